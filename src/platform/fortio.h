@@ -1,0 +1,150 @@
+// Formatted records and units: edit-descriptor output and input as a Fortran
+// runtime does it, list-directed input, internal files and numbered units.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ftext.h"
+
+namespace qov::fio {
+
+// I/O status values, as iostat reports them.
+inline constexpr int kOk = 0;
+inline constexpr int kEnd = -1;      // end of file (or of an internal text)
+inline constexpr int kError = 1;     // any other failure (bad number, unit not open, write failed)
+
+// One value handed to a formatted write.
+struct Item {
+  enum class Kind { Int, Real, Double, Logical, Text } kind;
+  long long i = 0;
+  double d = 0;       // Real keeps the float value exactly
+  bool b = false;
+  std::string_view t;
+
+  Item(int v) : kind(Kind::Int), i(v) {}                         // NOLINT
+  Item(long v) : kind(Kind::Int), i(v) {}                        // NOLINT
+  Item(long long v) : kind(Kind::Int), i(v) {}                   // NOLINT
+  Item(float v) : kind(Kind::Real), d(v) {}                      // NOLINT
+  Item(double v) : kind(Kind::Double), d(v) {}                   // NOLINT
+  Item(bool v) : kind(Kind::Logical), b(v) {}                    // NOLINT
+  Item(std::string_view v) : kind(Kind::Text), t(v) {}           // NOLINT
+  Item(const char* v) : kind(Kind::Text), t(v) {}                // NOLINT
+  Item(const std::string& v) : kind(Kind::Text), t(v) {}         // NOLINT
+  template <int N>
+  Item(const FText<N>& v) : kind(Kind::Text), t(v.sv()) {}       // NOLINT
+};
+
+// One variable filled by a read.
+struct Target {
+  enum class Kind { Int, Real, Double, Logical, Text } kind;
+  void* p;
+  int len = 0;  // Text: the variable's fixed length
+
+  Target(int& v) : kind(Kind::Int), p(&v) {}                     // NOLINT
+  Target(float& v) : kind(Kind::Real), p(&v) {}                  // NOLINT
+  Target(double& v) : kind(Kind::Double), p(&v) {}               // NOLINT
+  Target(bool& v) : kind(Kind::Logical), p(&v) {}                // NOLINT
+  template <int N>
+  Target(FText<N>& v) : kind(Kind::Text), p(v.c), len(N) {}      // NOLINT
+  Target(char* text, int length) : kind(Kind::Text), p(text), len(length) {}
+};
+
+// ---- formatted output ----------------------------------------------------
+
+// Applies the format (with or without its outer parentheses) to the items
+// and appends the records it makes: '/' and format reversion start new
+// records; output stops at the first data descriptor with no item left.
+// A format that cannot be parsed, or an item of the wrong kind for its
+// descriptor, gives kError and the records made so far.
+int format(std::vector<std::string>& records, std::string_view fmt, std::span<const Item> items);
+int format(std::vector<std::string>& records, std::string_view fmt, std::initializer_list<Item> items);
+
+// Internal write into one text: the first record, blank-padded or cut to the
+// text's length. More than one record, or a record longer than the text,
+// gives kError (as an internal write past the end does).
+int write_text(char* text, int length, std::string_view fmt, std::initializer_list<Item> items);
+template <int N>
+int write_text(FText<N>& text, std::string_view fmt, std::initializer_list<Item> items) {
+  return write_text(text.c, N, fmt, items);
+}
+// The single record a format makes, as a string (convenience for callers
+// that build texts; more than one record gives the first).
+std::string format1(std::string_view fmt, std::initializer_list<Item> items);
+
+// ---- formatted input -----------------------------------------------------
+
+// Fixed-column read of one or more records with an edit format (i, f, e, g,
+// a, l, x, t, tl, tr, '/'). Numeric fields ignore blanks; a blank field reads
+// 0; a short record is padded with blanks; a field that is not a number is
+// kError. `records` supplies further records for '/' and reversion; running
+// out of records is kEnd.
+int read_fmt(std::span<const std::string> records, std::string_view fmt, std::initializer_list<Target> targets);
+int read_fmt_text(std::string_view record, std::string_view fmt, std::initializer_list<Target> targets);
+
+// List-directed read from one text: items separated by blanks, tabs or a
+// comma; 'quoted' or "quoted" texts with doubled quotes inside; r*value
+// repeats; a null value (two commas) leaves the variable unchanged; '/' ends
+// the read and leaves the rest unchanged. Too few items in the text is kEnd.
+// `consumed` (optional) receives how many targets were assigned or passed.
+int read_list_text(std::string_view text, std::initializer_list<Target> targets, int* consumed = nullptr);
+
+// ---- units ---------------------------------------------------------------
+
+enum class Status { Old, New, Unknown, Replace };
+enum class Action { ReadWrite, Read, Write };
+
+// Unit 5 reads standard input, unit 6 writes standard output (the error
+// streams of the program are unit 6 too, so order is kept). Any other unit
+// number is opened on a file by name.
+// Open: Old needs an existing file; New refuses an existing file (kError);
+// Unknown opens or creates. Files are positioned at their start; `append`
+// positions a writable file at its end. Opening an open unit on the same
+// file is kOk and changes nothing; on another file it closes the first.
+int open(int unit, std::string_view path, Status status, Action action = Action::ReadWrite, bool append = false);
+int close(int unit);
+int rewind(int unit);
+bool is_open(int unit);
+// The name a unit was opened with ("" when not open).
+std::string inquire_name(int unit);
+// The unit a file is open on, or -1 (inquire by file).
+int unit_of_file(std::string_view path);
+
+// Writes the records of a format to a unit. Returns kOk, or kError when the
+// unit is not open for writing, the format fails or the system write fails.
+int write(int unit, std::string_view fmt, std::initializer_list<Item> items);
+// Writes one record as it stands.
+int write_record(int unit, std::string_view record);
+
+// Reads the next record (one line, its end-of-line removed; a final line
+// without end-of-line still counts). kEnd at end of file, kError when the
+// unit is not open for reading or the read fails.
+int read_record(int unit, std::string& record);
+// Formatted read from a unit: as read_fmt, taking as many records as the
+// format needs.
+int read(int unit, std::string_view fmt, std::initializer_list<Target> targets);
+// List-directed read from a unit: goes on over further records until every
+// target has a value or a '/' ends it; the rest of the last record read is
+// dropped. Empty records supply nothing and the read goes on.
+int read_list(int unit, std::initializer_list<Target> targets);
+
+// Writes every unit's pending output (before the process ends, and before
+// the program waits on the keyboard).
+void flush_all();
+
+// ---- stand-ins for tests -------------------------------------------------
+
+// Makes a unit read the given text instead of a file or standard input
+// (unit 5 included), until closed.
+void attach_input_text(int unit, std::string text);
+// Makes a unit collect its output in memory (unit 6 included); take_output
+// returns and clears what it collected.
+void attach_output_buffer(int unit);
+std::string take_output(int unit);
+// Closes every unit and restores 5 and 6 to standard input and output.
+void reset_units();
+
+}  // namespace qov::fio

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building (deps.sh build) or testing
+# (deps.sh test) needs and that are not installed yet.
+set -eu
+build_pkgs="g++ cmake ninja-build make"
+test_pkgs="$build_pkgs libgtest-dev libgmock-dev libbenchmark-dev gfortran"
+case "${1:-build}" in
+  build) want=$build_pkgs ;;
+  test) want=$test_pkgs ;;
+  *) echo "usage: deps.sh build|test" >&2; exit 2 ;;
+esac
+missing=""
+for p in $want; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  echo "installing:$missing"
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq $missing
+fi
