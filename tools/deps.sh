@@ -2,8 +2,8 @@
 # Installs the Debian packages that building (deps.sh build) or testing
 # (deps.sh test) needs and that are not installed yet.
 set -eu
-build_pkgs="g++ cmake ninja-build make"
-test_pkgs="$build_pkgs libgtest-dev libgmock-dev libbenchmark-dev gfortran"
+build_pkgs="g++ cmake ninja-build make ccache"
+test_pkgs="$build_pkgs libgtest-dev libgmock-dev libbenchmark-dev gfortran ghostscript"
 case "${1:-build}" in
   build) want=$build_pkgs ;;
   test) want=$test_pkgs ;;

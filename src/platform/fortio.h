@@ -84,6 +84,7 @@ std::string format1(std::string_view fmt, std::initializer_list<Item> items);
 // out of records is kEnd.
 int read_fmt(std::span<const std::string> records, std::string_view fmt, std::initializer_list<Target> targets);
 int read_fmt_text(std::string_view record, std::string_view fmt, std::initializer_list<Target> targets);
+int read_fmt_text(std::string_view record, std::string_view fmt, std::span<const Target> targets);
 
 // List-directed read from one text: items separated by blanks, tabs or a
 // comma; 'quoted' or "quoted" texts with doubled quotes inside; r*value
@@ -91,6 +92,7 @@ int read_fmt_text(std::string_view record, std::string_view fmt, std::initialize
 // the read and leaves the rest unchanged. Too few items in the text is kEnd.
 // `consumed` (optional) receives how many targets were assigned or passed.
 int read_list_text(std::string_view text, std::initializer_list<Target> targets, int* consumed = nullptr);
+int read_list_text(std::string_view text, std::span<const Target> targets, int* consumed = nullptr);
 
 // ---- units ---------------------------------------------------------------
 
@@ -116,6 +118,10 @@ int unit_of_file(std::string_view path);
 // Writes the records of a format to a unit. Returns kOk, or kError when the
 // unit is not open for writing, the format fails or the system write fails.
 int write(int unit, std::string_view fmt, std::initializer_list<Item> items);
+int write(int unit, std::string_view fmt, std::span<const Item> items);
+// As write, but the last record gets no end of line (a prompt that the
+// answer follows on the same line); a '$' in the format does the same.
+int write_noadvance(int unit, std::string_view fmt, std::initializer_list<Item> items);
 // Writes one record as it stands.
 int write_record(int unit, std::string_view record);
 
@@ -126,10 +132,12 @@ int read_record(int unit, std::string& record);
 // Formatted read from a unit: as read_fmt, taking as many records as the
 // format needs.
 int read(int unit, std::string_view fmt, std::initializer_list<Target> targets);
+int read(int unit, std::string_view fmt, std::span<const Target> targets);
 // List-directed read from a unit: goes on over further records until every
 // target has a value or a '/' ends it; the rest of the last record read is
 // dropped. Empty records supply nothing and the read goes on.
 int read_list(int unit, std::initializer_list<Target> targets);
+int read_list(int unit, std::span<const Target> targets);
 
 // Writes every unit's pending output (before the process ends, and before
 // the program waits on the keyboard).

@@ -1,10 +1,15 @@
-// Run environment: the standard I/O state and the routines that list and
-// change it.
+// Run environment: the standard I/O state, output levels, command files,
+// file opening, system queries, run information and the start and end banners.
 #pragma once
 
+#include <string_view>
+
 #include "platform/checked_array.h"
+#include "platform/ftext.h"
 
 namespace qov {
+
+// ---- standard I/O state ----------------------------------------------------
 
 // Where every routine reads answers and writes menus, listings and messages.
 struct IoCom {
@@ -23,5 +28,124 @@ extern IoCom iocom;
 
 void initsio2(int inter);
 void writesio(int iunit);
+
+// ---- output levels -----------------------------------------------------------
+
+// The output-level dialog of main menu code 5100; returns at the answer 99.
+void moutputn();
+// One switch: modes 2 and 3 read lwito(ilev) into lval, even modes run the
+// dialog, every mode stores lval into lwito(ilev). ilev outside 1..3 is
+// refused in an error frame and nothing is stored.
+void moutput1(bool& lval, int ilev, int inter);
+
+// ---- command files -----------------------------------------------------------
+
+// The command-file menu of main menu code 5000. irep receives its answer:
+// 5001 (a command file was started, or refused), 5002, 99, or 9999 after 5003
+// (the caller then quits).
+void altsio2(char* fname, int len, int& irep, int inter);
+template <int N>
+void altsio2(FText<N>& fname, int& irep, int inter) { altsio2(fname.c, N, irep, inter); }
+// Starts a command file (unit 15): on success answers come from it and output
+// level 2 is off; fname receives the base name of the opened file.
+void beginaltsi2(char* fname, int len, int inter);
+template <int N>
+void beginaltsi2(FText<N>& fname, int inter) { beginaltsi2(fname.c, N, inter); }
+// Leaves the command file: the keyboard again, output level 2 on.
+void endaltsi2(std::string_view fname, int inter);
+
+// ---- file opening --------------------------------------------------------------
+
+// Opens iunit on a file named through the question "<ftitle> file name"
+// (default fname; from the keyboard too, as there is no file chooser) when
+// imode is 0, or on fname itself otherwise (imode 7 also without the
+// "OPENING" header). fstatus "old", "new" or "unknown", faction "read" or
+// "write" (blanks and case do not matter). On success fname receives the
+// base name of the file and ier is 0; on failure ier is 1 after the retry
+// dialog (imode 0) and the severity decision with `level`.
+void opef1(char* fname, int len, std::string_view ftitle, int iunit, std::string_view fstatus,
+           std::string_view faction, int imode, int level, int& ier);
+template <int N>
+void opef1(FText<N>& fname, std::string_view ftitle, int iunit, std::string_view fstatus,
+           std::string_view faction, int imode, int level, int& ier) {
+  opef1(fname.c, N, ftitle, iunit, fstatus, faction, imode, level, ier);
+}
+// As opef1 without action and level. imode 0: warns and asks again until the
+// file opens (from the keyboard); while a command file runs the name that
+// failed is not retried from the file: the keyboard decides whether to retry
+// (the name is then asked on the keyboard) or to give up, which returns
+// ier = 1 and the caller gives up its command. Other modes: a file that does
+// not open stops the program ("===> STOPPING EXECUTION"). ier 0: file open.
+void opef2(char* fname, int len, std::string_view ftitle, int iunit, std::string_view fstatus, int imode,
+           int& ier);
+template <int N>
+void opef2(FText<N>& fname, std::string_view ftitle, int iunit, std::string_view fstatus, int imode, int& ier) {
+  opef2(fname.c, N, ftitle, iunit, fstatus, imode, ier);
+}
+
+// ---- system queries --------------------------------------------------------------
+
+// The current date as yyyy-mm-dd and time as hh:mm:ss (cut or blank-padded
+// to the texts' lengths).
+void date10_time8(char* date, int dlen, char* time, int tlen);
+template <int N, int M>
+void date10_time8(FText<N>& date, FText<M>& time) { date10_time8(date.c, N, time.c, M); }
+// Host name, or "Macintosh" when the system refuses it.
+void hostname(char* host, int len);
+// Login name from the password database (blank when it has none).
+void username(char* user, int len);
+// Processor family, a hyphen and the clock ("i86-2.4GHz", "CPU?-?MHz").
+void hardinfo(char* cpu, int len);
+// System name and version ("Linux6.8.0", "MacOSX.6.8", "MacOS?").
+void osversion(char* os, int len);
+template <int N>
+void hostname(FText<N>& t) { hostname(t.c, N); }
+template <int N>
+void username(FText<N>& t) { username(t.c, N); }
+template <int N>
+void hardinfo(FText<N>& t) { hardinfo(t.c, N); }
+template <int N>
+void osversion(FText<N>& t) { osversion(t.c, N); }
+
+// ---- run information ---------------------------------------------------------
+
+// What every output says about where it came from.
+struct RunInfo3Com {
+  int irlevel = 0;    // routine level: 1 main program; may pass 3, only 1..3 stored
+  int icmnd = 0;      // current menu command code
+  int iruninfo = 0;   // run-information code 0..3
+  int iclock0 = 0;    // wall clock count at start
+  float cpu0 = 0.0f;  // processor time at start, seconds
+  Arr<FText<11>, 3> routname;
+  Arr<FText<4>, 3> routvers;
+  Arr<FText<10>, 3> routdate;
+  FText<13> osnam;
+  FText<30> cpunam;
+  FText<35> hostnam;
+  FText<10> usernam;
+  FText<10> date0;
+  FText<8> time0;
+};
+extern RunInfo3Com runinfo3com;
+
+// Registers the main program (level 1) and takes the start readings.
+void smaininfo2(std::string_view rname, std::string_view rvers, std::string_view rdate);
+// The command being carried out, stored unchecked.
+void scmndinfo(int icmd);
+// Entry and exit of a registering routine (levels 2 and 3 are stored).
+void ssubinfo2(std::string_view rname, std::string_view rvers, std::string_view rdate);
+void ssubexitinfo(std::string_view rname, std::string_view rvers, std::string_view rdate);
+// Run-information code: 0, 1 store icode (checked); 2, 3 return the stored
+// code; 4, 5 store 0 (5 with its notice); 0, 2, 4 ask for it in [0,3].
+void swpinfo(int& icode, int inter);
+// Writes the run information block on iunit.
+void writeruninfo2(int iunit);
+
+// ---- start and end banners ------------------------------------------------------
+
+// The start banner; waits for one line of the standard input.
+void progheadxw2();
+// The end banner with the elapsed and CPU times and a picture.
+void progtail2();
 
 }  // namespace qov

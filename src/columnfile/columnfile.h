@@ -1,0 +1,123 @@
+// Column data files and data-set status: the column data file reader with its
+// header set-up, variable-to-column map and set-up store, type selection, data status.
+#pragma once
+
+#include <string_view>
+
+#include "platform/checked_array.h"
+#include "platform/ftext.h"
+
+namespace qov {
+
+// ---- set-up store shared by the reader, its header set-up and its map --------
+inline constexpr int kMaxRrVar = 99;   // variables of a map
+inline constexpr int kMaxRrFCol = 99;  // file columns of a data line
+
+struct ReadRealSetup {
+  int ndisplay = 0;                      // first lines shown in the header dialog
+  int iskip = 0;                         // header lines before the first datum
+  int ititle = 0;                        // line of the title, 0 = none
+  int iheader = 0;                       // line of the column names, 0 = none
+  Arr<int, kMaxRrVar> jcol;              // array column of variable i
+  Arr<int, kMaxRrVar> jfcol;             // file column of variable i
+  int nvar = 0;                          // variables of the map
+  int nfcol = 0;                         // file columns read per datum
+  Arr<float, kMaxRrFCol> rr;             // the datum being read: rr(k) = file column k
+  Arr<FText<11>, kMaxRrVar> namvar;      // variable names
+  Arr<FText<11>, kMaxRrFCol> namfcol;    // column names read from the file
+  // 1 once data records have been read (or tried) into the caller's array
+  // during the current readreal6 call; 0 while only the header was handled.
+  // Lets a caller tell a read given up before any record from a failed one.
+  int ldataread = 0;
+};
+extern ReadRealSetup readrealsetup;
+
+// ---- column data file reader ------------------------------------------------
+// Arrays are plain arrays: element 0 is index 1. rdat is column-major with
+// maxdata rows (rdat[(j-1)*maxdata + (n-1)] is datum n, column j).
+// ier: 0 data read; 1 not read (the user left the reader or gave up).
+void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::string_view purpose, int iunit,
+               int& ndisplay, int& iskip, int& ititle, int& iheader, int* jcola, int* jfcola, FText<10>* namvara,
+               int& nvara, int maxvara, float* rdat, FText<10>* namrcol, int& ndata, int& ncola, int maxdata,
+               int maxcola, int imodif, int inter);
+
+// Reports a capacity argument larger than the caller's array (ier 1).
+void readreal_capacity_refused(std::string_view what, int value, long capacity);
+
+// The same with the caller's fixed arrays: capacities larger than the arrays
+// are refused (ier 1, error frame) instead of overrunning them; maxdata must be
+// the rows of rdat, its leading dimension.
+template <int NT, int NF, long MV, long MD, long MC>
+void readreal6(int& ier, FText<NT>& title, FText<NF>& fname, std::string_view purpose, int iunit, int& ndisplay,
+               int& iskip, int& ititle, int& iheader, Arr<int, MV>& jcola, Arr<int, MV>& jfcola,
+               Arr<FText<10>, MV>& namvara, int& nvara, int maxvara, Arr2<float, MD, MC>& rdat,
+               Arr<FText<10>, MC>& namrcol, int& ndata, int& ncola, int maxdata, int maxcola, int imodif,
+               int inter) {
+  ier = 1;
+  if (maxvara > MV) return readreal_capacity_refused("maxvara", maxvara, MV);
+  if (maxdata != MD) return readreal_capacity_refused("maxdata", maxdata, MD);
+  if (maxcola > MC) return readreal_capacity_refused("maxcola", maxcola, MC);
+  readreal6(ier, title.c, NT, fname.c, NF, purpose, iunit, ndisplay, iskip, ititle, iheader, jcola.data(),
+            jfcola.data(), namvara.data(), nvara, maxvara, rdat.data(), namrcol.data(), ndata, ncola, maxdata,
+            maxcola, imodif, inter);
+}
+
+// Reads the data lines of the open file described by readrealsetup.
+// ier: 0 read; 1 a header or data line unreadable (file rewound, left open);
+// 2 an array column of the map was lowered to maxcola (data read).
+void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int maxcola, std::string_view fname,
+              int iunit, int inter);
+
+// ---- header set-up ------------------------------------------------------------
+void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, std::string_view fname, int iunit,
+               int inter);
+void showfhead1(int& ier, std::string_view fname, int iunit, int ndisplay, int iskip, int ititle, int iheader);
+// ier 0 read (or no title line), 1 title line unreadable, 2 a line before it unreadable.
+void getftitle1(int& ier, char* title, int ltitle, std::string_view fname, int iunit, int ititle, int inter);
+template <int N>
+void getftitle1(int& ier, FText<N>& title, std::string_view fname, int iunit, int ititle, int inter) {
+  getftitle1(ier, title.c, N, fname, iunit, ititle, inter);
+}
+// namfcol holds maxfcol names (element 0 is column 1); nfcol above maxfcol is refused (ier 1).
+void getfnamcol(int& ier, FText<11>* namfcol, int maxfcol, int nfcol, std::string_view fname, int iunit,
+                int iheader, int inter);
+
+// ---- variable-to-column map ------------------------------------------------------
+// jcola, jfcola, namvara hold maxvara entries, namrcol maxcola (element 0 is index 1).
+void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara, int maxvara, FText<10>* namrcol,
+               int& ncola, int maxcola, std::string_view fname, int iunit, int imodif, int inter);
+
+// ---- data-type selection ----------------------------------------------------------
+// nametype and idtype point at the entry of index 0; the table runs 0..ntype.
+// lnam is the length of each name; a name is shown at most lnam characters.
+void typeselect1(int& itype, int& id, std::string_view kind, const FText<25>* nametype, const int* idtype, int ntype,
+                 int lnam, int ilevel, int inter);
+template <long Hi>
+void typeselect1(int& itype, int& id, std::string_view kind, const Arr<FText<25>, Hi, 0>& nametype,
+                 const Arr<int, Hi, 0>& idtype, int ntype, int lnam, int ilevel, int inter) {
+  if (ntype > Hi) ntype = static_cast<int>(Hi);  // the table cannot hold more entries
+  typeselect1(itype, id, kind, nametype.data(), idtype.data(), ntype, lnam, ilevel, inter);
+}
+void typestatus1(std::string_view qualif, std::string_view kind, std::string_view typnam, int id, int itype,
+                 int ntype, int iunit, int ilevel);
+
+// ---- full data status --------------------------------------------------------------
+// Arrays are plain arrays (element 0 is index 1).
+void datastatus4(std::string_view kind, std::string_view typnam, int id, std::string_view fname,
+                 std::string_view title, int ndata, int maxdata, const FText<10>* namvar, int nvar, int maxvar,
+                 const int* jtype, const int* jcol, const FText<10>* namcol1, int ncol1, int maxcol1,
+                 const FText<10>* namcol2, int ncol2, int maxcol2, const FText<10>* namcol3, int ncol3,
+                 int maxcol3, int& ilist, int iunit, int inter);
+
+// ---- free-format reading of data, title and name lines ------------------------------
+// List-directed reads over successive records of a unit: the read goes on over
+// further records (blank ones included) until every target has a value or a
+// slash ends it; the rest of the last record is dropped. Returns fio::kOk,
+// fio::kError (a text where a number is wanted, a malformed number), or
+// fio::kEnd at the end of the file; `ntaken` (optional) receives the number of
+// targets reached before the end (0: the file ended before any value).
+int list_read_reals(int iunit, float* values, int n, int* ntaken = nullptr);
+int list_read_texts(int iunit, FText<11>* texts, int n, int* ntaken = nullptr);
+int list_read_text(int iunit, char* text, int len);
+
+}  // namespace qov

@@ -1,0 +1,331 @@
+// Header set-up of column data files: which first lines are header lines, the
+// display of the first lines, and the reading of the title and of the column names.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "columnfile/columnfile.h"
+#include "dialog/dialog.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+
+namespace qov {
+
+namespace {
+
+constexpr std::string_view kHeadName = "sfheader1", kHeadVers = " 3.0", kHeadDate = "2024-06-08";
+constexpr std::string_view kShowName = "showfhead1", kShowVers = " 4.0", kShowDate = "2024-06-08";
+constexpr std::string_view kTitName = "getftitle1", kTitVers = " 2.0", kTitDate = "2024-06-08";
+constexpr std::string_view kNamName = "getfnamcol", kNamVers = " 2.0", kNamDate = "2024-06-08";
+
+constexpr std::string_view kDashes43 = "-------------------------------------------";
+
+// A text line: each item after one blank.
+void tline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(5(1x,a))", items); }
+// A label-number line: labels and numbers alternate, numbers in 3 columns.
+void nline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(3(1x,a,1x,i3))", items); }
+
+bool is_even(int inter) { return inter % 2 == 0; }
+
+// Default name of file column k: "File.col." and k without leading zeros.
+FText<11> default_fcol_name(int k) {
+  FText<2> digits;
+  int nchar = 0;
+  intg2char(digits, nchar, 2, k);
+  return FText<11>(std::string("File.col.") + std::string(digits.sv().substr(0, static_cast<std::size_t>(nchar))));
+}
+
+// The one help box of the header dialog.
+void header_help() {
+  const int u = iocom.iunstdout;
+  submenuhead(kHeadName, kHeadVers, kHeadDate);
+  tline(u, {"          ACCEPTABLE FILE FORMAT           "});
+  tline(u, {kDashes43});
+  tline(u, {"Default file header"});
+  tline(u, {"line nb", "content"});
+  tline(u, {kDashes43});
+  tline(u, {"1", "  'Title of the data set'"});
+  tline(u, {"2", "  'header1'   'header2'   'header3'"});
+  tline(u, {"3", "      65.3           5         6.3"});
+  tline(u, {kDashes43});
+  tline(u, {"line nb for title  = 0 => do not read title"});
+  tline(u, {"line nb for header = 0 => do not read header"});
+  tline(u, {kDashes43});
+  tline(u, {"numerical data are read in"});
+  tline(u, {"  list-directed free format"});
+  tline(u, {"  => they can be separated by tabs or spaces"});
+  tline(u, {" "});
+  tline(u, {"character strings are read in"});
+  tline(u, {"  list-directed free format"});
+  tline(u, {"  => they must be enclosed within quotes"});
+  tline(u, {"     as above. If not, do not read them."});
+  menutail();
+}
+
+}  // namespace
+
+void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, std::string_view fname, int iunit,
+               int inter) {
+  const int uo = iocom.iunstdout;
+  const int ue = iocom.iunerrout;
+  ier = 0;
+  ReadRealSetup& rs = readrealsetup;
+  if (inter == 2 || inter == 3) {
+    ndisplay = rs.ndisplay;
+    iskip = rs.iskip;
+    ititle = rs.ititle;
+    iheader = rs.iheader;
+  } else if (inter == 4 || inter == 5) {
+    submenuhead(kHeadName, kHeadVers, kHeadDate);
+    tline(uo, {"INITIALIZING INPUT FILE HEADER"});
+    ndisplay = 3;
+    iskip = 2;
+    ititle = 1;
+    iheader = 2;
+  } else if (inter != 0 && inter != 1) {
+    warninghead(kHeadName, kHeadVers, kHeadDate);
+    nline(ue, {"inter =", inter, "outside [0,5]"});
+    tline(ue, {is_even(inter) ? "==> same as inter = 0" : "==> same as inter = 1"});
+    warningtail00();
+  }
+
+  if (iskip < ititle) {
+    warninghead(kHeadName, kHeadVers, kHeadDate);
+    nline(ue, {"ititle =", ititle, "> iskip =", iskip});
+    ititle = 0;
+    nline(ue, {"===> RESET ititle =", ititle});
+    warningtail00();
+  }
+  if (iskip < iheader) {
+    warninghead(kHeadName, kHeadVers, kHeadDate);
+    nline(ue, {"iheader =", iheader, "> iskip =", iskip});
+    iheader = 0;
+    nline(ue, {"===> RESET iheader =", iheader});
+    warningtail00();
+  }
+
+  if (is_even(inter)) {
+    while (true) {
+      if (fio::is_open(iunit)) {
+        showfhead1(ier, fname, iunit, ndisplay, iskip, ititle, iheader);
+      } else {
+        warninghead(kHeadName, kHeadVers, kHeadDate);
+        tline(ue, {"Input file", trimmed(fname), "is not opened"});
+        tline(ue, {"======> cannot display header"});
+        warningtail00();
+      }
+      submenuhead(kHeadName, kHeadVers, kHeadDate);
+      tline(uo, {"            FILE HEADER SET UP             "});
+      tline(uo, {kDashes43});
+      nline(uo, {"nb of lines to display in dialog.100", ndisplay});
+      nline(uo, {"nb of header lines without data .110", iskip});
+      nline(uo, {"line nb to read title ...........120", ititle});
+      nline(uo, {"line nb to read column header....130", iheader});
+      tline(uo, {"HELP ............................900"});
+      tline(uo, {"SET UP IS OK, EXIT AND PROCEED ...99"});
+      menutail();
+      int ichoice = 99, ierr = 0;
+      inintegdef(ichoice, "your choice", 99, ierr);
+      if (ichoice == 99) break;
+      switch (ichoice) {
+        case 100: inintegdef(ndisplay, "Number of header lines to display", ndisplay, ierr); break;
+        case 110: inintegdef(iskip, "Number of dataless lines to skip", iskip, ierr); break;
+        case 120: inintegvindef(ititle, "line number to read title from", ititle, 0, iskip, ierr); break;
+        case 130: inintegvindef(iheader, "line number to read column headers from", iheader, 0, iskip, ierr); break;
+        case 900: header_help(); break;
+        default: break;
+      }
+    }
+  }
+
+  rs.ndisplay = ndisplay;
+  rs.iskip = iskip;
+  rs.ititle = ititle;
+  rs.iheader = iheader;
+}
+
+void showfhead1(int& ier, std::string_view fname, int iunit, int ndisplay, int iskip, int ititle, int iheader) {
+  const int u = iocom.iunstdout;
+  const std::string_view name = trimmed(fname);
+  ier = 0;
+  submenuhead(kShowName, kShowVers, kShowDate);
+  tline(u, {"         DISPLAYING FILE HEADER            "});
+  tline(u, {"OF FILE:", name});
+  tline(u, {kDashes43});
+  std::string rec;
+  for (int i = 1; i <= ndisplay; ++i) {
+    if (i <= iskip) {
+      if (i != ititle && i != iheader) nline(u, {"==>Line nb:", i, "= Header to skip =========="});
+      if (i == ititle) nline(u, {"==>Line nb:", i, "= Header: Title ==========="});
+      if (i == iheader) nline(u, {"==>Line nb:", i, "= Header: Column names ===="});
+    } else {
+      nline(u, {"==>Line nb:", i, "= Data ===================="});
+    }
+    const int st = fio::read_record(iunit, rec);
+    if (st == fio::kEnd) {
+      warninghead(kShowName, kShowVers, kShowDate);
+      tline(u, {"REACHED END OF FILE"});
+      tline(u, {"IN FILE:", name});
+      nline(u, {"WHILE READING", i, "th LINE"});
+      fio::rewind(iunit);
+      tline(u, {"==> FILE", name, "IS REWOUND"});
+      ier = 1;
+      warningtail00();
+      return;
+    }
+    if (st != fio::kOk) {
+      errorhead(kShowName, kShowVers, kShowDate);
+      nline(u, {"WHILE READING", i, "th LINE"});
+      tline(u, {"IN FILE:", name});
+      fio::rewind(iunit);
+      tline(u, {"==> FILE", name, "IS REWOUND"});
+      ier = 1;
+      errortail00();
+      return;
+    }
+    // The line as a 400-character text: shown up to its last non-blank
+    // character (all 400 when blank), 100 characters to a line. A longer
+    // line is shown whole rather than cut.
+    std::string line = rec;
+    if (line.size() < 400) line.resize(400, ' ');
+    int i1 = 0, i2 = 0;
+    textlen(i1, i2, line);
+    const std::size_t len = static_cast<std::size_t>(i2);
+    for (std::size_t p = 0; p < len; p += 100) {
+      tline(u, {std::string_view(line).substr(p, std::min<std::size_t>(100, len - p))});
+    }
+  }
+  tline(u, {"==========================================="});
+  fio::rewind(iunit);
+  tline(u, {"==> FILE", name, "IS REWOUND"});
+  menutail();
+}
+
+void getftitle1(int& ier, char* title, int ltitle, std::string_view fname, int iunit, int ititle, int inter) {
+  const int u = iocom.iunstdout;
+  const std::string_view name = trimmed(fname);
+  auto set_title = [&](std::string_view t) {
+    for (int k = 0; k < ltitle; ++k) title[k] = k < static_cast<int>(t.size()) ? t[static_cast<std::size_t>(k)] : ' ';
+  };
+  const std::string_view tview(title, static_cast<std::size_t>(ltitle > 0 ? ltitle : 0));
+  ier = 0;
+  set_title("Untitled");
+  if (ititle < 1) {
+    warninghead(kTitName, kTitVers, kTitDate);
+    tline(u, {"Input file name  :", name});
+    nline(u, {"Title line nb =", ititle});
+    tline(u, {"==> NOT ATTEMPTING TO READ TITLE"});
+    tline(u, {"Title set to default:", trimmed(tview)});
+    tline(u, {"INPUT FILE", name, "UNTOUCHED"});
+    warningtail00();
+    return;
+  }
+  bool failed = false;
+  std::string rec;
+  for (int i = 1; i <= ititle - 1; ++i) {
+    if (fio::read_record(iunit, rec) != fio::kOk) {
+      errorhead(kTitName, kTitVers, kTitDate);
+      nline(u, {"READING ERROR WHILE SKIPPING", i, "th LINE"});
+      ier = 2;
+      failed = true;
+      break;
+    }
+  }
+  if (!failed) {
+    // The title item is read into a scratch copy so that a failed read leaves "Untitled".
+    std::string buf(static_cast<std::size_t>(ltitle > 0 ? ltitle : 1), ' ');
+    if (list_read_text(iunit, buf.data(), static_cast<int>(buf.size())) != fio::kOk) {
+      errorhead(kTitName, kTitVers, kTitDate);
+      nline(u, {"WHILE TRYING TO READ TITLE IN", ititle, "th LINE"});
+      ier = 1;
+      failed = true;
+    } else {
+      set_title(std::string_view(buf).substr(0, static_cast<std::size_t>(ltitle > 0 ? ltitle : 0)));
+    }
+  }
+  fio::rewind(iunit);
+  if (failed) {
+    tline(u, {"==> COULD NOT READ TITLE"});
+    tline(u, {"IN INPUT FILE:", name});
+    tline(u, {"==> SETTING title =", trimmed(tview)});
+    tline(u, {"INPUT FILE", name, "IS REWOUND"});
+    errortail00();
+    return;
+  }
+  if (is_even(inter)) {
+    submenuhead(kTitName, kTitVers, kTitDate);
+    tline(u, {"Input file name:", name});
+    tline(u, {"Read title from header:", trimmed(tview)});
+    tline(u, {"INPUT FILE", name, "IS REWOUND"});
+    menutail();
+  }
+}
+
+void getfnamcol(int& ier, FText<11>* namfcol, int maxfcol, int nfcol, std::string_view fname, int iunit,
+                int iheader, int inter) {
+  const int u = iocom.iunstdout;
+  const std::string_view name = trimmed(fname);
+  ier = 0;
+  if (nfcol > maxfcol || nfcol > kMaxRrFCol) {
+    // More columns than names the caller can hold: refused, nothing read.
+    errorhead(kNamName, kNamVers, kNamDate);
+    nline(u, {"nb of columns to name =", nfcol});
+    nline(u, {"max nb of names       =", maxfcol < kMaxRrFCol ? maxfcol : kMaxRrFCol});
+    tline(u, {"==> NO ACTION"});
+    errortail00();
+    ier = 1;
+    return;
+  }
+  for (int k = 1; k <= nfcol; ++k) namfcol[k - 1] = default_fcol_name(k);
+  if (iheader < 1) {
+    warninghead(kNamName, kNamVers, kNamDate);
+    tline(u, {"Input file name  :", name});
+    nline(u, {"Column headers line nb =", iheader});
+    tline(u, {"==> NOT ATTEMPTING TO READ HEADERS"});
+    tline(u, {"==> Headers set to defaults:"});
+    if (inter == 0) {
+      for (int k = 1; k <= nfcol; ++k) nline(u, {"Name of column", k, trimmed(namfcol[k - 1].sv())});
+    }
+    warningtail00();
+    return;
+  }
+  bool failed = false;
+  std::string rec;
+  for (int i = 1; i <= iheader - 1; ++i) {
+    if (fio::read_record(iunit, rec) != fio::kOk) {
+      errorhead(kNamName, kNamVers, kNamDate);
+      nline(u, {"WHILE SKIPPING", i, "th LINE"});
+      ier = 2;
+      failed = true;
+      break;
+    }
+  }
+  if (!failed) {
+    Arr<FText<11>, kMaxRrFCol> names;
+    for (int k = 1; k <= nfcol; ++k) names(k) = namfcol[k - 1];
+    if (list_read_texts(iunit, names.data(), nfcol) != fio::kOk) {
+      errorhead(kNamName, kNamVers, kNamDate);
+      nline(u, {"WHILE TRYING TO READ HEADERS IN", iheader, "th LINE"});
+      ier = 1;
+      failed = true;
+    } else {
+      for (int k = 1; k <= nfcol; ++k) namfcol[k - 1] = names(k);
+    }
+  }
+  fio::rewind(iunit);
+  if (failed) {
+    tline(u, {"IN FILE:", name});
+    tline(u, {"INPUT FILE", name, "IS REWOUND"});
+    errortail00();
+    return;
+  }
+  submenuhead(kNamName, kNamVers, kNamDate);
+  if (inter == 0) {
+    tline(u, {"Input file name  :", name});
+    for (int k = 1; k <= nfcol; ++k) nline(u, {"Name of column", k, trimmed(namfcol[k - 1].sv())});
+  }
+  tline(u, {"INPUT FILE", name, "IS REWOUND"});
+  menutail();
+}
+
+}  // namespace qov

@@ -1,0 +1,9 @@
+// The set-up store of the column data file reader: header lines, variable map,
+// names and the record being read, shared by the reader, its header set-up and its map.
+#include "columnfile/columnfile.h"
+
+namespace qov {
+
+ReadRealSetup readrealsetup;
+
+}  // namespace qov

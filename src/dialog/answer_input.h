@@ -1,0 +1,57 @@
+// Answer input shared by the question routines: reading one answer line with
+// the end-of-input rule, reading numbers from it, and the retry frames.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qov::answer_input {
+
+// Name, version and date of the question routine, for its error frames.
+struct Ident {
+  std::string_view name, version, date;
+};
+
+enum class Read {
+  Ok,     // a line was read
+  Error,  // the read failed: report it and ask again
+  Again,  // the input unit was switched: ask the whole question again
+};
+
+// Reads one answer line from `unit` (a carriage return ending the line is
+// dropped). At the end of the input the end-of-input handler decides: if it
+// switched *unitref away from `unit` the result is Again, otherwise the end
+// is reported on `ounit` and the program stops. `nfail` counts consecutive
+// failed reads; a read that keeps failing is treated as the end of input.
+Read read_line(int unit, std::string& line, std::string_view question, int ounit, const int* unitref, int& nfail);
+
+// A first character that takes the default: line feed, carriage return, blank.
+inline bool takes_default(const std::string& line) {
+  const char c = line.empty() ? ' ' : line[0];
+  return c == ' ' || c == '\n' || c == '\r';
+}
+
+// Characters of the line without its trailing blanks.
+int used_length(const std::string& line);
+
+enum class Parsed { Default, Value, TooLong, Bad };
+// The answer of a numeric question with a default: read as the first
+// list-directed item of the line's first `kNumberBuffer` characters. The value
+// variable keeps what it holds when the item assigns nothing (',' or '/').
+// TooLong: the first item does not fit in the buffer. A real that is not a
+// finite number is Bad.
+inline constexpr int kNumberBuffer = 20;
+Parsed parse_int(const std::string& line, int& value);
+Parsed parse_real(const std::string& line, float& value);
+
+// One list-directed integer from the unit, passing over blank lines.
+Read read_int(int unit, int& value, std::string_view question, int ounit, const int* unitref, int& nfail);
+
+// The line of 42 dots.
+void dots(int ounit);
+// "could not read" frame, ending with "==> RETRYING".
+void could_not_read_frame(const Ident& id, std::string_view qtrim, int ounit);
+// The frame refusing an answer longer than the buffer that holds it.
+void too_long_frame(const Ident& id, std::string_view qtrim, int nchar, int limit, int ounit);
+
+}  // namespace qov::answer_input

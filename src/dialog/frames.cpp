@@ -1,0 +1,92 @@
+// Message and menu frames: the 50-column heads and tails of error and warning
+// reports and of menus, and the pause for RETURN that closes a report.
+#include <string>
+
+#include "dialog/dialog.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+
+namespace qov {
+
+namespace {
+
+// Consecutive failed pause reads after which the error input counts as ended
+// (a unit that cannot be read at all must not keep the program waiting).
+constexpr int kPauseReadTries = 10;
+
+void pause_for_return() {
+  int failures = 0;
+  for (;;) {
+    fio::write(iocom.iunerrout, "(5(1x,a))",
+               {iocom.lcmdopen ? "===> HIT RETURN TO RESUME COMMANDS" : "===> HIT RETURN TO CONTINUE"});
+    fio::flush_all();
+    std::string line;
+    const int ios = fio::read_record(iocom.iunerrin, line);
+    // End of the error input: go on as if RETURN had been typed.
+    if (ios == fio::kOk || ios == fio::kEnd) return;
+    if (++failures >= kPauseReadTries) return;
+  }
+}
+
+void menu_head(std::string_view prefix, std::string_view name, std::string_view version,
+               std::string_view date) {
+  FText<33> title;
+  std::string t(prefix);
+  t.append(name);
+  title = t;
+  int i1 = 0, i2 = 0;
+  textlen(i1, i2, version);
+  std::string vtext = "v";
+  if (i2 >= i1) vtext.append(version.substr(static_cast<std::size_t>(i1 - 1), static_cast<std::size_t>(i2 - i1 + 1)));
+  textlen(i1, i2, vtext);
+  vtext = vtext.substr(static_cast<std::size_t>(i1 - 1), static_cast<std::size_t>(i2 - i1 + 1));
+  const int u = iocom.iunstdout;
+  fio::write(u, "(1x,50('@'))", {});
+  fio::write(u, "(1x,a33,1x,a5,1x,a10)", {title, vtext, date});
+  fio::write(u, "(1x,1('@'),49('='))", {});
+}
+
+}  // namespace
+
+void errorhead(std::string_view name, std::string_view /*version*/, std::string_view /*date*/) {
+  const int u = iocom.iunerrout;
+  fio::write(u, "(1x,50('*'))", {});
+  fio::write(u, "(1x,50('*'))", {});
+  fio::write(u, "(1x,'***',19x,a6,19x,'***')", {" "});
+  fio::write(u, "(1x,'***',10x,'subroutine ',a13,10x,'***')", {name});
+  fio::write(u, "(1x,'***',19x,a6,19x,'***')", {" "});
+  fio::write(u, "(1x,'***',19x,a6,19x,'***')", {"ERROR "});
+  fio::write(u, "(1x,'***',19x,a6,19x,'***')", {" "});
+  fio::write(u, "(1x,50('*'))", {});
+  fio::write(u, "(1x,50('*'))", {});
+}
+
+void errortail00() {
+  if (iocom.lpause) pause_for_return();
+  fio::write(iocom.iunerrout, "(1x,50('*'))", {});
+}
+
+void warninghead(std::string_view name, std::string_view /*version*/, std::string_view /*date*/) {
+  const int u = iocom.iunerrout;
+  fio::write(u, "(1x,50('/'))", {});
+  fio::write(u, "(1x,'///',10x,'subroutine ',a13,10x,'///')", {name});
+  fio::write(u, "(1x,'///',18x,a8,18x,'///')", {"WARNING "});
+  fio::write(u, "(1x,50('/'))", {});
+}
+
+void warningtail00() {
+  if (iocom.lpause) pause_for_return();
+  fio::write(iocom.iunerrout, "(1x,50('/'))", {});
+}
+
+void mainmenuhead(std::string_view name, std::string_view version, std::string_view date) {
+  menu_head("@ main program ", name, version, date);
+}
+
+void submenuhead(std::string_view name, std::string_view version, std::string_view date) {
+  menu_head("@ subroutine ", name, version, date);
+}
+
+void menutail() { fio::write(iocom.iunstdout, "(1x,50('@'))", {}); }
+
+}  // namespace qov

@@ -1,0 +1,195 @@
+// Questions with ranges: integer and real questions that accept only a value
+// inside a closed range, showing the range under the question.
+#include <cmath>
+#include <string>
+
+#include "dialog/answer_input.h"
+#include "dialog/dialog.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+
+namespace qov {
+
+using namespace answer_input;
+
+namespace {
+
+std::string num(int n) { return std::to_string(n); }
+
+// The width w of an fw.d field, widened until the value prints without
+// asterisks (bounds and defaults are always shown in full).
+int fit_f(int w, int d, float v) {
+  while (w < 40 && fio::format1("(f" + num(w) + "." + num(d) + ")", {v}).find('*') != std::string::npos) ++w;
+  return w;
+}
+
+std::string f_desc(int w, int d, float v) { return "f" + num(fit_f(w, d, v)) + "." + num(d); }
+
+std::string int_range_format(int ivmin, int ivmax) {
+  int wmin = 0, wmax = 0;
+  integlen(wmin, ivmin);
+  integlen(wmax, ivmax);
+  return "(1x,a9,i" + num(wmin) + ",a1,i" + num(wmax) + ",a1)";
+}
+
+std::string real_range_format(float vmin, float vmax) {
+  const float m = std::fmax(std::fabs(vmin), std::fabs(vmax));
+  std::string lo, hi;
+  if (m < 10.0f) {
+    lo = f_desc(6, 3, vmin), hi = f_desc(6, 3, vmax);
+  } else if (m < 100.0f) {
+    lo = f_desc(7, 3, vmin), hi = f_desc(7, 3, vmax);
+  } else if (m < 1000.0f) {
+    lo = f_desc(7, 2, vmin), hi = f_desc(7, 2, vmax);
+  } else if (m < 1e6f) {
+    lo = f_desc(9, 1, vmin), hi = f_desc(7, 2, vmax);
+  } else if (m < 1e10f) {
+    lo = f_desc(13, 1, vmin), hi = f_desc(11, 0, vmax);
+  } else {
+    lo = "g20.1", hi = "g14.6";
+  }
+  return "(1x,a9," + lo + ",a1," + hi + ",a1)";
+}
+
+std::string real_default_format(float v, float vdef, float vmin, float vmax) {
+  const float m2 = std::fmax(std::fmax(std::fabs(vmin), std::fabs(vmax)), std::fmax(std::fabs(v), std::fabs(vdef)));
+  std::string d;
+  if (m2 < 10.0f) {
+    d = f_desc(6, 3, vdef);
+  } else if (m2 < 100.0f) {
+    d = f_desc(7, 3, vdef);
+  } else if (m2 < 1000.0f) {
+    d = f_desc(7, 2, vdef);
+  } else {
+    d = "g20.1";
+  }
+  return "(1x,a9,1x," + d + ")";
+}
+
+void int_refusal_frame(const Ident& id, std::string_view q, int iv, const std::string& rfmt, int ivmin, int ivmax,
+                       int ou) {
+  errorhead(id.name, id.version, id.date);
+  fio::write(ou, "(1x,a,1x,i12)", {std::string(q) + " =", iv});
+  fio::write(ou, rfmt, {"outside [", ivmin, ",", ivmax, "]"});
+  errortail00();
+}
+
+}  // namespace
+
+void inintegvindef(int& iv, std::string_view question, int ivdef, int ivmin, int ivmax, int& ierr) {
+  static constexpr Ident id{"inintegvindef", " 1.4", "2024-02-05"};
+  ierr = 0;
+  const std::string_view q = trimmed(question);
+  const std::string rfmt = int_range_format(ivmin, ivmax);
+  int nfail = 0;
+  for (;;) {
+    const int ou = iocom.iunstdout;
+    const bool more = iocom.lwito(2);
+    if (more) dots(ou);
+    fio::write(ou, "(5(1x,a))", {"Enter", q});
+    fio::write(ou, rfmt, {"inside  [", ivmin, ",", ivmax, "]"});
+    if (more) {
+      fio::write(ou, "(5(1x,a))", {"or return for default value"});
+      fio::write(ou, "(1x,a,1x,i12)", {"Default =", ivdef});
+    }
+    std::string line;
+    const Read r = read_line(iocom.iunstdin, line, question, ou, &iocom.iunstdin, nfail);
+    if (r == Read::Again) continue;
+    int v = iv;
+    const Parsed p = r == Read::Ok ? parse_int(line, v) : Parsed::Bad;
+    if (p == Parsed::Bad) {
+      could_not_read_frame(id, q, ou);
+      continue;
+    }
+    if (p == Parsed::TooLong) {
+      too_long_frame(id, q, used_length(line), kNumberBuffer, ou);
+      continue;
+    }
+    if (p == Parsed::Default) v = ivdef;
+    if (v < ivmin || v > ivmax) {
+      int_refusal_frame(id, q, v, rfmt, ivmin, ivmax, ou);
+      continue;
+    }
+    iv = v;
+    fio::write(ou, "(1x,a,1x,i12)", {"New value = ", iv});
+    if (more) dots(ou);
+    return;
+  }
+}
+
+void inrealvindef(float& v, std::string_view question, float vdef, float vmin, float vmax, int& ierr) {
+  static constexpr Ident id{"inrealvindef", " 1.6", "2024-02-05"};
+  ierr = 0;
+  const std::string_view q = trimmed(question);
+  const std::string rfmt = real_range_format(vmin, vmax);
+  const std::string dfmt = real_default_format(v, vdef, vmin, vmax);
+  int nfail = 0;
+  for (;;) {
+    const int ou = iocom.iunstdout;
+    const bool more = iocom.lwito(2);
+    if (more) dots(ou);
+    fio::write(ou, "(5(1x,a))", {"Enter", q});
+    fio::write(ou, rfmt, {"inside  [", vmin, ",", vmax, "]"});
+    if (more) {
+      fio::write(ou, "(5(1x,a))", {"or return for default value"});
+      fio::write(ou, dfmt, {"Default =", vdef});
+    }
+    std::string line;
+    const Read r = read_line(iocom.iunstdin, line, question, ou, &iocom.iunstdin, nfail);
+    if (r == Read::Again) continue;
+    float x = v;
+    const Parsed p = r == Read::Ok ? parse_real(line, x) : Parsed::Bad;
+    if (p == Parsed::Bad) {
+      could_not_read_frame(id, q, ou);
+      continue;
+    }
+    if (p == Parsed::TooLong) {
+      too_long_frame(id, q, used_length(line), kNumberBuffer, ou);
+      continue;
+    }
+    if (p == Parsed::Default) x = vdef;
+    if (!(x >= vmin && x <= vmax)) {  // a value that is not a number is outside too
+      errorhead(id.name, id.version, id.date);
+      fio::write(ou, "(1x,a,1x,g12.6)", {std::string(q) + " =", x});
+      fio::write(ou, rfmt, {"outside [", vmin, ",", vmax, "]"});
+      errortail00();
+      continue;
+    }
+    v = x;
+    fio::write(ou, "(1x,a,1x,g12.6)", {"New value = ", v});
+    if (more) dots(ou);
+    return;
+  }
+}
+
+void inintegvin1(int& iv, std::string_view question, int ivmin, int ivmax, int& ierr) {
+  static constexpr Ident id{"inintegvin1", " 1.2", "2024-02-05"};
+  ierr = 0;
+  const std::string_view q = trimmed(question);
+  const std::string rfmt = int_range_format(ivmin, ivmax);
+  int nfail = 0;
+  for (;;) {
+    const int ou = iocom.iunstdout;
+    const bool more = iocom.lwito(2);
+    if (more) dots(ou);
+    fio::write(ou, "(5(1x,a))", {"Enter", q});
+    fio::write(ou, rfmt, {"inside  [", ivmin, ",", ivmax, "]"});
+    int v = iv;
+    const Read r = read_int(iocom.iunstdin, v, question, ou, &iocom.iunstdin, nfail);
+    if (r == Read::Again) continue;
+    if (r == Read::Error) {
+      could_not_read_frame(id, q, ou);
+      continue;
+    }
+    if (v < ivmin || v > ivmax) {
+      int_refusal_frame(id, q, v, rfmt, ivmin, ivmax, ou);
+      continue;
+    }
+    iv = v;
+    fio::write(ou, "(1x,a,1x,i12)", {"New value = ", iv});
+    if (more) dots(ou);
+    return;
+  }
+}
+
+}  // namespace qov

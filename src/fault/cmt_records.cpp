@@ -1,0 +1,165 @@
+// Global CMT focal mechanism records: the "dek" (four lines per event) and "ndk"
+// (five lines per event) catalogue layouts, read into the two nodal planes.
+#include <string>
+
+#include "dialog/dialog.h"
+#include "fault/fault.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+
+namespace qov {
+
+namespace {
+
+// What one line of an event layout holds.
+enum class Line { Skip, DekHead, DekPlanes, NdkHead, NdkPlanes };
+
+constexpr Line kDek313[] = {Line::DekHead, Line::Skip, Line::Skip, Line::DekPlanes};
+constexpr Line kDek300[] = {Line::Skip, Line::Skip, Line::Skip, Line::DekPlanes};
+constexpr Line kNdk[] = {Line::NdkHead, Line::Skip, Line::Skip, Line::Skip, Line::NdkPlanes};
+
+void store_coordinates(int i, float lon, float lat, float depth) {
+  const FsBlk1& b = fsblk1;
+  fsblk1.rfs(i, fscol(b.ivccfs(1))) = lon;
+  fsblk1.rfs(i, fscol(b.ivccfs(2))) = lat;
+  fsblk1.rfs(i, fscol(b.ivccfs(3))) = depth;
+}
+
+// Parses one line of event i into row i.
+int parse_line(Line kind, const std::string& rec, int i) {
+  FsBlk1& b = fsblk1;
+  int st = fio::kOk;
+  float lat = 0, lon = 0, depth = 0;
+  float p[6] = {0, 0, 0, 0, 0, 0};
+  switch (kind) {
+    case Line::Skip:
+      return fio::kOk;
+    case Line::DekHead: {
+      FText<19> text;
+      st = fio::read_fmt_text(rec, "(9x,a19,1x,f6.2,1x,f7.2,1x,f5.1)", {text, lat, lon, depth});
+      if (st != fio::kOk) return st;
+      fsblk2.cfs(i) = text;
+      store_coordinates(i, lon, lat, depth);
+      return st;
+    }
+    case Line::NdkHead: {
+      FText<21> text;
+      st = fio::read_fmt_text(rec, "(5x,a21,f7.2,f8.2,f6.1)", {text, lat, lon, depth});
+      if (st != fio::kOk) return st;
+      fsblk2.cfs(i) = text;
+      store_coordinates(i, lon, lat, depth);
+      return st;
+    }
+    case Line::DekPlanes:
+      st = fio::read_fmt_text(rec, "(49x,2(f4.0,f3.0,1x,f4.0))", {p[0], p[1], p[2], p[3], p[4], p[5]});
+      break;
+    case Line::NdkPlanes:
+      st = fio::read_fmt_text(rec, "(56x,2(f4.0,f3.0,f5.0))", {p[0], p[1], p[2], p[3], p[4], p[5]});
+      break;
+  }
+  if (st != fio::kOk) return st;
+  for (int j = 1; j <= 2; ++j) {
+    b.rfs(i, fscol(b.ivazi(j))) = p[3 * (j - 1)];
+    b.rfs(i, fscol(b.ivdip(j))) = p[3 * (j - 1) + 1];
+    b.rfs(i, fscol(b.ivrak(j))) = p[3 * (j - 1) + 2];
+  }
+  return st;
+}
+
+template <std::size_t N>
+int read_event(const Line (&layout)[N], int i, bool& started) {
+  std::string rec;
+  for (Line kind : layout) {
+    const int st = fio::read_record(12, rec);
+    if (st != fio::kOk) return st;
+    if (!fsblankrec(rec)) started = true;
+    const int pst = parse_line(kind, rec, i);
+    if (pst != fio::kOk) return fio::kError;
+  }
+  return fio::kOk;
+}
+
+// Whether a non-blank record follows on unit 12 (blank records are passed).
+bool more_data() {
+  std::string rec;
+  while (fio::read_record(12, rec) == fio::kOk) {
+    if (!fsblankrec(rec)) return true;
+  }
+  return false;
+}
+
+void reader_warning(std::initializer_list<fio::Item> line1, std::string_view line2) {
+  warninghead("fsread", "12.7", "2016-10-18");
+  fio::write(iocom.iunstdout, line1.size() == 1 ? "(3(1x,a))" : "(1x,a,1x,i6)", line1);
+  fio::write(iocom.iunstdout, "(3(1x,a))", {line2});
+  warningtail00();
+}
+
+int dek313_event(int i, bool& started) { return read_event(kDek313, i, started); }
+int dek300_event(int i, bool& started) {
+  fsblk2.cfs(i) = "";  // the planes-only layout gives no label
+  return read_event(kDek300, i, started);
+}
+int ndk_event(int i, bool& started) { return read_event(kNdk, i, started); }
+
+}  // namespace
+
+bool fsblankrec(std::string_view rec) {
+  for (char c : rec) {
+    if (c != ' ' && c != '\t' && c != '\r') return false;
+  }
+  return true;
+}
+
+int fscatloop(int (*read_one)(int i, bool& started), std::string_view capmsg, int& idatum) {
+  FsBlk1& b = fsblk1;
+  b.nfs = 0;
+  idatum = 0;
+  for (int i = 1; i <= kMaxFs; ++i) {
+    bool started = false;
+    const int st = read_one(i, started);
+    if (st == fio::kEnd) {
+      if (started) reader_warning({"end of file inside event number", i}, "=> incomplete event not stored");
+      return 0;
+    }
+    if (st != fio::kOk) {
+      idatum = i;
+      return 1;
+    }
+    b.nfs = i;
+  }
+  if (more_data()) reader_warning({"reached array size"}, capmsg);
+  return 0;
+}
+
+void fsreadcatsetup() {
+  FsBlk1& b = fsblk1;
+  FsBlk2& t = fsblk2;
+  static constexpr const char* kStrike[2] = {"strike.1", "strike.2"};
+  static constexpr const char* kDip[2] = {"dip.1", "dip.2"};
+  static constexpr const char* kRake[2] = {"rak.1", "rak.2"};
+  for (int j = 1; j <= b.nmultfs && j <= 2; ++j) {
+    t.rfscolnam(fscol(b.ivazi(j))) = kStrike[j - 1];
+    t.rfscolnam(fscol(b.ivdip(j))) = kDip[j - 1];
+    t.rfscolnam(fscol(b.ivrak(j))) = kRake[j - 1];
+  }
+  if (b.idtypfs(b.itypfs) == 313) {
+    static constexpr const char* kCoord[3] = {"longitude", "latitude", "depth"};
+    for (int k = 1; k <= b.nccfs && k <= 3; ++k) t.rfscolnam(fscol(b.ivccfs(k))) = kCoord[k - 1];
+  }
+  if (b.ncvarfs >= 1) t.cfscolnam(fscol(b.ivlabfs)) = "added label";
+  b.nfs = 0;
+}
+
+void fsreaddek(int& ier, int& idatum) {
+  fsreadcatsetup();
+  const bool coords = fsblk1.idtypfs(fsblk1.itypfs) == 313;
+  ier = fscatloop(coords ? dek313_event : dek300_event, "=> data may not have been fully read", idatum);
+}
+
+void fsreadndk(int& ier, int& idatum) {
+  fsreadcatsetup();
+  ier = fscatloop(ndk_event, "=> data may not have been fully read", idatum);
+}
+
+}  // namespace qov

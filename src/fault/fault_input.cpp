@@ -1,0 +1,300 @@
+// Fault data input (main menu 100): the input formats of each fault data type,
+// the input menu, the read sequence shared by every format and the data reset.
+#include <string>
+#include <string_view>
+
+#include "columnfile/columnfile.h"
+#include "dialog/dialog.h"
+#include "fault/fault.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+
+namespace qov {
+
+namespace {
+
+constexpr std::string_view kName = "fsread", kVers = "12.7", kDate = "2016-10-18";
+constexpr std::string_view kDashes43 = "-------------------------------------------";
+constexpr std::string_view kDashed41 = "- - - - - - - - - - - - - - - - - - - - -";
+constexpr std::string_view kDashed43 = "- - - - - - - - - - - - - - - - - - - - - -";
+constexpr std::string_view kNotYet = "not yet available";
+
+// How a format is read.
+enum class Path { Table, DipDirTable, Dek, Ndk, Fpfit, Hash, Gfcda, None };
+
+struct InputFormat {
+  int id;                 // fault type id
+  std::string_view name;  // format name as listed
+  Path path;
+};
+
+// The input formats of each type, in menu order (the row order is the format
+// index). The Etchecopar and trend-plunge readers ("EM: Modified Etchecopar",
+// "EF: Original Etchecopar's faille", "ADTP2I: Dip_dir,Dip,Trend,Plunge",
+// "DAPT2I: Dip,Dip_dir,Plunge,Trend", "EMB: Modified Etchecopar",
+// "EMP: Modified Etchecopar", "EFP: Original Etchecopar's faille") are not
+// there yet: their entries keep their places and are listed as not available.
+constexpr InputFormat kFormats[] = {
+    {100, "SDR: Strike,Dip,Rake", Path::Table},
+    {100, kNotYet, Path::None},
+    {100, kNotYet, Path::None},  // EM
+    {100, kNotYet, Path::None},  // EF
+    {100, kNotYet, Path::None},  // ADTP2I
+    {100, kNotYet, Path::None},  // DAPT2I
+    {110, "SDRH: Strike,Dip,Rake,Rake_error/2", Path::Table},
+    {150, "SDRSD: Strike,Dip,Rake,Strike,Dip", Path::Table},
+    {150, kNotYet, Path::None},
+    {150, kNotYet, Path::None},  // EMB
+    {300, "2(SDR): 2(Strike,Dip,Rake)", Path::Table},
+    {300, "SDR: Strike,Dip,Rake", Path::Table},
+    {300, "CMT-dek-NP", Path::Dek},
+    {313, "2(SDR)3C: 2(Strike,Dip,Rake),X,Y,Z", Path::Table},
+    {313, "SDR3C: Strike,Dip,Rake,X,Y,Z", Path::Table},
+    {313, "CMT-dek-NP", Path::Dek},
+    {313, "CMT-ndk-NP", Path::Ndk},
+    {313, "FPFIT", Path::Fpfit},
+    {313, "HASH", Path::Hash},
+    {320, "2(SDR): 2(Strike,Dip,Rake)", Path::Table},
+    {323, "2(SDR)3C: 2(Strike,Dip,Rake),X,Y,Z", Path::Table},
+    {400, "SD: Strike,Dip", Path::Table},
+    {400, "DA: Dip, Dip direction", Path::DipDirTable},
+    {400, kNotYet, Path::None},  // EMP
+    {400, kNotYet, Path::None},  // EFP
+    {411, "SDC: Strike,Dip,Z", Path::Table},
+    {411, "DAC: Dip,Dip direction,Z", Path::DipDirTable},
+    {411, "GF-CDA: Z,Dip,Dip-dir", Path::Gfcda},
+};
+
+// Header set-up of the column files, kept between calls: lines shown, header
+// lines without data, title line, column-name line.
+int hdr_ndisplay = 3, hdr_iskip = 2, hdr_ititle = 1, hdr_iheader = 2;
+
+// The fault data set as it was before a read, given back when the read is
+// given up before any record was read.
+FsBlk1 saved1;
+FsBlk2 saved2;
+
+void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
+void cline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(1x,a,1x,i6,1x,a)", items); }
+
+// Fills fmtfsnam and nfmtfs with the formats of type id; returns their number.
+int build_format_list(int id) {
+  int n = 0;
+  for (const InputFormat& f : kFormats) {
+    if (f.id != id) continue;
+    ++n;
+    fsblk2.fmtfsnam(n) = f.name;
+  }
+  fsblk1.nfmtfs = n;
+  return n;
+}
+
+Path format_path(int id, int ifmt) {
+  int n = 0;
+  for (const InputFormat& f : kFormats) {
+    if (f.id != id) continue;
+    if (++n == ifmt) return f.path;
+  }
+  return Path::None;
+}
+
+// Entry steps 2 and 3: a readable selected type with its format list.
+void select_readable(int& selidx, int& selid) {
+  while (build_format_list(selid) == 0) {
+    warninghead(kName, kVers, kDate);
+    typestatus1("CANNOT READ", "FAULT", fsblk2.typfsnam(selidx).sv(), selid, selidx, fsblk1.ntypfs,
+                iocom.iunstdout, 3);
+    tline({"===> CHANGE DATA TYPE TO READ"});
+    warningtail00();
+    typeselect1(selidx, selid, "FAULT", fsblk2.typfsnam, fsblk1.idtypfs, fsblk1.ntypfs, 25, 1, 0);
+  }
+  if (fsblk1.ifmtinfs > fsblk1.nfmtfs || fsblk1.ifmtinfs < 1) fsblk1.ifmtinfs = 1;
+}
+
+void show_menu(int selidx, int selid) {
+  const FsBlk1& b = fsblk1;
+  const FsBlk2& t = fsblk2;
+  const int u = iocom.iunstdout;
+  submenuhead(kName, kVers, kDate);
+  if (!iocom.lwito(2)) return;
+  typestatus1("CURRENTLY LOADED", "FAULT", t.typfsnam(b.itypfs).sv(), b.idtypfs(b.itypfs), b.itypfs, b.ntypfs, u, 3);
+  cline({"Currently stored", b.nfs, "data"});
+  tline({kDashes43});
+  tline({"I - DATA TYPE"});
+  tline({kDashes43});
+  tline({"CURRENT DEFAULT TYPE:"});
+  typestatus1("READY TO READ", "FAULT", t.typfsnam(selidx).sv(), selid, selidx, b.ntypfs, u, 5);
+  cline({"Can read at most", kMaxFs, "data"});
+  tline({kDashed41});
+  tline({"CHANGE TYPE ..........................100"});
+  tline({kDashes43});
+  tline({"II - DATA FORMAT"});
+  tline({kDashes43});
+  tline({"CURRENT DEFAULT FORMAT:"});
+  tline({"Format name  :", t.fmtfsnam(b.ifmtinfs)});
+  cline({"Format index :", b.ifmtinfs});
+  tline({kDashed41});
+  tline({"CHANGE FORMAT                     Command"});
+  for (int k = 1; k <= b.nfmtfs; ++k) fio::write(u, "(1x,a35,'....',i2)", {t.fmtfsnam(k), k});
+  tline({kDashes43});
+  tline({"TYPE+FORMAT OK => READ FILE .........1000"});
+  tline({"EXIT ..................................99"});
+  menutail();
+}
+
+// The set becomes type 0 after a read that failed.
+void data_reset() {
+  int id0 = 0;
+  fstype(id0, 1);
+  warninghead(kName, kVers, kDate);
+  tline({"INPUT FILE HAS NOT BEEN READ"});
+  tline({"====> DATA RESET TO NONE"});
+  warningtail00();
+}
+
+// A read given up before any record was read: the set is given back as it was.
+void data_given_back() {
+  fsblk1 = saved1;
+  fsblk2 = saved2;
+  warninghead(kName, kVers, kDate);
+  tline({"INPUT FILE HAS NOT BEEN READ"});
+  tline({"==> NO ACTION"});
+  warningtail00();
+}
+
+// Closing report of the paths that opened the file themselves.
+void closing_report() {
+  fio::close(12);
+  submenuhead(kName, kVers, kDate);
+  tline({"Input file", trimmed(fsblk2.filfs.sv()), "is closed"});
+  tline({"Title =", trimmed(fsblk2.titfs.sv())});
+  cline({"Could read up to:", kMaxFs, "DATA"});
+  cline({"Actually read   :", fsblk1.nfs, "DATA"});
+  tline({kDashed43});
+}
+
+void read_sequence(int selidx, int selid) {
+  FsBlk1& b = fsblk1;
+  FsBlk2& t = fsblk2;
+  const Path path = format_path(selid, b.ifmtinfs);
+  if (path == Path::None) {
+    // Nothing can be read with this format: the set stays as it is.
+    warninghead(kName, kVers, kDate);
+    typestatus1("CANNOT READ", "FAULT", t.typfsnam(selidx).sv(), selid, selidx, b.ntypfs, iocom.iunstdout, 3);
+    tline({"format    =", t.fmtfsnam(b.ifmtinfs)});
+    tline({"WITH THIS FORMAT"});
+    tline({"==> NO ACTION"});
+    warningtail00();
+    return;
+  }
+
+  saved1 = b;
+  saved2 = t;
+  int id = selid;
+  fstype(id, 1);
+  const std::string purpose = std::string(trimmed(t.typfsnam(b.itypfs).sv())) + " data input";
+  const FText<35> purpose35(purpose);
+
+  if (path == Path::Table || path == Path::DipDirTable) {
+    hdr_ndisplay = 3;
+    hdr_iskip = 2;
+    hdr_ititle = 1;
+    hdr_iheader = 2;
+    int ier = 0;
+    bool lsecond = false;
+    fsreadtable(ier, lsecond, hdr_ndisplay, hdr_iskip, hdr_ititle, hdr_iheader, purpose35.sv());
+    if (ier != 0) {
+      if (readrealsetup.ldataread == 0) {
+        data_given_back();
+      } else {
+        data_reset();
+      }
+      return;
+    }
+    fsreadnorm(lsecond, true, true);
+    return;
+  }
+
+  // Catalogue and depth-dip records: the file is opened here.
+  int ierr = 0;
+  opef2(t.filfs, purpose35.sv(), 12, "old", 0, ierr);
+  if (ierr != 0) {
+    data_given_back();
+    return;
+  }
+  t.titfs = t.filfs;
+  int ier = 0, idatum = 0;
+  switch (path) {
+    case Path::Dek: fsreaddek(ier, idatum); break;
+    case Path::Ndk: fsreadndk(ier, idatum); break;
+    case Path::Fpfit: fsreadfpfit(ier, idatum); break;
+    case Path::Hash: fsreadhash(ier, idatum); break;
+    default: fsreadgfcda(ier, idatum); break;
+  }
+  if (ier != 0) {
+    FText<21> number;
+    int nchar = 0;
+    intg2char(number, nchar, 21, idatum);
+    const FText<35> message(std::string("WHILE READING DATA NUMBER ") +
+                            std::string(number.sv().substr(0, static_cast<std::size_t>(nchar))));
+    errorhead(kName, kVers, kDate);
+    tline({message});
+    fio::close(12);
+    tline({"Input file", trimmed(t.filfs.sv()), "has been closed"});
+    errortail00();
+    data_reset();
+    return;
+  }
+  closing_report();
+  fsreadnorm(path == Path::Fpfit || path == Path::Hash, true, true);
+}
+
+}  // namespace
+
+void fsread0(int inter) {
+  FsBlk1& b = fsblk1;
+  if (inter == 4 || inter == 5) {
+    submenuhead(kName, kVers, kDate);
+    tline({"INITIALIZING FAULT DATA INPUT"});
+    b.nfmtfs = 1;
+    b.ifmtinfs = 1;
+    hdr_ndisplay = 3;
+    hdr_iskip = 2;
+    hdr_ititle = 1;
+    hdr_iheader = 2;
+    return;
+  }
+
+  int selidx = b.itypfs;
+  int selid = b.idtypfs(b.itypfs);
+  if (selid == 0) {
+    selid = 100;
+    typeselect1(selidx, selid, "FAULT", fsblk2.typfsnam, b.idtypfs, b.ntypfs, 25, 1, 1);
+    b.ifmtinfs = 1;
+  }
+  select_readable(selidx, selid);
+
+  while (true) {
+    show_menu(selidx, selid);
+    int ichoice = 0, ierr = 0;
+    ininteg1(ichoice, "command", ierr);
+    if (ichoice == 99) return;
+    if (ichoice >= 1 && ichoice <= b.nfmtfs) {
+      b.ifmtinfs = ichoice;
+    } else if (ichoice == 100) {
+      typeselect1(selidx, selid, "FAULT", fsblk2.typfsnam, b.idtypfs, b.ntypfs, 25, 1, 0);
+      select_readable(selidx, selid);
+    } else if (ichoice == 1000) {
+      read_sequence(selidx, selid);
+      // The format list is shared with the fault writer: keep it the reader's.
+      build_format_list(selid);
+    } else {
+      warninghead(kName, kVers, kDate);
+      tline({"UNKNOWN ANSWER !"});
+      tline({"==> BACK TO MENU WITHOUT ACTION"});
+      warningtail00();
+    }
+  }
+}
+
+}  // namespace qov

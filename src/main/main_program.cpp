@@ -1,0 +1,223 @@
+// Main program: the start-up table, the main menu table with the command
+// routines of its codes, and the command loop.
+#include "main/main_program.h"
+
+#include <string>
+
+#include "dialog/dialog.h"
+#include "fault/fault.h"
+#include "math/geometry.h"
+#include "platform/fortio.h"
+#include "plot/plot.h"
+#include "runenv/runenv.h"
+#include "stress/stress.h"
+
+namespace qov {
+
+namespace {
+
+constexpr std::string_view kName = "qov        ", kVers = "38.4", kDate = "2024-09-14";
+constexpr std::string_view kRule43 = "-------------------------------------------";
+constexpr std::string_view kRule41 = "-----------------------------------------";
+
+// ---- start-up steps ---------------------------------------------------------
+
+void start_run_info(MainLocals&) { smaininfo2(kName, kVers, kDate); }
+void start_banner(MainLocals&) { progheadxw2(); }
+void run_info_without_user(MainLocals&) {
+  int code = 2;
+  swpinfo(code, 1);
+}
+void angle_constants(MainLocals&) { trigoset(); }
+void main_locals(MainLocals& m) {
+  m.plotprefix = "qov";
+  m.plotfile = "qov.ps";
+  m.cmdfile = "cmd380.txt";
+}
+
+void start_fault_types(MainLocals&) {
+  int id = 0;
+  fstype(id, 5);
+}
+
+void start_stress_types(MainLocals&) {
+  int id = 0;
+  stttype(id, 5);
+}
+
+// Each later subsystem adds its mode-5 call after `main_locals`, in the
+// order of the subsystems.
+constexpr StartupStep kStartup[] = {
+    {"initsio2", startup_call<initsio2, 5>},
+    {"smaininfo2", start_run_info},
+    {"progheadxw2", start_banner},
+    {"swpinfo", run_info_without_user},
+    {"trigoset", angle_constants},
+    {"main locals", main_locals},
+    {"splotattributes", startup_call<splotattributes, 5>},
+    {"sqovplot", startup_call<sqovplot, 5>},
+    {"fstype", start_fault_types},
+    {"sfs", startup_call<sfs, 5>},
+    {"fsread0", startup_call<fsread0, 5>},
+    {"fsrangene", startup_call<fsrangene, 5>},
+    {"stttype", start_stress_types},
+    {"sstt", startup_call<sstt, 5>},
+    {"stt2shv", startup_call<stt2shv, 5>},
+};
+
+// ---- command routines -------------------------------------------------------
+
+void io_status(MainLocals&, int) { writesio(iocom.iunstdout); }
+
+void run_info_setup(MainLocals&, int mode) {
+  int code = 0;
+  swpinfo(code, mode);
+}
+
+void output_levels(MainLocals&, int) { moutputn(); }
+
+void read_faults(MainLocals& m, int mode) {
+  fsread0(mode);
+  plotname_from(m, fsblk2.filfs.sv());
+}
+void fault_full_status(MainLocals&, int mode) {
+  int ilist = 3;
+  fsstatus(ilist, iocom.iunstdout, mode);
+}
+
+void rotate_bedding(MainLocals&, int) { stratrotatecmd(); }
+bool fault_type_150() { return fsblk1.idtypfs(fsblk1.itypfs) == 150; }
+
+void stress_full_status(MainLocals&, int mode) {
+  int ilist = 3;
+  sttdatastatus(ilist, iocom.iunstdout, mode);
+}
+bool stress_type_set() { return sttblk1.idtypstt(sttblk1.itypstt) != 0; }
+
+void open_plot(MainLocals& m, int mode) { plinit(m.plotfile, mode); }
+
+void close_plot(MainLocals&, int) { plend(); }
+
+void quit(MainLocals& m, int) {
+  if (iocom.lplotopen) plend();
+  progtail2();
+  m.quit = true;
+}
+
+void command_files(MainLocals& m, int mode) {
+  altsio2(m.cmdfile, m.ichoice, mode);
+  if (m.ichoice == 9999) quit(m, 0);
+}
+
+// ---- lines with values ------------------------------------------------------
+
+void show_plot_prefix(const MainLocals& m) {
+  fio::write(iocom.iunstdout, "(5(1x,a))", {"Plot file prefix :", m.plotprefix.sv()});
+}
+void show_plot_file(const MainLocals& m) {
+  fio::write(iocom.iunstdout, "(5(1x,a))", {"plot file name :", trimmed(m.plotfile.sv())});
+}
+void show_fault_status(const MainLocals&) {
+  int ilist = 0;
+  fsstatus(ilist, iocom.iunstdout, 1);
+}
+void show_stress_status(const MainLocals&) {
+  int ilist = 0;
+  sttdatastatus(ilist, iocom.iunstdout, 1);
+}
+
+// ---- the main menu ----------------------------------------------------------
+
+// Each later subsystem adds its command lines (and the data-status
+// summaries) at their places.
+constexpr MainMenuLine kMenu[] = {
+    {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {0, "GENERAL PARAMETERS", nullptr, 0, nullptr, nullptr},
+    {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {1, "input/output status ....................1", io_status, 0, nullptr, nullptr},
+    {2, "Run info set up ........................2", run_info_setup, 2, nullptr, nullptr},
+    {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {0, "PLOT PARAMETERS", nullptr, 0, nullptr, nullptr},
+    {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {0, "", nullptr, 0, nullptr, show_plot_prefix},
+    {0, "", nullptr, 0, nullptr, show_plot_file},
+    {10, "Open  plot file .......................10", open_plot, 2, nullptr, nullptr},
+    {11, "Modify scale and layout ...............11", menu_call<sqovplot>, 0, nullptr, nullptr},
+    {12, "Modify plot attributes ................12", menu_call<splotattributes>, 0, nullptr, nullptr},
+    {20, "Close plot file .......................20", close_plot, 0, nullptr, nullptr},
+    {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {0, "REPRESENTATION:", nullptr, 0, nullptr, nullptr},
+    {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {0, "", nullptr, 0, nullptr, show_fault_status},
+    {0, kRule41, nullptr, 0, nullptr, nullptr},
+    {100, "Read data from file ..................100", read_faults, 0, nullptr, nullptr},
+    {110, "Full data status .....................110", fault_full_status, 0, nullptr, nullptr},
+    {120, "Generate random ......................120", menu_call<fsrangene>, 0, nullptr, nullptr},
+    {130, "Rotate data ..........................130", rotate_bedding, 0, fault_type_150, nullptr},
+    {0, "", nullptr, 0, nullptr, show_stress_status},
+    {0, kRule41, nullptr, 0, nullptr, nullptr},
+    {210, "Full data status .....................210", stress_full_status, 0, nullptr, nullptr},
+    {230, "Compute Sh Sv ........................230", menu_call<stt2shv>, 0, stress_type_set, nullptr},
+    {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {5000, "Use command file ....................5000", command_files, 0, nullptr, nullptr},
+    {5100, "Output level control ................5100", output_levels, 0, nullptr, nullptr},
+    {9999, "QUIT ................................9999", quit, 0, nullptr, nullptr},
+};
+
+}  // namespace
+
+std::span<const StartupStep> startup_table() { return kStartup; }
+std::span<const MainMenuLine> main_menu_table() { return kMenu; }
+
+void qovstartup(MainLocals& m) {
+  for (const StartupStep& step : kStartup) step.call(m);
+}
+
+void qovmenu(const MainLocals& m) {
+  mainmenuhead(kName, kVers, kDate);
+  if (!iocom.lwito(2)) return;
+  for (const MainMenuLine& line : kMenu) {
+    if (line.shown && !line.shown()) continue;
+    if (line.show) line.show(m);
+    else fio::write(iocom.iunstdout, "(5(1x,a))", {line.text});
+  }
+  menutail();
+}
+
+bool qovdispatch(MainLocals& m, int code) {
+  for (const MainMenuLine& line : kMenu) {
+    if (line.code == code && line.run) {
+      line.run(m, line.mode);
+      return true;
+    }
+  }
+  return false;
+}
+
+void plotname_from(MainLocals& m, std::string_view filfs) {
+  const FText<4> prefix(filfs);
+  m.plotprefix = prefix;
+  std::string name;
+  for (char c : prefix.sv()) {
+    if (c != ' ') name += c;
+  }
+  m.plotfile = name + ".qov.ps";
+}
+
+int qovmain() {
+  MainLocals m;
+  qovstartup(m);
+  const FText<35> question = "your choice";
+  while (!m.quit) {
+    qovmenu(m);
+    // A reply that assigns nothing (a lone comma) must not repeat the last command.
+    m.ichoice = 0;
+    int ierr = 0;
+    ininteg1(m.ichoice, question.sv(), ierr);
+    qovdispatch(m, m.ichoice);
+  }
+  fio::flush_all();
+  return 0;
+}
+
+}  // namespace qov

@@ -1,0 +1,72 @@
+// Opening, closing and paging of plots: the plot-open flag, the device's
+// opening and closing, and the question asked before a new drawing.
+#include <string>
+
+#include "plot/device.h"
+#include "plot/plot.h"
+#include "plot/setter_frames.h"
+
+namespace qov {
+
+namespace {
+
+using setter::text;
+
+constexpr setter::Identity kInit{"plinit     ", " 7.0", "2020-10-15"};
+constexpr setter::Identity kEnd{"plend      ", " 6.1", "2017-07-27"};
+constexpr setter::Identity kPage{"newpage    ", " 6.1", "2016-01-07"};
+
+}  // namespace
+
+void plinit(char* name, int len, int imode) {
+  if (iocom.lplotopen) {
+    warninghead(kInit.name, kInit.vers, kInit.date);
+    text("Plot file or window is already opened");
+    text("==> appending to current plot file/window");
+    warningtail00();
+    return;
+  }
+  intplinit(name, len, imode);
+  iocom.lplotopen = true;
+  const int m = (imode == 2 || imode == 3) ? 7 : 5;
+  splotscaling(m);
+  splotattributes(m);
+}
+
+void plend() {
+  if (!iocom.lplotopen) {
+    warninghead(kEnd.name, kEnd.vers, kEnd.date);
+    text("The plot window or file is already closed");
+    warningtail00();
+    return;
+  }
+  intplend();
+  iocom.lplotopen = false;
+}
+
+void newpage() {
+  submenuhead(kPage.name, kPage.vers, kPage.date);
+  text("IT IS SUGGESTED TO CLEAR THE PLOT");
+  text("You can:");
+  text("clear the window / add a page to the file ..0");
+  text("close the window / file and open a new one .1");
+  text("append to the current window / file ........2");
+  menutail();
+  int answer = 0, ierr = 0;
+  inintegvindef(answer, "your choice", 0, 0, 2, ierr);
+  if (answer == 0) {
+    // Without an open plot there is no page to add: a plot is opened instead.
+    if (iocom.lplotopen) {
+      intnewpage();
+    } else {
+      FText<50> next("Next_plot");
+      plinit(next, 2);
+    }
+  } else if (answer == 1) {
+    if (iocom.lplotopen) plend();
+    FText<50> next("Next_plot");
+    plinit(next, 2);
+  }
+}
+
+}  // namespace qov

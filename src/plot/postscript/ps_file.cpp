@@ -1,0 +1,349 @@
+// PostScript plot file: the device's state, its settings file, opening, paging
+// and closing of the file, and the path and colour writer under every drawing.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "dialog/dialog.h"
+#include "platform/fortio.h"
+#include "platform/process.h"
+#include "plot/device.h"
+#include "plot/plot.h"
+#include "plot/postscript/postscript.h"
+#include "runenv/runenv.h"
+
+namespace qov {
+
+PsParams90 psparams_90;
+
+namespace {
+
+constexpr std::string_view kSettingsFile = "tavlib9_ini.txt";
+constexpr float kMaxPoints = 9.9e7f;
+constexpr float kMetresPerPoint = 0.00035278f;
+
+constexpr std::string_view kPageNames[4] = {"Portrait A4", "Portrait US Letter", "Landscape A4",
+                                            "Landscape US Letter"};
+constexpr int kSizeMin[4] = {595, 612, 595, 612};
+constexpr int kSizeMax[4] = {842, 792, 842, 792};
+constexpr std::string_view kFontNames[16] = {
+    "/Helvetica",   "/Helvetica-Bold",   "/Helvetica-Oblique",   "/Helvetica-BoldOblique",
+    "/Times-Roman", "/Times-Bold",       "/Times-Italic",        "/Times-BoldItalic",
+    "/Courier",     "/Courier-Bold",     "/Courier-Oblique",     "/Courier-BoldOblique",
+    "/Symbol",      "/Symbol-Bold",      "/Symbol-Oblique",      "/Symbol-BoldOblique"};
+
+void say(std::string_view a) { fio::write(iocom.iunstdout, "(5(1x,a))", {a}); }
+void say(std::string_view a, std::string_view b) { fio::write(iocom.iunstdout, "(5(1x,a))", {a, b}); }
+
+// The records of a file that failed to open go nowhere.
+void record(std::string_view rec) {
+  if (psparams_90.lpsfile) fio::write_record(psparams_90.ipsunit, rec);
+}
+void record_fmt(std::string_view fmt, std::initializer_list<fio::Item> items) {
+  if (psparams_90.lpsfile) fio::write(psparams_90.ipsunit, fmt, items);
+}
+
+int digits_of(long long v) {
+  int n = 1;
+  while (v >= 10) {
+    v /= 10;
+    ++n;
+  }
+  return n;
+}
+
+// A value whose integer digits may change within its rounding goes through
+// the general number text, the others through the direct conversion.
+bool near_decade(float a) {
+  const float slack = 0.02f + a * 1.0e-6f;
+  const float lo = a - slack < 0.0f ? 0.0f : a - slack;
+  return digits_of(static_cast<long long>(lo)) != digits_of(static_cast<long long>(a + slack));
+}
+
+void clamp(float& v, char axis, std::string_view routine) {
+  std::string_view bound;
+  float nv = v;
+  if (v > kMaxPoints) {
+    nv = kMaxPoints;
+    bound = axis == 'x' ? "==> reset to xmax =" : "==> reset to ymax =";
+  } else if (v < -kMaxPoints) {
+    nv = -kMaxPoints;
+    bound = axis == 'x' ? "==> reset to xmin =" : "==> reset to ymin =";
+  } else if (std::isnan(v)) {
+    // Not a number has no place on a page: it is drawn at 0.
+    nv = 0.0f;
+    bound = axis == 'x' ? "==> reset to x    =" : "==> reset to y    =";
+  } else {
+    return;
+  }
+  warninghead(routine, " 9.0", "2024-05-26");
+  fio::write(iocom.iunstdout, "(5(1x,a,1x,g10.3))",
+             {axis == 'x' ? "x in meters =" : "y in meters =", v * kMetresPerPoint});
+  fio::write(iocom.iunstdout, "(5(1x,a,1x,g10.3))", {bound, nv * kMetresPerPoint});
+  warningtail00();
+  v = nv;
+}
+
+void write_colour(int k) {
+  if (k < 0 || k > kMaxColor) k = 1;
+  record_fmt("(3(f6.3,1x),a)", {plt2blk.red(k) / 100.0f, plt2blk.green(k) / 100.0f, plt2blk.blue(k) / 100.0f,
+                                "setrgbcolor"});
+}
+
+void trailer() {
+  record("showpage");
+  record("%%End Page");
+  record("%%Trailer");
+  record_fmt("(a,1x,i3)", {"%%Pages:", psparams_90.npage});
+  record("%%EOF");
+}
+
+// A stop of the program while a plot file is open finishes the file first.
+void finish_at_stop() {
+  if (!psparams_90.lpsfile) return;
+  psstrokepath();
+  trailer();
+  fio::close(psparams_90.ipsunit);
+  psparams_90.lpsfile = false;
+  iocom.lplotopen = false;
+}
+
+void read_settings(bool& rewrite) {
+  auto& ps = psparams_90;
+  FText<80> fname(kSettingsFile);
+  int ier = 0;
+  opef1(fname, "plot init", ps.ipsunit, "old", "read", 7, -1, ier);
+  bool valid = false;
+  if (ier == 0) {
+    int choice = 0;
+    const int ios = fio::read_list(ps.ipsunit, {choice});
+    fio::close(ps.ipsunit);
+    if (ios == fio::kOk && choice >= 1 && choice <= 4) {
+      ps.ipage = choice;
+      valid = true;
+    }
+  }
+  if (!valid) {
+    ps.ipage = 1;
+    rewrite = true;
+  }
+}
+
+void write_settings() {
+  auto& ps = psparams_90;
+  const std::string rule(43, '-');
+  say(rule);
+  say("updating or creating", kSettingsFile);
+  FText<80> fname(kSettingsFile);
+  int ier = 0;
+  opef1(fname, "plot init", ps.ipsunit, "unknown", "write", 7, 0, ier);
+  if (ier == 0) {
+    const std::string quoted = "'" + std::string(ps.namsize(ps.ipage).trimmed()) + "'";
+    fio::write(ps.ipsunit, "(1x,i2,1x,a)", {ps.ipage, quoted});
+    fio::write_record(ps.ipsunit, "  ");
+    fio::close(ps.ipsunit);
+    say(kSettingsFile, "updated or created");
+    say(rule);
+  } else {
+    say("Could not update or create", kSettingsFile);
+    say("=> altered defaults are not saved for next run");
+    say("=> Proceeding");
+    say(rule);
+  }
+}
+
+}  // namespace
+
+int psnumber(char* buf, float v) {
+  v = v + 0.0f;  // no negative zero
+  const float a = std::fabs(v);
+  if (std::isfinite(v) && a < 1.0e5f && !near_decade(a)) {
+    // v * 100 is exact in double; ties round to even, as the edit descriptor does.
+    const long long q = std::llabs(static_cast<long long>(std::nearbyint(static_cast<double>(v) * 100.0)));
+    int n = 0;
+    if (v < 0.0f) buf[n++] = '-';
+    long long ip = q / 100;
+    char tmp[24];
+    int nt = 0;
+    do {
+      tmp[nt++] = static_cast<char>('0' + ip % 10);
+      ip /= 10;
+    } while (ip > 0);
+    while (nt > 0) buf[n++] = tmp[--nt];
+    buf[n++] = '.';
+    buf[n++] = static_cast<char>('0' + (q % 100) / 10);
+    buf[n++] = static_cast<char>('0' + q % 10);
+    return n;
+  }
+  int nchar = 0;
+  real2charf1(buf, 16, nchar, 2, 10, v);
+  return nchar;
+}
+
+void psstrokepath() {
+  psparams_90.lpoly = false;  // a stroke ends a polygon under construction
+  if (!psparams_90.lpath) return;
+  psrgbcolor(1);
+  record("stroke");
+  psparams_90.lpath = false;
+}
+
+void psrgbcolor(int which) {
+  if (!plt2blk.lcolor) return;
+  if (which == -1) {
+    plt2blk.ipscolor = 1;
+    write_colour(1);
+    return;
+  }
+  const int k = which == 3 ? plt2blk.textcolor : plt2blk.linecolor;
+  if (which != 1 && which != 3) return;
+  if (plt2blk.ipscolor != k) {
+    write_colour(k);
+    plt2blk.ipscolor = k;
+  }
+}
+
+void psmoveto(float& x, float& y, int kind) {
+  clamp(x, 'x', "psmoveto");
+  clamp(y, 'y', "psmoveto");
+  char rec[48];
+  int n = psnumber(rec, x);
+  rec[n++] = ' ';
+  n += psnumber(rec + n, y);
+  std::memcpy(rec + n, " moveto", 7);
+  n += 7;
+  psstrokepath();
+  if (kind == 1) {
+    record("newpath");
+    record(std::string_view(rec, static_cast<std::size_t>(n)));
+    psparams_90.lpath = true;
+  } else if (kind == 0) {
+    record(std::string_view(rec, static_cast<std::size_t>(n)));
+  }
+}
+
+void pslineto(float* x, float* y, int n) {
+  auto& ps = psparams_90;
+  if (!ps.lpath && n >= 1) {
+    warninghead("pslineto", " 9.0", "2024-05-26");
+    say("Path begins with Draw instead of Move");
+    warningtail00();
+    psmoveto(x[0], y[0], 1);
+  }
+  if (!ps.lpsfile) {
+    for (int i = 0; i < n; ++i) {
+      clamp(x[i], 'x', "pslineto");
+      clamp(y[i], 'y', "pslineto");
+    }
+    return;
+  }
+  char rec[48];
+  for (int i = 0; i < n; ++i) {
+    clamp(x[i], 'x', "pslineto");
+    clamp(y[i], 'y', "pslineto");
+    int m = psnumber(rec, x[i]);
+    rec[m++] = ' ';
+    m += psnumber(rec + m, y[i]);
+    std::memcpy(rec + m, " lineto", 7);
+    m += 7;
+    fio::write_record(ps.ipsunit, std::string_view(rec, static_cast<std::size_t>(m)));
+  }
+}
+
+void intplinit(char* name, int len, int imode) {
+  auto& ps = psparams_90;
+  static bool hook = false;
+  if (!hook) {
+    on_program_stop(finish_at_stop);
+    hook = true;
+  }
+  ps.ipsunit = 50;
+  for (int k = 1; k <= 4; ++k) {
+    ps.namsize(k) = kPageNames[k - 1];
+    ps.isizemin(k) = kSizeMin[k - 1];
+    ps.isizemax(k) = kSizeMax[k - 1];
+  }
+  bool rewrite = false;
+  read_settings(rewrite);
+  submenuhead("intplinit", " 9.1", "2024-05-29");
+  const std::string rule(43, '-');
+  if (iocom.lwito(2)) {
+    say(rule);
+    say("             Default Settings:");
+    say(rule);
+    say("Orientation and size =", ps.namsize(ps.ipage).sv());
+    say(rule);
+  }
+  bool keep = true;
+  int ierr = 0;
+  inlogicdef(keep, "Use default settings", true, ierr);
+  if (!keep) {
+    say(rule);
+    say("        Updating Default Settings:");
+    say(rule);
+    say("Page orientation and size ....... Command");
+    for (int k = 1; k <= 4; ++k)
+      fio::write(iocom.iunstdout, "(1x,a20,1x,18('.'),1x,i1)", {ps.namsize(k), k});
+    inintegvindef(ps.ipage, "command", ps.ipage, 1, 4, ierr);
+    rewrite = true;
+  }
+  if (rewrite) write_settings();
+  int ier = 0;
+  opef1(name, len, "PostScript plot", ps.ipsunit, "unknown", "write", imode % 2, 1, ier);
+  ps.lpsfile = ier == 0;
+  ps.npage = 1;
+  ps.lpath = false;
+  ps.lpoly = false;
+  for (int k = 1; k <= 16; ++k) ps.fonts(k) = kFontNames[k - 1];
+  record("%!");
+  record("% Initialize coordinate system and scales");
+  record("%%Pages: (atend)");
+  record_fmt("(a,4(1x,i4))", {"%%BoundingBox:", 0, 0, ps.isizemin(ps.ipage), ps.isizemax(ps.ipage)});
+  if (ps.ipage == 3 || ps.ipage == 4) record_fmt("(2(i4,1x),a)", {ps.isizemin(ps.ipage), 0, "translate 90 rotate"});
+  // The colour in force is known only from here on: black-and-white plots
+  // leave it unknown, so the first colour after a switch is always written.
+  if (plt2blk.lcolor) psrgbcolor(-1);
+  else plt2blk.ipscolor = -1;
+  record("% Ready to go");
+  record_fmt("(a,4(1x,i4))", {"%%Page:", 1, 1});
+}
+
+void intnewpage() {
+  auto& ps = psparams_90;
+  psstrokepath();
+  record("gsave showpage");
+  record("%%End Page");
+  record("grestore");
+  ++ps.npage;
+  record_fmt("(a,2(1x,i3))", {"%%Page:", ps.npage, ps.npage});
+}
+
+void intplend() {
+  auto& ps = psparams_90;
+  submenuhead("intplend", "10.0", "2024-05-28");
+  if (iocom.lwito(2)) say("Ready to close the PostScript plot file");
+  FText<1> answer;
+  int ierr = 0;
+  inchar1(answer, "CR = Return to close the PostScript file", ierr);
+  psstrokepath();
+  trailer();
+  if (ps.lpsfile) fio::close(ps.ipsunit);
+  ps.lpsfile = false;
+  say("The PostScript plot file is closed");
+  menutail();
+}
+
+void scm2de() {
+  plt1blk.cmtodel = 28.35f;
+  plt1blk.cmtode(1, 1) = 28.35f;
+  plt1blk.cmtode(2, 1) = 0.0f;
+  plt1blk.cmtode(1, 2) = 0.0f;
+  plt1blk.cmtode(2, 2) = 28.35f;
+  for (int n = 1; n <= kNSubplot; ++n) {
+    plt1blk.cm0tode(1, n) = 0.0f;
+    plt1blk.cm0tode(2, n) = 0.0f;
+  }
+}
+
+}  // namespace qov

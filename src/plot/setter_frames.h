@@ -1,0 +1,46 @@
+// Frames shared by the plot attribute setters: the refusal of a mode, the
+// warning for a push to a closed plot, and the dialog heading.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dialog/dialog.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+
+namespace qov::setter {
+
+struct Identity {
+  std::string_view name, vers, date;
+};
+
+inline void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
+
+// A mode outside the accepted range: "inter =" in the setter's layout.
+inline void refuse(const Identity& id, int inter, std::string_view fmt, std::string_view range) {
+  warninghead(id.name, id.vers, id.date);
+  fio::write(iocom.iunstdout, fmt, {"inter =", inter});
+  if (!range.empty()) text(range);
+  text("===> NO ACTION");
+  warningtail00();
+}
+
+inline void closed_plot(const Identity& id) {
+  warninghead(id.name, id.vers, id.date);
+  text("TRYING TO PROPAGATE PLOT ATTRIBUTE");
+  text(" WITH CLOSED PLOT FILE");
+  text("===> NO ACTION");
+  warningtail00();
+}
+
+// Sub-menu head, rule, title, rule: the start of a setter's dialog box.
+inline void dialog_head(const Identity& id, std::string_view title) {
+  const std::string rule(43, '-');
+  submenuhead(id.name, id.vers, id.date);
+  text(rule);
+  text(title);
+  text(rule);
+}
+
+}  // namespace qov::setter

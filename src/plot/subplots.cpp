@@ -1,0 +1,137 @@
+// Subplots and plot scaling: choosing the current subplot, building the maps
+// of all 40 subplots when a plot opens, handing a subplot's map to a caller.
+#include "dialog/dialog.h"
+#include "platform/fortio.h"
+#include "plot/device.h"
+#include "plot/plot.h"
+#include "runenv/runenv.h"
+
+namespace qov {
+
+namespace {
+
+constexpr std::string_view kSubName = "ssubplot            ", kSubVers = " 1.4", kSubDate = "2019-09-29";
+constexpr std::string_view kScaName = "splotscaling        ", kScaVers = " 1.2", kScaDate = "2024-02-19";
+constexpr std::string_view kUniName = "splotunits          ", kUniVers = " 4.2", kUniDate = "2019-10-04";
+
+void line(std::string_view text) { fio::write(iocom.iunstdout, "(1x,a)", {text}); }
+void line_i3(std::string_view text, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {text, v}); }
+
+std::string_view subplot_name(int n) {
+  if (n < 1 || n > kNSubplot) return "";
+  return pltcharblk.subplotitle(n).sv();
+}
+
+}  // namespace
+
+void ssubplot(int& isub, int inter) {
+  if (inter == 2 || inter == 3) {
+    isub = plt1blk.isub;
+  } else if (inter >= 4 && inter <= 7) {
+    submenuhead(kSubName, kSubVers, kSubDate);
+    isub = 1;
+    line_i3("INITIALISING SUBPLOT =", isub);
+  } else if (isub < 1 || isub > kNSubplot) {
+    errorhead(kSubName, kSubVers, kSubDate);
+    line_i3("trying to set subplot nb =", isub);
+    line_i3("max subpplot nb          =", kNSubplot);
+    line("===> NO ACTION");
+    errortail00();
+    return;
+  }
+  if (inter % 2 == 0) {
+    const std::string rule(43, '-');
+    submenuhead(kSubName, kSubVers, kSubDate);
+    line(rule);
+    line("             CHANGING SUBPLOT");
+    line(rule);
+    line_i3("Maximum nb of subplots :", kNSubplot);
+    line(rule);
+    line("CURRENT SUBPLOT:");
+    line_i3("Subplot nb     :", plt1blk.isub);
+    fio::write(iocom.iunstdout, "(1x,a,1x,a)", {"Subplot name   :", subplot_name(plt1blk.isub)});
+    line(rule);
+    line("SWITCHING TO SUBPLOT:");
+    line_i3("Subplot nb     :", isub);
+    fio::write(iocom.iunstdout, "(1x,a,1x,a)", {"Subplot name   :", subplot_name(isub)});
+    menutail();
+  }
+  plt1blk.isub = isub;
+}
+
+void splotscaling(int inter) {
+  if (inter != 4 && inter != 5 && inter != 7) {
+    warninghead(kScaName, kScaVers, kScaDate);
+    line_i3("inter =", inter);
+    line("Accepted values = 4,5,7");
+    line("===> NO ACTION");
+    warningtail00();
+    return;
+  }
+  if (inter == 7 && !iocom.lplotopen) {
+    errorhead(kScaName, kScaVers, kScaDate);
+    line("TRYING TO UPDATE PLOT SCALING");
+    line("WITH CLOSED PLOT FILE");
+    line("===> NO ACTION");
+    errortail00();
+    return;
+  }
+  submenuhead(kScaName, kScaVers, kScaDate);
+  line(inter == 7 ? "UPDATING SUBPLOT SCALING" : "INITIALIZING SUBPLOT SCALING");
+  if (iocom.lplotopen) {
+    line(" 1: CM <-> DE updating (plot file open)");
+    scm2de();
+  } else {
+    line(" 1: CM <-> DE untouched (plot file closed)");
+  }
+  int isub = 1;
+  if (inter != 7) {
+    line(" 2: US <-> CM initializing");
+    line(iocom.lplotopen ? " 3: US <-> DE updating (plot file open)" : " 3: US <-> DE: untouched (plot file closed)");
+    ssubplot(isub, 5);
+    float xcm0 = 0, ycm0 = 0, xx = 0, xy = 0, yx = 0, yy = 0;
+    sus2cm1(xcm0, ycm0, xx, xy, yx, yy, inter == 4 ? 6 : 7);
+    for (int n = 1; n <= kNSubplot; ++n) {
+      FText<2> digits;
+      int nchar = 0;
+      intg2char(digits, nchar, 2, n);
+      pltcharblk.subplotitle(n) = std::string("Subplot_") + std::string(digits.sv().substr(0, nchar));
+    }
+    return;
+  }
+  line(" 2: US <-> CM untouched (set before)");
+  line(" 3: US <-> DE updating (plot file open)");
+  for (int n = 1; n <= kNSubplot; ++n) {
+    int k = n;
+    ssubplot(k, 1);
+    sus2de();
+  }
+  ssubplot(isub, 5);
+}
+
+void splotunits(float* v0tow, float* vtow, int imat, int inter) {
+  const bool mode_ok = inter == 2 || inter == 3;
+  const bool mat_ok = imat == 1 || imat == 3;
+  if (!mode_ok || !mat_ok) {
+    warninghead(kUniName, kUniVers, kUniDate);
+    fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"inter =", inter});
+    fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"imat  =", imat});
+    line("===> NO ACTION");
+    warningtail00();
+    return;
+  }
+  const int s = plt1blk.isub;
+  if (s < 1 || s > kNSubplot) {
+    for (int k = 0; k < 2; ++k) v0tow[k] = 0.0f;
+    for (int k = 0; k < 4; ++k) vtow[k] = 0.0f;
+    return;
+  }
+  const auto& o = imat == 1 ? plt1blk.us0tocm : plt1blk.us0tode;
+  const auto& m = imat == 1 ? plt1blk.ustocm : plt1blk.ustode;
+  v0tow[0] = o(1, s);
+  v0tow[1] = o(2, s);
+  const float* ms = m.slab(s);
+  for (int k = 0; k < 4; ++k) vtow[k] = ms[k];
+}
+
+}  // namespace qov

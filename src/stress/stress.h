@@ -1,0 +1,132 @@
+// Stress tensor data set: its two data blocks, the type table and schema, the
+// principal-axis frame conversions, random tensors and the misfit sort, the
+// horizontal stress and vertical axis (code 230), the tectonic regime index.
+#pragma once
+
+#include "platform/checked_array.h"
+#include "platform/ftext.h"
+
+namespace qov {
+
+inline constexpr int kSttMax = 3000;    // tensors
+inline constexpr int kSttRCol = 17;     // real columns of rstt
+inline constexpr int kSttICol = 4;      // integer columns of istt
+inline constexpr int kSttCCol = 2;      // character columns of cstt
+inline constexpr int kSttMaxVar = 20;   // variables of a type
+inline constexpr int kSttNTyp = 12;     // highest type index
+inline constexpr int kSttNFmt = 10;     // format names
+
+// Numeric part of the stress tensor data set. Every field starts at zero; the
+// start-up call stttype(id, 5) builds the type table.
+struct SttBlk1 {
+  Arr2<float, kSttMax, kSttRCol> rstt;   // real columns (16 and 17: work columns)
+  Arr3<float, 3, 3, kSttMax> sgstt;      // principal frames: (j, k, i) component j of Sk of tensor i
+  int ivthestt = 0;                      // variable indices of theta, phi, psi
+  int ivphistt = 0;
+  int ivpsistt = 0;
+  Arr<int, 3> ivazstt;                   // azimuths of S1, S2, S3
+  Arr<int, 3> ivplstt;                   // plunges of S1, S2, S3
+  int ivr0stt = 0;
+  int ivftmstt = 0;
+  Arr<int, 3> ivccstt;                   // coordinates X, Y, Z (the first nccstt)
+  int ivlabstt = 0;
+  Arr<int, 6> isymbstt;                  // S1 lower, S1 upper, S2 lower, S2 upper, S3 lower, S3 upper
+  int ivazshstt = 0;                     // "AzShmax", "iSv", "Vquality" (while lshstt = 1)
+  int ivisvstt = 0;
+  int ivvqstt = 0;
+  int ividstt = 0;                       // "id #"
+  int nccstt = 0;
+  int nrcolstt = 0;
+  int nicolstt = 0;
+  int nccolstt = 0;
+  int nstt = 0;                          // tensors stored, 0..3000
+  int nvarstt = 0;
+  int nrvarstt = 0;
+  int nivarstt = 0;
+  int ncvarstt = 0;
+  int ntypstt = 0;                       // highest type index: 12
+  Arr<int, kSttNTyp, 0> idtypstt;        // type ids, index 0..12
+  int itypstt = 0;                       // current type index
+  int nfmtstt = 0;
+  Arr2<int, kSttMax, kSttICol> istt;     // integer columns (4: work column)
+  Arr<int, kSttMaxVar> jsttacol;         // array column of each variable
+  Arr<int, kSttMaxVar> jsttfcol;         // file column of each variable
+  Arr<int, kSttMaxVar> ivastttype;       // kind: 1 real, 2 integer, 3 character
+  int ifmtinstt = 0;
+  int ifmtoutstt = 0;
+  int laxstt = 0;                        // flags 0/1: principal axes present
+  int lr0stt = 0;                        //   principal axes and r0 present
+  int lshstt = 0;                        //   "AzShmax", "iSv", "Vquality" exist
+};
+extern SttBlk1 sttblk1;
+
+// Character part of the stress tensor data set. Texts start blank.
+struct SttBlk2 {
+  FText<80> titstt;
+  FText<80> filstt;
+  Arr2<FText<25>, kSttMax, kSttCCol> cstt;   // column 1: labels
+  Arr<FText<25>, kSttNTyp, 0> typsttnam;
+  Arr<FText<35>, kSttNFmt> fmtsttnam;
+  Arr<FText<10>, kSttMaxVar> varsttnam;
+  Arr<FText<10>, kSttRCol> rsttcolnam;
+  Arr<FText<10>, kSttICol> isttcolnam;
+  Arr<FText<10>, kSttCCol> csttcolnam;
+};
+extern SttBlk2 sttblk2;
+
+// ---- type table and schema ------------------------------------------------
+// id in (modes 0, 1, 10, 11) and out (the current type's id); modes 0..5, 10, 11.
+void stttype(int& id, int inter);
+
+// Short or full status of the set through the data-status display, with the
+// set's own arguments (kind "STRESS TENSOR", capacities 3000, 20, 17, 4, 2).
+void sttdatastatus(int& ilist, int iunit, int inter);
+
+// ---- plot symbols of S1, S2, S3 -------------------------------------------
+// Modes 4 and 5 store the defaults 5, 9, 4, 40, 3, 6 in isymbstt.
+void sstt(int inter);
+
+// ---- principal-axis frame conversions (rows i1..i2) --------------------------
+void ap2sg2(int i1, int i2);    // six azimuth and plunge columns -> frames
+void ap132sg(int i1, int i2);   // S1 and S3 columns -> frames, S2 = S3 x S1
+void sg2ap2(int i1, int i2);    // frames -> six columns, azimuths in [0, 2 pi)
+// Below this length of S3 x S1 the two axes count as parallel (or opposite)
+// and ap132sg resets the frame to the identity.
+inline constexpr float kSttParallelTol = 1.0e-4f;
+
+// ---- random tensors and the sort by misfit ----------------------------------
+// th, ph, ps, r0: plain arrays of ndim values, written at 1-based rows it1..it2.
+void sttrand3(float* th, float* ph, float* ps, float* r0, int ndim, int it1, int it2);
+// Ranks rows 1..nrank by misfit and rewrites rows 1..nkeep with the best.
+void sttsort(int nkeep, int nrank);
+
+// ---- horizontal stress and vertical axis (main menu 230) --------------------
+// Saved settings of stt2shv.
+struct Stt2ShvPar {
+  float plsvmin = 0;     // minimum plunge of the vertical axis, degrees
+  float plsvminr = 0;    // the same in radians
+  bool llowpl = false;   // list the tensors below the minimum after a computation
+};
+extern Stt2ShvPar stt2shvpar;
+
+void stt2shv(int inter);
+// Arrays of n values (1-based tensor i at position i - 1). A tensor whose
+// azimuths or plunges are not all finite gets iSv 0, Vquality 0 and the
+// azimuth mark kAzShNotComputedDeg (in radians) as "not computed".
+void siap2sv2(float* azsh, int* isv, int* ivq, const float* az1, const float* pl1,
+              const float* az2, const float* pl2, const float* az3, const float* pl3,
+              float plmin, int n);
+void writepbsv2(const float* azsh, const int* isv, const int* ivq, const float* az1,
+                const float* pl1, const float* az2, const float* pl2, const float* az3,
+                const float* pl3, int n, int iunit);
+// "AzShmax" of a tensor whose SHmax could not be computed, in degrees; stored
+// in radians as this value times degtorad.
+inline constexpr float kAzShNotComputedDeg = -999.0f;
+// The radian value stored as the mark (needs the angle constants).
+float azshnotcomputed();
+
+// ---- tectonic regime index ---------------------------------------------------
+// yreg(i) = 1 - r0 (iSv 1), 1 + r0 (iSv 2), 3 - r0 (iSv 3), else -0.2 with a warning.
+void yregime1(float* yreg, const float* r0, const int* isv, int n);
+
+}  // namespace qov

@@ -1,0 +1,125 @@
+// Shared set-up of the fault data set tests: the I/O state on the terminal
+// units with the output collected, no pauses, the angle constants and the
+// fault type table built, and double-precision references of the frames.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "fault/fault.h"
+#include "math/geometry.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+
+namespace qov::faulttest {
+
+inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kD2R = kPi / 180.0;
+
+class FaultTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    iocom.iunstdin = 5;
+    iocom.iunstdout = 6;
+    iocom.iunerrin = 5;
+    iocom.iunerrout = 6;
+    iocom.lpause = false;
+    iocom.lcmdopen = false;
+    iocom.lwito(1) = true;
+    iocom.lwito(2) = true;
+    iocom.lwito(3) = false;
+    fio::attach_output_buffer(6);
+    trigoset();
+    int id = 0;
+    fstype(id, 5);
+    fio::take_output(6);
+  }
+  void TearDown() override { fio::reset_units(); }
+
+  static std::string output() { return fio::take_output(6); }
+};
+
+// A file of the given content in the temporary directory (one per name and process).
+inline std::string temp_file(const std::string& name, const std::string& content) {
+  const std::filesystem::path p =
+      std::filesystem::temp_directory_path() / ("qov_fault_" + std::to_string(getpid()) + "_" + name);
+  std::ofstream(p, std::ios::binary) << content;
+  return p.string();
+}
+
+inline std::string data_file(const std::string& name) { return std::string(QOV_TEST_DATA) + "/" + name; }
+
+// Runs one of the record readers on a file opened on unit 12, as the fault data
+// input does, after switching the set to the type id.
+struct ReadResult {
+  int ier = -1, idatum = -1;
+};
+inline ReadResult read_records(void (*reader)(int&, int&), int type_id, const std::string& path) {
+  int id = type_id;
+  fstype(id, 1);
+  ReadResult r;
+  EXPECT_EQ(fio::open(12, path, fio::Status::Old, fio::Action::Read), fio::kOk) << path;
+  reader(r.ier, r.idatum);
+  fio::close(12);
+  return r;
+}
+
+// A vector in (x North, y East, z down).
+struct V3 {
+  double x = 0, y = 0, z = 0;
+};
+inline V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline V3 cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+inline double norm(V3 a) { return std::sqrt(dot(a, a)); }
+
+// Textbook slip vector (motion of the hanging wall) of strike s, dip d, rake r
+// (radians), North-East-Down.
+inline V3 slip_vector(double s, double d, double r) {
+  return {std::cos(r) * std::cos(s) + std::sin(r) * std::cos(d) * std::sin(s),
+          std::cos(r) * std::sin(s) - std::sin(r) * std::cos(d) * std::cos(s), -std::sin(r) * std::sin(d)};
+}
+// Normal of the plane pointing downward (into the footwall).
+inline V3 down_normal(double s, double d) {
+  return {std::sin(d) * std::sin(s), -std::sin(d) * std::cos(s), std::cos(d)};
+}
+
+// Column j (1..3) of frame k (1-based) of a batch of frames.
+inline V3 frame_col(const float* eg, int k, int j) {
+  const float* c = eg + 9 * (k - 1) + 3 * (j - 1);
+  return {c[0], c[1], c[2]};
+}
+
+// Azimuth (degrees, [0, 360)) and plunge (degrees, downward, [0, 90]) of an axis.
+inline void axis_angles(V3 v, double& az, double& pl) {
+  if (v.z < 0) v = {-v.x, -v.y, -v.z};
+  const double n = norm(v);
+  pl = std::asin(std::fmin(1.0, v.z / n)) / kD2R;
+  az = std::atan2(v.y, v.x) / kD2R;
+  if (az < 0) az += 360.0;
+  if (pl > 89.999) az = 0;
+}
+
+// Angle between two axes (lines), degrees in [0, 90].
+inline double axis_angle(V3 a, V3 b) {
+  const double c = std::fabs(dot(a, b)) / (norm(a) * norm(b));
+  return std::acos(std::fmin(1.0, c)) / kD2R;
+}
+
+// Difference of two angles in degrees modulo 360, in [0, 180].
+inline double angdiff_deg(double a, double b) {
+  double d = std::fmod(std::fabs(a - b), 360.0);
+  return d > 180.0 ? 360.0 - d : d;
+}
+
+// P and T axes of a plane from its slip and downward normal (any sign).
+inline V3 p_axis(V3 slip, V3 dnormal) { return slip + dnormal; }
+inline V3 t_axis(V3 slip, V3 dnormal) { return slip - dnormal; }
+
+}  // namespace qov::faulttest

@@ -1,0 +1,180 @@
+// The fault data input (100) and the full data status (110) of the real
+// program on piped answers: a table read with its header display and title,
+// the status listing, a data line with text, the capacity of the set, and the
+// time of a 3000-record run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../main/qov_run.h"
+
+namespace qov::e2e {
+namespace {
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Joins texts (building with + on temporaries trips a false warning of GCC 12).
+std::string cat(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view p : parts) out.append(p);
+  return out;
+}
+
+// Lines joined, each ending with a newline.
+std::string block(std::initializer_list<std::string_view> lines) {
+  std::string out;
+  for (std::string_view l : lines) {
+    out.append(l);
+    out += '\n';
+  }
+  return out;
+}
+
+const std::string kNormTable =
+    " 'Normalisation test'\n 'strike'\t'dip'\t'rake'\n 360\t30\t-180\n -10\t45\t190\n 725\t60\t540\n";
+
+// RETURN for the banner; 100, read the table with the header set-up, the map
+// and "READ AND EXIT" accepted; leave the input menu; 110 and its default 99; quit.
+const std::string kReadAndStatus = "\n100\n1000\nnorm.txt\n\n\n\n99\n110\n\n9999\n";
+
+TEST(FsInputQovRun, TableReadWithHeaderDisplayTitleAndStatus) {
+  const QovRun run = run_qov(kReadAndStatus, {{{"norm.txt", kNormTable}}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(contains(t, block({" OPENING FAULT+SLIP data input FILE"}))) << t;
+  EXPECT_TRUE(contains(t, block({"          DISPLAYING FILE HEADER            ", " OF FILE: norm.txt",
+                                 " -------------------------------------------",
+                                 " ==>Line nb:   1 = Header: Title ===========", "  'Normalisation test'",
+                                 " ==>Line nb:   2 = Header: Column names ====", "  'strike'\t'dip'\t'rake'",
+                                 " ==>Line nb:   3 = Data ====================", "  360\t30\t-180",
+                                 " ===========================================", " ==> FILE norm.txt IS REWOUND"})));
+  EXPECT_TRUE(contains(t, block({" Input file name: norm.txt", " Read title from header: Normalisation test",
+                                 " INPUT FILE norm.txt IS REWOUND"})));
+  EXPECT_TRUE(contains(t, block({" | 1|strike    | 1|strike    | 1|strike    | 1",
+                                 " | 2|dip       | 2|dip       | 2|dip       | 2",
+                                 " | 3|rake      | 3|rake      | 3|rake      | 3"})));
+  EXPECT_TRUE(contains(t, block({" Could read up to:  3000 lines", " Actually read   :     3 lines"})));
+  EXPECT_TRUE(contains(t, block({" Normalizing strike & rake", " strike, dip, rake -> radians",
+                                 " Building EG: strike,dip,-rake -> EG", " Creating ID number"})));
+  EXPECT_TRUE(contains(t, " Currently stored      3 data\n"));
+  EXPECT_TRUE(contains(t, " plot file name : norm.qov.ps\n"));
+
+  // The full status (110), from its header to its question.
+  // The 13 real columns two to a row: the read names, then "Nodata." and the number.
+  std::string rows1 = " | 1|       strike    | 2|       dip       |\n | 3|       rake      | 4|       Nodata.4  |\n";
+  for (int c = 5; c <= 11; c += 2) {
+    rows1 += cat({" |", c < 10 ? " " : "", std::to_string(c), "|       Nodata.", std::to_string(c),
+                  c < 10 ? "  " : " ", "|", c + 1 < 10 ? " " : "", std::to_string(c + 1), "|       Nodata.",
+                  std::to_string(c + 1), c + 1 < 10 ? "  " : " ", "|\n"});
+  }
+  rows1 += " |13|       Nodata.13 |\n";
+  const std::string head = block({" @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@",
+                                  " @ subroutine datastatus            v4.2 2013-02-26",
+                                  " @=================================================",
+                                  " -------------------------------------------",
+                                  " FAULT DATA STATUS",
+                                  " -------------------------------------------",
+                                  " type name      : FAULT+SLIP",
+                                  " type index     :    100",
+                                  " nb of variables:      4",
+                                  " nb of data     :      3",
+                                  " max nb of data :   3000",
+                                  " input file name: norm.txt",
+                                  " title          : Normalisation test",
+                                  " |-----------------------------------------|",
+                                  " |              DATA <-> ARRAY LINE        |",
+                                  " |-----------------------------------------|",
+                                  " |Number of data = nb of lines =         3 |",
+                                  " |-----------------------------------------|",
+                                  " |          VARIABLE <-> ARRAY NB + COLUMN |",
+                                  " |--------------------|--------------------|",
+                                  " |nb|      name       |n|co|    name       |",
+                                  " |--|-----------------|-|--|---------------|",
+                                  " | 1|       strike    |1| 1|     strike    |",
+                                  " | 2|       dip       |1| 2|     dip       |",
+                                  " | 3|       rake      |1| 3|     rake      |",
+                                  " | 4|       fault id  |2| 1|     added id  |"});
+  const std::string lists_head = block({" |-----------------------------------------|", "%",
+                                        " |-----------------------------------------|",
+                                        " |co|      name       |co|      name       |",
+                                        " |--|-----------------|--|-----------------|"});
+  auto list_head = [&](int k) {
+    std::string h = lists_head;
+    h.replace(h.find('%'), 1, cat({" |              ARRAY ", std::to_string(k), " COLUMNS            |"}));
+    return h;
+  };
+  const std::string status =
+      cat({head, list_head(1), rows1, list_head(2),
+           block({" | 1|       added id  | 2|                 |", " | 3|                 | 4|                 |"}),
+           list_head(3), block({" | 1|                 |"}),
+           block({" -------------------------------------------", " Change display and show again....100",
+                  " EXIT AND PROCEED .................99", " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@",
+                  " ..........................................", " Enter your choice"})});
+  EXPECT_TRUE(contains(t, status)) << t;
+}
+
+TEST(FsInputQovRun, TextInADataLineGivesTheRetryMenuAndTheReset) {
+  // After the data-line error: RETURN for the pause of the reader's frame and
+  // of the retry menu, 99 leaves it, RETURN for the reset warning, 99, quit.
+  const std::string bad = " 'Bad table'\n 'strike'\t'dip'\t'rake'\n 10 20 30\n 40 fifty 60\n";
+  const QovRun run = run_qov("\n100\n1000\nbad.txt\n\n\n\n\n\n99\n\n99\n9999\n", {{{"bad.txt", bad}}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(contains(t, block({" WHILE READING     2 th DATA LINE", " IN FILE: bad.txt", " input file bad.txt rewound",
+                                 " ===> HIT RETURN TO CONTINUE"})))
+      << t;
+  EXPECT_TRUE(contains(t, block({" WHILE READING DATA", " IN FILE: bad.txt", " ------------------------------",
+                                 " Try again on same file ......1", " New file ....................0",
+                                 " Exit .......................99", " ===> HIT RETURN TO CONTINUE"})));
+  EXPECT_TRUE(contains(t, " input file bad.txt closed\n"));
+  EXPECT_TRUE(contains(t, block({" INPUT FILE HAS NOT BEEN READ", " ====> DATA RESET TO NONE"})));
+  EXPECT_TRUE(contains(t, " Type name    : FAULT(NONE YET)\n Type ID      :   0\n"));
+  EXPECT_TRUE(contains(t, " plot file name : none.qov.ps\n"));
+}
+
+std::string records(int n) {
+  std::string text = " 'Many'\n 'strike'\t'dip'\t'rake'\n";
+  text.reserve(text.size() + static_cast<std::size_t>(n) * 16);
+  for (int i = 1; i <= n; ++i) text += cat({" ", std::to_string(i % 360), "\t45.5\t-", std::to_string(i % 180), "\n"});
+  return text;
+}
+
+TEST(FsInputQovRun, CapacityMessageOnlyBeyondThreeThousand) {
+  struct Case {
+    int n;
+    bool warned;
+  } cases[] = {{3000, false}, {3001, true}};
+  for (const Case& c : cases) {
+    // The capacity warning pauses for one RETURN.
+    const std::string answers = c.warned ? "\n100\n1000\nmany.txt\n\n\n\n\n99\n9999\n" : "\n100\n1000\nmany.txt\n\n\n\n99\n9999\n";
+    const QovRun run = run_qov(answers, {{{"many.txt", records(c.n)}}});
+    ASSERT_EQ(run.status, 0) << run.masked;
+    const std::string& t = run.masked;
+    EXPECT_EQ(contains(t, block({" The array size has been reached", " ==> the data may not have been fully read"})),
+              c.warned)
+        << c.n;
+    EXPECT_TRUE(contains(t, " Actually read   :  3000 lines\n")) << c.n;
+    EXPECT_TRUE(contains(t, " Currently stored   3000 data\n")) << c.n;
+  }
+}
+
+TEST(FsInputQovRun, ThreeThousandRecordsEndToEnd) {
+  // The whole run: start-up, the read of 3000 records with its dialogs, quit.
+  double best = 1e9;
+  for (int k = 0; k < 3; ++k) {
+    const QovRun run = run_qov("\n100\n1000\nmany.txt\n\n\n\n99\n9999\n", {{{"many.txt", records(3000)}}});
+    ASSERT_EQ(run.status, 0) << run.masked;
+    ASSERT_TRUE(contains(run.masked, " Currently stored   3000 data\n"));
+    best = std::min(best, run.seconds);
+  }
+  std::printf("qov run reading a 3000-record table: %.3f s (best of 3)\n", best);
+  EXPECT_LT(best, 5.0);
+}
+
+}  // namespace
+}  // namespace qov::e2e

@@ -1,0 +1,99 @@
+// Tests of the main program's tables and helpers: the start-up order, the
+// menu lines and their codes, dispatch of unknown codes, the plot file name
+// rebuilt from the fault file name.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "main/main_program.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+
+namespace qov {
+namespace {
+
+TEST(MainProgram, StartupBeginsWithTheRunEnvironment) {
+  const auto steps = startup_table();
+  ASSERT_GE(steps.size(), 5u);
+  const char* order[] = {"initsio2", "smaininfo2", "progheadxw2", "swpinfo", "trigoset"};
+  for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(steps[k].routine, order[k]);
+}
+
+// A command line is its text padded with dots up to its numeric code.
+TEST(MainProgram, CommandLinesEndWithTheirCode) {
+  std::set<int> codes;
+  for (const MainMenuLine& line : main_menu_table()) {
+    if (line.code == 0) {
+      EXPECT_EQ(line.run, nullptr);
+      continue;
+    }
+    EXPECT_TRUE(codes.insert(line.code).second) << "code " << line.code << " twice";
+    EXPECT_NE(line.run, nullptr);
+    const std::string text(line.text);
+    const std::string code = std::to_string(line.code);
+    ASSERT_GT(text.size(), code.size());
+    EXPECT_EQ(text.substr(text.size() - code.size()), code) << text;
+    const char before = text[text.size() - code.size() - 1];
+    EXPECT_TRUE(before == '.' || before == ' ') << text;
+    EXPECT_EQ(text.size(), 41u) << text;
+  }
+  for (int code : {1, 2, 5000, 5100, 9999}) EXPECT_TRUE(codes.count(code)) << code;
+}
+
+TEST(MainProgram, UnknownCodesDoNothing) {
+  fio::attach_output_buffer(6);
+  initsio2(5);
+  fio::take_output(6);
+  MainLocals m;
+  for (int code : {0, 3, 99, 5001, 12345, -1}) {
+    EXPECT_FALSE(qovdispatch(m, code));
+    EXPECT_EQ(fio::take_output(6), "") << code;
+    EXPECT_FALSE(m.quit);
+  }
+  fio::reset_units();
+}
+
+TEST(MainProgram, PlotFileNameFromTheFaultFile) {
+  struct Case {
+    const char* filfs;
+    const char* prefix;
+    const char* plotfile;
+  } cases[] = {
+      {"data.txt", "data", "data.qov.ps"},
+      {"ab", "ab  ", "ab.qov.ps"},
+      {"none", "none", "none.qov.ps"},
+      {"faults_2024.txt", "faul", "faul.qov.ps"},
+      {"a b.txt", "a b.", "ab..qov.ps"},
+  };
+  for (const Case& c : cases) {
+    MainLocals m;
+    plotname_from(m, c.filfs);
+    EXPECT_EQ(m.plotprefix.sv(), c.prefix);
+    EXPECT_EQ(m.plotfile.trimmed(), c.plotfile);
+  }
+}
+
+TEST(MainProgram, MenuAtLevelTwoOffIsItsHeaderOnly) {
+  fio::attach_output_buffer(6);
+  initsio2(5);
+  fio::take_output(6);
+  MainLocals m;
+  m.plotprefix = "qov";
+  m.plotfile = "qov.ps";
+  iocom.lwito(2) = false;
+  qovmenu(m);
+  const std::string head = fio::take_output(6);
+  EXPECT_EQ(std::count(head.begin(), head.end(), '\n'), 3);
+  iocom.lwito(2) = true;
+  qovmenu(m);
+  const std::string full = fio::take_output(6);
+  EXPECT_EQ(full.substr(0, head.size()), head);
+  EXPECT_NE(full.find(" Plot file prefix : qov \n plot file name : qov.ps\n"), std::string::npos) << full;
+  EXPECT_NE(full.find(" QUIT ................................9999\n " + std::string(50, '@') + "\n"), std::string::npos);
+  fio::reset_units();
+}
+
+}  // namespace
+}  // namespace qov

@@ -1,0 +1,208 @@
+// Runs the qov binary under a timeout in a temporary directory and masks the
+// run-dependent values of its transcript.
+#include "qov_run.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <stdexcept>
+
+namespace qov::e2e {
+
+namespace {
+
+std::string make_temp_dir() {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "qov_run_XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+  return tmpl;
+}
+
+bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+}  // namespace
+
+std::vector<std::string> lines_of(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t nl = text.find('\n', start);
+    if (nl == std::string_view::npos) nl = text.size();
+    out.emplace_back(text.substr(start, nl - start));
+    start = nl + 1;
+  }
+  return out;
+}
+
+std::string shell_output(const std::string& command) {
+  std::string out;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return out;
+  char buf[512];
+  std::size_t n = 0;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  pclose(p);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+std::string mask_transcript(std::string_view transcript, QovRun* found) {
+  static const std::regex date_time(R"((\d{4}-\d{2}-\d{2})( (?:at|AT) )(\d{2}:\d{2}:\d{2}))");
+  static const std::regex by_line(R"(^ By (.*) on (.*)$)");
+  static const std::regex system_line(R"(^ System : (\S*) (.*)$)");
+  static const std::regex time_line(R"(^ @ (ELAPSED TIME =|CPU TIME     =) +(\S+ \S+)$)");
+  const std::string rule = " @" + std::string(49, '-');
+  const std::string closing = " " + std::string(50, '@');
+
+  std::string out;
+  bool after_cpu_time = false, in_picture = false;
+  for (const std::string& raw : lines_of(transcript)) {
+    std::string line = raw;
+    if (in_picture) {
+      if (line != closing) continue;
+      in_picture = false;
+      out += " <PICTURE>\n";
+    } else if (after_cpu_time && line == rule) {
+      after_cpu_time = false;
+      in_picture = true;
+      out += line + "\n";
+      continue;
+    }
+    std::smatch m;
+    std::string masked;
+    std::string rest = line;
+    while (std::regex_search(rest, m, date_time)) {
+      if (found) {
+        found->dates.push_back(m[1]);
+        found->times.push_back(m[3]);
+      }
+      masked += m.prefix().str() + "<DATE>" + m[2].str() + "<TIME>";
+      rest = m.suffix().str();
+    }
+    line = masked + rest;
+    auto field = [&](std::string_view label, const char* token, std::vector<std::string>* list) {
+      if (!starts_with(line, label)) return false;
+      if (list) list->push_back(line.substr(label.size()));
+      line = std::string(label) + token;
+      return true;
+    };
+    if (field(" @      User: ", "<USER>", found ? &found->users : nullptr) ||
+        field(" @      Host: ", "<HOST>", found ? &found->hosts : nullptr) ||
+        field(" @    System: ", "<SYSTEM>", found ? &found->systems : nullptr) ||
+        field(" @       CPU: ", "<CPU>", found ? &found->cpus : nullptr)) {
+    } else if (std::regex_match(line, m, by_line)) {
+      if (found) {
+        found->users.push_back(m[1]);
+        found->hosts.push_back(m[2]);
+      }
+      line = " By <USER> on <HOST>";
+    } else if (std::regex_match(line, m, system_line)) {
+      if (found) {
+        found->systems.push_back(m[1]);
+        found->cpus.push_back(m[2]);
+      }
+      line = " System : <SYSTEM> <CPU>";
+    } else if (std::regex_match(line, m, time_line)) {
+      const bool cpu = m[1].str().starts_with("CPU");
+      if (found) (cpu ? found->cputimes : found->elapsed).push_back(m[2]);
+      line = " @ " + m[1].str() + (cpu ? " <CPUTIME>" : " <ELAPSED>");
+      if (cpu) after_cpu_time = true;
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+QovRun run_qov(std::string_view input, const QovOptions& options) {
+  QovRun run;
+  const std::string dir = make_temp_dir();
+  for (const QovFile& f : options.files) {
+    std::ofstream(std::filesystem::path(dir) / f.name, std::ios::binary) << f.content;
+  }
+
+  int in_pipe[2], out_pipe[2];
+  if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) throw std::runtime_error("pipe failed");
+  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    dup2(in_pipe[0], 0);
+    dup2(out_pipe[1], 1);
+    dup2(out_pipe[1], 2);
+    close(in_pipe[0]);
+    close(in_pipe[1]);
+    close(out_pipe[0]);
+    close(out_pipe[1]);
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    execl(QOV_BINARY, QOV_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in_pipe[0]);
+  close(out_pipe[1]);
+  signal(SIGPIPE, SIG_IGN);
+  fcntl(in_pipe[1], F_SETFL, O_NONBLOCK);
+
+  std::size_t written = 0;
+  int in_fd = in_pipe[1];
+  if (input.empty()) {
+    close(in_fd);
+    in_fd = -1;
+  }
+  const auto deadline = t0 + std::chrono::duration<double>(options.timeout_seconds);
+  for (;;) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) {
+      run.timed_out = true;
+      kill(pid, SIGKILL);
+      break;
+    }
+    pollfd fds[2];
+    int nfds = 0;
+    fds[nfds++] = {out_pipe[0], POLLIN, 0};
+    if (in_fd >= 0) fds[nfds++] = {in_fd, POLLOUT, 0};
+    const int wait_ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()) + 1;
+    if (poll(fds, static_cast<nfds_t>(nfds), wait_ms) < 0) continue;
+    if (in_fd >= 0 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
+      const ssize_t n = write(in_fd, input.data() + written, input.size() - written);
+      if (n > 0) written += static_cast<std::size_t>(n);
+      if (n < 0 || written == input.size()) {
+        close(in_fd);
+        in_fd = -1;
+      }
+    }
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+      char buf[65536];
+      const ssize_t n = read(out_pipe[0], buf, sizeof buf);
+      if (n <= 0) break;
+      run.transcript.append(buf, static_cast<std::size_t>(n));
+      if (run.menu_seconds < 0 && run.transcript.find(" @ main program ") != std::string::npos &&
+          run.transcript.find(" Enter your choice\n", run.transcript.find(" @ main program ")) != std::string::npos) {
+        run.menu_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      }
+    }
+  }
+  if (in_fd >= 0) close(in_fd);
+  close(out_pipe[0]);
+  int wstatus = 0;
+  rusage usage{};
+  wait4(pid, &wstatus, 0, &usage);
+  run.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                    1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  if (!run.timed_out && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+  run.masked = mask_transcript(run.transcript, &run);
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return run;
+}
+
+}  // namespace qov::e2e

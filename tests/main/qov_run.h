@@ -1,0 +1,51 @@
+// Running the real qov program for end-to-end tests: a fresh temporary
+// directory, the answers on standard input, a timeout, and the transcript
+// with the values of the clock, the user and the machine masked.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qov::e2e {
+
+struct QovFile {
+  std::string name;     // relative to the run directory
+  std::string content;
+};
+
+struct QovOptions {
+  std::vector<QovFile> files;    // written into the run directory first
+  double timeout_seconds = 20.0;
+};
+
+struct QovRun {
+  int status = -1;           // exit status; -1 when killed by a signal or the timeout
+  bool timed_out = false;
+  double seconds = 0;        // wall time of the run
+  double cpu_seconds = 0;    // processor time of the run (user and system)
+  double menu_seconds = -1;  // wall time until the first main menu question was written (-1: never)
+  std::string transcript;    // standard output and standard error, in order
+  std::string masked;        // the transcript with the values below masked
+  // The masked values, in the order met.
+  std::vector<std::string> dates, times, users, hosts, systems, cpus, elapsed, cputimes;
+};
+
+// Runs QOV_BINARY in a new temporary directory (removed afterwards) on the
+// given standard input, which ends after the text.
+QovRun run_qov(std::string_view input, const QovOptions& options = {});
+
+// Masks, in a transcript: dates and times after "on"/"ON:" ... "at"/"AT"
+// (<DATE>, <TIME>), the User, Host, System and CPU lines of the start banner
+// and the "By" and "System :" lines of the run information (<USER>, <HOST>,
+// <SYSTEM>, <CPU>), the elapsed and CPU times of the end banner (<ELAPSED>,
+// <CPUTIME>) and the picture that closes it (one line <PICTURE>).
+std::string mask_transcript(std::string_view transcript, QovRun* found = nullptr);
+
+// The lines of a text (without their end-of-line).
+std::vector<std::string> lines_of(std::string_view text);
+
+// Output of a shell command, without its final newline.
+std::string shell_output(const std::string& command);
+
+}  // namespace qov::e2e

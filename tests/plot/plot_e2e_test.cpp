@@ -1,0 +1,106 @@
+// End-to-end runs of qov with plots: the first plot file in an empty
+// directory, the page choice kept across runs, colour table files, the page
+// layout menu, the refusals, and plots left open at the end.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "gs_render.h"
+
+namespace qov::plotrun {
+namespace {
+
+bool contains(const std::string& t, const std::string& p) { return t.find(p) != std::string::npos; }
+
+class PlotRun : public ::testing::Test {
+ protected:
+  std::string dir;
+  void SetUp() override {
+    std::string tmpl = ::testing::TempDir() + "qovrun_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
+  }
+  void TearDown() override { gsrender::run("rm -rf '" + dir + "'"); }
+  void put(const std::string& name, const std::string& text) { std::ofstream(dir + "/" + name) << text; }
+  std::string get(const std::string& name) { return gsrender::read_file(dir + "/" + name); }
+  // Runs qov in the directory on the answers; returns the transcript.
+  std::string run(const std::string& input, int* status = nullptr) {
+    put("answers.txt", input);
+    const auto r = gsrender::run("cd '" + dir + "' && timeout 30 '" QOV_BINARY "' < answers.txt");
+    if (status) *status = r.status;
+    return r.out;
+  }
+};
+
+const std::string kEmptyA4 =
+    "%!\n% Initialize coordinate system and scales\n%%Pages: (atend)\n%%BoundingBox:    0    0  595  842\n"
+    " 0.000  0.000  0.000 setrgbcolor\n% Ready to go\n%%Page:    1    1\n0.57 setlinewidth\nshowpage\n"
+    "%%End Page\n%%Trailer\n%%Pages:   1\n%%EOF\n";
+
+TEST_F(PlotRun, FirstPlotInAnEmptyDirectory) {
+  int st = -1;
+  const std::string t = run("\n10\n\n\n20\n\n9999\n", &st);
+  EXPECT_EQ(st, 0) << t;
+  EXPECT_EQ(get("qov.ps"), kEmptyA4);
+  EXPECT_EQ(get("tavlib9_ini.txt").substr(0, 18), "  1 'Portrait A4'\n");
+  const auto b = gsrender::bbox(dir + "/qov.ps");
+  EXPECT_EQ(b.status, 0);
+  EXPECT_EQ(b.pages.size(), 1u);
+}
+
+TEST_F(PlotRun, LandscapeLetterIsRememberedAcrossRuns) {
+  run("\n10\nn\n4\n\n20\n\n9999\n");
+  EXPECT_EQ(get("tavlib9_ini.txt").substr(0, 26), "  4 'Landscape US Letter'\n");
+  const std::string t = run("\n10\n\n\n20\n\n9999\n");
+  EXPECT_TRUE(contains(t, "Orientation and size = Landscape US Letter")) << t;
+  EXPECT_FALSE(contains(t, "updating or creating"));
+  EXPECT_TRUE(contains(get("qov.ps"), "%%BoundingBox:    0    0  612  792\n 612    0 translate 90 rotate\n"));
+  EXPECT_EQ(gsrender::bbox(dir + "/qov.ps").status, 0);
+}
+
+TEST_F(PlotRun, ColourTableFileThroughTheAttributesMenu) {
+  put("colours.txt", "3\n0 100 100 100 white\n1 0 0 0 black\n2 100 0 0 'deep red'\n3 0 0 100 blue\n");
+  const std::string t = run("\n12\n50\n300\ncolours.txt\n99\n99\n9999\n");
+  EXPECT_TRUE(contains(t, "color table input file name")) << t;
+  EXPECT_TRUE(contains(t, "Input file colours.txt is closed"));
+  EXPECT_TRUE(contains(t, "Actually read   :    3 DATA"));
+  EXPECT_TRUE(contains(t, "|   2 |  deep red|  100.0 |    0.0 |    0.0 |"));
+}
+
+TEST_F(PlotRun, PageLayoutEditor) {
+  const std::string t = run("\n11\n10\n5\nn\n99\n50\n99\n9999\n");
+  EXPECT_TRUE(contains(t, "MULTIPLE PLOTS LAYOUT AND SCALING"));
+  EXPECT_TRUE(contains(t, " |xcm|   |  3.000   0.000|   |xu|   | 14.500|")) << t;
+  EXPECT_TRUE(contains(t, "|  | (1) |  | (4) |  |"));
+}
+
+TEST_F(PlotRun, RefusalsOfClosingAndOpeningTwice) {
+  // Each refusal's frame waits for RETURN.
+  const std::string t = run("\n20\n\n10\n\n\n10\n\n20\n\n9999\n");
+  EXPECT_TRUE(contains(t, "The plot window or file is already closed"));
+  EXPECT_TRUE(contains(t, "Plot file or window is already opened"));
+  EXPECT_TRUE(contains(t, "==> appending to current plot file/window"));
+  EXPECT_EQ(get("qov.ps"), kEmptyA4);
+}
+
+TEST_F(PlotRun, APlotLeftOpenIsFinished) {
+  // Quitting closes the plot as code 20 does.
+  std::string t = run("\n10\n\n\n9999\n\n");
+  EXPECT_TRUE(contains(t, "The PostScript plot file is closed"));
+  EXPECT_EQ(get("qov.ps"), kEmptyA4);
+  // The answers end while the plot is open: the file is finished all the same.
+  int st = 0;
+  t = run("\n10\n\n\n", &st);
+  EXPECT_NE(st, 0);
+  EXPECT_EQ(get("qov.ps"), kEmptyA4);
+  const auto b = gsrender::bbox(dir + "/qov.ps");
+  EXPECT_EQ(b.status, 0);
+  EXPECT_EQ(b.pages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qov::plotrun

@@ -1,0 +1,106 @@
+// The recording plot device linked into the test program: every device
+// operation appends its call to a list; scm2de sets 28.35 units per cm.
+#include "recording_device.h"
+
+#include <string_view>
+
+#include "plot/device.h"
+#include "plot/plot.h"
+
+namespace qov {
+
+namespace recdev {
+
+std::vector<Call>& calls() {
+  static std::vector<Call> c;
+  return c;
+}
+
+void clear() { calls().clear(); }
+
+std::vector<Call> of(Op op) {
+  std::vector<Call> out;
+  for (const Call& c : calls())
+    if (c.op == op) out.push_back(c);
+  return out;
+}
+
+}  // namespace recdev
+
+using recdev::Call;
+using recdev::Op;
+
+void intplinit(char* name, int len, int imode) {
+  Call c(Op::Init);
+  c.ival = imode;
+  c.text.assign(name, static_cast<std::size_t>(len));
+  recdev::calls().push_back(c);
+}
+
+void intplend() { recdev::calls().push_back(Call(Op::End)); }
+void intnewpage() { recdev::calls().push_back(Call(Op::NewPage)); }
+
+void scm2de() {
+  plt1blk.cmtodel = 28.35f;
+  plt1blk.cmtode(1, 1) = 28.35f;
+  plt1blk.cmtode(2, 1) = 0.0f;
+  plt1blk.cmtode(1, 2) = 0.0f;
+  plt1blk.cmtode(2, 2) = 28.35f;
+  for (int n = 1; n <= kNSubplot; ++n) plt1blk.cm0tode(1, n) = plt1blk.cm0tode(2, n) = 0.0f;
+  recdev::calls().push_back(Call(Op::Scm2de));
+}
+
+void deline(float* x, float* y, int n) {
+  Call c(Op::Line);
+  c.x.assign(x, x + n);
+  c.y.assign(y, y + n);
+  c.ival = n;
+  recdev::calls().push_back(c);
+}
+
+void deplot(float& x, float& y, int ipen) {
+  Call c(Op::Plot);
+  c.x = {x};
+  c.y = {y};
+  c.ival = ipen;
+  recdev::calls().push_back(c);
+}
+
+void depolygon(float* x, float* y, int n, bool lmore) {
+  Call c(Op::Polygon);
+  c.x.assign(x, x + n);
+  c.y.assign(y, y + n);
+  c.ival = n;
+  c.more = lmore;
+  recdev::calls().push_back(c);
+}
+
+void detext2(float& x, float& y, std::string_view text) {
+  Call c(Op::Text);
+  c.x = {x};
+  c.y = {y};
+  c.text.assign(text);
+  c.justif = plt2blk.justif;
+  c.angle = plt2blk.textangle;
+  recdev::calls().push_back(c);
+}
+
+void intslinewidth(float width) {
+  Call c(Op::LineWidth);
+  c.fval = width;
+  recdev::calls().push_back(c);
+}
+
+void intstextfont(int font) {
+  Call c(Op::TextFont);
+  c.ival = font;
+  recdev::calls().push_back(c);
+}
+
+void intstextsize(float height) {
+  Call c(Op::TextSize);
+  c.fval = height;
+  recdev::calls().push_back(c);
+}
+
+}  // namespace qov

@@ -1,0 +1,114 @@
+// Shared set-up of the stress tensor tests: the I/O state on the terminal
+// units with the output collected, no pauses, the angle constants filled and
+// the set at its start-up state; helpers for double-precision references.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "math/geometry.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+#include "stress/stress.h"
+
+namespace qov::stresstest {
+
+class StressTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    iocom.iunstdin = 5;
+    iocom.iunstdout = 6;
+    iocom.iunerrin = 5;
+    iocom.iunerrout = 6;
+    iocom.lpause = false;
+    iocom.lcmdopen = false;
+    iocom.lwito(1) = true;
+    iocom.lwito(2) = true;
+    iocom.lwito(3) = false;
+    fio::attach_output_buffer(6);
+    trigoset();
+    int id = 0;
+    stttype(id, 5);
+    fio::take_output(6);
+  }
+  void TearDown() override { fio::reset_units(); }
+
+ public:
+  static std::string output() { return fio::take_output(6); }
+  // Answers for the questions of the next dialog.
+  static void answers(const std::string& text) { fio::attach_input_text(5, text); }
+  // Switches the set to a type (mode 1) and stores n tensors of nothing.
+  static void set_type(int id, int n = 0) {
+    stttype(id, 1);
+    sttblk1.nstt = n;
+    fio::take_output(6);
+  }
+  // Column of a variable in its array.
+  static int col(int v) { return sttblk1.jsttacol(v); }
+  static float& az(int i, int k) { return sttblk1.rstt(i, col(sttblk1.ivazstt(k))); }
+  static float& pl(int i, int k) { return sttblk1.rstt(i, col(sttblk1.ivplstt(k))); }
+};
+
+inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kD2R = kPi / 180.0;
+
+// Unit vector of azimuth a and plunge p (x north, y east, z down).
+inline void direction(double a, double p, double v[3]) {
+  v[0] = std::cos(a) * std::cos(p);
+  v[1] = std::sin(a) * std::cos(p);
+  v[2] = std::sin(p);
+}
+
+// Difference of two angles modulo a period, in [0, period / 2].
+inline double angdiff(double a, double b, double period = 2 * kPi) {
+  double d = std::fmod(std::fabs(a - b), period);
+  return d > period / 2 ? period - d : d;
+}
+
+// Concatenation by appending (no temporaries inserted in front).
+inline std::string cat(std::initializer_list<std::string_view> parts) {
+  std::string s;
+  for (std::string_view p : parts) s.append(p);
+  return s;
+}
+
+// Frame lines as the message frames write them.
+inline std::string rule(char c) { return cat({" ", std::string(50, c), "\n"}); }
+inline std::string right13(const std::string& s) {
+  return s.size() >= 13 ? s.substr(0, 13) : std::string(13 - s.size(), ' ') + s;
+}
+inline std::string warning_head(const std::string& name) {
+  return rule('/') + " ///" + std::string(10, ' ') + "subroutine " + right13(name) + std::string(10, ' ') +
+         "///\n" + " ///" + std::string(18, ' ') + "WARNING " + std::string(18, ' ') + "///\n" + rule('/');
+}
+inline std::string warning_tail() { return rule('/'); }
+inline std::string error_head(const std::string& name) {
+  const std::string blank = " ***" + std::string(44, ' ') + "***\n";
+  return rule('*') + rule('*') + blank + " ***" + std::string(10, ' ') + "subroutine " + right13(name) +
+         std::string(10, ' ') + "***\n" + blank + " ***" + std::string(19, ' ') + "ERROR " +
+         std::string(19, ' ') + "***\n" + blank + rule('*') + rule('*');
+}
+inline std::string error_tail() { return rule('*'); }
+inline std::string menu_head(const std::string& name, const std::string& vtext, const std::string& date) {
+  std::string title = "@ subroutine " + name;
+  title.resize(33, ' ');
+  std::string v = std::string(5 - vtext.size(), ' ') + vtext;
+  return rule('@') + " " + title + " " + v + " " + date + "\n" + " @" + std::string(49, '=') + "\n";
+}
+inline std::string menu_tail() { return rule('@'); }
+// A text blank-padded to n characters.
+inline std::string pad(std::string s, std::size_t n) {
+  s.resize(n, ' ');
+  return s;
+}
+inline std::size_t count_of(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
+}  // namespace qov::stresstest
