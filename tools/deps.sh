@@ -2,8 +2,8 @@
 # Installs the Debian packages that building (deps.sh build) or testing
 # (deps.sh test) needs and that are not installed yet.
 set -eu
-build_pkgs="g++ cmake ninja-build make ccache"
-test_pkgs="$build_pkgs libgtest-dev libgmock-dev libbenchmark-dev gfortran ghostscript"
+build_pkgs="g++ cmake ninja-build make ccache pkg-config libcairo2-dev libx11-dev fonts-urw-base35"
+test_pkgs="$build_pkgs libgtest-dev libgmock-dev libbenchmark-dev gfortran ghostscript xvfb x11-utils"
 case "${1:-build}" in
   build) want=$build_pkgs ;;
   test) want=$test_pkgs ;;

@@ -35,6 +35,7 @@ void fsreadtable(int& ier, bool& lsecond, int& ndisplay, int& iskip, int& ititle
   const int ifmt = b.ifmtinfs;
   ier = 1;
   lsecond = false;
+  readrealsetup.ldataread = 0;
   if (!fstableformat(id, ifmt)) return;
 
   // Variables read, from the start of the schema.

@@ -7,6 +7,7 @@
 #include "dialog/dialog.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
+#include "misfit/misfit.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
@@ -45,6 +46,12 @@ void start_stress_types(MainLocals&) {
   stttype(id, 5);
 }
 
+void start_inversion_setup(MainLocals&) {
+  float pct = 0.0f;
+  int iftmg = 0, ifp = 0, iftm = 0;
+  sfsinv4(pct, iftmg, ifp, iftm, iocom.iunstdout, 5);
+}
+
 // Each later subsystem adds its mode-5 call after `main_locals`, in the
 // order of the subsystems.
 constexpr StartupStep kStartup[] = {
@@ -62,7 +69,11 @@ constexpr StartupStep kStartup[] = {
     {"fsrangene", startup_call<fsrangene, 5>},
     {"stttype", start_stress_types},
     {"sstt", startup_call<sstt, 5>},
+    {"sttread0", startup_call<sttread0, 5>},
+    {"sttwrite0", startup_call<sttwrite0, 5>},
     {"stt2shv", startup_call<stt2shv, 5>},
+    {"sfsxstt", startup_call<sfsxstt, 5>},
+    {"sfsinv4", start_inversion_setup},
 };
 
 // ---- command routines -------------------------------------------------------
@@ -156,6 +167,8 @@ constexpr MainMenuLine kMenu[] = {
     {130, "Rotate data ..........................130", rotate_bedding, 0, fault_type_150, nullptr},
     {0, "", nullptr, 0, nullptr, show_stress_status},
     {0, kRule41, nullptr, 0, nullptr, nullptr},
+    {200, "Read data from file ..................200", menu_call<sttread0>, 0, nullptr, nullptr},
+    {201, "Write data to file ...................201", menu_call<sttwrite0>, 0, stress_type_set, nullptr},
     {210, "Full data status .....................210", stress_full_status, 0, nullptr, nullptr},
     {230, "Compute Sh Sv ........................230", menu_call<stt2shv>, 0, stress_type_set, nullptr},
     {0, kRule43, nullptr, 0, nullptr, nullptr},

@@ -59,7 +59,15 @@ struct Target {
 // and appends the records it makes: '/' and format reversion start new
 // records; output stops at the first data descriptor with no item left.
 // A format that cannot be parsed, or an item of the wrong kind for its
-// descriptor, gives kError and the records made so far.
+// descriptor, gives kError and the records made so far. Kinds: i, z, b, o
+// take integers; f, e, d, es, en take reals (an integer there is kError,
+// where gfortran stops with a runtime error); a takes texts, l logicals; g
+// takes any kind (integers as iw, texts as aw, logicals as lw). Reals are
+// rounded from their exact binary value, ties to even, as gfortran does.
+// Also accepted: x, t, tl, tr, '/', ':', kP, sp/ss/s, bn/bz, nH, and '$'
+// (no end of line after the last record on a unit). "fw" without decimals
+// is fw.0; f, e, g without a width are f15.7, e15.7, g15.7; i, z without a
+// width are i12, z12. Parsed formats are cached by their text.
 int format(std::vector<std::string>& records, std::string_view fmt, std::span<const Item> items);
 int format(std::vector<std::string>& records, std::string_view fmt, std::initializer_list<Item> items);
 
@@ -81,7 +89,10 @@ std::string format1(std::string_view fmt, std::initializer_list<Item> items);
 // a, l, x, t, tl, tr, '/'). Numeric fields ignore blanks; a blank field reads
 // 0; a short record is padded with blanks; a field that is not a number is
 // kError. `records` supplies further records for '/' and reversion; running
-// out of records is kEnd.
+// out of records is kEnd. As in gfortran: only the blank is a blank (a tab
+// in a numeric field is kError), a sign alone reads 0, a real too large
+// reads as Infinity and one too small as 0, and literals in an input format
+// pass over their width.
 int read_fmt(std::span<const std::string> records, std::string_view fmt, std::initializer_list<Target> targets);
 int read_fmt_text(std::string_view record, std::string_view fmt, std::initializer_list<Target> targets);
 int read_fmt_text(std::string_view record, std::string_view fmt, std::span<const Target> targets);
@@ -126,7 +137,9 @@ int write_noadvance(int unit, std::string_view fmt, std::initializer_list<Item> 
 int write_record(int unit, std::string_view record);
 
 // Reads the next record (one line, its end-of-line removed; a final line
-// without end-of-line still counts). kEnd at end of file, kError when the
+// without end-of-line still counts; "\n", "\r\n" and a lone "\r" all end a
+// line, so files from other systems read line by line). Reading the
+// keyboard (unit 5 on standard input) first flushes standard output. kEnd at end of file, kError when the
 // unit is not open for reading or the read fails.
 int read_record(int unit, std::string& record);
 // Formatted read from a unit: as read_fmt, taking as many records as the

@@ -105,21 +105,22 @@ bool same_file(const std::string& a, const std::string& b) {
 // Before the first write after open, rewind or a read, the file ends at the
 // current position (a sequential write replaces what follows).
 bool prepare_write(Unit& u) {
-  if (u.last == LastIo::Write || !u.owns) {
+  if (u.last == LastIo::Write || !u.owns || !u.regular) {
     u.last = LastIo::Write;
     return true;
   }
-  if (std::fflush(u.fp) != 0) return false;
   const off_t pos = ftello(u.fp);
   if (pos < 0) return false;
-  if (u.regular && ::ftruncate(fileno(u.fp), pos) != 0) return false;
+  // The seek also drops what was read ahead (needed between a read and a
+  // write on one stream).
   if (fseeko(u.fp, pos, SEEK_SET) != 0) return false;
+  if (::ftruncate(fileno(u.fp), pos) != 0) return false;
   u.last = LastIo::Write;
   return true;
 }
 
 bool prepare_read(Unit& u) {
-  if (u.last == LastIo::Write && u.owns) {
+  if (u.last == LastIo::Write && u.owns && u.regular) {
     if (std::fflush(u.fp) != 0) return false;
     if (fseeko(u.fp, 0, SEEK_CUR) != 0) return false;
   }

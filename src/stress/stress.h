@@ -1,7 +1,10 @@
 // Stress tensor data set: its two data blocks, the type table and schema, the
 // principal-axis frame conversions, random tensors and the misfit sort, the
-// horizontal stress and vertical axis (code 230), the tectonic regime index.
+// horizontal stress and vertical axis (code 230), the tectonic regime index;
+// then the stress tensor files (codes 200 and 201).
 #pragma once
+
+#include <string_view>
 
 #include "platform/checked_array.h"
 #include "platform/ftext.h"
@@ -128,5 +131,65 @@ float azshnotcomputed();
 // ---- tectonic regime index ---------------------------------------------------
 // yreg(i) = 1 - r0 (iSv 1), 1 + r0 (iSv 2), 3 - r0 (iSv 3), else -0.2 with a warning.
 void yregime1(float* yreg, const float* r0, const int* isv, int n);
+
+// ============================================================================
+// Stress tensor files: the reader (main menu 200) with the catalogue and
+// two-axis formats, the completion of every read set, the writer (main menu
+// 201) and its tables.
+// ============================================================================
+
+// Values of the reader kept for the whole run (set by sttread0 modes 4, 5).
+struct SttReadPar {
+  int ndispstt = 3;          // header lines shown by the column-file reader
+  int iskipstt = 2;          // dataless header lines of a stress table
+  int ititlestt = 1;         // line of the title (0 = none)
+  int iheadstt = 2;          // line of the column names (0 = none)
+  float tolorth1 = 0.0174f;  // |cosine| between read axes above it: a note
+  float tolorth2 = 0.0262f;  // |cosine| above it: a warning
+  float r0arb = 0.5f;        // r0 given to the tensors of catalogue and two-axis files
+};
+extern SttReadPar sttreadpar;
+
+// The reader's identity triple (menu, frames, completion box).
+inline constexpr std::string_view kSttReadName = "sttread    ";
+inline constexpr std::string_view kSttReadVers = " 8.8";
+inline constexpr std::string_view kSttReadDate = "2016-11-02";
+
+// Main menu 200: modes 4 and 5 initialise without dialog, any other mode
+// runs the menu until 99.
+void sttread0(int inter);
+
+// Catalogue ("CMT-ndk-PBT", "CMT-dek-PBT" of type 253) and two-axis
+// ("2(AP)-PT: a1,p1,a3,p3" of 250, "2(AP)3C-PT: a1,p1,a3,p3,x,y,z" of 253)
+// files, for the loaded type and the read format ifmtinstt: opens unit 12,
+// reads, completes. ier 0: read and completed; 1: a record could not be read
+// (reported, file closed: the caller resets the set); 2: the opening was
+// given up (nothing read). Another type or format gives 2 and does nothing.
+void sttreadfix(int& ier);
+
+// Completion of a read set (tensors 1..nstt). Column tables: the column
+// head then the tail. Catalogue and two-axis files: the fixed-record head
+// (twoaxes: labels generated too), the read summary, then the tail.
+void sttcompcolhead();
+void sttcompfixhead(bool twoaxes);
+void sttcomptail();
+
+// The writer's format list of a type id: the number of formats (0: the type
+// cannot be written); name and suffix of format ifmt (1-based) when asked.
+int sttoutformats(int id, int ifmt = 0, std::string_view* name = nullptr, std::string_view* suffix = nullptr);
+// Table layout (61, 71, 63, 73, 65, 81, 83, 85) of a type id and format
+// index, 0 for none.
+int sttoutlayout(int id, int ifmt);
+
+// Main menu 201: modes 4 and 5 initialise without dialog, any other mode
+// runs the menu until 99 (or refuses a type that cannot be written).
+void sttwrite0(int inter);
+
+// Writes one table of the loaded set (title, column names, one record per
+// tensor) to an open unit in the layout of the loaded type and ifmtoutstt,
+// with sep between fields. Apostrophes in the title and labels are doubled;
+// a coordinate too wide for f11.4 gets a wider field. ier 0: written; 1: no
+// layout, or a record could not be written (the table is incomplete).
+void sttwritetab(int iunit, char sep, int& ier);
 
 }  // namespace qov

@@ -81,7 +81,7 @@ TEST(FsQovRun, NdkRecordIsRead) {
 class FsMainLoopTest : public FaultTest {
  protected:
   void TearDown() override {
-    fio::reset_units();
+    FaultTest::TearDown();
     iocom.lpause = false;
   }
   static std::string run_main(const std::string& answers) {

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
 #include <unistd.h>
 
 #include "fault/fault.h"
@@ -20,6 +22,25 @@ namespace qov::faulttest {
 
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kD2R = kPi / 180.0;
+
+// Files made by temp_file, removed when a test ends.
+inline std::vector<std::string>& temp_files() {
+  static std::vector<std::string> files;
+  return files;
+}
+inline void remove_temp_files() {
+  for (const std::string& f : temp_files()) std::filesystem::remove(f);
+  temp_files().clear();
+}
+
+// A file of the given content in the temporary directory (one per name and process).
+inline std::string temp_file(const std::string& name, const std::string& content) {
+  const std::filesystem::path p =
+      std::filesystem::temp_directory_path() / ("qov_fault_" + std::to_string(getpid()) + "_" + name);
+  std::ofstream(p, std::ios::binary) << content;
+  temp_files().push_back(p.string());
+  return p.string();
+}
 
 class FaultTest : public ::testing::Test {
  protected:
@@ -39,18 +60,13 @@ class FaultTest : public ::testing::Test {
     fstype(id, 5);
     fio::take_output(6);
   }
-  void TearDown() override { fio::reset_units(); }
+  void TearDown() override {
+    fio::reset_units();
+    remove_temp_files();
+  }
 
   static std::string output() { return fio::take_output(6); }
 };
-
-// A file of the given content in the temporary directory (one per name and process).
-inline std::string temp_file(const std::string& name, const std::string& content) {
-  const std::filesystem::path p =
-      std::filesystem::temp_directory_path() / ("qov_fault_" + std::to_string(getpid()) + "_" + name);
-  std::ofstream(p, std::ios::binary) << content;
-  return p.string();
-}
 
 inline std::string data_file(const std::string& name) { return std::string(QOV_TEST_DATA) + "/" + name; }
 

@@ -10,16 +10,16 @@
 namespace qov::mathtest {
 namespace {
 
-using AngleTest = MathTest;
+using MathAngles = MathTest;
 
-TEST_F(AngleTest, TrigosetAnnouncesItself) {
+TEST_F(MathAngles, TrigosetAnnouncesItself) {
   AngleRad saved = anglerad;
   trigoset();
   EXPECT_EQ(output(), menu_head("trigoset   ", "v8.0", "2017-03-10") + " Initializing /anglerad/ block\n");
   EXPECT_EQ(anglerad.pi, saved.pi);
 }
 
-TEST_F(AngleTest, ConstantsAreTheirSinglePrecisionValues) {
+TEST_F(MathAngles, ConstantsAreTheirSinglePrecisionValues) {
   struct Row {
     float got, want;
   };
@@ -41,7 +41,7 @@ TEST_F(AngleTest, ConstantsAreTheirSinglePrecisionValues) {
   EXPECT_NE(a.radtodeg, static_cast<float>(180.0 / kPi));
 }
 
-TEST_F(AngleTest, ConversionsHitTheConstants) {
+TEST_F(MathAngles, ConversionsHitTheConstants) {
   const AngleRad& a = anglerad;
   EXPECT_EQ(rad(180.0f), a.pi);
   EXPECT_EQ(rad(90.0f), a.pio2);
@@ -72,7 +72,7 @@ void expect_reduction(void (*f)(float*, const float*, float, int), float p, cons
   for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_FLOAT_EQ(x[k], rows[k].want) << "input " << rows[k].in;
 }
 
-TEST_F(AngleTest, ModulrIntoZeroToPeriod) {
+TEST_F(MathAngles, ModulrIntoZeroToPeriod) {
   const float p = anglerad.pi2;
   expect_reduction(modulr, p,
                    {{0.0f, 0.0f}, {p, 0.0f}, {7.0f, 0.716814518f}, {-1.0f, 5.28318548f}, {13.0f, 0.433629036f},
@@ -91,21 +91,21 @@ TEST_F(AngleTest, ModulrIntoZeroToPeriod) {
   EXPECT_EQ(x, 0.0f);
 }
 
-TEST_F(AngleTest, ModucrIntoHalfOpenCentredRange) {
+TEST_F(MathAngles, ModucrIntoHalfOpenCentredRange) {
   const float p = anglerad.pi2, pi = anglerad.pi;
   expect_reduction(moducr, p,
                    {{0.0f, 0.0f}, {pi, pi}, {-pi, pi}, {4.0f, -2.28318548f}, {-4.0f, 2.28318548f}, {p, 0.0f},
                     {7.0f, 0.716814518f}, {-7.0f, -0.716814518f}});
 }
 
-TEST_F(AngleTest, ModulroFromAnOrigin) {
+TEST_F(MathAngles, ModulroFromAnOrigin) {
   float x[] = {190.0f, 180.0f, -180.0f, -190.0f, 0.0f, 540.0f};
   const float want[] = {-170.0f, -180.0f, -180.0f, 170.0f, 0.0f, -180.0f};
   modulro(x, x, 360.0f, -180.0f, 6);
   for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(x[k], want[k]) << k;
 }
 
-TEST_F(AngleTest, ModuriIntoOneToPeriod) {
+TEST_F(MathAngles, ModuriIntoOneToPeriod) {
   int v[] = {1, 2, 3, 4, 6, 0, -1, -3, 7, -4};
   const int want[] = {1, 2, 3, 1, 3, 3, 2, 3, 1, 2};
   moduri(v, v, 3, 10);
@@ -114,7 +114,7 @@ TEST_F(AngleTest, ModuriIntoOneToPeriod) {
 
 // Every reduction is congruent to its input and lies in its interval, on
 // values well spread over many periods.
-TEST_F(AngleTest, ReductionsAreCongruentAndInRange) {
+TEST_F(MathAngles, ReductionsAreCongruentAndInRange) {
   std::mt19937 gen(7);
   std::uniform_real_distribution<float> dist(-1000.0f, 1000.0f);
   const float p = anglerad.pi2;
@@ -136,7 +136,7 @@ TEST_F(AngleTest, ReductionsAreCongruentAndInRange) {
   }
 }
 
-TEST_F(AngleTest, NotANumberStaysAndZeroCountDoesNothing) {
+TEST_F(MathAngles, NotANumberStaysAndZeroCountDoesNothing) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   float a = nan, b = nan, c = nan;
   modulr(&a, &a, anglerad.pi2, 1);

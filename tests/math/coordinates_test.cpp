@@ -11,9 +11,9 @@
 namespace qov::mathtest {
 namespace {
 
-using CoordinateTest = MathTest;
+using MathCoordinates = MathTest;
 
-TEST_F(CoordinateTest, LongitudeLatitudeToUnitVectors) {
+TEST_F(MathCoordinates, LongitudeLatitudeToUnitVectors) {
   const float lon[] = {0.0f, 1.0f, -2.5f, 3.1f, 7.0f, 0.3f};
   const float lat[] = {0.0f, 0.5f, -1.2f, 1.5707964f, 0.1f, -3.0f};
   float x[6], y[6], z[6];
@@ -27,7 +27,7 @@ TEST_F(CoordinateTest, LongitudeLatitudeToUnitVectors) {
   }
 }
 
-TEST_F(CoordinateTest, UnitVectorsToLongitudeLatitudeRoundTrip) {
+TEST_F(MathCoordinates, UnitVectorsToLongitudeLatitudeRoundTrip) {
   std::mt19937 gen(9);
   std::uniform_real_distribution<float> lo(-3.1f, 3.1f), la(-1.55f, 1.55f);
   const int n = 1000;
@@ -51,7 +51,7 @@ TEST_F(CoordinateTest, UnitVectorsToLongitudeLatitudeRoundTrip) {
   for (int i = 0; i < n; ++i) EXPECT_NEAR(x[i], lon[i], 5e-6 / std::cos(lat[i]));
 }
 
-TEST_F(CoordinateTest, PolesAndAxes) {
+TEST_F(MathCoordinates, PolesAndAxes) {
   const AngleRad& a = anglerad;
   struct Row {
     float x, y, z, lon, lat;
@@ -70,7 +70,7 @@ TEST_F(CoordinateTest, PolesAndAxes) {
   EXPECT_EQ(output(), "");
 }
 
-TEST_F(CoordinateTest, VectorOffTheSphereIsNormalisedWithAWarning) {
+TEST_F(MathCoordinates, VectorOffTheSphereIsNormalisedWithAWarning) {
   const float x[2] = {0, 0}, y[2] = {0, 0}, z[2] = {2, 0};
   float lon[2], lat[2];
   cc2lln(lon, lat, x, y, z, 2);
@@ -92,7 +92,7 @@ TEST_F(CoordinateTest, VectorOffTheSphereIsNormalisedWithAWarning) {
   EXPECT_NE(out.find(" Loop current index =      2\n", frame1.size()), std::string::npos);
 }
 
-TEST_F(CoordinateTest, PlaneAngles) {
+TEST_F(MathCoordinates, PlaneAngles) {
   const float pi = anglerad.pi, h = anglerad.pio2;
   struct Row {
     float x, y, t;
@@ -116,7 +116,7 @@ TEST_F(CoordinateTest, PlaneAngles) {
   }
 }
 
-TEST_F(CoordinateTest, PolarToCartesianInTheSameBuffers) {
+TEST_F(MathCoordinates, PolarToCartesianInTheSameBuffers) {
   float a[3] = {0.0f, 1.0f, -2.0f};  // angles, then x
   float b[3] = {2.0f, 0.5f, 3.0f};   // radii, then y
   const float t0[3] = {0.0f, 1.0f, -2.0f}, r0[3] = {2.0f, 0.5f, 3.0f};
@@ -127,7 +127,7 @@ TEST_F(CoordinateTest, PolarToCartesianInTheSameBuffers) {
   }
 }
 
-TEST_F(CoordinateTest, ChangeOfFrameInPlace) {
+TEST_F(MathCoordinates, ChangeOfFrameInPlace) {
   float m[9];
   const float t = 0.4f, p = 1.1f, s = -0.7f;
   eu2se123(m, &t, &p, &s, 1, 1);
@@ -142,7 +142,7 @@ TEST_F(CoordinateTest, ChangeOfFrameInPlace) {
   }
 }
 
-TEST_F(CoordinateTest, LocalFrameIsSouthEastUp) {
+TEST_F(MathCoordinates, LocalFrameIsSouthEastUp) {
   for (float lon : {0.0f, 0.8f, -2.0f})
     for (float lat : {0.0f, 0.6f, -1.2f}) {
       float g[9];

@@ -11,7 +11,7 @@
 namespace qov::mathtest {
 namespace {
 
-using EulerTest = MathTest;
+using MathEuler = MathTest;
 
 M3 euler(double t, double p, double s) { return mul(mul(rz(t), rx(p)), rz(s)); }
 
@@ -52,7 +52,7 @@ void build(void (*f)(float*, const float*, const float*, const float*, int, int)
   f(se.data(), t.data(), p.data(), s.data(), n, n);
 }
 
-TEST_F(EulerTest, FramesAreTheEulerRotationInBothColumnOrders) {
+TEST_F(MathEuler, FramesAreTheEulerRotationInBothColumnOrders) {
   const std::vector<Triple> g = grid();
   std::vector<float> se123, se231;
   build(eu2se123, g, se123);
@@ -68,7 +68,7 @@ TEST_F(EulerTest, FramesAreTheEulerRotationInBothColumnOrders) {
   }
 }
 
-TEST_F(EulerTest, FrameBuildersRespectTheCapacity) {
+TEST_F(MathEuler, FrameBuildersRespectTheCapacity) {
   float se[18];
   std::fill(se, se + 18, -5.0f);
   const float t[2] = {0.1f, 0.2f}, p[2] = {0.3f, 0.4f}, s[2] = {0.5f, 0.6f};
@@ -81,7 +81,7 @@ TEST_F(EulerTest, FrameBuildersRespectTheCapacity) {
 
 // Frames to angles and back: the same frame, and for 0 < phi < pi the same
 // triple with theta and psi in (-pi, pi].
-TEST_F(EulerTest, InversesRoundTrip) {
+TEST_F(MathEuler, InversesRoundTrip) {
   std::mt19937 gen(11);
   std::uniform_real_distribution<float> ang(-3.1f, 3.1f), dip(0.05f, 3.09f);
   const int n = 500;
@@ -108,7 +108,7 @@ TEST_F(EulerTest, InversesRoundTrip) {
   }
 }
 
-TEST_F(EulerTest, InverseReducesThetaAndHandlesTheVerticalCases) {
+TEST_F(MathEuler, InverseReducesThetaAndHandlesTheVerticalCases) {
   const float pi = anglerad.pi;
   struct Row {
     float t, p, s;     // construction
@@ -131,7 +131,7 @@ TEST_F(EulerTest, InverseReducesThetaAndHandlesTheVerticalCases) {
   EXPECT_EQ(output(), "");
 }
 
-TEST_F(EulerTest, IdentityFrame) {
+TEST_F(MathEuler, IdentityFrame) {
   float id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   float t, p, s;
   se1232eu(&t, &p, &s, id, 1, 1);
@@ -145,7 +145,7 @@ TEST_F(EulerTest, IdentityFrame) {
   EXPECT_EQ(output(), "");
 }
 
-TEST_F(EulerTest, MinusOneIsPhiPiWithoutMessage) {
+TEST_F(MathEuler, MinusOneIsPhiPiWithoutMessage) {
   // Rz(0.4) Rx(pi): rows (c, s, 0), (s, -c, 0), (0, 0, -1).
   const float c = std::cos(0.4f), sn = std::sin(0.4f);
   float se[9] = {c, sn, 0, sn, -c, 0, 0, 0, -1};
@@ -161,7 +161,7 @@ std::string lab_real(const std::string& label, const char* value, const std::str
   return " " + label + " " + value + (tail.empty() ? "" : " " + tail) + "\n";
 }
 
-TEST_F(EulerTest, ElementJustPastOneIsResetWithAWarning) {
+TEST_F(MathEuler, ElementJustPastOneIsResetWithAWarning) {
   float se[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1.0000005f};
   float t = 9, p = 9, s = 9;
   se1232eu(&t, &p, &s, se, 1, 1);
@@ -174,7 +174,7 @@ TEST_F(EulerTest, ElementJustPastOneIsResetWithAWarning) {
                           lab_real("===> reset se(3,3) =", " 1.00000") + rule('/'));
 }
 
-TEST_F(EulerTest, ElementsBeyondTheLimitAreResetWithAnError) {
+TEST_F(MathEuler, ElementsBeyondTheLimitAreResetWithAnError) {
   struct Row {
     float elem;
     bool error;
@@ -205,7 +205,7 @@ TEST_F(EulerTest, ElementsBeyondTheLimitAreResetWithAnError) {
   }
 }
 
-TEST_F(EulerTest, ResetIsWrittenIntoTheCallersFrame) {
+TEST_F(MathEuler, ResetIsWrittenIntoTheCallersFrame) {
   float se[18] = {0, 0, 1.00001f, 1, 0, 0, 0, 1, 0,   // 2-3-1 frame with S1 vertical, rounded past 1
                   0, 0, -1.0000004f, 1, 0, 0, 0, -1, 0};
   float t[2], p[2], s[2];
@@ -218,7 +218,7 @@ TEST_F(EulerTest, ResetIsWrittenIntoTheCallersFrame) {
   EXPECT_NE(out.find(" data number =      2\n"), std::string::npos);
 }
 
-TEST_F(EulerTest, NotANumberGivesZerosAndAnError) {
+TEST_F(MathEuler, NotANumberGivesZerosAndAnError) {
   float se[9] = {1, 0, 0, 0, 1, 0, 0, 0, std::numeric_limits<float>::quiet_NaN()};
   float t = 9, p = 9, s = 9;
   se1232eu(&t, &p, &s, se, 1, 1);
@@ -251,7 +251,7 @@ void perpendicular(double a1, double p1, double w, double& a2, double& p2) {
   a2 = std::atan2(v[1], v[0]);
 }
 
-TEST_F(EulerTest, AxesToAnglesGiveFramesWithThoseAxes) {
+TEST_F(MathEuler, AxesToAnglesGiveFramesWithThoseAxes) {
   std::mt19937 gen(5);
   std::uniform_real_distribution<double> az(0, 2 * kPi), pl(-kPi / 2, kPi / 2), w(0, 2 * kPi);
   const int n = 400;
@@ -284,7 +284,7 @@ TEST_F(EulerTest, AxesToAnglesGiveFramesWithThoseAxes) {
   }
 }
 
-TEST_F(EulerTest, AxesToAnglesEdgeCases) {
+TEST_F(MathEuler, AxesToAnglesEdgeCases) {
   const AngleRad& a = anglerad;
   struct Row {
     float az1, pl1, az2, pl2;
@@ -319,7 +319,7 @@ TEST_F(EulerTest, AxesToAnglesEdgeCases) {
   EXPECT_NEAR(az2, 0.3f + a.pi, 1e-6);
 }
 
-TEST_F(EulerTest, AxesADegreeOffPerpendicularGiveFiniteAngles) {
+TEST_F(MathEuler, AxesADegreeOffPerpendicularGiveFiniteAngles) {
   // S1 plunging 20 degrees allows S2 at most 70 degrees: 71 pushes the arcsine past 1.
   const float d = anglerad.degtorad;
   for (float pl2deg : {71.0f, -71.0f, 70.5f, 89.0f}) {
@@ -332,7 +332,7 @@ TEST_F(EulerTest, AxesADegreeOffPerpendicularGiveFiniteAngles) {
 
 // ---- normalisations ----------------------------------------------------------
 
-TEST_F(EulerTest, NormalisationsKeepTheFrameAndReachTheirRanges) {
+TEST_F(MathEuler, NormalisationsKeepTheFrameAndReachTheirRanges) {
   std::mt19937 gen(3);
   std::uniform_real_distribution<float> any(-20.0f, 20.0f);
   const int n = 1000;
@@ -372,7 +372,7 @@ TEST_F(EulerTest, NormalisationsKeepTheFrameAndReachTheirRanges) {
   }
 }
 
-TEST_F(EulerTest, NormalisationEdgeCases) {
+TEST_F(MathEuler, NormalisationEdgeCases) {
   const AngleRad& a = anglerad;
   // phi = 3 pi/2: phi pi/2, theta moved by pi, psi + pi reduced.
   float t = 1.0f, p = 3 * a.pi / 2, s = 2.5f;

@@ -13,7 +13,7 @@
 namespace qov::mathtest {
 namespace {
 
-using IndexSortTest = MathTest;
+using MathIndexSort = MathTest;
 
 std::vector<int> sorted_index(const std::vector<float>& x) {
   std::vector<int> ix(x.size(), 0);
@@ -99,7 +99,7 @@ std::vector<int> mean_partition_reference(const std::vector<float>& x) {
   return std::vector<int>(ix.begin() + 1, ix.end());
 }
 
-TEST_F(IndexSortTest, SmallTables) {
+TEST_F(MathIndexSort, SmallTables) {
   struct Row {
     std::vector<float> x;
     std::vector<int> ix;
@@ -114,7 +114,7 @@ TEST_F(IndexSortTest, SmallTables) {
   EXPECT_EQ(ix, 42);
 }
 
-TEST_F(IndexSortTest, OrdinaryDataGiveTheMeanPartitionResult) {
+TEST_F(MathIndexSort, OrdinaryDataGiveTheMeanPartitionResult) {
   std::mt19937 gen(1);
   std::uniform_real_distribution<float> uni(-100, 100);
   std::uniform_int_distribution<int> small(0, 9);
@@ -134,7 +134,7 @@ TEST_F(IndexSortTest, OrdinaryDataGiveTheMeanPartitionResult) {
   }
 }
 
-TEST_F(IndexSortTest, AdversarialDataSortWithoutStopping) {
+TEST_F(MathIndexSort, AdversarialDataSortWithoutStopping) {
   std::mt19937 gen(6);
   std::vector<std::pair<std::string, std::vector<float>>> cases;
   std::vector<float> powers;
@@ -166,7 +166,7 @@ TEST_F(IndexSortTest, AdversarialDataSortWithoutStopping) {
   EXPECT_EQ(output(), "");
 }
 
-TEST_F(IndexSortTest, InfinitiesAndNotANumberLast) {
+TEST_F(MathIndexSort, InfinitiesAndNotANumberLast) {
   const float inf = std::numeric_limits<float>::infinity();
   const float nan = std::numeric_limits<float>::quiet_NaN();
   std::mt19937 gen(8);

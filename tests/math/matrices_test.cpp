@@ -10,9 +10,9 @@
 namespace qov::mathtest {
 namespace {
 
-using MatrixTest = MathTest;
+using MathMatrices = MathTest;
 
-TEST_F(MatrixTest, DotProductsAndNorms) {
+TEST_F(MathMatrices, DotProductsAndNorms) {
   // Two pairs of 3-vectors, column by column.
   const float ua[6] = {1, 2, 3, 3, 4, 0};
   const float va[6] = {4, -5, 6, 3, 4, 0};
@@ -31,7 +31,7 @@ TEST_F(MatrixTest, DotProductsAndNorms) {
   EXPECT_EQ(s[0], 7.0f);
 }
 
-TEST_F(MatrixTest, CrossProducts) {
+TEST_F(MathMatrices, CrossProducts) {
   // e1 x e2 = e3, e2 x e3 = e1, e3 x e1 = e2, and two general pairs.
   float u[15] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 2, 3, -0.5f, 4, 2.5f};
   const float v[15] = {0, 1, 0, 0, 0, 1, 1, 0, 0, 4, 5, 6, 3, -1, 0.25f};
@@ -50,7 +50,7 @@ TEST_F(MatrixTest, CrossProducts) {
   EXPECT_EQ(u[7], 1.0f);
 }
 
-TEST_F(MatrixTest, PlaneRotationAndDeterminant) {
+TEST_F(MathMatrices, PlaneRotationAndDeterminant) {
   for (float a : {0.0f, 0.5f, -2.0f, 3.1415927f}) {
     float r[4], det;
     m22rot(r, a);
@@ -67,7 +67,7 @@ TEST_F(MatrixTest, PlaneRotationAndDeterminant) {
   EXPECT_EQ(det, -2.0f);
 }
 
-TEST_F(MatrixTest, AxisRotationsAreTheTextbookMatrices) {
+TEST_F(MathMatrices, AxisRotationsAreTheTextbookMatrices) {
   for (float a : {0.0f, 0.3f, -1.2f, 2.9f, 7.0f}) {
     float r[9];
     m33xrot(r, a);
@@ -90,7 +90,7 @@ M3 rodrigues(double az, double a) {
   return m;
 }
 
-TEST_F(MatrixTest, HorizontalAxisRotationIsRodrigues) {
+TEST_F(MathMatrices, HorizontalAxisRotationIsRodrigues) {
   for (float az : {0.0f, 0.7f, 1.5707964f, 2.2f, -1.0f, 5.5f})
     for (float a : {0.0f, 0.4f, -0.9f, 3.0f}) {
       float r[9];
@@ -114,7 +114,7 @@ TEST_F(MatrixTest, HorizontalAxisRotationIsRodrigues) {
   EXPECT_LT(maxdiff(h, to_m3(id)), 0.0 + 1e-12);
 }
 
-TEST_F(MatrixTest, TransposeAndIdentity) {
+TEST_F(MathMatrices, TransposeAndIdentity) {
   std::vector<float> a(16);
   for (int k = 0; k < 16; ++k) a[k] = static_cast<float>(k + 1);
   const std::vector<float> in = a;
@@ -132,7 +132,7 @@ TEST_F(MatrixTest, TransposeAndIdentity) {
   for (int k = 0; k < 9; ++k) EXPECT_EQ(id[k], want[k]);
 }
 
-TEST_F(MatrixTest, ProductsAgainstDoubleReference) {
+TEST_F(MathMatrices, ProductsAgainstDoubleReference) {
   std::mt19937 gen(2);
   std::uniform_real_distribution<float> d(-3, 3);
   struct Shape {
@@ -160,7 +160,7 @@ TEST_F(MatrixTest, ProductsAgainstDoubleReference) {
   }
 }
 
-TEST_F(MatrixTest, ProductsInPlace) {
+TEST_F(MathMatrices, ProductsInPlace) {
   float a[9] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
   const float a0[9] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
   float r[9];
@@ -177,7 +177,7 @@ TEST_F(MatrixTest, ProductsInPlace) {
   for (float x : z) EXPECT_EQ(x, 0.0f);
 }
 
-TEST_F(MatrixTest, InverseOfTwoByTwo) {
+TEST_F(MathMatrices, InverseOfTwoByTwo) {
   float b[4] = {1, 3, 2, 4};  // rows (1, 2), (3, 4)
   float inv[4];
   m22invert(inv, b);
@@ -196,7 +196,7 @@ TEST_F(MatrixTest, InverseOfTwoByTwo) {
   EXPECT_EQ(output(), "");
 }
 
-TEST_F(MatrixTest, SingularInverseReportsAndLeavesTheResult) {
+TEST_F(MathMatrices, SingularInverseReportsAndLeavesTheResult) {
   const float b[4] = {1, 2, 2, 4};  // rows (1, 2), (2, 4)
   float inv[4] = {5, 6, 7, 8};
   fio::attach_input_text(5, "n\n");  // do not stop
@@ -213,7 +213,7 @@ TEST_F(MatrixTest, SingularInverseReportsAndLeavesTheResult) {
   for (int k = 0; k < 4; ++k) EXPECT_EQ(inv[k], static_cast<float>(5 + k));  // nothing divided by zero
 }
 
-TEST_F(MatrixTest, SingularInverseStopsWhenTheUserSaysSo) {
+TEST_F(MathMatrices, SingularInverseStopsWhenTheUserSaysSo) {
   const float b[4] = {1, 2, 2, 4};
   float inv[4];
   EXPECT_EXIT(
@@ -231,7 +231,7 @@ std::string corth_box(const std::string& body) {
          " Done\n" + rule('@');
 }
 
-TEST_F(MatrixTest, OrthogonalFramesGiveOnlyTheBox) {
+TEST_F(MathMatrices, OrthogonalFramesGiveOnlyTheBox) {
   std::vector<float> se(27);
   const float t[3] = {0.1f, 2.0f, -1.0f}, p[3] = {0.5f, 1.0f, 3.0f}, s[3] = {0, 0.3f, 2.2f};
   eu2se231(se.data(), t, p, s, 3, 3);
@@ -244,7 +244,7 @@ TEST_F(MatrixTest, OrthogonalFramesGiveOnlyTheBox) {
   EXPECT_EQ(output(), corth_box(""));
 }
 
-TEST_F(MatrixTest, FramesOffARightAngleAreReported) {
+TEST_F(MathMatrices, FramesOffARightAngleAreReported) {
   // Frame 2: V1 and V2 make 89.9 degrees, V3 orthogonal to both.
   const double e = 0.1 * kPi / 180;
   std::vector<float> se = {1, 0, 0, 0, 1, 0, 0, 0, 1,

@@ -11,9 +11,9 @@
 namespace qov::mathtest {
 namespace {
 
-using FigureTest = MathTest;
+using MathFigures = MathTest;
 
-TEST_F(FigureTest, HomothetyTranslationRotation) {
+TEST_F(MathFigures, HomothetyTranslationRotation) {
   float x[2] = {2, -1}, y[2] = {1, 3};
   homot02d1(x, y, x, y, 2, 1.5f);
   EXPECT_EQ(x[0], 3.0f);
@@ -41,7 +41,7 @@ TEST_F(FigureTest, HomothetyTranslationRotation) {
   }
 }
 
-TEST_F(FigureTest, CircleAndArc) {
+TEST_F(MathFigures, CircleAndArc) {
   float x[5], y[5];
   circle(x, y, 5, 1.0f, -1.0f, 2.0f);
   const double want[5][2] = {{3, -1}, {1, 1}, {-1, -1}, {1, -3}, {3, -1}};
@@ -74,7 +74,7 @@ double dot3(const double* a, const float* x, const float* y, const float* z, int
   return a[0] * x[i] + a[1] * y[i] + a[2] * z[i];
 }
 
-TEST_F(FigureTest, GreatCircleArcIsNormalToItsPole) {
+TEST_F(MathFigures, GreatCircleArcIsNormalToItsPole) {
   std::vector<float> x(361), y(361), z(361);
   for (auto [lonp, latp] : {std::pair{0.3f, 0.9f}, std::pair{-2.0f, -0.2f}, std::pair{1.0f, 1.5707964f}}) {
     int n = 361;
@@ -98,7 +98,7 @@ TEST_F(FigureTest, GreatCircleArcIsNormalToItsPole) {
   for (int i = 0; i < n; ++i) EXPECT_NEAR(z[i], 0.0f, 1e-6);
 }
 
-TEST_F(FigureTest, SphereArcPointCounts) {
+TEST_F(MathFigures, SphereArcPointCounts) {
   std::vector<float> x(400), y(400), z(400);
   struct Row {
     int n;
@@ -131,7 +131,7 @@ TEST_F(FigureTest, SphereArcPointCounts) {
   EXPECT_EQ(z[0], z[1]);
 }
 
-TEST_F(FigureTest, SmallCircleAtItsAngularDistance) {
+TEST_F(MathFigures, SmallCircleAtItsAngularDistance) {
   std::vector<float> x(200), y(200), z(200);
   float g[9];
   ll2g2g1(g, 0.6f, 0.4f);
@@ -156,7 +156,7 @@ TEST_F(FigureTest, SmallCircleAtItsAngularDistance) {
   }
 }
 
-TEST_F(FigureTest, UnitArrowAndBar) {
+TEST_F(MathFigures, UnitArrowAndBar) {
   float x[7], y[7];
   int nv = 0;
   arrow2d(x, y, nv, 7);
@@ -186,7 +186,7 @@ void dump_output() {
 
 bool failed(int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; }
 
-TEST_F(FigureTest, FigureBufferTooSmallStops) {
+TEST_F(MathFigures, FigureBufferTooSmallStops) {
   float x[6], y[6];
   int nv = 0;
   EXPECT_EXIT(

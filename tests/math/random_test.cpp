@@ -10,7 +10,7 @@
 namespace qov::mathtest {
 namespace {
 
-class RandomTest : public MathTest {
+class MathRandom : public MathTest {
  protected:
   void TearDown() override {
     set_random_source(nullptr);
@@ -21,7 +21,7 @@ class RandomTest : public MathTest {
 int scripted_value = 0;
 int scripted() { return scripted_value; }
 
-TEST_F(RandomTest, DrawFormulaOnGeneratorValues) {
+TEST_F(MathRandom, DrawFormulaOnGeneratorValues) {
   set_random_source(scripted);
   struct Row {
     int k;
@@ -35,7 +35,7 @@ TEST_F(RandomTest, DrawFormulaOnGeneratorValues) {
   }
 }
 
-TEST_F(RandomTest, IndexDrawsStayInsideTheirRange) {
+TEST_F(MathRandom, IndexDrawsStayInsideTheirRange) {
   set_random_source(scripted);
   struct Row {
     int k, n, want;
@@ -54,7 +54,7 @@ std::vector<float> draws(int n) {
   return v;
 }
 
-TEST_F(RandomTest, SeedingMakesDrawsRepeatable) {
+TEST_F(MathRandom, SeedingMakesDrawsRepeatable) {
   rand(1);
   const std::vector<float> a = draws(1000);
   rand(1);
@@ -67,7 +67,7 @@ TEST_F(RandomTest, SeedingMakesDrawsRepeatable) {
   EXPECT_NE(std::vector<float>(a.begin(), a.begin() + 500), std::vector<float>(a.begin() + 500, a.end()));
 }
 
-TEST_F(RandomTest, GeneratorRangeAndSpread) {
+TEST_F(MathRandom, GeneratorRangeAndSpread) {
   rand(17);
   const int n = 1 << 20;
   int lo = 0, hi = 0;
@@ -98,7 +98,7 @@ TEST_F(RandomTest, GeneratorRangeAndSpread) {
   }
 }
 
-TEST_F(RandomTest, InitstateRefusesATooSmallBuffer) {
+TEST_F(MathRandom, InitstateRefusesATooSmallBuffer) {
   char small[4];
   char big[256];
   EXPECT_EQ(initstate(5, small, sizeof small), nullptr);

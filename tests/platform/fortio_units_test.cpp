@@ -73,6 +73,23 @@ TEST_F(FortioUnits, UnknownCreatesAndWritesReplaceWhatFollows) {
   EXPECT_EQ(slurp(p), "new\n");
 }
 
+TEST_F(FortioUnits, AWriteAfterReadsReplacesTheRestOfTheFile) {
+  const std::string p = path("mixed.txt");
+  put(p, "a\nb\nc\n");
+  ASSERT_EQ(fio::open(30, p, fio::Status::Old), fio::kOk);
+  std::string rec;
+  EXPECT_EQ(fio::read_record(30, rec), fio::kOk);
+  EXPECT_EQ(rec, "a");
+  EXPECT_EQ(fio::write_record(30, "X"), fio::kOk);
+  EXPECT_EQ(fio::rewind(30), fio::kOk);
+  EXPECT_EQ(fio::read_record(30, rec), fio::kOk);
+  EXPECT_EQ(fio::read_record(30, rec), fio::kOk);
+  EXPECT_EQ(rec, "X");
+  EXPECT_EQ(fio::read_record(30, rec), fio::kEnd);
+  EXPECT_EQ(fio::close(30), fio::kOk);
+  EXPECT_EQ(slurp(p), "a\nX\n");
+}
+
 TEST_F(FortioUnits, AppendPutsRecordsAfterTheEarlierOnes) {
   const std::string p = path("log.txt");
   put(p, "first\n");

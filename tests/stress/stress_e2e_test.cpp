@@ -40,8 +40,9 @@ TEST_F(SttProgramTest, FullStatusOfTheEmptySet) {
   EXPECT_EQ(run.status, 0);
   const std::string& t = run.masked;
   EXPECT_NE(t.find(" New value =           210\n " + std::string(42, '.') + "\n" + want), std::string::npos) << t;
-  // The menu: the short status of the set, 210 always, 230 only with a type.
+  // The menu: the short status of the set, 200 and 210 always, 230 only with a type.
   EXPECT_NE(t.find(basic("STRESS (NONE YET)", 0, 0, 0, "none", "none") + " " + std::string(41, '-') +
+                   "\n Read data from file ..................200" +
                    "\n Full data status .....................210\n"),
             std::string::npos);
   EXPECT_EQ(t.find("Compute Sh Sv"), std::string::npos);

@@ -1,0 +1,141 @@
+// Speed of the misfit engine on a full set: 3000 tensors against 3000 fault
+// data on one or two planes, at the search's level 1 and at level 4, with
+// all or the best share of the data explained; and the index sort alone.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "fault/fault.h"
+#include "math/geometry.h"
+#include "misfit/misfit.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+#include "stress/stress.h"
+
+namespace {
+
+using namespace qov;
+
+constexpr int kN = 3000;
+
+// Random strikes, dips and rakes of a fault type with one or two planes, and
+// random tensors, through the routines that the program itself uses.
+void prepare(int fault_type) {
+  iocom.iunstdout = 6;
+  iocom.iunerrout = 6;
+  iocom.iunerrin = 5;
+  iocom.lpause = false;
+  fio::attach_output_buffer(6);
+  trigoset();
+  int id = 0;
+  fstype(id, 5);
+  stttype(id, 5);
+  sfsxstt(5);
+  float pct = 0;
+  int g = 0, p = 0, t = 0;
+  sfsinv4(pct, g, p, t, 6, 5);
+  id = fault_type;
+  fstype(id, 1);
+  FsBlk1& fb = fsblk1;
+  rand(5);
+  for (int pl = 1; pl <= fb.nmultfs; ++pl) {
+    float* s = fsrcol(fscol(fb.ivazi(pl)));
+    float* d = fsrcol(fscol(fb.ivdip(pl)));
+    float* r = fsrcol(fscol(fb.ivrak(pl)));
+    fsrand3(s, d, r, kMaxFs, 1, kN);
+    float* mr = fsrcol(10);
+    for (int i = 0; i < kN; ++i) mr[i] = -r[i];
+    eu2se123(fseg(pl), s, d, mr, kN, kMaxFs);
+  }
+  fb.nfs = kN;
+  id = 200;
+  stttype(id, 1);
+  SttBlk1& sb = sttblk1;
+  const auto col = [&](int v) { return sb.rstt.col(sb.jsttacol(v)); };
+  sttrand3(col(sb.ivthestt), col(sb.ivphistt), col(sb.ivpsistt), col(sb.ivr0stt), kSttMax, 1, kN);
+  eu2se231(sb.sgstt.data(), col(sb.ivthestt), col(sb.ivphistt), col(sb.ivpsistt), kN, kSttMax);
+  sb.nstt = kN;
+  fio::take_output(6);
+}
+
+void set_up(float pct, int ifp) {
+  int g = 1, t = 1;
+  sfsinv4(pct, g, ifp, t, 6, 1);
+  fio::take_output(6);
+}
+
+void report(benchmark::State& state, double evaluations) {
+  state.counters["ns_per_eval"] =
+      benchmark::Counter(evaluations * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// One call over all tensors: args fault type (100 one plane, 300 two planes), level, percentage.
+void BM_Sttonfs2Block(benchmark::State& state) {
+  const int type = static_cast<int>(state.range(0));
+  const int level = static_cast<int>(state.range(1));
+  const float pct = static_cast<float>(state.range(2));
+  prepare(type);
+  const int planes = fsblk1.nmultfs;
+  set_up(pct, planes == 2 ? 3 : 1);
+  sttonfs2(1, kN, level);  // the pages of the block are taken once, before timing
+  for (auto _ : state) {
+    sttonfs2(1, kN, level);
+    benchmark::DoNotOptimize(fsxsttblk.rfsxstt.data());
+  }
+  report(state, static_cast<double>(kN) * kN * planes);
+  fio::reset_units();
+}
+BENCHMARK(BM_Sttonfs2Block)
+    ->ArgNames({"type", "level", "pct"})
+    ->Args({100, 1, 100})
+    ->Args({300, 1, 100})
+    ->Args({100, 4, 100})
+    ->Args({300, 4, 100})
+    ->Args({100, 1, 90})
+    ->Args({300, 1, 90})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The search's other way: one call per tensor, so that every tensor's errors go
+// through the index sort when fewer than all data are explained.
+void BM_Sttonfs2PerTensor(benchmark::State& state) {
+  const float pct = static_cast<float>(state.range(0));
+  prepare(100);
+  set_up(pct, 1);
+  sttonfs2(1, kN, 1);
+  for (auto _ : state) {
+    for (int it = 1; it <= kN; ++it) sttonfs2(it, it, 1);
+    benchmark::DoNotOptimize(fsxsttblk.rfsxstt.data());
+  }
+  report(state, static_cast<double>(kN) * kN);
+  fio::reset_units();
+}
+BENCHMARK(BM_Sttonfs2PerTensor)->ArgName("pct")->Arg(100)->Arg(90)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The ordering of one tensor's 3000 errors alone: the index sort, and the value
+// sort that gives the other tensors of a call the same misfit.
+void BM_ErrorOrder(benchmark::State& state) {
+  prepare(100);
+  set_up(100, 1);
+  sttonfs2(1, 1, 1);
+  const float* e = fsxsttcol(1, fsxsttblk.kerr);
+  std::vector<int> ix(kN);
+  std::vector<float> sorted(kN);
+  const bool index_sort = state.range(0) == 0;
+  for (auto _ : state) {
+    if (index_sort) {
+      ranind(kN, e, ix.data());
+      benchmark::DoNotOptimize(ix.data());
+    } else {
+      ascending_errors(sorted.data(), e, kN);
+      benchmark::DoNotOptimize(sorted.data());
+    }
+  }
+  report(state, static_cast<double>(kN));
+  fio::reset_units();
+}
+BENCHMARK(BM_ErrorOrder)->ArgName("value_sort")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

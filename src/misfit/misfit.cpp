@@ -1,0 +1,176 @@
+// Misfit per fault and global misfit: the name of the tensors' misfit variable,
+// and each tensor's global misfit from its per-fault errors under the set-up.
+#include <algorithm>
+#include <cfloat>
+#include <string>
+
+#include "dialog/dialog.h"
+#include "fault/fault.h"
+#include "math/geometry.h"
+#include "misfit/misfit.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+#include "stress/stress.h"
+
+namespace qov {
+
+namespace {
+
+constexpr std::string_view kName = "sttonfs    ", kVers = "15.3", kDate = "2018-01-03";
+
+void line(std::string_view text) { fio::write(iocom.iunstdout, "(1x,a)", {text}); }
+void textline(std::string_view text, std::string_view value) {
+  fio::write(iocom.iunstdout, "(1x,a,1x,a)", {text, value});
+}
+void intline(std::string_view text, int v, int width) {
+  fio::write(iocom.iunstdout, width == 6 ? "(1x,a,1x,i6)" : "(1x,a,1x,i4)", {text, v});
+}
+
+// The rake-range error type asked of fault data without rake ranges.
+void warn_no_rake_range() {
+  const FsInvBlk& v = fsinvblk;
+  warninghead(kName, kVers, kDate);
+  line("inversion parameters:");
+  intline("iftm2inva   =", v.iftm2inva, 4);
+  textline("ftm type    =", v.namftm2inv(v.iftm2inva).sv());
+  line("with fault data:");
+  fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {"Rake range  =", fsblk1.lrkrgfs != 0});
+  textline("Data name   =", fsblk2.typfsnam(fsblk1.itypfs).sv());
+  intline("Data ID     =", fsblk1.idtypfs(fsblk1.itypfs), 4);
+  line("==>INCORRECT DATA TYPE");
+  line("==>USING STANDARD RAKE ERROR INSTEAD");
+  warningtail00();
+}
+
+// The number of data to explain reset to `n` for a set of nfs data.
+void reset_n2inva(int nfs, int n) {
+  errorhead(kName, kVers, kDate);
+  intline("total nb of data =", nfs, 6);
+  intline("nb of data to invert =", fsinvblk.n2inva, 6);
+  fsinvblk.n2inva = n;
+  intline("==> reset nb of data to invert =", fsinvblk.n2inva, 6);
+  errortail00();
+}
+
+// Work space of the sorts.
+int sortorder[kMaxFs];
+float sortedwork[kMaxFs];
+
+}  // namespace
+
+FText<10> ftmname_of(int ifp, float pct) {
+  FText<5> pcttext;
+  int npct = 0;
+  real2charf1(pcttext, npct, 1, 5, pct);
+  FText<1> digit;
+  int ndigit = 0;
+  intg2char(digit, ndigit, 1, ifp);
+  std::string name = "ftm";
+  name += digit.sv().substr(0, static_cast<std::size_t>(ndigit));
+  name += ".";
+  name += pcttext.sv().substr(0, static_cast<std::size_t>(npct));
+  name += "%";
+  return FText<10>(name);
+}
+
+void ftmname() {
+  sttblk2.varsttnam(sttblk1.ivftmstt) = ftmname_of(fsinvblk.ifp2inva, fsinvblk.pct2inva);
+}
+
+bool ascending_errors(float* sorted, const float* e, int n) {
+  if (n < 1) return true;
+  check_index(n, 1, kMaxFs, "ascending_errors n");
+  float top = 0.0f;
+  bool fine = true;
+  for (int i = 0; i < n; ++i) {
+    const float v = e[i];
+    fine = fine & (v >= 0.0f) & (v <= FLT_MAX);
+    top = v > top ? v : top;
+  }
+  if (!fine) return false;
+  if (top == 0.0f) {
+    std::copy(e, e + n, sorted);
+    return true;
+  }
+  // Buckets by value: a product by a positive number and its truncation never
+  // reverse two values, so the buckets come in ascending order. Crowded
+  // buckets are sorted on their own; a final insertion pass, which moves
+  // values only within their buckets, orders the others.
+  constexpr int kBuckets = 2048, kSmall = 8;
+  static int start[kBuckets], crowded[kBuckets], key[kMaxFs];
+  const float scale = static_cast<float>(kBuckets) / top;
+  for (int i = 0; i < n; ++i) key[i] = std::min(kBuckets - 1, static_cast<int>(e[i] * scale));
+  std::fill(start, start + kBuckets, 0);
+  for (int i = 0; i < n; ++i) ++start[key[i]];
+  int first = 0, ncrowded = 0;
+  for (int b = 0; b < kBuckets; ++b) {
+    const int c = start[b];
+    if (c > kSmall) crowded[ncrowded++] = b;
+    start[b] = first;
+    first += c;
+  }
+  for (int i = 0; i < n; ++i) sorted[start[key[i]]++] = e[i];
+  // start[b] now ends bucket b.
+  for (int k = 0; k < ncrowded; ++k) {
+    const int b = crowded[k];
+    std::sort(sorted + (b > 0 ? start[b - 1] : 0), sorted + start[b]);
+  }
+  for (int i = 1; i < n; ++i) {
+    const float v = sorted[i];
+    int j = i;
+    for (; j > 0 && sorted[j - 1] > v; --j) sorted[j] = sorted[j - 1];
+    sorted[j] = v;
+  }
+  return true;
+}
+
+void fsxsttmisfit(int it, const FsErrAcc& acc, bool last) {
+  FsInvBlk& v = fsinvblk;
+  FsBlk1& fb = fsblk1;
+  if (v.iftm2inva == 3 && fb.lrkrgfs == 0) warn_no_rake_range();
+
+  const int nfs = fb.nfs;
+  const float* e = fsxsttcol(it, fsxsttblk.kerr);
+  float& g = sttblk1.rstt(it, sttblk1.jsttacol(sttblk1.ivftmstt));
+  for (;;) {
+    g = 0.0f;
+    const int n = v.n2inva;
+    const int type = v.iftmg2inva;
+    if (n == nfs) {
+      if (type == 1) g = acc.sum;
+      if (type == 2) g = acc.max;
+    } else if (n > nfs) {
+      reset_n2inva(nfs, nfs);
+      continue;
+    } else if (n < 1) {
+      // No datum to explain out of a non-empty set: the smallest error is the misfit.
+      reset_n2inva(nfs, 1);
+      continue;
+    } else {
+      // The n smallest errors, smallest first.
+      const float* ascending = sortedwork;
+      if (last || !ascending_errors(sortedwork, e, nfs)) {
+        int* order = last ? fb.ifs.col(2) : sortorder;
+        ranind(nfs, e, order);
+        for (int k = 0; k < n; ++k) sortedwork[k] = e[order[k] - 1];
+      }
+      for (int k = 0; k < n; ++k) {
+        const float x = ascending[k];
+        if (type == 1) g = g + x;
+        if (type == 2) g = x > g ? x : g;
+      }
+    }
+    if (type == 1) {
+      if (n > 0) g = g / static_cast<float>(n);
+      return;
+    }
+    if (type == 2) return;
+    errorhead(kName, kVers, kDate);
+    intline("global error index =", type, 4);
+    v.iftmg2inva = 1;
+    intline("==> reset global error index =", v.iftmg2inva, 4);
+    errortail00();
+  }
+}
+
+}  // namespace qov

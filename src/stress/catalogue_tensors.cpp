@@ -1,0 +1,242 @@
+// Stress tensors from Global CMT catalogue records (ndk and dek layouts: P, N,
+// T axes as S1, S2, S3) and from free-format tables of S1 and S3 directions.
+#include <string>
+#include <string_view>
+
+#include "columnfile/columnfile.h"
+#include "dialog/dialog.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+#include "stress/stress.h"
+
+namespace qov {
+
+namespace {
+
+constexpr int kUnit = 12;
+constexpr std::string_view kDashed43 = "- - - - - - - - - - - - - - - - - - - - - -";
+
+enum class Kind { None, Ndk, Dek, Axes2, Axes2cc };
+
+Kind kind_of(int id, int ifmt) {
+  if (id == 253 && ifmt == 2) return Kind::Ndk;
+  if (id == 253 && ifmt == 3) return Kind::Dek;
+  if (id == 253 && ifmt == 4) return Kind::Axes2cc;
+  if (id == 250 && ifmt == 2) return Kind::Axes2;
+  return Kind::None;
+}
+
+void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
+void cline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", items); }
+
+// Cell of variable v of tensor i in the real columns.
+float& rv(int i, int v) { return sttblk1.rstt(i, sttblk1.jsttacol(v)); }
+
+// Coordinate k (1 longitude, 2 latitude, 3 depth) of tensor i.
+float& coord(int i, int k) { return rv(i, sttblk1.ivccstt(k)); }
+
+// The column names of the data set, before the first record.
+void name_columns() {
+  SttBlk1& b = sttblk1;
+  SttBlk2& t = sttblk2;
+  static constexpr const char* kAz[3] = {"s1_azm", "s2_azm", "s3_azm"};
+  static constexpr const char* kPl[3] = {"s1_plg", "s2_plg", "s3_plg"};
+  static constexpr const char* kCc[3] = {"Longitude", "Latitude", "Depth (km)"};
+  int last = 0;
+  auto name = [&](int v, const char* text) {
+    const int c = b.jsttacol(v);
+    t.rsttcolnam(c) = text;
+    if (c > last) last = c;
+  };
+  for (int k = 1; k <= 3; ++k) {
+    name(b.ivazstt(k), kAz[k - 1]);
+    name(b.ivplstt(k), kPl[k - 1]);
+  }
+  name(b.ivr0stt, "r0_set");
+  for (int k = 1; k <= b.nccstt && k <= 3; ++k) name(b.ivccstt(k), kCc[k - 1]);
+  t.csttcolnam(b.jsttacol(b.ivlabstt)) = b.idtypstt(b.itypstt) == 253 ? "CMT_ID" : "label_generated";
+  b.nrcolstt = last;
+}
+
+// Result of reading one event or record.
+enum class Got { Done, End, Bad };
+
+Got status_of(int st) {
+  if (st == fio::kOk) return Got::Done;
+  return st == fio::kEnd ? Got::End : Got::Bad;
+}
+
+// One line of the file into rec.
+Got next_line(std::string& rec) { return status_of(fio::read_record(kUnit, rec)); }
+
+// The three axes of an event: T, N, P plunges and azimuths as S3, S2, S1.
+void store_axes(int i, const float (&tnp)[6]) {
+  const SttBlk1& b = sttblk1;
+  for (int a = 0; a < 3; ++a) {
+    const int k = 3 - a;  // T -> S3, N -> S2, P -> S1
+    rv(i, b.ivplstt(k)) = tnp[2 * a];
+    rv(i, b.ivazstt(k)) = tnp[2 * a + 1];
+  }
+}
+
+Got ndk_event(int i) {
+  std::string rec;
+  FText<35> scratch;
+  float lat = 0, lon = 0, depth = 0;
+  Got g = next_line(rec);
+  if (g != Got::Done) return g;
+  if (fio::read_fmt_text(rec, "(a26,f7.2,f8.2,f6.1)", {scratch, lat, lon, depth}) != fio::kOk) return Got::Bad;
+  coord(i, 1) = lon;
+  coord(i, 2) = lat;
+  coord(i, 3) = depth;
+  if ((g = next_line(rec)) != Got::Done) return g;
+  FText<16> name;
+  if (fio::read_fmt_text(rec, "(a16)", {name}) != fio::kOk) return Got::Bad;
+  sttblk2.cstt(i, sttblk1.jsttacol(sttblk1.ivlabstt)) = name;
+  for (int skip = 0; skip < 2; ++skip) {
+    if ((g = next_line(rec)) != Got::Done) return g;
+  }
+  if ((g = next_line(rec)) != Got::Done) return g;
+  float ev[3] = {0, 0, 0};
+  float tnp[6] = {0, 0, 0, 0, 0, 0};
+  FText<3> head;
+  if (fio::read_fmt_text(rec, "(a3,3(f8.3,f3.0,f4.0))",
+                         {head, ev[0], tnp[0], tnp[1], ev[1], tnp[2], tnp[3], ev[2], tnp[4], tnp[5]}) != fio::kOk)
+    return Got::Bad;
+  store_axes(i, tnp);
+  return Got::Done;
+}
+
+Got dek_event(int i) {
+  std::string rec;
+  FText<8> name;
+  FText<35> scratch;
+  float lat = 0, lon = 0, depth = 0;
+  Got g = next_line(rec);
+  if (g != Got::Done) return g;
+  if (fio::read_fmt_text(rec, "(a8,a21,f6.2,1x,f7.2,1x,f5.1)", {name, scratch, lat, lon, depth}) != fio::kOk)
+    return Got::Bad;
+  sttblk2.cstt(i, sttblk1.jsttacol(sttblk1.ivlabstt)) = name;
+  coord(i, 1) = lon;
+  coord(i, 2) = lat;
+  coord(i, 3) = depth;
+  for (int skip = 0; skip < 2; ++skip) {
+    if ((g = next_line(rec)) != Got::Done) return g;
+  }
+  if ((g = next_line(rec)) != Got::Done) return g;
+  float ev[3] = {0, 0, 0};
+  float tnp[6] = {0, 0, 0, 0, 0, 0};
+  if (fio::read_fmt_text(rec, "(3(f7.2,f3.0,f4.0))",
+                         {ev[0], tnp[0], tnp[1], ev[1], tnp[2], tnp[3], ev[2], tnp[4], tnp[5]}) != fio::kOk)
+    return Got::Bad;
+  store_axes(i, tnp);
+  return Got::Done;
+}
+
+// One free-format record of an axis table: S1 azimuth and plunge, S3
+// azimuth and plunge, then x, y, z when the type has coordinates.
+Got axis_record(int i) {
+  const SttBlk1& b = sttblk1;
+  const int n = b.nccstt >= 3 ? 7 : 4;
+  float v[7] = {0, 0, 0, 0, 0, 0, 0};
+  const int st = list_read_reals(kUnit, v, n);
+  if (st != fio::kOk) return status_of(st);
+  rv(i, b.ivazstt(1)) = v[0];
+  rv(i, b.ivplstt(1)) = v[1];
+  rv(i, b.ivazstt(3)) = v[2];
+  rv(i, b.ivplstt(3)) = v[3];
+  if (n == 7) {
+    for (int k = 1; k <= 3; ++k) coord(i, k) = v[3 + k];
+  }
+  return Got::Done;
+}
+
+// Title and column-name lines of an axis table.
+Got axis_header() {
+  int st = list_read_text(kUnit, sttblk2.titstt.c, 80);
+  if (st != fio::kOk) return status_of(st);
+  FText<10> names;
+  st = list_read_text(kUnit, names.c, 10);
+  return status_of(st);
+}
+
+// Whether anything but blank lines follows on the unit.
+bool more_follows() {
+  std::string rec;
+  while (fio::read_record(kUnit, rec) == fio::kOk) {
+    if (rec.find_first_not_of(" \t\r") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The reading loop; i ends as the number of the tensor being read when the
+// reading stopped (0 in the header of an axis table). false: a record that
+// cannot be read.
+bool read_all(Kind kind, int& i) {
+  SttBlk2& t = sttblk2;
+  Got (*one)(int) = kind == Kind::Ndk ? ndk_event : kind == Kind::Dek ? dek_event : axis_record;
+  if (kind == Kind::Ndk || kind == Kind::Dek) {
+    t.titstt = t.filstt;
+  } else {
+    i = 0;
+    const Got g = axis_header();
+    if (g == Got::Bad) return false;
+    if (g == Got::End) return true;
+  }
+  for (i = 1; i <= kSttMax; ++i) {
+    const Got g = one(i);
+    if (g == Got::Bad) return false;
+    if (g == Got::End) return true;
+  }
+  // Capacity: the 3000 tensors are kept; a warning only when more follows.
+  if (more_follows()) {
+    warninghead(kSttReadName, kSttReadVers, kSttReadDate);
+    tline({"reached array size"});
+    tline({"=> data may not have been fully read"});
+    warningtail00();
+  }
+  return true;
+}
+
+}  // namespace
+
+void sttreadfix(int& ier) {
+  SttBlk1& b = sttblk1;
+  SttBlk2& t = sttblk2;
+  ier = 2;
+  const Kind kind = kind_of(b.idtypstt(b.itypstt), b.ifmtinstt);
+  if (kind == Kind::None) return;
+  const FText<35> purpose(std::string(trimmed(t.typsttnam(b.itypstt).sv())) + " data input");
+  int ierr = 0;
+  opef2(t.filstt, purpose.sv(), kUnit, "old", 0, ierr);
+  if (ierr != 0) return;
+
+  name_columns();
+  int i = 0;
+  if (!read_all(kind, i)) {
+    FText<21> number;
+    int nchar = 0;
+    intg2char(number, nchar, 21, i);
+    errorhead(kSttReadName, kSttReadVers, kSttReadDate);
+    tline({std::string("WHILE READING DATA NUMBER ") + std::string(number.sv().substr(0, static_cast<std::size_t>(nchar)))});
+    fio::close(kUnit);
+    tline({"Input file", trimmed(t.filstt.sv()), "has been closed"});
+    errortail00();
+    ier = 1;
+    return;
+  }
+  b.nstt = i < 1 ? 0 : i - 1;
+
+  const bool twoaxes = kind == Kind::Axes2 || kind == Kind::Axes2cc;
+  sttcompfixhead(twoaxes);
+  fio::close(kUnit);
+  tline({"Input file", trimmed(t.filstt.sv()), "is closed"});
+  tline({"Title =", trimmed(t.titstt.sv())});
+  cline({"Could read up to:", kSttMax, "DATA"});
+  cline({"Actually read   :", b.nstt, "DATA"});
+  tline({kDashed43});
+  sttcomptail();
+  ier = 0;
+}
+
+}  // namespace qov

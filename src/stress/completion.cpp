@@ -1,0 +1,166 @@
+// Completion of a read stress tensor set: r0, labels and ids where the file
+// gave none, radians, Euler angles from the axes, normalisation, frames, axes.
+#include <string_view>
+
+#include "dialog/dialog.h"
+#include "math/geometry.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+#include "stress/stress.h"
+
+namespace qov {
+
+namespace {
+
+constexpr std::string_view kDashed43 = "- - - - - - - - - - - - - - - - - - - - - -";
+constexpr std::string_view kDashes33 = "---------------------------------";
+
+// The note on axes read that are not orthogonal, as stored.
+constexpr std::string_view kNote[] = {
+    " Found non orthogonal Si axis",   "=> these errors in data are not ",
+    "   taken into account because",   "   only S1 azimuth and plunge",
+    "   and  either S2 azimuth",       "        or     S2 plunge",
+    "   are used to build the S frame", "=> To evaluate this correction",
+    "   output the current stress axis", "   azimuth and plunge in a file",
+    "   and compare them",             "   with the input file values",
+};
+
+void line(std::string_view text) { fio::write(iocom.iunstdout, "(3(1x,a))", {text}); }
+
+// Column (in rstt) of variable v.
+float* rcol(int v) { return sttblk1.rstt.col(sttblk1.jsttacol(v)); }
+
+bool axis_type() {
+  const int id = sttblk1.idtypstt(sttblk1.itypstt);
+  return id == 250 || id == 252 || id == 253;
+}
+
+// The formats that give S1 and S3 only.
+bool two_axis_format() {
+  const int id = sttblk1.idtypstt(sttblk1.itypstt);
+  return (id == 250 && sttblk1.ifmtinstt == 2) || (id == 253 && sttblk1.ifmtinstt == 4);
+}
+
+// S2 of the provisional frames from S1 and S3. The S1 directions read stay
+// as read, also for a tensor whose S1 and S3 are parallel (its frame is the
+// identity): only S2 is taken from the frame.
+void frames_from_s1_s3(int n) {
+  SttBlk1& b = sttblk1;
+  static Arr2<float, kSttMax, 2> s1;  // S1 azimuth and plunge as read
+  for (int i = 1; i <= n; ++i) {
+    s1(i, 1) = rcol(b.ivazstt(1))[i - 1];
+    s1(i, 2) = rcol(b.ivplstt(1))[i - 1];
+  }
+  ap132sg(1, n);
+  for (int i = 1; i <= n; ++i) {
+    rcol(b.ivazstt(1))[i - 1] = s1(i, 1);
+    rcol(b.ivplstt(1))[i - 1] = s1(i, 2);
+  }
+  line("    S2 coords -> (azimuth,plunge)");
+  for (int i = 1; i <= n; ++i) {
+    const float* s2 = &b.sgstt(1, 2, i);
+    cc2lln(&rcol(b.ivazstt(2))[i - 1], &rcol(b.ivplstt(2))[i - 1], s2, s2 + 1, s2 + 2, 1);
+  }
+}
+
+void orthogonality_check(int n) {
+  int ier = 0;
+  m33corth2(sttblk1.sgstt.data(), 1, n, sttreadpar.tolorth1, sttreadpar.tolorth2, ier);
+  if (ier == 1) {
+    line(kDashes33);
+    for (std::string_view t : kNote) line(t);
+    line(kDashes33);
+  } else if (ier >= 2) {
+    warninghead(kSttReadName, kSttReadVers, kSttReadDate);
+    for (std::string_view t : kNote) line(t);
+    warningtail00();
+  }
+}
+
+// Axis types: the Euler angles from S1 and S2.
+void euler_from_axes(int n) {
+  SttBlk1& b = sttblk1;
+  const bool two = two_axis_format();
+  line("Converting azimuth, plunge to radians");
+  for (int k = 1; k <= 3; ++k) {
+    if (two && k == 2) continue;  // S2 comes from the frame below
+    float* a = rcol(b.ivazstt(k));
+    float* p = rcol(b.ivplstt(k));
+    deg2rad(a, a, n);
+    deg2rad(p, p, n);
+  }
+  line("Building SG:");
+  if (two) {
+    line("    S1,S3 (azimuth,plunge) -> Coords");
+    line("    S2 = S3 x S1");
+    frames_from_s1_s3(n);
+  } else {
+    line("    S1,S2,S3 (azimuth,plunge) -> SG");
+    ap2sg2(1, n);
+  }
+  orthogonality_check(n);
+  line("Computing: (azimuth,plunge) -> Euler");
+  ap2eu231(rcol(b.ivthestt), rcol(b.ivphistt), rcol(b.ivpsistt), rcol(b.ivazstt(1)), rcol(b.ivplstt(1)),
+           rcol(b.ivazstt(2)), rcol(b.ivplstt(2)), n, kSttMax);
+}
+
+}  // namespace
+
+void sttcompcolhead() {
+  SttBlk1& b = sttblk1;
+  submenuhead(kSttReadName, kSttReadVers, kSttReadDate);
+  line("Generating labels");
+  const int c = b.jsttacol(b.ivlabstt);
+  sttblk2.csttcolnam(c) = "label_generated";
+  for (int i = 1; i <= b.nstt; ++i) sttblk2.cstt(i, c) = "label unread => generated";
+}
+
+void sttcompfixhead(bool twoaxes) {
+  SttBlk1& b = sttblk1;
+  submenuhead(kSttReadName, kSttReadVers, kSttReadDate);
+  line("Generating r0");
+  float* r0 = rcol(b.ivr0stt);
+  for (int i = 1; i <= b.nstt; ++i) r0[i - 1] = sttreadpar.r0arb;
+  if (twoaxes) {
+    line("Generating labels");
+    const int c = b.jsttacol(b.ivlabstt);
+    for (int i = 1; i <= b.nstt; ++i) sttblk2.cstt(i, c) = "Generated label";
+  }
+  line(kDashed43);
+}
+
+void sttcomptail() {
+  SttBlk1& b = sttblk1;
+  const int n = b.nstt;
+  line("Generating ID#");
+  const int cid = b.jsttacol(b.ividstt);
+  sttblk2.isttcolnam(cid) = "ID_generated";
+  for (int i = 1; i <= n; ++i) b.istt(i, cid) = i;
+
+  float* th = rcol(b.ivthestt);
+  float* ph = rcol(b.ivphistt);
+  float* ps = rcol(b.ivpsistt);
+  if (axis_type()) {
+    euler_from_axes(n);
+  } else {
+    line("Converting Euler angles to radians");
+    deg2rad(th, th, n);
+    deg2rad(ph, ph, n);
+    deg2rad(ps, ps, n);
+  }
+  line("Normalizing Euler's angles");
+  line("S1 and S3 down");
+  line("theta in [0,2pi[");
+  line("phi   in [0,pi/2]");
+  line("psi   in [-pi/2,pi/2]");
+  eu2neu(th, ph, ps, n);
+  eu2s13upeu(th, ph, ps, n);
+  line("Building SG: Euler -> SG");
+  eu2se231(b.sgstt.data(), th, ph, ps, n, kSttMax);
+  line("Computing: SG -> (azimuth,plunge)");
+  line("Normalizing in [0,360[, [-90,+90]");
+  sg2ap2(1, n);
+  menutail();
+}
+
+}  // namespace qov

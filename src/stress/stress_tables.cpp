@@ -1,0 +1,202 @@
+// Stress tensor tables: the output formats of each stress type, their eight
+// TAB-separated layouts, and the writing of one table of the set.
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialog/dialog.h"
+#include "math/geometry.h"
+#include "platform/fortio.h"
+#include "stress/stress.h"
+
+namespace qov {
+
+namespace {
+
+// What a field of a data record holds.
+enum class F { Theta, Phi, Psi, R0, Az1, Pl1, Az2, Pl2, Az3, Pl3, X, Y, Z, AzSh, ISv, SvQual, Id };
+
+struct Column {
+  F what;
+  std::string_view name;  // in the column-name record
+};
+
+constexpr Column kTheta{F::Theta, "theta"}, kPhi{F::Phi, "phi"}, kPsi{F::Psi, "psi"}, kR0{F::R0, "r0"};
+constexpr Column kAz1{F::Az1, "S1.azimuth"}, kPl1{F::Pl1, "S1.plunge"}, kAz2{F::Az2, "S2.azimuth"};
+constexpr Column kPl2{F::Pl2, "S2.plunge"}, kAz3{F::Az3, "S3.azimuth"}, kPl3{F::Pl3, "S3.plunge"};
+constexpr Column kX{F::X, "x-long"}, kY{F::Y, "y-lat"}, kZ{F::Z, "z-depth"};
+constexpr Column kAzSh{F::AzSh, "AzShmax"}, kISv{F::ISv, "iSv"}, kSvQ{F::SvQual, "Svqual"}, kId{F::Id, "id"};
+
+constexpr int kMaxCols = 18;  // the label comes after them
+
+struct Layout {
+  int number;
+  int ncol;
+  Column cols[kMaxCols];
+};
+
+// The columns of each layout, in order ("label" ends every record).
+constexpr Layout kLayouts[] = {
+    {61, 11, {kTheta, kPhi, kPsi, kR0, kId, kAz1, kPl1, kAz2, kPl2, kAz3, kPl3}},
+    {71, 11, {kAz1, kPl1, kAz2, kPl2, kAz3, kPl3, kR0, kId, kTheta, kPhi, kPsi}},
+    {63, 13, {kTheta, kPhi, kPsi, kR0, kX, kY, kId, kAz1, kPl1, kAz2, kPl2, kAz3, kPl3}},
+    {73, 13, {kAz1, kPl1, kAz2, kPl2, kAz3, kPl3, kR0, kX, kY, kId, kTheta, kPhi, kPsi}},
+    {65, 14, {kTheta, kPhi, kPsi, kR0, kX, kY, kZ, kId, kAz1, kPl1, kAz2, kPl2, kAz3, kPl3}},
+    {81, 14, {kTheta, kPhi, kPsi, kR0, kAz1, kPl1, kAz2, kPl2, kAz3, kPl3, kAzSh, kISv, kSvQ, kId}},
+    {83, 16, {kTheta, kPhi, kPsi, kR0, kX, kY, kAz1, kPl1, kAz2, kPl2, kAz3, kPl3, kAzSh, kISv, kSvQ, kId}},
+    {85, 17, {kTheta, kPhi, kPsi, kR0, kX, kY, kZ, kAz1, kPl1, kAz2, kPl2, kAz3, kPl3, kAzSh, kISv, kSvQ, kId}},
+};
+
+struct OutputFormat {
+  int id1, id2;  // the Euler type and its azimuth-plunge twin
+  std::string_view name;
+  std::string_view suffix;
+  int layout;
+};
+
+// The output formats of each writable type, in menu order.
+constexpr OutputFormat kFormats[] = {
+    {200, 250, "3ER: 3 euler,r0 + id,3(a,p),label", "_3er.csv", 61},
+    {200, 250, "3(AP)R: 3(a,p),r0 + id,3(eu),label", "_3(ap)r.csv", 71},
+    {202, 252, "3ER2C: 3eu,r0,x,y + id,3(a,p),label", "_3er2c.csv", 63},
+    {202, 252, "3(AP)R2C:3(a,p),r0,x,y +id,3e,label", "_3(ap)r2c.csv", 73},
+    {203, 253, "3ER3C:3eu,r0,x,y,z +id,3(a,p),label", "_3er3c.csv", 65},
+    {210, 260, "3ER + 3(a,p),azsh,isv,vql,id,label", "_3ersh.csv", 81},
+    {212, 262, "3ER2C +3(a,p),azsh,isv,vql,id,label", "_3er2csh.csv", 83},
+    {213, 263, "3ER3C +3(a,p),azsh,isv,vql,id,label", "_3er3csh.csv", 85},
+};
+
+const Layout* layout_of(int number) {
+  for (const Layout& l : kLayouts) {
+    if (l.number == number) return &l;
+  }
+  return nullptr;
+}
+
+// A text as a record writes it between apostrophes: blanks trimmed (one
+// blank for a blank text), each apostrophe doubled.
+std::string quoted_body(std::string_view text) {
+  std::string out;
+  for (char c : trimmed(text)) {
+    out += c;
+    if (c == '\'') out += '\'';
+  }
+  return out;
+}
+
+// The edit descriptor of a coordinate: f11.4, or the narrowest wider fN.4
+// that holds the value.
+std::string coord_descriptor(float v) {
+  const std::string narrow = fio::format1("(f11.4)", {v});
+  if (narrow.find('*') == std::string::npos) return "f11.4";
+  const std::string wide = fio::format1("(f60.4)", {v});
+  const std::size_t first = wide.find_first_not_of(' ');
+  const std::size_t need = first == std::string::npos ? 11 : wide.size() - first;
+  std::string d = "f";
+  d += std::to_string(need);
+  d += ".4";
+  return d;
+}
+
+}  // namespace
+
+int sttoutformats(int id, int ifmt, std::string_view* name, std::string_view* suffix) {
+  int n = 0;
+  for (const OutputFormat& f : kFormats) {
+    if (f.id1 != id && f.id2 != id) continue;
+    if (++n == ifmt) {
+      if (name) *name = f.name;
+      if (suffix) *suffix = f.suffix;
+    }
+  }
+  return n;
+}
+
+int sttoutlayout(int id, int ifmt) {
+  int n = 0;
+  for (const OutputFormat& f : kFormats) {
+    if ((f.id1 == id || f.id2 == id) && ++n == ifmt) return f.layout;
+  }
+  return 0;
+}
+
+void sttwritetab(int iunit, char sep, int& ier) {
+  const SttBlk1& b = sttblk1;
+  const SttBlk2& t = sttblk2;
+  ier = 1;
+  const Layout* lay = layout_of(sttoutlayout(b.idtypstt(b.itypstt), b.ifmtoutstt));
+  if (lay == nullptr) return;
+  const std::string tab(1, sep);
+
+  // Title and column names.
+  if (fio::write(iunit, "(1x,'''',a,'''')", {quoted_body(t.titstt.sv())}) != fio::kOk) return;
+  std::vector<fio::Item> names;
+  for (int c = 0; c < lay->ncol; ++c) {
+    names.emplace_back(lay->cols[c].name);
+    names.emplace_back(tab);
+  }
+  names.emplace_back(std::string_view("label"));
+  if (fio::write(iunit, "(1x,20('''',a,'''',a1))", names) != fio::kOk) return;
+
+  // The columns of the variables, taken once.
+  auto rc = [&](int v) { return b.jsttacol(v); };
+  const int lab = rc(b.ivlabstt);
+  const int n = b.nstt;
+  std::vector<fio::Item> items;
+  for (int i = 1; i <= n; ++i) {
+    items.clear();
+    const std::string label = quoted_body(t.cstt(i, lab).sv());
+    std::string fmt = "(1x,";
+    auto angle = [&](int v) {
+      float d = 0.0f;
+      rad2deg(&d, &b.rstt(i, rc(v)), 1);
+      fmt += "f8.3,a1,";
+      items.emplace_back(d);
+    };
+    for (int c = 0; c < lay->ncol; ++c) {
+      switch (lay->cols[c].what) {
+        case F::Theta: angle(b.ivthestt); break;
+        case F::Phi: angle(b.ivphistt); break;
+        case F::Psi: angle(b.ivpsistt); break;
+        case F::Az1: angle(b.ivazstt(1)); break;
+        case F::Pl1: angle(b.ivplstt(1)); break;
+        case F::Az2: angle(b.ivazstt(2)); break;
+        case F::Pl2: angle(b.ivplstt(2)); break;
+        case F::Az3: angle(b.ivazstt(3)); break;
+        case F::Pl3: angle(b.ivplstt(3)); break;
+        case F::AzSh: angle(b.ivazshstt); break;
+        case F::R0:
+          fmt += "f8.3,a1,";
+          items.emplace_back(b.rstt(i, rc(b.ivr0stt)));
+          break;
+        case F::X: case F::Y: case F::Z: {
+          const int k = lay->cols[c].what == F::X ? 1 : lay->cols[c].what == F::Y ? 2 : 3;
+          const float v = b.rstt(i, rc(b.ivccstt(k)));
+          fmt += coord_descriptor(v) + ",a1,";
+          items.emplace_back(v);
+          break;
+        }
+        case F::ISv:
+          fmt += "i2,a1,";
+          items.emplace_back(b.istt(i, rc(b.ivisvstt)));
+          break;
+        case F::SvQual:
+          fmt += "i4,a1,";
+          items.emplace_back(b.istt(i, rc(b.ivvqstt)));
+          break;
+        case F::Id:
+          fmt += "i4,a1,";
+          items.emplace_back(b.istt(i, rc(b.ividstt)));
+          break;
+      }
+      items.emplace_back(tab);
+    }
+    fmt += "'''',a,'''')";
+    items.emplace_back(label);
+    if (fio::write(iunit, fmt, items) != fio::kOk) return;
+  }
+  ier = 0;
+}
+
+}  // namespace qov

@@ -1,0 +1,185 @@
+// qovwin end to end on answers sent while it runs: the window of code 10 with
+// the title asked for, its place on the screen, its closing by code 20 and at
+// quit, and runs without a display.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "qovwin_process.h"
+#include "win_testing.h"
+
+namespace qov::wintest {
+namespace {
+
+std::string read_all(const std::string& path) {
+  std::ifstream f(path);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+class QovwinRun : public ::testing::Test {
+ protected:
+  std::string dir;
+  void SetUp() override {
+    std::string tmpl = ::testing::TempDir() + "qovwinrun_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
+  }
+  void TearDown() override {
+    if (!dir.empty()) std::system(("rm -rf '" + dir + "'").c_str());
+  }
+};
+
+// Runs that look at the screen.
+class QovwinOnScreen : public QovwinRun {
+ protected:
+  Display* xd = nullptr;
+  void SetUp() override {
+    xd = XOpenDisplay(nullptr);
+    ASSERT_NE(xd, nullptr) << display_problem();
+    QovwinRun::SetUp();
+  }
+  void TearDown() override {
+    QovwinRun::TearDown();
+    if (xd != nullptr) XCloseDisplay(xd);
+  }
+};
+
+TEST_F(QovwinOnScreen, PlotWindowWithTheTitleAskedFor) {
+  ASSERT_EQ(DisplayWidth(xd, DefaultScreen(xd)), 1280) << "the test command's Xvfb screen is 1280x800";
+  QovwinProcess q(dir);
+  q.send("\n10\n\nMy plot\n");
+  ASSERT_TRUE(q.wait_for("Starting QZ context")) << q.transcript();
+  ASSERT_TRUE(q.wait_for(" Enter your choice")) << q.transcript();
+  XSync(xd, False);
+  const unsigned long w = find_window(xd, "My plot");
+  ASSERT_NE(w, 0u) << q.transcript();
+  const Geometry g = geometry_of(xd, w);
+  EXPECT_EQ(g.x, 733);
+  EXPECT_EQ(g.y, 44);
+  EXPECT_EQ(g.width, 503);
+  EXPECT_EQ(g.height, 712);
+  XWindowAttributes wa;
+  ASSERT_TRUE(XGetWindowAttributes(xd, w, &wa));
+  EXPECT_EQ(wa.map_state, IsViewable);
+  // A white page.
+  const Picture p = read_drawable(xd, w);
+  EXPECT_EQ(p.count(kWhite), 503 * 712);
+  q.send("20\n\n9999\n");
+  EXPECT_EQ(q.finish(), 0) << q.transcript();
+  const std::string& t = q.transcript();
+  EXPECT_NE(t.find(" | Requested Window content|  44 | 756 | 733 |1236 |\n"), std::string::npos) << t;
+  EXPECT_NE(t.find(" Ending QZ context\n The plot window is closed\n"), std::string::npos);
+  XSync(xd, False);
+  EXPECT_EQ(find_window(xd, "My plot"), 0u);
+  EXPECT_EQ(read_all(dir + "/menhal1_ini.txt"), " 1 1\n    \n");
+}
+
+TEST_F(QovwinOnScreen, QuitClosesAnOpenWindow) {
+  QovwinProcess q(dir);
+  q.send("\n10\nn\n3\n0\nAt quit\n");
+  ASSERT_TRUE(q.wait_for(" Enter your choice")) << q.transcript();
+  ASSERT_TRUE(q.wait_for(" Enter your choice")) << q.transcript();
+  XSync(xd, False);
+  const unsigned long w = find_window(xd, "At quit");
+  ASSERT_NE(w, 0u) << q.transcript();
+  EXPECT_EQ(geometry_of(xd, w).x, 492);
+  q.send("9999\n\n");
+  EXPECT_EQ(q.finish(), 0) << q.transcript();
+  EXPECT_NE(q.transcript().find("The plot window is closed"), std::string::npos) << q.transcript();
+  XSync(xd, False);
+  EXPECT_EQ(find_window(xd, "At quit"), 0u);
+  EXPECT_EQ(read_all(dir + "/menhal1_ini.txt"), " 3 0\n    \n");
+}
+
+TEST_F(QovwinRun, WithoutADisplayThePlotGoesOnWithoutAWindow) {
+  struct Case {
+    std::string env, reason;
+  };
+  for (const Case& c : {Case{"DISPLAY", "DISPLAY is not set"}, Case{"DISPLAY=:4093", "cannot connect to display :4093"}}) {
+    SCOPED_TRACE(c.env);
+    QovwinProcess q(dir, {c.env});
+    // banner, 10, settings kept, the error box's pause, title, 20, the closing RETURN, quit
+    q.send("\n10\n\n\n\n20\n\n9999\n");
+    EXPECT_EQ(q.finish(), 0) << q.transcript();
+    const std::string& t = q.transcript();
+    EXPECT_NE(t.find("subroutine     intplinit"), std::string::npos) << t;
+    EXPECT_NE(t.find(" Cannot open the plot window:\n " + c.reason + "\n ==> CONTINUING WITHOUT PLOT WINDOW\n"),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("Starting QZ context"), std::string::npos);
+    EXPECT_NE(t.find(" Ending QZ context\n The plot window is closed\n"), std::string::npos) << t;
+    EXPECT_NE(t.find(" @ ELAPSED TIME ="), std::string::npos);  // the end banner
+    EXPECT_EQ(read_all(dir + "/menhal1_ini.txt"), " 1 1\n    \n");
+  }
+}
+
+// A display of its own for the test, on the first free number from :200 on.
+class PrivateXvfb {
+ public:
+  PrivateXvfb() {
+    for (int n = 200; n < 260 && pid_ < 0; ++n) {
+      if (::access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0) continue;
+      const std::string name = ":" + std::to_string(n);
+      const pid_t pid = fork();
+      if (pid == 0) {
+        execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+      }
+      for (int i = 0; i < 100; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) break;  // it did not start
+        if (Display* d = XOpenDisplay(name.c_str())) {
+          XCloseDisplay(d);
+          pid_ = pid;
+          name_ = name;
+          break;
+        }
+        ::usleep(100000);
+      }
+      if (pid_ < 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+      }
+    }
+  }
+  ~PrivateXvfb() { stop(); }
+  void stop() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+      pid_ = -1;
+    }
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+TEST_F(QovwinRun, TheDisplayGoingAwayEndsOnlyTheWindow) {
+  PrivateXvfb x;
+  ASSERT_FALSE(x.name().empty()) << "could not start a display of its own (Xvfb, from the xvfb package)";
+  QovwinProcess q(dir, {"DISPLAY=" + x.name()});
+  q.send("\n10\n\nShort-lived\n");
+  ASSERT_TRUE(q.wait_for("Starting QZ context")) << q.transcript();
+  ASSERT_TRUE(q.wait_for(" Enter your choice")) << q.transcript();
+  x.stop();
+  // Close the window of the lost display, then a new plot without a display.
+  q.send("20\n\n10\n\n\n\n20\n\n9999\n");
+  EXPECT_EQ(q.finish(), 0) << q.transcript();
+  const std::string& t = q.transcript();
+  EXPECT_NE(t.find(" cannot connect to display " + x.name() + "\n"), std::string::npos) << t;
+  EXPECT_NE(t.find(" @ ELAPSED TIME ="), std::string::npos) << t;
+}
+
+}  // namespace
+}  // namespace qov::wintest
