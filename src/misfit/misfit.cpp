@@ -1,7 +1,8 @@
 // Misfit per fault and global misfit: the name of the tensors' misfit variable,
 // and each tensor's global misfit from its per-fault errors under the set-up.
 #include <algorithm>
-#include <cfloat>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "dialog/dialog.h"
@@ -80,47 +81,41 @@ void ftmname() {
 bool ascending_errors(float* sorted, const float* e, int n) {
   if (n < 1) return true;
   check_index(n, 1, kMaxFs, "ascending_errors n");
-  float top = 0.0f;
+  // The bit patterns of finite values not below +0 rank as the values do:
+  // ordered as integers, by three stable passes on their digits of 11, 11
+  // and 10 bits, they come out in ascending order of the values.
+  static std::uint32_t keys[kMaxFs], work[kMaxFs];
+  static std::uint32_t c0[2048], c1[2048], c2[1024];
+  std::memcpy(keys, e, sizeof(float) * static_cast<std::size_t>(n));
   bool fine = true;
-  for (int i = 0; i < n; ++i) {
-    const float v = e[i];
-    fine = fine & (v >= 0.0f) & (v <= FLT_MAX);
-    top = v > top ? v : top;
-  }
+  for (int i = 0; i < n; ++i) fine = fine & (keys[i] < 0x7f800000u);
   if (!fine) return false;
-  if (top == 0.0f) {
-    std::copy(e, e + n, sorted);
-    return true;
+  std::fill(c0, c0 + 2048, 0u);
+  std::fill(c1, c1 + 2048, 0u);
+  std::fill(c2, c2 + 1024, 0u);
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t k = keys[i];
+    ++c0[k & 2047u];
+    ++c1[(k >> 11) & 2047u];
+    ++c2[k >> 22];
   }
-  // Buckets by value: a product by a positive number and its truncation never
-  // reverse two values, so the buckets come in ascending order. Crowded
-  // buckets are sorted on their own; a final insertion pass, which moves
-  // values only within their buckets, orders the others.
-  constexpr int kBuckets = 2048, kSmall = 8;
-  static int start[kBuckets], crowded[kBuckets], key[kMaxFs];
-  const float scale = static_cast<float>(kBuckets) / top;
-  for (int i = 0; i < n; ++i) key[i] = std::min(kBuckets - 1, static_cast<int>(e[i] * scale));
-  std::fill(start, start + kBuckets, 0);
-  for (int i = 0; i < n; ++i) ++start[key[i]];
-  int first = 0, ncrowded = 0;
-  for (int b = 0; b < kBuckets; ++b) {
-    const int c = start[b];
-    if (c > kSmall) crowded[ncrowded++] = b;
-    start[b] = first;
-    first += c;
+  std::uint32_t s0 = 0, s1 = 0, s2 = 0;
+  for (int d = 0; d < 2048; ++d) {
+    const std::uint32_t a = c0[d], b = c1[d];
+    c0[d] = s0;
+    c1[d] = s1;
+    s0 += a;
+    s1 += b;
   }
-  for (int i = 0; i < n; ++i) sorted[start[key[i]]++] = e[i];
-  // start[b] now ends bucket b.
-  for (int k = 0; k < ncrowded; ++k) {
-    const int b = crowded[k];
-    std::sort(sorted + (b > 0 ? start[b - 1] : 0), sorted + start[b]);
+  for (int d = 0; d < 1024; ++d) {
+    const std::uint32_t a = c2[d];
+    c2[d] = s2;
+    s2 += a;
   }
-  for (int i = 1; i < n; ++i) {
-    const float v = sorted[i];
-    int j = i;
-    for (; j > 0 && sorted[j - 1] > v; --j) sorted[j] = sorted[j - 1];
-    sorted[j] = v;
-  }
+  for (int i = 0; i < n; ++i) work[c0[keys[i] & 2047u]++] = keys[i];
+  for (int i = 0; i < n; ++i) keys[c1[(work[i] >> 11) & 2047u]++] = work[i];
+  for (int i = 0; i < n; ++i) work[c2[keys[i] >> 22]++] = keys[i];
+  std::memcpy(sorted, work, sizeof(float) * static_cast<std::size_t>(n));
   return true;
 }
 

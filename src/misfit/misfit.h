@@ -84,7 +84,7 @@ struct FsErrAcc {
 // is the last tensor of the call (the only one whose order stays in ifs).
 void fsxsttmisfit(int it, const FsErrAcc& acc, bool last);
 // The errors e(1..n) in ascending order into sorted(1..n): false (and nothing
-// written) unless every value is finite and not negative.
+// written) unless every value is finite and not below +0 (-0 included).
 bool ascending_errors(float* sorted, const float* e, int n);
 
 // ---- inversion set-up ----------------------------------------------------------

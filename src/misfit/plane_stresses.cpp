@@ -125,7 +125,8 @@ inline V acos_lanes(V x) {
   // x*x below 1/2 (where it is at most w), w above.
   const V s = lmin(x * x, w);
   const V z = lsqrt(w);
-  const V p = s * (c0 + s * (c1 + s * (c2 + s * (c3 + s * (c4 + s * c5)))));
+  const V s2 = s * s;  // the polynomial in pairs, for a shorter chain of operations
+  const V p = s * ((c0 + c1 * s) + s2 * ((c2 + c3 * s) + s2 * (c4 + c5 * s)));
   const V small_r = pio2_hi - (x - (pio2_lo - x * p));
   const V zh = lhigh(z);
   // z + zh is 0 only where w is, and then so is w - zh*zh.
@@ -150,56 +151,29 @@ TensorRows<V> rows_as(const TensorRows<float>& t) {
           cst<V>(t.a23), cst<V>(t.f),   cst<V>(t.radtodeg), cst<V>(t.degtorad)};
 }
 
-// Everything resolved on one plane; t1 = tau13, t2 = tau23.
+// The components M(j, k) (j = 1, 2) of the plane's axes on S1 and S2, the
+// shear stress along the slip (t1 = tau13) and across it (t2 = tau23), its
+// magnitude tau and the cosine t1 / tau of the slip-shear angle.
 template <class V>
-struct PlaneVals {
-  using M = decltype(V{} > V{});
-  V t1, t2, tau, c, drake, sign, prake, r0m;
-  M bad;  // |c| beyond 1.000001: to be reported
+struct Shear {
+  V m1[3], m2[3], fm23, t1, t2, tau, c;
 };
 
-// The plane frame is given by its nine components eg(l, k) (component l of
-// axis k), the observed rake by r.
-template <class V, bool L2, bool L3, bool L4>
-inline PlaneVals<V> resolve(const TensorRows<V>& t, const V (&eg)[3][3], V r) {
+// The plane frame is given by its nine components eg(l, k) (component l of axis k).
+template <class V>
+inline Shear<V> shear_on(const TensorRows<V>& t, const V (&eg)[3][3]) {
+  Shear<V> o;
   // M(j, k) = row j of A times column k of EG, summed in the order of the components.
-  V m1[3], m2[3];
   for (int k = 0; k < 3; ++k) {
-    m1[k] = t.a11 * eg[0][k] + t.a12 * eg[1][k] + t.a13 * eg[2][k];
-    m2[k] = t.a21 * eg[0][k] + t.a22 * eg[1][k] + t.a23 * eg[2][k];
+    o.m1[k] = t.a11 * eg[0][k] + t.a12 * eg[1][k] + t.a13 * eg[2][k];
+    o.m2[k] = t.a21 * eg[0][k] + t.a22 * eg[1][k] + t.a23 * eg[2][k];
   }
-  const V fm23 = t.f * m2[2];
-  PlaneVals<V> o{};
-  o.t1 = m1[2] * m1[0] + fm23 * m2[0];
-  o.t2 = m1[2] * m1[1] + fm23 * m2[1];
+  o.fm23 = t.f * o.m2[2];
+  o.t1 = o.m1[2] * o.m1[0] + o.fm23 * o.m2[0];
+  o.t2 = o.m1[2] * o.m1[1] + o.fm23 * o.m2[1];
   o.tau = lsqrt(o.t1 * o.t1 + o.t2 * o.t2);
-  const auto zero = o.tau <= kTauZero;
   // Where tau is no more than kTauZero the quotient is not used.
   o.c = o.t1 / lmax(o.tau, cst<V>(kTauZero));
-  const V ac = labs(o.c);
-  const auto inside = ac < 1.0f;
-  const V angle = acos_lanes<V>(keep(inside, o.c)) * t.radtodeg;
-  const V edge = drop(o.c > 0.0f, cst<V>(180.0f));
-  o.drake = drop(zero, sel(inside, angle, edge));
-  o.bad = !zero && ac > 1.000001f;
-  if constexpr (L2) o.sign = m1[2] * m1[2] + fm23 * m2[2];
-  if constexpr (L3) {
-    const V d = o.drake * t.degtorad;
-    o.prake = drop(zero, sel(o.t2 >= 0.0f, r - d, r + d));
-  }
-  if constexpr (L4) {
-    const V u = m1[1] * m1[2];
-    const V v = m2[1] * m2[2];
-    const auto flat = labs(v) <= kR0SlopeZero;
-    V s = 1.0f + u / sel(flat, cst<V>(1.0f), v);  // the quotient is not used where flat
-    s = sel(s > 1.0f, cst<V>(kR0Above), s);
-    s = sel(s < 0.0f, cst<V>(kR0Below), s);
-    s = sel(flat, cst<V>(kR0Below), s);
-    const V a = m1[0] * m1[2];
-    const V b = m2[0] * m2[2];
-    const V w = (a + b) - s * b;
-    o.r0m = sel(w < 0.0f, cst<V>(kR0Against), s);
-  }
   return o;
 }
 
@@ -258,37 +232,30 @@ float cosines[2][kMaxFs];
 float tau23s[2][kMaxFs];
 
 template <class V, bool L2, bool L3, bool L4>
-inline void stresses_at(const TensorRows<V>& t, const TensorCols& c, int p, int i, typename PlaneVals<V>::M& bad) {
+inline void stresses_at(const TensorRows<V>& t, const TensorCols& c, int p, int i, decltype(V{} > V{})& bad) {
   V eg[3][3];
   frame_at(eg, c.eg[p], i);
-  V m1[3], m2[3];
-  for (int k = 0; k < 3; ++k) {
-    m1[k] = t.a11 * eg[0][k] + t.a12 * eg[1][k] + t.a13 * eg[2][k];
-    m2[k] = t.a21 * eg[0][k] + t.a22 * eg[1][k] + t.a23 * eg[2][k];
-  }
-  const V fm23 = t.f * m2[2];
-  const V t1 = m1[2] * m1[0] + fm23 * m2[0];
-  const V t2 = m1[2] * m1[1] + fm23 * m2[1];
-  const V tau = lsqrt(t1 * t1 + t2 * t2);
-  const auto zero = tau <= kTauZero;
-  const V cs = t1 / lmax(tau, cst<V>(kTauZero));
-  bad = bad || (!zero && labs(cs) > 1.000001f);
-  put(cosines[p], i, sel(zero, cst<V>(2.0f), cs));
+  const Shear<V> o = shear_on(t, eg);
+  const auto zero = o.tau <= kTauZero;
+  bad = bad || (!zero && labs(o.c) > 1.000001f);
+  put(cosines[p], i, sel(zero, cst<V>(2.0f), o.c));
   if constexpr (L2) {
-    put(c.tau[p], i, tau);
-    put(c.sign[p], i, m1[2] * m1[2] + fm23 * m2[2]);
+    put(c.tau[p], i, o.tau);
+    put(c.sign[p], i, o.m1[2] * o.m1[2] + o.fm23 * o.m2[2]);
   }
-  if constexpr (L3) put(tau23s[p], i, t2);
+  if constexpr (L3) put(tau23s[p], i, o.t2);
   if constexpr (L4) {
-    const V u = m1[1] * m1[2];
-    const V v = m2[1] * m2[2];
+    // tau23 at a ratio r is u + (1 - r) v: r = 1 + u / v makes it vanish.
+    const V u = o.m1[1] * o.m1[2];
+    const V v = o.m2[1] * o.m2[2];
     const auto flat = labs(v) <= kR0SlopeZero;
     V s = 1.0f + u / sel(flat, cst<V>(1.0f), v);  // the quotient is not used where flat
     s = sel(s > 1.0f, cst<V>(kR0Above), s);
     s = sel(s < 0.0f, cst<V>(kR0Below), s);
     s = sel(flat, cst<V>(kR0Below), s);
-    const V a = m1[0] * m1[2];
-    const V b = m2[0] * m2[2];
+    // tau13 at the value stored.
+    const V a = o.m1[0] * o.m1[2];
+    const V b = o.m2[0] * o.m2[2];
     const V w = (a + b) - s * b;
     put(c.r0m[p], i, sel(w < 0.0f, cst<V>(kR0Against), s));
   }
@@ -388,8 +355,8 @@ void report_cosines(int it, const TensorRows<float>& t, const TensorCols& c, int
     for (int p = 0; p < np; ++p) {
       float eg[3][3];
       frame_at(eg, c.eg[p], i);
-      const PlaneVals<float> o = resolve<float, false, false, false>(t, eg, 0.0f);
-      if (!o.bad) continue;
+      const Shear<float> o = shear_on(t, eg);
+      if (!(o.tau > kTauZero && labs(o.c) > 1.000001f)) continue;
       errorhead(kName, kVers, kDate);
       fio::write(out, "(1x,a,1x,i6)", {"stress tensor # =", it});
       fio::write(out, "(1x,a,1x,i6)", {"fault slip    # =", i + 1});
@@ -397,7 +364,7 @@ void report_cosines(int it, const TensorRows<float>& t, const TensorCols& c, int
       fio::write(out, "(1x,a,1x,f8.5)", {"tau23           =", o.t2});
       fio::write(out, "(1x,a,1x,f8.5)", {"tau             =", o.tau});
       fio::write(out, "(1x,a,1x,f8.5)", {"cos(drake)      =", o.c});
-      fio::write(out, "(1x,a,1x,f8.5)", {"==> Set Drake   =", o.drake});
+      fio::write(out, "(1x,a,1x,f8.5)", {"==> Set Drake   =", c.drake[p][i]});
       errortail00();
     }
   }

@@ -267,7 +267,7 @@ TEST(AscendingErrors, SortsLikeStdSort) {
     ASSERT_TRUE(ascending_errors(out.data(), s.data(), static_cast<int>(s.size())));
     EXPECT_EQ(out, ref) << s.size();
   }
-  for (float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+  for (float bad : {-1.0f, -0.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
     std::vector<float> s = {1.0f, bad, 2.0f}, out(3, -1.0f);
     EXPECT_FALSE(ascending_errors(out.data(), s.data(), 3)) << bad;
     EXPECT_EQ(out, std::vector<float>(3, -1.0f));

@@ -27,7 +27,19 @@ inline bool contains(const std::string& text, const std::string& part) {
 
 class SttFilesTest : public StressTest {
  protected:
+  // The data set as the tests found it, given back afterwards: the reads
+  // rename its columns, which later tests of the set expect untouched.
+  static SttBlk1& saved1() {
+    static SttBlk1 b;
+    return b;
+  }
+  static SttBlk2& saved2() {
+    static SttBlk2 b;
+    return b;
+  }
   void SetUp() override {
+    saved1() = sttblk1;
+    saved2() = sttblk2;
     StressTest::SetUp();
     sttread0(5);
     sttwrite0(5);
@@ -39,6 +51,9 @@ class SttFilesTest : public StressTest {
   void TearDown() override {
     StressTest::TearDown();
     std::filesystem::remove_all(dir);
+    sttblk1 = saved1();
+    sttblk2 = saved2();
+    sttreadpar = SttReadPar{};
   }
   std::string put(const std::string& name, const std::string& text) const {
     const std::string path = dir + "/" + name;

@@ -164,6 +164,24 @@ TEST_F(SttReaderTest, GivenUpReadKeepsTheSetAndFailedReadResetsIt) {
   EXPECT_EQ(sttblk2.filstt.trimmed(), "none");
 }
 
+// While a command file gives the answers, a catalogue that cannot be opened
+// can be given up on the keyboard: nothing was read and the set stays.
+TEST_F(SttReaderTest, CatalogueGivenUpAtItsOpening) {
+  read(put("a.txt", " 'kept'\n 'n'\n 10 20 30 0.5\n"), 200, 0);
+  ASSERT_EQ(sttblk1.nstt, 1);
+  fio::attach_input_text(15, "100\n253\n99\n2\n1000\n" + dir + "/missing.ndk\n99\n");
+  answers("0\n");  // the keyboard: do not retry
+  iocom.iunstdin = 15;
+  sttread0(0);
+  iocom.iunstdin = 5;
+  const std::string out = output();
+  EXPECT_TRUE(contains(out, " COULD NOT OPEN Si(Az,Pl)+r0+3cc data input FILE\n")) << out;
+  EXPECT_TRUE(contains(out, cat({warning_head("sttread    "), " INPUT FILE HAS NOT BEEN READ\n ==> NO ACTION\n"})));
+  EXPECT_EQ(sttblk1.idtypstt(sttblk1.itypstt), 200);
+  EXPECT_EQ(sttblk1.nstt, 1);
+  EXPECT_EQ(sttblk2.titstt.trimmed(), "kept");
+}
+
 TEST_F(SttReaderTest, HeaderSettingsAreKeptForTheNextRead) {
   // Four lines shown in the header dialog from now on.
   read(put("a.txt", " 'a'\n 'n'\n 10 20 30 0.5\n 40 50 60 0.5\n"), 200, 0, "100\n4\n99\n\n\n");

@@ -143,10 +143,16 @@ fio::Item value_of(const std::string& name, const Tensor& x) {
   return name.find("azimuth") != std::string::npos ? x.az[k - 1] : x.pl[k - 1];
 }
 
-// The label's non-blank stretch with each apostrophe doubled.
-std::string doubled(std::string_view s) {
+// The non-blank stretch of a text ("" for a blank one).
+std::string_view strip(std::string_view s) {
   const std::size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
-  const std::string_view body = a == std::string_view::npos ? std::string_view(" ") : s.substr(a, b - a + 1);
+  return a == std::string_view::npos ? std::string_view() : s.substr(a, b - a + 1);
+}
+
+// The label's non-blank stretch (one blank for a blank label) with each
+// apostrophe doubled.
+std::string doubled(std::string_view s) {
+  const std::string_view body = strip(s).empty() ? std::string_view(" ") : strip(s);
   std::string out;
   for (char c : body) {
     out += c;
@@ -219,6 +225,14 @@ TEST_F(SttTablesTest, TitlesAndLabels) {
     const std::string end = cat({"\t", c.label_field, "\n"});
     ASSERT_GE(t.size(), end.size());
     EXPECT_EQ(t.substr(t.size() - end.size()), end) << t;
+    // A free-format read of the title and the label gives them back, one
+    // apostrophe for two.
+    FText<80> title;
+    FText<25> label;
+    ASSERT_EQ(fio::read_list_text(t.substr(0, t.find('\n')), {fio::Target(title)}), fio::kOk);
+    ASSERT_EQ(fio::read_list_text(end.substr(1), {fio::Target(label)}), fio::kOk);
+    EXPECT_EQ(strip(title.sv()), strip(c.title));
+    EXPECT_EQ(strip(label.sv()), strip(c.label));
   }
 }
 
