@@ -119,21 +119,23 @@ inline V acos_lanes(V x) {
   constexpr float pi_lo = -8.74227800037248566e-8f;
   constexpr float c0 = 0.16666659871870547f, c1 = 0.075005109193805362f, c2 = 0.04451571989555616f,
                   c3 = 0.031817614925640994f, c4 = 0.014402592574791742f, c5 = 0.037565220701216996f;
+  const V half = cst<V>(0.5f), one = cst<V>(1.0f), zero = cst<V>(0.0f);
   const V a = labs(x);
-  const auto big = a > 0.5f;
-  const V w = (1.0f - a) * 0.5f;
+  const auto big = a > half;
+  const V w = (one - a) * half;
   // x*x below 1/2 (where it is at most w), w above.
   const V s = lmin(x * x, w);
   const V z = lsqrt(w);
   const V s2 = s * s;  // the polynomial in pairs, for a shorter chain of operations
-  const V p = s * ((c0 + c1 * s) + s2 * ((c2 + c3 * s) + s2 * (c4 + c5 * s)));
-  const V small_r = pio2_hi - (x - (pio2_lo - x * p));
+  const V p = s * ((cst<V>(c0) + cst<V>(c1) * s) +
+                   s2 * ((cst<V>(c2) + cst<V>(c3) * s) + s2 * (cst<V>(c4) + cst<V>(c5) * s)));
+  const V small_r = cst<V>(pio2_hi) - (x - (cst<V>(pio2_lo) - x * p));
   const V zh = lhigh(z);
   // z + zh is 0 only where w is, and then so is w - zh*zh.
   const V q = (w - zh * zh) / lmax(z + zh, cst<V>(1.0e-30f)) + z * p;
   // 2 asin(z) for x > 0, pi - 2 asin(z) for x < 0 (pi in two parts).
-  const auto neg = x < 0.0f;
-  const V y = 2.0f * zh + (2.0f * q - keep(neg, cst<V>(pi_lo)));
+  const auto neg = x < zero;
+  const V y = (zh + zh) + ((q + q) - keep(neg, cst<V>(pi_lo)));
   const V big_r = keep(neg, cst<V>(pi_hi)) + signed_as(x, y);
   return sel(big, big_r, small_r);
 }
@@ -236,8 +238,10 @@ inline void stresses_at(const TensorRows<V>& t, const TensorCols& c, int p, int 
   V eg[3][3];
   frame_at(eg, c.eg[p], i);
   const Shear<V> o = shear_on(t, eg);
-  const auto zero = o.tau <= kTauZero;
-  bad = bad || (!zero && labs(o.c) > 1.000001f);
+  const auto zero = o.tau <= cst<V>(kTauZero);
+  // A guard: above kTauZero the rounded quotient exceeds 1 by a few units in
+  // the last place at most, far below the reported excess.
+  bad = bad || (!zero && labs(o.c) > cst<V>(1.000001f));
   put(cosines[p], i, sel(zero, cst<V>(2.0f), o.c));
   if constexpr (L2) {
     put(c.tau[p], i, o.tau);
@@ -248,31 +252,32 @@ inline void stresses_at(const TensorRows<V>& t, const TensorCols& c, int p, int 
     // tau23 at a ratio r is u + (1 - r) v: r = 1 + u / v makes it vanish.
     const V u = o.m1[1] * o.m1[2];
     const V v = o.m2[1] * o.m2[2];
-    const auto flat = labs(v) <= kR0SlopeZero;
-    V s = 1.0f + u / sel(flat, cst<V>(1.0f), v);  // the quotient is not used where flat
-    s = sel(s > 1.0f, cst<V>(kR0Above), s);
-    s = sel(s < 0.0f, cst<V>(kR0Below), s);
+    const V one = cst<V>(1.0f), nought = cst<V>(0.0f);
+    const auto flat = labs(v) <= cst<V>(kR0SlopeZero);
+    V s = one + u / sel(flat, one, v);  // the quotient is not used where flat
+    s = sel(s > one, cst<V>(kR0Above), s);
+    s = sel(s < nought, cst<V>(kR0Below), s);
     s = sel(flat, cst<V>(kR0Below), s);
     // tau13 at the value stored.
     const V a = o.m1[0] * o.m1[2];
     const V b = o.m2[0] * o.m2[2];
     const V w = (a + b) - s * b;
-    put(c.r0m[p], i, sel(w < 0.0f, cst<V>(kR0Against), s));
+    put(c.r0m[p], i, sel(w < nought, cst<V>(kR0Against), s));
   }
 }
 
 template <class V, bool L3>
 inline V angle_at(const TensorRows<V>& t, const TensorCols& c, int p, int i) {
   const V cs = at<V>(cosines[p], i);
-  const auto inside = labs(cs) < 1.0f;
+  const auto inside = labs(cs) < cst<V>(1.0f);
   const V angle = acos_lanes<V>(keep(inside, cs)) * t.radtodeg;
-  const V drake = sel(inside, angle, drop(cs > 0.0f, cst<V>(180.0f)));
+  const V drake = sel(inside, angle, drop(cs > cst<V>(0.0f), cst<V>(180.0f)));
   put(c.drake[p], i, drake);
   if constexpr (L3) {
     const V d = drake * t.degtorad;
     const V r = at<V>(c.rake[p], i);
-    const auto zero = at<V>(c.tau[p], i) <= kTauZero;
-    put(c.prake[p], i, drop(zero, sel(at<V>(tau23s[p], i) >= 0.0f, r - d, r + d)));
+    const auto zero = at<V>(c.tau[p], i) <= cst<V>(kTauZero);
+    put(c.prake[p], i, drop(zero, sel(at<V>(tau23s[p], i) >= cst<V>(0.0f), r - d, r + d)));
   }
   return drake;
 }
@@ -280,24 +285,53 @@ inline V angle_at(const TensorRows<V>& t, const TensorCols& c, int p, int i) {
 // The per-fault error of faults i.. from the angle of the last plane of the
 // call (those of the first plane are in their column by then).
 template <class V, int NP>
-inline V fault_error(const ErrorRule& e, const TensorCols& c, V last, int i) {
+inline V fault_error(ErrFrom from, int iftm, bool range, const TensorCols& c, V last, int i) {
   const V first = NP == 2 ? at<V>(c.drake[0], i) : last;
   V err;
-  switch (e.from) {
+  switch (from) {
     case ErrFrom::First: err = first; break;
     case ErrFrom::Last: err = last; break;
-    case ErrFrom::Mean: err = (first + last) * 0.5f; break;
+    case ErrFrom::Mean: err = (first + last) * cst<V>(0.5f); break;
     case ErrFrom::Min: err = sel(last < first, last, first); break;
     default: err = at<V>(c.read, i); break;
   }
-  if (e.iftm == 2) {
-    err = sel(err < 90.0f, cst<V>(0.0f), cst<V>(180.0f));
-  } else if (e.iftm == 3 && e.range) {
+  if (iftm == 2) {
+    err = sel(err < cst<V>(90.0f), cst<V>(0.0f), cst<V>(180.0f));
+  } else if (iftm == 3 && range) {
     err = err - at<V>(rangedeg, i);
-    err = sel(err < 0.0f, cst<V>(0.0f), err);
+    err = sel(err < cst<V>(0.0f), cst<V>(0.0f), err);
   }
   put(c.err, i, err);
   return err;
+}
+
+// The last plane's angles with the per-fault errors, accumulated as ACC says
+// (0 not, 1 sum in fault order, 2 maximum).
+template <bool L3, int NP, int ACC>
+void error_pass(const TensorRows<float>& t, const TensorRows<VF>& tv, const ErrorRule& e, const TensorCols& c,
+                int nv, int nfs, FsErrAcc& acc) {
+  const ErrFrom from = e.from;
+  const int iftm = e.iftm;
+  const bool range = e.range;
+  float sum = 0.0f;
+  VF vmax = splat(0.0f);
+  for (int i = 0; i < nv; i += kLanes) {
+    const VF err = fault_error<VF, NP>(from, iftm, range, c, angle_at<VF, L3>(tv, c, NP - 1, i), i);
+    if constexpr (ACC == 1) {
+      for (int k = 0; k < kLanes; ++k) sum = sum + err[k];
+    } else if constexpr (ACC == 2) {
+      vmax = sel(err > vmax, err, vmax);
+    }
+  }
+  float smax = 0.0f;
+  for (int k = 0; k < kLanes; ++k) smax = vmax[k] > smax ? vmax[k] : smax;
+  for (int i = nv; i < nfs; ++i) {
+    const float err = fault_error<float, NP>(from, iftm, range, c, angle_at<float, L3>(t, c, NP - 1, i), i);
+    if constexpr (ACC == 1) sum = sum + err;
+    if constexpr (ACC == 2) smax = err > smax ? err : smax;
+  }
+  acc.sum = sum;
+  acc.max = smax;
 }
 
 // The fault loop of one tensor; returns whether a cosine is to be reported.
@@ -316,25 +350,11 @@ bool fault_loop(const TensorRows<float>& t, const ErrorRule& e, const TensorCols
     for (int i = 0; i < nv; i += kLanes) angle_at<VF, L3>(tv, c, 0, i);
     for (int i = nv; i < nfs; ++i) angle_at<float, L3>(t, c, 0, i);
   }
-  float sum = 0.0f;
-  VF vmax = splat(0.0f);
-  for (int i = 0; i < nv; i += kLanes) {
-    const VF err = fault_error<VF, NP>(e, c, angle_at<VF, L3>(tv, c, NP - 1, i), i);
-    if (e.acc == 1) {
-      for (int k = 0; k < kLanes; ++k) sum = sum + err[k];
-    } else if (e.acc == 2) {
-      vmax = sel(err > vmax, err, vmax);
-    }
+  switch (e.acc) {
+    case 1: error_pass<L3, NP, 1>(t, tv, e, c, nv, nfs, acc); break;
+    case 2: error_pass<L3, NP, 2>(t, tv, e, c, nv, nfs, acc); break;
+    default: error_pass<L3, NP, 0>(t, tv, e, c, nv, nfs, acc); break;
   }
-  float smax = 0.0f;
-  for (int k = 0; k < kLanes; ++k) smax = vmax[k] > smax ? vmax[k] : smax;
-  for (int i = nv; i < nfs; ++i) {
-    const float err = fault_error<float, NP>(e, c, angle_at<float, L3>(t, c, NP - 1, i), i);
-    if (e.acc == 1) sum = sum + err;
-    if (e.acc == 2) smax = err > smax ? err : smax;
-  }
-  acc.sum = sum;
-  acc.max = smax;
   return bad;
 }
 
