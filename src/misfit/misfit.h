@@ -44,7 +44,9 @@ void sfsxstt(int inter);
 // the predicted rake, 4 also the matching stress ratio (levels 2-4: planes
 // 1..nmultfs; any other level acts as 1); then the per-fault errors and each
 // tensor's global misfit in its ftm variable, which is renamed after the
-// set-up. Refuses fault data without slip and tensors without axes and ratio.
+// set-up. When fewer than all data are explained, ifs(., 2) is left holding
+// the order of the errors of the call's last tensor. Refuses fault data
+// without slip and tensors without axes and ratio.
 void sttonfs2(int it1, int it2, int level);
 
 // Below these values (in units of S1 - S3, the scale of the reduced tensor)
