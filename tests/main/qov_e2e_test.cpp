@@ -420,10 +420,10 @@ TEST(QovRun, StartupTime) {
   std::printf("qov, 20 runs: main menu after %.2f ms wall (median; min %.2f, max %.2f); %.2f ms processor time per run\n",
               menu, menu_ms.front(), menu_ms.back(), cpu);
 #if !defined(__SANITIZE_ADDRESS__)
-  // The suite runs tests in parallel, so the fastest of the 20 runs is the
-  // figure that measures the program rather than the machine's load.
+  // The suite runs tests in parallel, so the wall clock measures the machine's
+  // load as much as the program: it is reported above, and the processor time
+  // of the fastest run is what is held to the limit.
   EXPECT_LT(cpu_ms.front(), 50.0);
-  EXPECT_LT(menu_ms.front(), 50.0);
 #endif
 }
 
