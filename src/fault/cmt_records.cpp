@@ -79,15 +79,6 @@ int read_event(const Line (&layout)[N], int i, bool& started) {
   return fio::kOk;
 }
 
-// Whether a non-blank record follows on unit 12 (blank records are passed).
-bool more_data() {
-  std::string rec;
-  while (fio::read_record(12, rec) == fio::kOk) {
-    if (!fsblankrec(rec)) return true;
-  }
-  return false;
-}
-
 void reader_warning(std::initializer_list<fio::Item> line1, std::string_view line2) {
   warninghead("fsread", "12.7", "2016-10-18");
   fio::write(iocom.iunstdout, line1.size() == 1 ? "(3(1x,a))" : "(1x,a,1x,i6)", line1);
@@ -111,6 +102,14 @@ bool fsblankrec(std::string_view rec) {
   return true;
 }
 
+bool fsmoredata(int iunit) {
+  std::string rec;
+  while (fio::read_record(iunit, rec) == fio::kOk) {
+    if (!fsblankrec(rec)) return true;
+  }
+  return false;
+}
+
 int fscatloop(int (*read_one)(int i, bool& started), std::string_view capmsg, int& idatum) {
   FsBlk1& b = fsblk1;
   b.nfs = 0;
@@ -128,7 +127,7 @@ int fscatloop(int (*read_one)(int i, bool& started), std::string_view capmsg, in
     }
     b.nfs = i;
   }
-  if (more_data()) reader_warning({"reached array size"}, capmsg);
+  if (fsmoredata(12)) reader_warning({"reached array size"}, capmsg);
   return 0;
 }
 

@@ -163,6 +163,55 @@ void fsreadcatsetup();
 int fscatloop(int (*read_one)(int i, bool& started), std::string_view capmsg, int& idatum);
 // A record of blanks only (spaces, tabs, carriage return) or empty.
 bool fsblankrec(std::string_view rec);
+// Whether a non-blank record follows on the unit (blank records are passed).
+bool fsmoredata(int iunit);
+
+// ---- Etchecopar angle conversions (degrees) -----------------------------------
+// Letters are single characters (' ' for a blank field); a repaired letter is
+// changed on a local copy only. ierr 0, or 1 when a value was altered by an
+// error (each repair is reported in its own frame, then a summary frame).
+// Strike and dip as read with the dip-quadrant letter -> right-hand-rule strike
+// in [0, 360) and dip in [0, 90].
+void addh2ad(float& azi, float& dip, int& ierr, float azi0, float dip0, char cdipq);
+// Pitch with its quadrant letter and the movement letter -> rake in (-180, 180].
+void arrhft2r(float& rake, int& ierr, float azi, float pitch, char cpitchq, char cmvt);
+// Slip azimuth and movement letter -> rake in [-180, 180]; a dip of exactly 90
+// becomes 89 in the caller's variable.
+void adaft2r(float& rake, float& dip, int& ierr, float azi, float slipaz, char cmvt);
+
+// ---- Etchecopar file readers ------------------------------------------------------
+// Each reads from the current position of unit iunit into elements 1..n of
+// plain arrays (element 0 is datum 1) holding at least ndim values, angles in
+// degrees. ierr 0 read; 1 read with altered data, without the EF/EFP end
+// record or cut at the capacity; 2 nothing usable (an unreadable record, or
+// iformat not 1 or 2). iformat 1 = EF/EFP (fixed columns), 2 = EM/EMP (free).
+void retfs2ak(float* azi, float* dip, float* rake, int* id, int ndim, int iunit, int& ierr, int& n, int iformat);
+void retfp2ak(float* azi, float* dip, int* id, int ndim, int iunit, int& ierr, int& n, int iformat);
+// EMB: as retfs2ak (free records) with the bedding strike and dip.
+void remfss02ak(float* azi, float* dip, float* rake, float* azistrat, float* dipstrat, int* id, int ndim, int iunit,
+                int& ierr, int& n);
+
+// ---- trend-plunge files and dip-plunge conversions (radians) ----------------------
+// Angle between each slip line and its plane, in [0, pi/2].
+void tpd2ang(float* angle, const float* dazim, const float* plunge, const float* dip, int n);
+// Rakes from trend minus strike, plunge and dip; icode 0 none, 1 plunge steeper
+// than the dip (replaced in place), 2 trend and plunge in conflict. dazim is
+// reduced into (-pi, pi] in place.
+void dap2r2(float* rake, int* icode, float* dazim, float* plunge, const float* dip, int n);
+// ADTP2I (iformat 1) and DAPT2I (iformat 2) records -> strike, dip, rake in
+// radians and ids, elements 1..n; ierr 0, 1 (data rejected, corrected, cut at
+// the capacity or after an unreadable record) or 2 (nothing read, n unchanged).
+void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr, int ndim, int iunit, int iformat);
+
+// ---- fault data output (main menu 101) ---------------------------------------------
+// Modes 4, 5: store the defaults (format 1, no output file open); any other
+// mode: the output menu until 99.
+void fswrite0(int inter);
+// Writes one block of layout (type id, format ifmt) on the open unit iunit:
+// header lines, one record per datum, the EF/EFP end record. ier 0 written,
+// 1 a write failed or the pair has no layout. Changes only the work columns
+// 10 to 13 of rfs.
+void fswriteblock(int id, int ifmt, int iunit, int& ier);
 
 // ==== fault data input (main menu 100): section kept by the fault input ====
 // Modes 4, 5: store the defaults (format 1, header set-up 3, 2, 1, 2); any
