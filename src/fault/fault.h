@@ -209,9 +209,16 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
 void fswrite0(int inter);
 // Writes one block of layout (type id, format ifmt) on the open unit iunit:
 // header lines, one record per datum, the EF/EFP end record. ier 0 written,
-// 1 a write failed or the pair has no layout. Changes only the work columns
-// 10 to 13 of rfs.
+// 1 a write failed or the pair has no layout. EF and EFP write an id outside
+// -99..999 modulo 1000 and warn once how many were changed. Changes only the
+// work columns 10 to 13 of rfs.
 void fswriteblock(int id, int ifmt, int iunit, int& ier);
+// The output formats of fault type id in menu order: returns their number
+// (0 for a type that cannot be written). For 1 <= ifmt <= that number, also
+// the menu name, the file-name suffix (blank when the format has no layout)
+// and whether the format has a layout.
+int fsoutformats(int id, int ifmt = 0, std::string_view* name = nullptr, std::string_view* suffix = nullptr,
+                 bool* writable = nullptr);
 
 // ==== fault data input (main menu 100): section kept by the fault input ====
 // Modes 4, 5: store the defaults (format 1, header set-up 3, 2, 1, 2); any

@@ -20,31 +20,28 @@ constexpr std::string_view kDashed43 = "- - - - - - - - - - - - - - - - - - - - 
 constexpr std::string_view kNotYet = "not yet available";
 
 // How a format is read.
-enum class Path { Table, DipDirTable, Dek, Ndk, Fpfit, Hash, Gfcda, None };
+enum class Path { Table, DipDirTable, Dek, Ndk, Fpfit, Hash, Gfcda, EtcFault, EtcPlane, EtcBedding, TrendPlunge, None };
 
 struct InputFormat {
   int id;                 // fault type id
   std::string_view name;  // format name as listed
   Path path;
+  int variant = 0;        // Etchecopar and trend-plunge readers: their layout (1 or 2)
 };
 
 // The input formats of each type, in menu order (the row order is the format
-// index). The Etchecopar and trend-plunge readers ("EM: Modified Etchecopar",
-// "EF: Original Etchecopar's faille", "ADTP2I: Dip_dir,Dip,Trend,Plunge",
-// "DAPT2I: Dip,Dip_dir,Plunge,Trend", "EMB: Modified Etchecopar",
-// "EMP: Modified Etchecopar", "EFP: Original Etchecopar's faille") are not
-// there yet: their entries keep their places and are listed as not available.
+// index).
 constexpr InputFormat kFormats[] = {
     {100, "SDR: Strike,Dip,Rake", Path::Table},
     {100, kNotYet, Path::None},
-    {100, kNotYet, Path::None},  // EM
-    {100, kNotYet, Path::None},  // EF
-    {100, kNotYet, Path::None},  // ADTP2I
-    {100, kNotYet, Path::None},  // DAPT2I
+    {100, "EM: Modified Etchecopar", Path::EtcFault, 2},
+    {100, "EF: Original Etchecopar's faille", Path::EtcFault, 1},
+    {100, "ADTP2I: Dip_dir,Dip,Trend,Plunge", Path::TrendPlunge, 1},
+    {100, "DAPT2I: Dip,Dip_dir,Plunge,Trend", Path::TrendPlunge, 2},
     {110, "SDRH: Strike,Dip,Rake,Rake_error/2", Path::Table},
     {150, "SDRSD: Strike,Dip,Rake,Strike,Dip", Path::Table},
     {150, kNotYet, Path::None},
-    {150, kNotYet, Path::None},  // EMB
+    {150, "EMB: Modified Etchecopar", Path::EtcBedding, 2},
     {300, "2(SDR): 2(Strike,Dip,Rake)", Path::Table},
     {300, "SDR: Strike,Dip,Rake", Path::Table},
     {300, "CMT-dek-NP", Path::Dek},
@@ -58,8 +55,8 @@ constexpr InputFormat kFormats[] = {
     {323, "2(SDR)3C: 2(Strike,Dip,Rake),X,Y,Z", Path::Table},
     {400, "SD: Strike,Dip", Path::Table},
     {400, "DA: Dip, Dip direction", Path::DipDirTable},
-    {400, kNotYet, Path::None},  // EMP
-    {400, kNotYet, Path::None},  // EFP
+    {400, "EMP: Modified Etchecopar", Path::EtcPlane, 2},
+    {400, "EFP: Original Etchecopar's faille", Path::EtcPlane, 1},
     {411, "SDC: Strike,Dip,Z", Path::Table},
     {411, "DAC: Dip,Dip direction,Z", Path::DipDirTable},
     {411, "GF-CDA: Z,Dip,Dip-dir", Path::Gfcda},
@@ -89,13 +86,13 @@ int build_format_list(int id) {
   return n;
 }
 
-Path format_path(int id, int ifmt) {
+const InputFormat* format_entry(int id, int ifmt) {
   int n = 0;
   for (const InputFormat& f : kFormats) {
     if (f.id != id) continue;
-    if (++n == ifmt) return f.path;
+    if (++n == ifmt) return &f;
   }
-  return Path::None;
+  return nullptr;
 }
 
 // Entry steps 2 and 3: a readable selected type with its format list.
@@ -173,10 +170,103 @@ void closing_report() {
   tline({kDashed43});
 }
 
+// The error frame of a read that failed once the file was open, then the reset.
+void read_failed(std::string_view message) {
+  errorhead(kName, kVers, kDate);
+  tline({FText<35>(message)});
+  fio::close(12);
+  tline({"Input file", trimmed(fsblk2.filfs.sv()), "has been closed"});
+  errortail00();
+  data_reset();
+}
+
+// Etchecopar and trend-plunge files: header set-up, title, header lines
+// skipped, then the record reader of the format.
+void read_line_file(const InputFormat& f, std::string_view purpose) {
+  FsBlk1& b = fsblk1;
+  FsBlk2& t = fsblk2;
+  int ier = 0;
+  opef2(t.filfs, purpose, 12, "old", 0, ier);
+  if (ier != 0) {
+    data_given_back();
+    return;
+  }
+  const bool fixed_columns = f.variant == 1 && (f.path == Path::EtcFault || f.path == Path::EtcPlane);
+  hdr_ndisplay = fixed_columns ? 2 : 3;
+  hdr_iskip = fixed_columns ? 1 : 2;
+  hdr_ititle = 1;
+  hdr_iheader = fixed_columns ? 0 : 2;
+  sfheader1(ier, hdr_ndisplay, hdr_iskip, hdr_ititle, hdr_iheader, t.filfs.sv(), 12, 0);
+  if (ier == 1) {
+    read_failed("WHILE READING HEADER LINES");
+    return;
+  }
+  getftitle1(ier, t.titfs, t.filfs.sv(), 12, hdr_ititle, 0);
+  if (ier == 1) {
+    read_failed("WHILE READING TITLE");
+    return;
+  }
+  std::string rec;
+  for (int k = 1; k <= hdr_iskip; ++k) {
+    // A file shorter than its header holds no data: taken as a header error.
+    if (fio::read_record(12, rec) != fio::kOk) {
+      read_failed("WHILE SKIPPING HEADER");
+      return;
+    }
+  }
+
+  const int p = b.iactfs;
+  const int js = b.jfsacol(b.ivazi(p)), jd = b.jfsacol(b.ivdip(p)), jr = b.jfsacol(b.ivrak(p));
+  const int jid = b.jfsacol(b.ividfs);
+  int* ids = b.ifs.col(jid);
+  int n = 0;
+  switch (f.path) {
+    case Path::EtcFault:
+      retfs2ak(fsrcol(js), fsrcol(jd), fsrcol(jr), ids, kMaxFs, 12, ier, n, f.variant);
+      break;
+    case Path::EtcPlane:
+      retfp2ak(fsrcol(js), fsrcol(jd), ids, kMaxFs, 12, ier, n, f.variant);
+      break;
+    case Path::EtcBedding:
+      remfss02ak(fsrcol(js), fsrcol(jd), fsrcol(jr), fsrcol(b.jfsacol(b.ivazstratfs)),
+                 fsrcol(b.jfsacol(b.ivdipstratfs)), ids, kMaxFs, 12, ier, n);
+      break;
+    default:
+      n = b.nfs;
+      rtpfs2ak(fsrcol(js), fsrcol(jd), fsrcol(jr), ids, n, ier, kMaxFs, 12, f.variant);
+      break;
+  }
+  if (ier == 1) {
+    warninghead(kName, kVers, kDate);
+    tline({"THE INPUT FILE CONTAINS ERRORS"});
+    tline({"DATA HAVE BEEN ALTERED TO RECOVER ERRORS"});
+    tline({"EXECUTION CONTINUES WITH ALTERED DATA"});
+    tline({"==> NEED TO CORRECT INPUT FILE"});
+    tline({"==>       AND RUN AGAIN"});
+    warningtail00();
+  } else if (ier != 0) {
+    read_failed("WHILE READING DATA");
+    return;
+  }
+  b.nfs = n;
+
+  t.ifscolnam(jid) = "ID_input";
+  t.rfscolnam(js) = "Strike";
+  t.rfscolnam(jd) = "Dip";
+  if (b.lslipfs != 0) t.rfscolnam(jr) = "Rake";
+  if (f.path == Path::EtcBedding) {
+    t.rfscolnam(b.jfsacol(b.ivazstratfs)) = "Strike_Strati";
+    t.rfscolnam(b.jfsacol(b.ivdipstratfs)) = "Dip_Strati";
+  }
+  closing_report();
+  fsreadnorm(false, false, f.path != Path::TrendPlunge);
+}
+
 void read_sequence(int selidx, int selid) {
   FsBlk1& b = fsblk1;
   FsBlk2& t = fsblk2;
-  const Path path = format_path(selid, b.ifmtinfs);
+  const InputFormat* entry = format_entry(selid, b.ifmtinfs);
+  const Path path = entry != nullptr ? entry->path : Path::None;
   if (path == Path::None) {
     // Nothing can be read with this format: the set stays as it is.
     warninghead(kName, kVers, kDate);
@@ -214,6 +304,10 @@ void read_sequence(int selidx, int selid) {
     fsreadnorm(lsecond, true, true);
     return;
   }
+  if (path == Path::EtcFault || path == Path::EtcPlane || path == Path::EtcBedding || path == Path::TrendPlunge) {
+    read_line_file(*entry, purpose35.sv());
+    return;
+  }
 
   // Catalogue and depth-dip records: the file is opened here.
   int ierr = 0;
@@ -235,14 +329,8 @@ void read_sequence(int selidx, int selid) {
     FText<21> number;
     int nchar = 0;
     intg2char(number, nchar, 21, idatum);
-    const FText<35> message(std::string("WHILE READING DATA NUMBER ") +
-                            std::string(number.sv().substr(0, static_cast<std::size_t>(nchar))));
-    errorhead(kName, kVers, kDate);
-    tline({message});
-    fio::close(12);
-    tline({"Input file", trimmed(t.filfs.sv()), "has been closed"});
-    errortail00();
-    data_reset();
+    read_failed(std::string("WHILE READING DATA NUMBER ") +
+                std::string(number.sv().substr(0, static_cast<std::size_t>(nchar))));
     return;
   }
   closing_report();

@@ -67,6 +67,7 @@ constexpr StartupStep kStartup[] = {
     {"sfs", startup_call<sfs, 5>},
     {"fsread0", startup_call<fsread0, 5>},
     {"fsrangene", startup_call<fsrangene, 5>},
+    {"fswrite0", startup_call<fswrite0, 5>},
     {"stttype", start_stress_types},
     {"sstt", startup_call<sstt, 5>},
     {"sttread0", startup_call<sttread0, 5>},
@@ -95,6 +96,8 @@ void fault_full_status(MainLocals&, int mode) {
   int ilist = 3;
   fsstatus(ilist, iocom.iunstdout, mode);
 }
+
+bool fault_type_set() { return fsblk1.idtypfs(fsblk1.itypfs) != 0; }
 
 void rotate_bedding(MainLocals&, int) { stratrotatecmd(); }
 bool fault_type_150() { return fsblk1.idtypfs(fsblk1.itypfs) == 150; }
@@ -162,6 +165,7 @@ constexpr MainMenuLine kMenu[] = {
     {0, "", nullptr, 0, nullptr, show_fault_status},
     {0, kRule41, nullptr, 0, nullptr, nullptr},
     {100, "Read data from file ..................100", read_faults, 0, nullptr, nullptr},
+    {101, "Write data to file ...................101", menu_call<fswrite0>, 0, fault_type_set, nullptr},
     {110, "Full data status .....................110", fault_full_status, 0, nullptr, nullptr},
     {120, "Generate random ......................120", menu_call<fsrangene>, 0, nullptr, nullptr},
     {130, "Rotate data ..........................130", rotate_bedding, 0, fault_type_150, nullptr},

@@ -83,6 +83,31 @@ void opef2(FText<N>& fname, std::string_view ftitle, int iunit, std::string_view
   opef2(fname.c, N, ftitle, iunit, fstatus, imode, ier);
 }
 
+// ---- output files of the data writers ------------------------------------------
+
+// Pushes what unit iunit holds out to its file and says whether that worked
+// (a full disk or a unit not open gives false). The file stays open on the
+// unit, positioned at its end for further blocks; lopen tells whether it
+// could be opened again.
+bool outfpush(int iunit, bool& lopen);
+// Closes the output file of unit iunit and writes "output file <name>
+// closed"; a close that fails is reported first, in an error frame of the
+// writer named rname.
+void outfclose(int iunit, std::string_view fname, std::string_view rname, std::string_view rvers,
+               std::string_view rdate);
+// The error frame of a write that failed on unit iunit: the file is closed
+// (its line inside the frame) and reported incomplete.
+void outffail(int iunit, std::string_view fname, std::string_view rname, std::string_view rvers,
+              std::string_view rdate);
+// The narrowest width, at least w, of an fW.d field that holds v without
+// asterisks (d at most 10).
+int outfrealw(float v, int w, int d);
+// The narrowest width, at least w, of an iW field that holds iv.
+int outfintw(int iv, int w);
+// The text as it stands between apostrophes in a record: each apostrophe
+// doubled, into out (capacity len, cut there); nout the characters written.
+void outfquote(char* out, int len, int& nout, std::string_view text);
+
 // ---- system queries --------------------------------------------------------------
 
 // The current date as yyyy-mm-dd and time as hh:mm:ss (cut or blank-padded

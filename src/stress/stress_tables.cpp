@@ -8,6 +8,7 @@
 #include "dialog/dialog.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
+#include "runenv/runenv.h"
 #include "stress/stress.h"
 
 namespace qov {
@@ -77,27 +78,15 @@ const Layout* layout_of(int number) {
 // A text as a record writes it between apostrophes: blanks trimmed (one
 // blank for a blank text), each apostrophe doubled.
 std::string quoted_body(std::string_view text) {
-  std::string out;
-  for (char c : trimmed(text)) {
-    out += c;
-    if (c == '\'') out += '\'';
-  }
-  return out;
+  char out[160];
+  int n = 0;
+  outfquote(out, static_cast<int>(sizeof out), n, trimmed(text));
+  return std::string(out, static_cast<std::size_t>(n));
 }
 
 // The edit descriptor of a coordinate: f11.4, or the narrowest wider fN.4
 // that holds the value.
-std::string coord_descriptor(float v) {
-  const std::string narrow = fio::format1("(f11.4)", {v});
-  if (narrow.find('*') == std::string::npos) return "f11.4";
-  const std::string wide = fio::format1("(f60.4)", {v});
-  const std::size_t first = wide.find_first_not_of(' ');
-  const std::size_t need = first == std::string::npos ? 11 : wide.size() - first;
-  std::string d = "f";
-  d += std::to_string(need);
-  d += ".4";
-  return d;
-}
+std::string coord_descriptor(float v) { return "f" + std::to_string(outfrealw(v, 11, 4)) + ".4"; }
 
 }  // namespace
 

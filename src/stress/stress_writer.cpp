@@ -71,39 +71,10 @@ void format_information() {
   tline({kDashes43});
 }
 
-// Pushes what the unit holds out to the file and says whether that worked;
-// the file stays open for further tables (positioned at its end).
-bool push_out(bool& still_open) {
-  const std::string path = fio::inquire_name(kUnit);
-  still_open = false;
-  if (fio::close(kUnit) != fio::kOk) return false;
-  still_open = fio::open(kUnit, path, fio::Status::Old, fio::Action::ReadWrite, true) == fio::kOk;
-  return true;
-}
-
-// Closes the table file with its line; a failed close is reported.
+// Closes the table file with its line.
 void close_output(const FText<95>& filoutstt) {
-  const bool ok = fio::close(kUnit) == fio::kOk;
+  outfclose(kUnit, filoutstt.sv(), kName, kVers, kDate);
   loutopen = false;
-  if (!ok) {
-    errorhead(kName, kVers, kDate);
-    tline({"ERROR WHILE CLOSING OUTPUT FILE", trimmed(filoutstt.sv())});
-    tline({"===> THE FILE MAY BE INCOMPLETE"});
-    errortail00();
-  }
-  tline({"output file", trimmed(filoutstt.sv()), "closed"});
-}
-
-void write_failed(const FText<95>& filoutstt) {
-  errorhead(kName, kVers, kDate);
-  tline({"ERROR WHILE WRITING OUTPUT FILE"});
-  tline({"File name =", trimmed(filoutstt.sv())});
-  tline({"===> THE FILE IS INCOMPLETE"});
-  tline({"====> DATA ARE UNSAVED"});
-  fio::close(kUnit);
-  loutopen = false;
-  tline({"output file", trimmed(filoutstt.sv()), "closed"});
-  errortail00();
 }
 
 // Answer 1000; returns the next default command.
@@ -133,8 +104,9 @@ int write_table(FText<95>& filoutstt) {
   int ier = 0;
   sttwritetab(kUnit, '\t', ier);
   bool still_open = true;
-  if (ier != 0 || !push_out(still_open)) {
-    write_failed(filoutstt);
+  if (ier != 0 || !outfpush(kUnit, still_open)) {
+    outffail(kUnit, filoutstt.sv(), kName, kVers, kDate);
+    loutopen = false;
     return 99;
   }
   loutopen = still_open;

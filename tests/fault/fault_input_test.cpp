@@ -218,7 +218,7 @@ TEST_F(FsInputTest, ReadsGivenUpBeforeAnyRecordKeepTheSet) {
 }
 
 TEST_F(FsInputTest, FormatNotAvailableFrame) {
-  fio::attach_input_text(5, "3\n1000\n99\n");
+  fio::attach_input_text(5, "2\n1000\n99\n");
   fsread0(0);
   const std::string out = output();
   EXPECT_TRUE(contains(out, " CANNOT READ FAULT DATA TYPE\n")) << out;

@@ -1,0 +1,476 @@
+// Written fault layouts: the output formats of each fault type, and the writer of
+// one block in each of the thirteen layouts (TAB tables, EM, EMP, EF, EFP).
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "dialog/dialog.h"
+#include "fault/fault.h"
+#include "math/geometry.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+
+namespace qov {
+
+namespace {
+
+constexpr std::string_view kName = "fswrite    ", kVers = " 9.1", kDate = "2020-09-24";
+constexpr std::string_view kTab = "\t";
+
+// The records of a layout.
+enum class Kind { None, Table, EM, EMP, EF, EFP };
+// How a table's column-names line is written: built as one text from the
+// trimmed names, or listed item by item with the names at their full length.
+enum class Names { Built, Listed };
+
+// What a field of a table record holds. Strike, Dip and Rake are those of the
+// active plane; Planes gives strike, dip and rake of planes 1 to nmultfs,
+// PlanesDown of planes nmultfs down to 1; Coords the coordinates 1 to nccfs;
+// SlipAz and SlipPl the slip direction of a plane (0: the active plane) kept
+// in work column `work` (azimuth) and work + 1 (plunge).
+enum class Fv { Strike, Dip, Rake, Planes, PlanesDown, BedStrike, BedDip, Coords, Id, Label, SlipAz, SlipPl };
+
+struct Field {
+  Fv what;
+  int plane = 0;
+  int work = 0;
+  std::string_view name = {};  // the fixed column name of a slip field
+};
+
+constexpr int kMaxFields = 8;
+
+struct FsLayout {
+  int id, ifmt;
+  std::string_view name;    // in the output menu
+  std::string_view suffix;  // of the default file name
+  Kind kind;
+  Names names = Names::Built;
+  bool workdeg = false;  // the slip columns are turned into degrees in place
+  int nfield = 0;
+  Field fields[kMaxFields] = {};
+};
+
+constexpr Field kStrike{Fv::Strike}, kDip{Fv::Dip}, kRake{Fv::Rake}, kId{Fv::Id}, kLabel{Fv::Label};
+constexpr Field kPlanes{Fv::Planes}, kPlanesDown{Fv::PlanesDown}, kCoords{Fv::Coords};
+constexpr Field kBedStrike{Fv::BedStrike}, kBedDip{Fv::BedDip};
+constexpr Field kSlipAz{Fv::SlipAz, 0, 10, "slip_azimuth"}, kSlipPl{Fv::SlipPl, 0, 10, "slip_plunge"};
+constexpr Field kSlipAz1{Fv::SlipAz, 1, 10, "slip_azimuth_1"}, kSlipPl1{Fv::SlipPl, 1, 10, "slip_plunge_1"};
+constexpr Field kSlipAz2{Fv::SlipAz, 2, 12, "slip_azimuth_2"}, kSlipPl2{Fv::SlipPl, 2, 12, "slip_plunge_2"};
+
+constexpr std::string_view kName3C = "2(SDR)3C:2(SDR),X,Y,Z+id,lab,2(a,p)";
+
+// Every format of the output menu, in menu order per type.
+constexpr FsLayout kLayouts[] = {
+    {100, 1, "SDR: Strike,Dip,Rake + az,plng", "_fs_sdr.csv", Kind::Table, Names::Built, false, 5,
+     {kStrike, kDip, kRake, kSlipAz, kSlipPl}},
+    {100, 2, "SDR: Strike,Dip,Rake + id,az,plng", "_fs_sdriap.csv", Kind::Table, Names::Built, false, 6,
+     {kStrike, kDip, kRake, kId, kSlipAz, kSlipPl}},
+    {100, 3, "EM: Modified Etchecopar", "_fs_em.csv", Kind::EM},
+    {100, 4, "EF: Original Etchecopar's faille", "_fs_ef.csv", Kind::EF},
+    {150, 1, "SDRSD: Strike,Dip,Rake,Strike,Dip", "", Kind::None},
+    {200, 1, "2(SDR)SD: 2(SDR),Strike,Dip + id", "_fs_2(sdr)sd.csv", Kind::Table, Names::Listed, false, 4,
+     {kPlanesDown, kBedStrike, kBedDip, kId}},
+    {300, 1, "2(SDR): 2(SDR) + id,label", "_fps_2(sdr).csv", Kind::Table, Names::Built, false, 3,
+     {kPlanes, kId, kLabel}},
+    {313, 1, kName3C, "_fps_2(sdr)3c.csv", Kind::Table, Names::Listed, true, 8,
+     {kPlanes, kCoords, kId, kLabel, kSlipAz1, kSlipPl1, kSlipAz2, kSlipPl2}},
+    {320, 1, "2(SDR): 2(Strike,Dip,Rake) + id,lab", "_cps_2(sdr).csv", Kind::Table, Names::Built, false, 3,
+     {kPlanes, kId, kLabel}},
+    {323, 1, kName3C, "_cps_2(sdr)3c.csv", Kind::Table, Names::Listed, true, 8,
+     {kPlanes, kCoords, kId, kLabel, kSlipAz1, kSlipPl1, kSlipAz2, kSlipPl2}},
+    {400, 1, "SD: Strike,Dip", "_fp_sd.csv", Kind::Table, Names::Built, false, 2, {kStrike, kDip}},
+    {400, 2, "SD: Strike,Dip + id", "_fp_sd.csv", Kind::Table, Names::Built, false, 3, {kStrike, kDip, kId}},
+    {400, 3, "EMP: Modified Etchecopar", "_fp_em.csv", Kind::EMP},
+    {400, 4, "EFP: Original Etchecopar's faille", "_fp_ef.csv", Kind::EFP},
+};
+
+const FsLayout* layout_of(int id, int ifmt) {
+  for (const FsLayout& l : kLayouts) {
+    if (l.id == id && l.ifmt == ifmt) return &l;
+  }
+  return nullptr;
+}
+
+constexpr std::string_view kEfFormat = "(t3,i3,t10,i2,t17,a1,t21,i2,t26,a1,t35,a1,t70,i3,t74,1a3)";
+constexpr std::string_view kEfpFormat = "(t3,i3,t10,i2,t17,a1,t70,i3)";
+constexpr std::string_view kListedNames = "(1x,20('''',a,'''',a1))";
+constexpr int kEndMark = 450;
+
+// ---- values as written -----------------------------------------------------
+
+// An azimuth in degrees as written with one decimal, reduced into [0, 360)
+// after the rounding (359.96 is written 0.0), never a negative zero.
+float azimuth1(float a) {
+  double r = std::nearbyint(static_cast<double>(a) * 10.0);
+  r = std::fmod(r, 3600.0);
+  if (r < 0.0) r += 3600.0;
+  if (r == 0.0) r = 0.0;
+  return static_cast<float>(r) / 10.0f;
+}
+
+// Nearest whole number, halves away from zero; a value of magnitude 2^23 or
+// more is already whole.
+int nearest(float x) {
+  const float r = std::fabs(x) >= 8388608.0f ? x : std::round(x);
+  return static_cast<int>(std::clamp(r, -1.0e9f, 1.0e9f));
+}
+
+// A whole azimuth reduced into [0, 360) (359.6 rounds to 360 and is written 0).
+int azimuth0(float a) { return ((nearest(a) % 360) + 360) % 360; }
+
+// The id in the three columns of EF and EFP: ids of -99 to 999 as they are,
+// any other id modulo 1000 (0 to 999), counted in nchanged.
+int efnumber(int id, int& nchanged) {
+  if (id >= -99 && id <= 999) return id;
+  ++nchanged;
+  return ((id % 1000) + 1000) % 1000;
+}
+
+template <std::size_t... I>
+std::array<fio::Item, sizeof...(I)> zero_items(std::index_sequence<I...>) {
+  return {fio::Item(static_cast<int>(I * 0))...};
+}
+
+// One record in the making: its edit descriptors, its items and the texts
+// that its quoted items point into. A capacity overrun makes write() fail.
+class Record {
+ public:
+  explicit Record(bool lead) {
+    add("(");
+    if (lead) desc("1x");
+  }
+  // fW.d, widened to the narrowest field that holds the value.
+  void real(float v, int w, int d) {
+    char t[16];
+    std::snprintf(t, sizeof t, "f%d.%d", outfrealw(v, w, d), d);
+    desc(t);
+    item(v);
+  }
+  // iW, widened likewise.
+  void integer(int v, int w) {
+    char t[16];
+    std::snprintf(t, sizeof t, "i%d", outfintw(v, w));
+    desc(t);
+    item(v);
+  }
+  // The text between apostrophes, each apostrophe in it doubled.
+  void quoted(std::string_view text) {
+    int n = 0;
+    outfquote(text_ + ntext_, kText - ntext_, n, text);
+    if (n < static_cast<int>(text.size())) bad_ = true;
+    desc("'''',a,''''");
+    item(std::string_view(text_ + ntext_, static_cast<std::size_t>(n)));
+    ntext_ += n;
+  }
+  void tab() {
+    desc("a1");
+    item(kTab);
+  }
+  int write(int unit) {
+    add(")");
+    if (bad_) return fio::kError;
+    return fio::write(unit, std::string_view(fmt_, static_cast<std::size_t>(nfmt_)),
+                      std::span<const fio::Item>(items_.data(), static_cast<std::size_t>(nitems_)));
+  }
+
+ private:
+  static constexpr int kItems = 48, kFmt = 512, kText = 256;
+  void add(std::string_view s) {
+    if (nfmt_ + static_cast<int>(s.size()) > kFmt) {
+      bad_ = true;
+      return;
+    }
+    std::copy(s.begin(), s.end(), fmt_ + nfmt_);
+    nfmt_ += static_cast<int>(s.size());
+  }
+  void desc(std::string_view d) {
+    if (ndesc_++ > 0) add(",");
+    add(d);
+  }
+  void item(fio::Item it) {
+    if (nitems_ >= kItems) {
+      bad_ = true;
+      return;
+    }
+    items_[static_cast<std::size_t>(nitems_++)] = it;
+  }
+  char fmt_[kFmt];
+  int nfmt_ = 0, ndesc_ = 0;
+  std::array<fio::Item, kItems> items_ = zero_items(std::make_index_sequence<kItems>());
+  int nitems_ = 0;
+  char text_[kText];
+  int ntext_ = 0;
+  bool bad_ = false;
+};
+
+// ---- table columns -----------------------------------------------------------
+
+// One column of a table once the fields are expanded.
+enum class Cv { Azimuth, Angle, Coord, Id, Label, SlipAz, SlipPl };
+struct Col {
+  Cv what;
+  int var = 0;   // the variable (its column and name)
+  int work = 0;  // the work column of a slip field
+  std::string_view name = {};
+};
+constexpr int kMaxCols = 24;
+
+int plane_of(int p) { return p == 0 ? fsblk1.iactfs : p; }
+
+// The columns of a table layout for the current schema.
+int expand(const FsLayout& l, Col* cols) {
+  const FsBlk1& b = fsblk1;
+  int n = 0;
+  auto put = [&](Col c) {
+    if (n < kMaxCols) cols[n++] = c;
+  };
+  auto plane = [&](int p) {
+    put({Cv::Azimuth, b.ivazi(p)});
+    put({Cv::Angle, b.ivdip(p)});
+    put({Cv::Angle, b.ivrak(p)});
+  };
+  for (int f = 0; f < l.nfield; ++f) {
+    const Field& fd = l.fields[f];
+    switch (fd.what) {
+      case Fv::Strike: put({Cv::Azimuth, b.ivazi(b.iactfs)}); break;
+      case Fv::Dip: put({Cv::Angle, b.ivdip(b.iactfs)}); break;
+      case Fv::Rake: put({Cv::Angle, b.ivrak(b.iactfs)}); break;
+      case Fv::Planes:
+        for (int p = 1; p <= b.nmultfs; ++p) plane(p);
+        break;
+      case Fv::PlanesDown:
+        for (int p = b.nmultfs; p >= 1; --p) plane(p);
+        break;
+      case Fv::BedStrike: put({Cv::Azimuth, b.ivazstratfs}); break;
+      case Fv::BedDip: put({Cv::Angle, b.ivdipstratfs}); break;
+      case Fv::Coords:
+        for (int k = 1; k <= b.nccfs; ++k) put({Cv::Coord, b.ivccfs(k)});
+        break;
+      case Fv::Id: put({Cv::Id, b.ividfs}); break;
+      case Fv::Label: put({Cv::Label, b.ivlabfs}); break;
+      case Fv::SlipAz: put({Cv::SlipAz, 0, fd.work, fd.name}); break;
+      case Fv::SlipPl: put({Cv::SlipPl, 0, fd.work, fd.name}); break;
+    }
+  }
+  return n;
+}
+
+std::string_view col_name(const Col& c) {
+  return c.what == Cv::SlipAz || c.what == Cv::SlipPl ? c.name : fsblk2.varfsnam(c.var).sv();
+}
+
+// The slip directions of the layout's planes into their work columns.
+void slip_columns(const FsLayout& l) {
+  FsBlk1& b = fsblk1;
+  for (int f = 0; f < l.nfield; ++f) {
+    const Field& fd = l.fields[f];
+    if (fd.what != Fv::SlipAz) continue;
+    const int p = plane_of(fd.plane);
+    sdr2ap(fsrcol(fd.work), fsrcol(fd.work + 1), fsrcol(fscol(b.ivazi(p))), fsrcol(fscol(b.ivdip(p))),
+           fsrcol(fscol(b.ivrak(p))), b.nfs);
+    if (l.workdeg) {
+      rad2deg(fsrcol(fd.work), fsrcol(fd.work), b.nfs);
+      rad2deg(fsrcol(fd.work + 1), fsrcol(fd.work + 1), b.nfs);
+    }
+  }
+}
+
+int write_names(int unit, const FsLayout& l, const Col* cols, int ncol) {
+  char text[1024];
+  if (l.names == Names::Built) {
+    int n = 0;
+    for (int c = 0; c < ncol && n < 1000; ++c) {
+      if (c > 0) text[n++] = '\t';
+      text[n++] = '\'';
+      int m = 0;
+      outfquote(text + n, 1000 - n, m, trimmed(col_name(cols[c])));
+      n += m;
+      text[n++] = '\'';
+    }
+    return fio::write(unit, "(6(1x,a))", {std::string_view(text, static_cast<std::size_t>(n))});
+  }
+  std::array<fio::Item, 2 * kMaxCols> items = zero_items(std::make_index_sequence<2 * kMaxCols>());
+  int ni = 0, n = 0;
+  for (int c = 0; c < ncol; ++c) {
+    if (c > 0) items[static_cast<std::size_t>(ni++)] = kTab;
+    int m = 0;
+    outfquote(text + n, 1000 - n, m, col_name(cols[c]));
+    items[static_cast<std::size_t>(ni++)] = std::string_view(text + n, static_cast<std::size_t>(m));
+    n += m;
+  }
+  return fio::write(unit, kListedNames, std::span<const fio::Item>(items.data(), static_cast<std::size_t>(ni)));
+}
+
+int write_table(int unit, const FsLayout& l) {
+  const FsBlk1& b = fsblk1;
+  Col cols[kMaxCols];
+  const int ncol = expand(l, cols);
+  if (write_names(unit, l, cols, ncol) != fio::kOk) return fio::kError;
+  slip_columns(l);
+  for (int i = 1; i <= b.nfs; ++i) {
+    Record r(true);
+    for (int c = 0; c < ncol; ++c) {
+      if (c > 0) r.tab();
+      const Col& k = cols[c];
+      switch (k.what) {
+        case Cv::Azimuth: r.real(azimuth1(deg(b.rfs(i, fscol(k.var)))), 6, 1); break;
+        case Cv::Angle: r.real(deg(b.rfs(i, fscol(k.var))), 6, 1); break;
+        case Cv::Coord: r.real(b.rfs(i, fscol(k.var)), 11, 4); break;
+        case Cv::Id: r.integer(b.ifs(i, fscol(k.var)), 4); break;
+        case Cv::Label: r.quoted(trimmed(fsblk2.cfs(i).sv())); break;
+        case Cv::SlipAz: {
+          const float v = b.rfs(i, k.work);
+          r.real(azimuth1(l.workdeg ? v : deg(v)), 6, 1);
+          break;
+        }
+        case Cv::SlipPl: {
+          const float v = b.rfs(i, k.work + 1);
+          r.real(l.workdeg ? v : deg(v), 6, 1);
+          break;
+        }
+      }
+    }
+    if (r.write(unit) != fio::kOk) return fio::kError;
+  }
+  return fio::kOk;
+}
+
+// ---- Etchecopar records ------------------------------------------------------
+
+// The column-names line of EM and EMP; true when the write failed.
+template <std::size_t N>
+bool write_fixed_names(int unit, const std::string_view (&names)[N]) {
+  std::array<fio::Item, 2 * N> items = zero_items(std::make_index_sequence<2 * N>());
+  std::size_t ni = 0;
+  for (std::size_t k = 0; k < N; ++k) {
+    if (k > 0) items[ni++] = kTab;
+    items[ni++] = names[k];
+  }
+  return fio::write(unit, kListedNames, std::span<const fio::Item>(items.data(), ni)) != fio::kOk;
+}
+
+int write_etchecopar(int unit, Kind kind, int& nchanged) {
+  const FsBlk1& b = fsblk1;
+  const int p = b.iactfs;
+  if (kind == Kind::EM || kind == Kind::EMP) {
+    static constexpr std::string_view kEmNames[] = {"strike", "dip", "dd", "slip", "sd", "typ", "nb"};
+    static constexpr std::string_view kEmpNames[] = {"strike", "dip", "dd", "nb"};
+    if (kind == Kind::EM ? write_fixed_names(unit, kEmNames) : write_fixed_names(unit, kEmpNames)) {
+      return fio::kError;
+    }
+  }
+  for (int i = 1; i <= b.nfs; ++i) {
+    const float strike = deg(b.rfs(i, fscol(b.ivazi(p))));
+    const float dip = deg(b.rfs(i, fscol(b.ivdip(p))));
+    const int id = b.ifs(i, fscol(b.ividfs));
+    FText<1> dd, sd, typ;
+    float pitch = 0.0f;
+    int ios = fio::kOk;
+    switch (kind) {
+      case Kind::EM: {
+        const float s = azimuth1(strike);
+        ak2etd(dd, pitch, sd, typ, s, deg(b.rfs(i, fscol(b.ivrak(p)))));
+        Record r(false);
+        r.real(s, 6, 1);
+        r.tab();
+        r.real(dip, 6, 1);
+        r.tab();
+        r.quoted(dd.sv());
+        r.tab();
+        r.real(pitch, 6, 1);
+        r.tab();
+        r.quoted(sd.sv());
+        r.tab();
+        r.quoted(typ.sv());
+        r.tab();
+        r.integer(id, 4);
+        ios = r.write(unit);
+        break;
+      }
+      case Kind::EMP: {
+        const float s = azimuth1(strike);
+        azd2cp0(dd, s + 90.0f);
+        Record r(false);
+        r.real(s, 6, 1);
+        r.tab();
+        r.real(dip, 6, 1);
+        r.tab();
+        r.quoted(dd.sv());
+        r.tab();
+        r.integer(id, 4);
+        ios = r.write(unit);
+        break;
+      }
+      case Kind::EF: {
+        const int s = azimuth0(strike);
+        ak2etd(dd, pitch, sd, typ, static_cast<float>(s), deg(b.rfs(i, fscol(b.ivrak(p)))));
+        ios = fio::write(unit, kEfFormat,
+                         {s, nearest(dip), dd, nearest(pitch), sd, typ, efnumber(id, nchanged)});
+        break;
+      }
+      case Kind::EFP: {
+        const int s = azimuth0(strike);
+        azd2cp0(dd, static_cast<float>(s) + 90.0f);
+        ios = fio::write(unit, kEfpFormat, {s, nearest(dip), dd, efnumber(id, nchanged)});
+        break;
+      }
+      default: return fio::kError;
+    }
+    if (ios != fio::kOk) return ios;
+  }
+  if (kind == Kind::EF) return fio::write(unit, kEfFormat, {kEndMark});
+  if (kind == Kind::EFP) return fio::write(unit, kEfpFormat, {kEndMark});
+  return fio::kOk;
+}
+
+// The ids that EF or EFP could not hold in their three columns.
+void warn_changed_ids(int nchanged) {
+  const int u = iocom.iunstdout;
+  warninghead(kName, kVers, kDate);
+  fio::write(u, "(1x,a,1x,i6)", {"IDS OUTSIDE [-99,999] IN COLUMNS 70-72 =", nchanged});
+  fio::write(u, "(3(1x,a))", {"==> WRITTEN AS ID MODULO 1000 (0 TO 999)"});
+  warningtail00();
+}
+
+}  // namespace
+
+int fsoutformats(int id, int ifmt, std::string_view* name, std::string_view* suffix, bool* writable) {
+  int n = 0;
+  for (const FsLayout& l : kLayouts) {
+    if (l.id != id) continue;
+    if (++n == ifmt) {
+      if (name) *name = l.name;
+      if (suffix) *suffix = l.suffix;
+      if (writable) *writable = l.kind != Kind::None;
+    }
+  }
+  return n;
+}
+
+void fswriteblock(int id, int ifmt, int iunit, int& ier) {
+  ier = 1;
+  const FsLayout* l = layout_of(id, ifmt);
+  if (l == nullptr || l->kind == Kind::None) return;
+
+  // Title line: quoted except in the fixed-column layouts.
+  const std::string_view title = trimmed(fsblk2.titfs.sv());
+  if (l->kind == Kind::EF || l->kind == Kind::EFP) {
+    if (fio::write(iunit, "(6(1x,a))", {title}) != fio::kOk) return;
+  } else {
+    char text[2 * 80];
+    int n = 0;
+    outfquote(text, static_cast<int>(sizeof text), n, title);
+    if (fio::write(iunit, "(1x,'''',a,'''')", {std::string_view(text, static_cast<std::size_t>(n))}) != fio::kOk)
+      return;
+  }
+
+  int nchanged = 0;
+  const int ios = l->kind == Kind::Table ? write_table(iunit, *l) : write_etchecopar(iunit, l->kind, nchanged);
+  if (ios != fio::kOk) return;
+  if (nchanged > 0) warn_changed_ids(nchanged);
+  ier = 0;
+}
+
+}  // namespace qov

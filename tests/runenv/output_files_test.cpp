@@ -1,0 +1,75 @@
+// Tests of the output-file services of the data writers: the push to disk,
+// the close line, the fitting of values and the doubling of apostrophes.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+
+namespace qov {
+namespace {
+
+class OutputFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fio::attach_output_buffer(6);
+    initsio2(5);
+    iocom.lpause = false;
+    fio::take_output(6);
+  }
+  void TearDown() override { fio::reset_units(); }
+};
+
+TEST_F(OutputFiles, PushReportsAUnitNotOpenAndKeepsAFileOpen) {
+  bool lopen = true;
+  EXPECT_FALSE(outfpush(61, lopen));
+  EXPECT_FALSE(lopen);
+  // A file on disk stays open at its end.
+  char tmpl[] = "/tmp/qov_outf_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string path = std::string(tmpl) + "/t.txt";
+  ASSERT_EQ(fio::open(61, path, fio::Status::New), fio::kOk);
+  fio::write(61, "(a)", {"first"});
+  EXPECT_TRUE(outfpush(61, lopen));
+  EXPECT_TRUE(lopen);
+  fio::write(61, "(a)", {"second"});
+  outfclose(61, "t.txt", "writer", " 1.0", "2024-01-01");
+  EXPECT_EQ(fio::take_output(6), " output file t.txt closed\n");
+  std::ifstream in(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "first\nsecond\n");
+  std::filesystem::remove_all(tmpl);
+}
+
+TEST_F(OutputFiles, FieldsWidenOnlyWhenNeeded) {
+  struct Case {
+    float v;
+    int w, d, expect;
+  } cases[] = {{99999.99f, 11, 4, 11},  {654321.0f, 11, 4, 11},    {1234567.5f, 11, 4, 12},
+               {-123456.7f, 11, 4, 12}, {-99999.5f, 11, 4, 11},    {3.0e10f, 11, 4, 16},
+               {-180.0f, 6, 1, 6},      {-1000.0f, 6, 1, 7},       {12345.6f, 6, 1, 7}};
+  for (const Case& c : cases) EXPECT_EQ(outfrealw(c.v, c.w, c.d), c.expect) << c.v;
+  EXPECT_EQ(outfintw(9999, 4), 4);
+  EXPECT_EQ(outfintw(-999, 4), 4);
+  EXPECT_EQ(outfintw(10000, 4), 5);
+  EXPECT_EQ(outfintw(-1000, 4), 5);
+  EXPECT_EQ(outfintw(3, 1), 1);
+}
+
+TEST_F(OutputFiles, ApostrophesAreDoubled) {
+  char out[8];
+  int n = -1;
+  outfquote(out, 8, n, "N's b");
+  EXPECT_EQ(std::string(out, static_cast<std::size_t>(n)), "N''s b");
+  // Cut at the capacity, never in the middle of a doubled apostrophe.
+  outfquote(out, 7, n, "abcdef'g");
+  EXPECT_EQ(std::string(out, static_cast<std::size_t>(n)), "abcdef");
+}
+
+}  // namespace
+}  // namespace qov
