@@ -110,6 +110,15 @@ float azimuth1(float a) {
   return static_cast<float>(r) / 10.0f;
 }
 
+// A rake in degrees as written with one decimal, kept in (-180, 180] after the
+// rounding (-179.96 is written 180.0, the same rake as the set holds it).
+float rake1(float r) {
+  double t = std::nearbyint(static_cast<double>(r) * 10.0);
+  if (t <= -1800.0) t += 3600.0;
+  if (t == 0.0) t = 0.0;
+  return static_cast<float>(t) / 10.0f;
+}
+
 // Nearest whole number, halves away from zero; a value of magnitude 2^23 or
 // more is already whole.
 int nearest(float x) {
@@ -119,6 +128,26 @@ int nearest(float x) {
 
 // A whole azimuth reduced into [0, 360) (359.6 rounds to 360 and is written 0).
 int azimuth0(float a) { return ((nearest(a) % 360) + 360) % 360; }
+
+// The pitch as written with one decimal (whole: to the nearest degree).
+float written_pitch(float pitch, bool whole) {
+  if (whole) return static_cast<float>(nearest(pitch));
+  return static_cast<float>(std::nearbyint(static_cast<double>(pitch) * 10.0) / 10.0);
+}
+
+// The Etchecopar letters and pitch of a rake at the written strike s, the
+// pitch rounded as written. The letters are those of the rake that the rounded
+// pitch gives back, so that a pitch rounded to 0 or 90 or onto a sector bound
+// carries the letters that read back into that same rake and are written again
+// unchanged.
+void written_notation(FText<1>& dd, float& pitch, FText<1>& sd, FText<1>& typ, float s, float rake, bool whole) {
+  ak2etd(dd, pitch, sd, typ, s, rake);
+  float rounded_rake = 0.0f;
+  int ierr = 0;
+  arrhft2r(rounded_rake, ierr, s, written_pitch(pitch, whole), sd.c[0], typ.c[0]);
+  ak2etd(dd, pitch, sd, typ, s, rounded_rake);
+  pitch = written_pitch(pitch, whole);
+}
 
 // The id in the three columns of EF and EFP: ids of -99 to 999 as they are,
 // any other id modulo 1000 (0 to 999), counted in nchanged.
@@ -208,7 +237,7 @@ class Record {
 // ---- table columns -----------------------------------------------------------
 
 // One column of a table once the fields are expanded.
-enum class Cv { Azimuth, Angle, Coord, Id, Label, SlipAz, SlipPl };
+enum class Cv { Azimuth, Angle, Rake, Coord, Id, Label, SlipAz, SlipPl };
 struct Col {
   Cv what;
   int var = 0;   // the variable (its column and name)
@@ -229,14 +258,14 @@ int expand(const FsLayout& l, Col* cols) {
   auto plane = [&](int p) {
     put({Cv::Azimuth, b.ivazi(p)});
     put({Cv::Angle, b.ivdip(p)});
-    put({Cv::Angle, b.ivrak(p)});
+    put({Cv::Rake, b.ivrak(p)});
   };
   for (int f = 0; f < l.nfield; ++f) {
     const Field& fd = l.fields[f];
     switch (fd.what) {
       case Fv::Strike: put({Cv::Azimuth, b.ivazi(b.iactfs)}); break;
       case Fv::Dip: put({Cv::Angle, b.ivdip(b.iactfs)}); break;
-      case Fv::Rake: put({Cv::Angle, b.ivrak(b.iactfs)}); break;
+      case Fv::Rake: put({Cv::Rake, b.ivrak(b.iactfs)}); break;
       case Fv::Planes:
         for (int p = 1; p <= b.nmultfs; ++p) plane(p);
         break;
@@ -317,6 +346,7 @@ int write_table(int unit, const FsLayout& l) {
       switch (k.what) {
         case Cv::Azimuth: r.real(azimuth1(deg(b.rfs(i, fscol(k.var)))), 6, 1); break;
         case Cv::Angle: r.real(deg(b.rfs(i, fscol(k.var))), 6, 1); break;
+        case Cv::Rake: r.real(rake1(deg(b.rfs(i, fscol(k.var)))), 6, 1); break;
         case Cv::Coord: r.real(b.rfs(i, fscol(k.var)), 11, 4); break;
         case Cv::Id: r.integer(b.ifs(i, fscol(k.var)), 4); break;
         case Cv::Label: r.quoted(trimmed(fsblk2.cfs(i).sv())); break;
@@ -371,7 +401,7 @@ int write_etchecopar(int unit, Kind kind, int& nchanged) {
     switch (kind) {
       case Kind::EM: {
         const float s = azimuth1(strike);
-        ak2etd(dd, pitch, sd, typ, s, deg(b.rfs(i, fscol(b.ivrak(p)))));
+        written_notation(dd, pitch, sd, typ, s, deg(b.rfs(i, fscol(b.ivrak(p)))), false);
         Record r(false);
         r.real(s, 6, 1);
         r.tab();
@@ -405,7 +435,7 @@ int write_etchecopar(int unit, Kind kind, int& nchanged) {
       }
       case Kind::EF: {
         const int s = azimuth0(strike);
-        ak2etd(dd, pitch, sd, typ, static_cast<float>(s), deg(b.rfs(i, fscol(b.ivrak(p)))));
+        written_notation(dd, pitch, sd, typ, static_cast<float>(s), deg(b.rfs(i, fscol(b.ivrak(p)))), true);
         ios = fio::write(unit, kEfFormat,
                          {s, nearest(dip), dd, nearest(pitch), sd, typ, efnumber(id, nchanged)});
         break;

@@ -3,8 +3,9 @@
 !
 ! The data are given in degrees; like the program, they pass through radians in
 ! single precision (x * (pi/180), then * (180/pi)). Written azimuths are reduced
-! into [0, 360) after their rounding, Etchecopar letters come from the rounded
-! strike, ids that do not fit a field widen it (tables, EM, EMP) or are written
+! into [0, 360) and rakes kept in (-180, 180] after their rounding, Etchecopar
+! letters come from the rounded strike and from the rake that the rounded pitch
+! gives back, ids that do not fit a field widen it (tables, EM, EMP) or are written
 ! modulo 1000 (EF, EFP), coordinates that do not fit f11.4 widen it.
 ! Build and run in tests/data/fault_layouts:
 !   gfortran -O0 -ffp-contract=off ../make_fault_layout_fixtures.f90 -o /tmp/mkfl && /tmp/mkfl
@@ -63,7 +64,7 @@ program make_fault_layout_fixtures
                   "'slip_plunge'"
   do i = 1, n1
     call sdr2ap(tr, pl, s1(i) * d2r, d1(i) * d2r, r1(i) * d2r)
-    write(u, '(a)') ' ' // f61(az1(dg(s1(i)))) // tab // f61(dg(d1(i))) // tab // f61(dg(r1(i))) // tab // &
+    write(u, '(a)') ' ' // f61(az1(dg(s1(i)))) // tab // f61(dg(d1(i))) // tab // f61(rk1(dg(r1(i)))) // tab // &
                     f61(az1(tr * r2d)) // tab // f61(pl * r2d)
   end do
   close(u)
@@ -74,7 +75,7 @@ program make_fault_layout_fixtures
                   "'slip_azimuth'" // tab // "'slip_plunge'"
   do i = 1, n1
     call sdr2ap(tr, pl, s1(i) * d2r, d1(i) * d2r, r1(i) * d2r)
-    write(u, '(a)') ' ' // f61(az1(dg(s1(i)))) // tab // f61(dg(d1(i))) // tab // f61(dg(r1(i))) // tab // &
+    write(u, '(a)') ' ' // f61(az1(dg(s1(i)))) // tab // f61(dg(d1(i))) // tab // f61(rk1(dg(r1(i)))) // tab // &
                     fid(id1(i)) // tab // f61(az1(tr * r2d)) // tab // f61(pl * r2d)
   end do
   close(u)
@@ -84,7 +85,7 @@ program make_fault_layout_fixtures
   write(u, "(1x,20('''',a,'''',a1))") 'strike', tab, 'dip', tab, 'dd', tab, 'slip', tab, 'sd', tab, 'typ', tab, 'nb'
   do i = 1, n1
     a = az1(dg(s1(i)))
-    call ak2etd(dd, pitch, sd, typ, a, dg(r1(i)))
+    call notation(dd, pitch, sd, typ, a, dg(r1(i)), .false.)
     write(u, '(a)') f61(a) // tab // f61(dg(d1(i))) // tab // "'" // dd // "'" // tab // f61(pitch) // tab // &
                     "'" // sd // "'" // tab // "'" // typ // "'" // tab // fid(id1(i))
   end do
@@ -94,7 +95,7 @@ program make_fault_layout_fixtures
   write(u, '(6(1x,a))') title
   do i = 1, n1
     k = modulo(nint(dg(s1(i))), 360)
-    call ak2etd(dd, pitch, sd, typ, real(k), dg(r1(i)))
+    call notation(dd, pitch, sd, typ, real(k), dg(r1(i)), .true.)
     write(u, eff) k, nint(dg(d1(i))), dd, nint(pitch), sd, typ, efnb(id1(i))
   end do
   write(u, eff) 450
@@ -142,8 +143,8 @@ program make_fault_layout_fixtures
   write(u, "(1x,20('''',a,'''',a1))") 'strike_rot', tab, 'dip_rotate', tab, 'rake_rotat', tab, 'strike    ', &
        tab, 'dip       ', tab, 'rake      ', tab, 'strike_str', tab, 'dip_strati', tab, 'fault id  '
   do i = 1, n2
-    write(u, '(a)') ' ' // f61(az1(dg(p22(1, i)))) // tab // f61(dg(p22(2, i))) // tab // f61(dg(p22(3, i))) // &
-                    tab // f61(az1(dg(p21(1, i)))) // tab // f61(dg(p21(2, i))) // tab // f61(dg(p21(3, i))) // &
+    write(u, '(a)') ' ' // f61(az1(dg(p22(1, i)))) // tab // f61(dg(p22(2, i))) // tab // f61(rk1(dg(p22(3, i)))) // &
+                    tab // f61(az1(dg(p21(1, i)))) // tab // f61(dg(p21(2, i))) // tab // f61(rk1(dg(p21(3, i)))) // &
                     tab // f61(az1(dg(b2(1, i)))) // tab // f61(dg(b2(2, i))) // tab // fid(id2(i))
   end do
   close(u)
@@ -178,6 +179,74 @@ contains
     read(s, *) az1
     if (az1 >= 360.0) az1 = az1 - 360.0
   end function
+
+  ! A rake as written with one decimal and read back, kept in (-180, 180]:
+  ! -180.0 after the rounding is 180.0.
+  real function rk1(v)
+    real, intent(in) :: v
+    character(len=6) :: s
+    s = f61(v)
+    read(s, *) rk1
+    if (rk1 <= -180.0) rk1 = rk1 + 360.0
+  end function
+
+  ! A pitch as written (one decimal, or the nearest whole degree) and read back.
+  real function pw1(v, whole)
+    real, intent(in) :: v
+    logical, intent(in) :: whole
+    character(len=6) :: s
+    if (whole) then
+      pw1 = real(nint(v))
+    else
+      s = f61(v)
+      read(s, *) pw1
+    end if
+  end function
+
+  ! Azimuth of a cardinal letter.
+  real function letter_az(c)
+    character(len=1), intent(in) :: c
+    select case (c)
+    case ('N')
+      letter_az = 0.0
+    case ('E')
+      letter_az = 90.0
+    case ('S')
+      letter_az = 180.0
+    case default
+      letter_az = 270.0
+    end select
+  end function
+
+  ! The rake of a pitch measured from the end of the strike line that sd names
+  ! (the slip line descends toward it), in the sense of the movement letter.
+  real function rake_of(strike, pw, sd, typ)
+    real, intent(in) :: strike, pw
+    character(len=1), intent(in) :: sd, typ
+    real :: sp
+    sp = pw
+    if (cos((letter_az(sd) - strike) * d2r) > 0.0) sp = -pw
+    rake_of = sp
+    if (sp <= 0.0) then
+      if (typ == 'I' .or. typ == 'D') rake_of = sp + 180.0
+    else
+      if (typ == 'N' .or. typ == 'D') rake_of = sp - 180.0
+    end if
+  end function
+
+  ! The Etchecopar notation as written: the letters of the rake that the
+  ! rounded pitch gives back, and that rounded pitch.
+  subroutine notation(dd, pitch, sd, typ, strike, rake, whole)
+    character(len=1), intent(out) :: dd, sd, typ
+    real, intent(out) :: pitch
+    real, intent(in) :: strike, rake
+    logical, intent(in) :: whole
+    real :: pw
+    call ak2etd(dd, pitch, sd, typ, strike, rake)
+    pw = pw1(pitch, whole)
+    call ak2etd(dd, pitch, sd, typ, strike, rake_of(strike, pw, sd, typ))
+    pitch = pw
+  end subroutine
 
   ! An id in four characters, or in as many as it needs.
   function fid(i) result(t)
@@ -307,8 +376,8 @@ contains
     write(u, '(6(1x,a))') "'strike_1'" // tab // "'dip_1'" // tab // "'rake_1'" // tab // "'strike_2'" // tab // &
                           "'dip_2'" // tab // "'rake_2'" // tab // "'" // idname // "'" // tab // "'label'"
     do i = 1, n3
-      write(u, '(a)') ' ' // f61(az1(dg(p31(1, i)))) // tab // f61(dg(p31(2, i))) // tab // f61(dg(p31(3, i))) // &
-                      tab // f61(az1(dg(p32(1, i)))) // tab // f61(dg(p32(2, i))) // tab // f61(dg(p32(3, i))) // &
+      write(u, '(a)') ' ' // f61(az1(dg(p31(1, i)))) // tab // f61(dg(p31(2, i))) // tab // f61(rk1(dg(p31(3, i)))) // &
+                      tab // f61(az1(dg(p32(1, i)))) // tab // f61(dg(p32(2, i))) // tab // f61(rk1(dg(p32(3, i)))) // &
                       tab // fid(id3(i)) // tab // trim(lab3(i))
     end do
     close(u)
@@ -332,8 +401,8 @@ contains
     do i = 1, n3
       call sdr2ap(tr1, pl1, p31(1, i) * d2r, p31(2, i) * d2r, p31(3, i) * d2r)
       call sdr2ap(tr2, pl2, p32(1, i) * d2r, p32(2, i) * d2r, p32(3, i) * d2r)
-      write(u, '(a)') ' ' // f61(az1(dg(p31(1, i)))) // tab // f61(dg(p31(2, i))) // tab // f61(dg(p31(3, i))) // &
-                      tab // f61(az1(dg(p32(1, i)))) // tab // f61(dg(p32(2, i))) // tab // f61(dg(p32(3, i))) // &
+      write(u, '(a)') ' ' // f61(az1(dg(p31(1, i)))) // tab // f61(dg(p31(2, i))) // tab // f61(rk1(dg(p31(3, i)))) // &
+                      tab // f61(az1(dg(p32(1, i)))) // tab // f61(dg(p32(2, i))) // tab // f61(rk1(dg(p32(3, i)))) // &
                       tab // fcoord(cc3(1, i)) // tab // fcoord(cc3(2, i)) // tab // fcoord(cc3(3, i)) // &
                       tab // fid(id3(i)) // tab // trim(lab3(i)) // tab // f61(az1(tr1 * r2d)) // tab // &
                       f61(pl1 * r2d) // tab // f61(az1(tr2 * r2d)) // tab // f61(pl2 * r2d)

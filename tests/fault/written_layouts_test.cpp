@@ -263,12 +263,15 @@ TEST_F(FsLayoutTest, EtchecoparColumnsByPosition) {
       const int nb = d.id >= -99 && d.id <= 999 ? d.id : ((d.id % 1000) + 1000) % 1000;
       EXPECT_EQ(std::atoi(r.substr(69, 3).c_str()), nb);
       if (id == 100) {
-        // The rake sectors of the Etchecopar notation.
+        // The rake sectors of the Etchecopar notation, taken for the rake
+        // that the whole pitch stands for.
         const double rk = d.r1 <= -180.0f ? d.r1 + 360.0 : d.r1;
-        const double pitch = rk < -90 ? 180 + rk : rk < 0 ? -rk : rk < 90 ? rk : 180 - rk;
-        const bool from_strike = (rk >= -90 && rk < 0) || rk >= 90;
-        const char typ = rk < -135 ? 'D' : rk < -45 ? 'N' : rk < 45 ? 'S' : rk < 135 ? 'I' : 'D';
-        EXPECT_EQ(std::atoi(r.substr(20, 2).c_str()), whole(pitch));
+        const int pw = whole(rk < -90 ? 180 + rk : rk < 0 ? -rk : rk < 90 ? rk : 180 - rk);
+        double rw = rk < -90 ? pw - 180.0 : rk < 0 ? -pw : rk < 90 ? pw : 180.0 - pw;
+        if (rw <= -180.0) rw += 360.0;
+        const bool from_strike = (rw >= -90 && rw < 0) || rw >= 90;
+        const char typ = rw < -135 ? 'D' : rw < -45 ? 'N' : rw < 45 ? 'S' : rw < 135 ? 'I' : 'D';
+        EXPECT_EQ(std::atoi(r.substr(20, 2).c_str()), pw);
         EXPECT_EQ(r[25], cardinal(from_strike ? strike : strike + 180.0));
         EXPECT_EQ(r[34], typ);
       }

@@ -55,6 +55,36 @@ std::string shell_output(const std::string& command) {
   return out;
 }
 
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> split_tabs(const std::string& record) {
+  std::vector<std::string> f;
+  std::size_t start = 0;
+  for (std::size_t p = record.find('\t'); p != std::string::npos; p = record.find('\t', start)) {
+    f.push_back(record.substr(start, p - start));
+    start = p + 1;
+  }
+  f.push_back(record.substr(start));
+  return f;
+}
+
+std::string awk_field_counts(const std::string& path) {
+  return shell_output("awk -F'\\t' 'NR==2{n=NF} NR>2 && NF!=n{bad++} END{print n, NR-2, bad+0}' '" + path + "'");
+}
+
+ScratchDir::ScratchDir() {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "qov_files_XXXXXX").string();
+  if (mkdtemp(tmpl.data()) != nullptr) path_ = tmpl;
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ec;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
 std::string mask_transcript(std::string_view transcript, QovRun* found) {
   static const std::regex date_time(R"((\d{4}-\d{2}-\d{2})( (?:at|AT) )(\d{2}:\d{2}:\d{2}))");
   static const std::regex by_line(R"(^ By (.*) on (.*)$)");

@@ -48,4 +48,30 @@ std::vector<std::string> lines_of(std::string_view text);
 // Output of a shell command, without its final newline.
 std::string shell_output(const std::string& command);
 
+// The whole content of a file ("" when it cannot be read).
+std::string file_text(const std::string& path);
+
+// The TAB-separated fields of a record.
+std::vector<std::string> split_tabs(const std::string& record);
+
+// An independent count of a written table by awk with TAB as the field
+// separator: "<fields of line 2> <records after line 2> <records with another
+// number of fields>".
+std::string awk_field_counts(const std::string& path);
+
+// A scratch directory for the files that runs write by absolute paths,
+// removed with the object.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  std::string operator()(const std::string& name) const { return path_ + "/" + name; }
+  bool ok() const { return !path_.empty(); }
+
+ private:
+  std::string path_;
+};
+
 }  // namespace qov::e2e

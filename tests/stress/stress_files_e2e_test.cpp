@@ -34,29 +34,6 @@ std::string cat(std::initializer_list<std::string_view> parts) {
 std::string n_(int v) { return std::to_string(v); }
 std::string data_file(const std::string& name) { return std::string(QOV_TEST_DATA) + "/" + name; }
 
-std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// A scratch directory for the files the runs write (named by absolute paths).
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string tmpl = "/tmp/qov_sttfiles_e2e_XXXXXX";
-    if (mkdtemp(tmpl.data()) != nullptr) path_ = tmpl;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string operator()(const std::string& name) const { return path_ + "/" + name; }
-  bool ok() const { return !path_.empty(); }
-
- private:
-  std::string path_;
-};
-
 // ---- answers ------------------------------------------------------------------
 
 // Main menu 200 on a column table: type, format 1, the file, the header, map
@@ -87,17 +64,6 @@ struct Table {
   std::vector<std::vector<std::string>> rows;   // fields (the label with its apostrophes)
 };
 
-std::vector<std::string> split_tabs(const std::string& s) {
-  std::vector<std::string> f;
-  std::size_t start = 0;
-  for (std::size_t p = s.find('\t'); p != std::string::npos; p = s.find('\t', start)) {
-    f.push_back(s.substr(start, p - start));
-    start = p + 1;
-  }
-  f.push_back(s.substr(start));
-  return f;
-}
-
 Table parse(const std::string& path) {
   Table t;
   const std::vector<std::string> ls = lines_of(file_text(path));
@@ -111,9 +77,7 @@ Table parse(const std::string& path) {
 // The independent count: awk with TAB as the field separator gives the
 // number of names, of records and of records with another number of fields.
 void expect_fields_match_names(const std::string& path, std::size_t ncol, std::size_t nrec) {
-  const std::string got = shell_output("awk -F'\\t' 'NR==2{n=NF} NR>2 && NF!=n{bad++} END{print n, NR-2, bad+0}' '" +
-                                       path + "'");
-  EXPECT_EQ(got, cat({n_(static_cast<int>(ncol)), " ", n_(static_cast<int>(nrec)), " 0"})) << path;
+  EXPECT_EQ(awk_field_counts(path), cat({n_(static_cast<int>(ncol)), " ", n_(static_cast<int>(nrec)), " 0"})) << path;
 }
 
 bool is_angle(const std::string& name) {

@@ -1,0 +1,268 @@
+// Fault files written and read back by the real program on piped answers:
+// every layout that can be read again comes back as the same data set, an
+// EM file goes out as EM and EF and the EF file returns the same faults, and
+// 3000 data pass through the fixed columns of EF.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../main/qov_run.h"
+
+namespace qov::e2e {
+namespace {
+
+bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+std::string cat(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view p : parts) out.append(p);
+  return out;
+}
+std::string n_(int v) { return std::to_string(v); }
+
+// Blank answers for the pauses of frames and the defaults of a table read;
+// the reader's "command" question skips the ones left over.
+const std::string kBlanks(12, '\n');
+
+// Main menu 100: the type (when it must change), the format, the file.
+std::string read_file(int ifmt, const std::string& path, int change_to = 0) {
+  const std::string type = change_to != 0 ? cat({"100\n", n_(change_to), "\n99\n"}) : "";
+  return cat({"100\n", type, n_(ifmt), "\n1000\n", path, "\n", kBlanks, "99\n"});
+}
+// Main menu 101: the format, write, the file, close it (default yes), leave.
+std::string write_file(int ifmt, const std::string& path) {
+  return cat({"101\n", n_(ifmt), "\n1000\n", path, "\n\n99\n"});
+}
+
+// Column tables of each type to start from; the title has an apostrophe.
+const std::string kTitle = " 'North''s block'\n";
+std::string table_of(int id) {
+  switch (id) {
+    case 100:
+      return kTitle + " 'strike'\t'dip'\t'rake'\n 30 60 -140\n 359.96 45 30\n 120 80 100\n 200.04 35 -45\n" +
+             " 89.96 70 0.04\n 314.96 20 -179.96\n";
+    case 400: return kTitle + " 'strike'\t'dip'\n 30 60\n 359.96 45\n 89.96 89.6\n 270.04 0.4\n";
+    case 300:
+    case 320:
+      return kTitle + " 's1' 'd1' 'r1' 's2' 'd2' 'r2'\n 10 50 -90 190 40 -90\n 359.96 30.5 45.25 120 70 150\n";
+    default:  // 313, 323: the coordinates come last in the file
+      return kTitle + " 's1' 'd1' 'r1' 's2' 'd2' 'r2' 'x' 'y' 'z'\n 10 50 -90 190 40 -90 12.5 -3.25 10\n" +
+             " 359.96 30.5 45.25 120 70 150 1234567.5 -0.5 0\n";
+  }
+}
+int count_of(int id) { return id == 100 ? 6 : id == 400 ? 4 : 2; }
+
+TEST(FaultFilesQovRun, EveryReadableLayoutComesBackAsTheSameDataSet) {
+  struct Case {
+    int id, ifmt, read_back;  // type, written format, input format that reads it
+    bool fixed;               // EF or EFP: the title comes back as its first word
+    int ncol;                 // names of a TAB table (0: not a TAB table)
+    int nslip;                // slip azimuth and plunge fields at the end of a record
+  };
+  const Case cases[] = {
+      {100, 1, 1, false, 5, 2},  {100, 2, 1, false, 6, 2}, {100, 3, 3, false, 0, 0},  {100, 4, 4, true, 0, 0},
+      {300, 1, 1, false, 8, 0},  {313, 1, 1, false, 15, 4}, {320, 1, 1, false, 8, 0}, {323, 1, 1, false, 15, 4},
+      {400, 1, 1, false, 2, 0},  {400, 2, 1, false, 3, 0},  {400, 3, 3, false, 0, 0},  {400, 4, 4, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string what = n_(c.id) + "/" + n_(c.ifmt);
+    const std::string first = dir("first.txt"), second = dir("second.txt");
+    const std::string input =
+        cat({"\n", read_file(1, "source.txt", c.id == 100 ? 0 : c.id), write_file(c.ifmt, first),
+             read_file(c.read_back, first), write_file(c.ifmt, second), "9999\n"});
+    const QovRun run = run_qov(input, {{{"source.txt", table_of(c.id)}}, 60.0});
+    ASSERT_EQ(run.status, 0) << what << run.masked;
+    const std::string& t = run.masked;
+    // Read back whole and without any repair.
+    EXPECT_EQ(contains(t, " Actually read   :      " + n_(count_of(c.id)) + " DATA\n"), c.read_back != 1)
+        << what;
+    EXPECT_FALSE(contains(t, "REQUIRES CORRECTION")) << what << t;
+    EXPECT_FALSE(contains(t, "input strike out of [0,360[")) << what;
+    EXPECT_FALSE(contains(t, "THE INPUT FILE CONTAINS ERRORS")) << what;
+
+    const std::vector<std::string> a = lines_of(file_text(first)), b = lines_of(file_text(second));
+    ASSERT_EQ(a.size(), b.size()) << what;
+    const std::size_t header = c.fixed ? 1 : 2;
+    ASSERT_EQ(a.size(), header + static_cast<std::size_t>(count_of(c.id)) + (c.fixed ? 1 : 0)) << what;
+    EXPECT_EQ(a[0], c.fixed ? " North's block" : " 'North''s block'") << what;
+    EXPECT_EQ(b[0], c.fixed ? " North's" : " 'North''s block'") << what;
+    // The same type, count, angles to the written decimals, ids and labels.
+    // The slip directions are computed from the angles as they were read, so
+    // they may move by a tenth of a degree.
+    for (std::size_t k = 1; k < a.size(); ++k) {
+      if (c.nslip == 0) {
+        EXPECT_EQ(a[k], b[k]) << what << " line " << k + 1;
+        continue;
+      }
+      const std::vector<std::string> fa = split_tabs(a[k]), fb = split_tabs(b[k]);
+      ASSERT_EQ(fa.size(), fb.size()) << what;
+      for (std::size_t j = 0; j < fa.size(); ++j) {
+        if (j + static_cast<std::size_t>(c.nslip) < fa.size()) {
+          EXPECT_EQ(fa[j], fb[j]) << what << " line " << k + 1 << " field " << j + 1;
+          continue;
+        }
+        double d = std::fabs(std::atof(fa[j].c_str()) - std::atof(fb[j].c_str()));
+        if (d > 180.0) d = 360.0 - d;
+        EXPECT_LE(d, 0.2) << what << " line " << k + 1 << " field " << j + 1;
+      }
+    }
+    if (c.ncol > 0) {
+      const std::string counts = n_(c.ncol) + " " + n_(count_of(c.id)) + " 0";
+      EXPECT_EQ(awk_field_counts(first), counts) << what;
+    }
+  }
+}
+
+// Fields of an EM record: strike, dip, dd, pitch, sd, typ, nb.
+struct Em {
+  double strike, dip, pitch;
+  char dd, sd, typ;
+  int nb;
+};
+std::vector<Em> em_records(const std::string& path) {
+  std::vector<Em> out;
+  const std::vector<std::string> ls = lines_of(file_text(path));
+  for (std::size_t k = 2; k < ls.size(); ++k) {
+    const std::vector<std::string> f = split_tabs(ls[k]);
+    EXPECT_EQ(f.size(), 7u) << ls[k];
+    if (f.size() != 7) continue;
+    out.push_back({std::atof(f[0].c_str()), std::atof(f[1].c_str()), std::atof(f[3].c_str()), f[2][1], f[4][1],
+                   f[5][1], std::atoi(f[6].c_str())});
+  }
+  return out;
+}
+// The same fields of an EF record, from their columns.
+std::vector<Em> ef_records(const std::string& path) {
+  std::vector<Em> out;
+  const std::vector<std::string> ls = lines_of(file_text(path));
+  for (std::size_t k = 1; k + 1 < ls.size(); ++k) {
+    const std::string r = ls[k] + std::string(80, ' ');
+    out.push_back({std::atof(r.substr(2, 3).c_str()), std::atof(r.substr(9, 2).c_str()),
+                   std::atof(r.substr(20, 2).c_str()), r[16], r[25], r[34], std::atoi(r.substr(69, 3).c_str())});
+  }
+  EXPECT_EQ(ls.back(), "  450") << path;
+  return out;
+}
+
+// Vectors North-East-Down, worked out here from an Etchecopar record.
+struct V {
+  double x, y, z;
+};
+double dot(V a, V b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V scaled(V a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+V sum(V a, V b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+constexpr double kD2R = 3.14159265358979323846 / 180.0;
+V horizontal(double az) { return {std::cos(az * kD2R), std::sin(az * kD2R), 0}; }
+V down_dip(const Em& r) {
+  return sum(scaled(horizontal(r.strike + 90.0), std::cos(r.dip * kD2R)), V{0, 0, std::sin(r.dip * kD2R)});
+}
+V normal_of(const Em& r) {
+  const V h = horizontal(r.strike + 90.0);
+  return sum(scaled(h, -std::sin(r.dip * kD2R)), V{0, 0, std::cos(r.dip * kD2R)});
+}
+double letter_az(char c) { return c == 'N' ? 0 : c == 'E' ? 90 : c == 'S' ? 180 : 270; }
+// The slip line descends toward the end of the strike line that sd names, at
+// the pitch from it; the movement letter gives the sense of the hanging wall.
+V slip_of(const Em& r) {
+  const V u = horizontal(r.strike);
+  const V end = dot(horizontal(letter_az(r.sd)), u) > 0 ? u : scaled(u, -1.0);
+  V line = sum(scaled(end, std::cos(r.pitch * kD2R)), scaled(down_dip(r), std::sin(r.pitch * kD2R)));
+  const double along = r.typ == 'N' ? dot(line, down_dip(r))
+                       : r.typ == 'I' ? -dot(line, down_dip(r))
+                       : r.typ == 'S' ? dot(line, u)
+                                      : -dot(line, u);
+  return along < 0 ? scaled(line, -1.0) : line;
+}
+double angle_deg(V a, V b) {
+  const double c = dot(a, b) / std::sqrt(dot(a, a) * dot(b, b));
+  return std::acos(std::fmin(1.0, c)) / kD2R;
+}
+
+TEST(FaultFilesQovRun, EmWrittenAsEmAndEfAndTheEfFileReadBack) {
+  // Field notation: either end of the strike line, a slip azimuth, a split record.
+  const std::string em =
+      " 'Two blocks'\n 'strike'\t'dip'\t'dd'\t'slip'\t'sd'\t'typ'\t'nb'\n"
+      "  30.0\t60.0\t'E'\t40.0\t'S'\t'N'\t7\n"
+      " 210.4 35.6 W 22.5 N I 8\n"
+      " 300 80 N 135 a D 9\n"
+      " 134.6 89.5 S\n 44.5 E S 10\n";
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string em1 = dir("out.em"), ef1 = dir("out.ef"), em2 = dir("back.em");
+  const std::string input = cat({"\n", read_file(3, "in.em"), write_file(3, em1), write_file(4, ef1),
+                                 read_file(4, ef1), write_file(3, em2), "9999\n"});
+  const QovRun r = run_qov(input, {{{"in.em", em}}, 30.0});
+  ASSERT_EQ(r.status, 0) << r.masked;
+  EXPECT_FALSE(contains(r.masked, "ERROR")) << r.masked;
+
+  const std::vector<Em> a = em_records(em1), e = ef_records(ef1), b = em_records(em2);
+  ASSERT_EQ(a.size(), 4u);
+  ASSERT_EQ(e.size(), 4u);
+  ASSERT_EQ(b.size(), 4u);
+  // As written from the field notation: right-hand-rule strikes.
+  EXPECT_EQ(a[0].strike, 30.0);
+  EXPECT_EQ(a[1].strike, 210.4);  // dipping NW: the strike is already the right-hand one
+  EXPECT_EQ(a[2].strike, 300.0);  // dipping NE
+  EXPECT_EQ(a[3].strike, 134.6);
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    const std::string what = "datum " + n_(static_cast<int>(k) + 1);
+    // The EF record is the EM fault to the nearest degree: the same plane and
+    // the same slip vector, sense included.
+    EXPECT_EQ(e[k].strike, std::round(a[k].strike)) << what;
+    EXPECT_LE(std::fabs(e[k].dip - a[k].dip), 0.5) << what;
+    EXPECT_LE(std::fabs(e[k].pitch - a[k].pitch), 0.5) << what;
+    EXPECT_LT(angle_deg(normal_of(e[k]), normal_of(a[k])), 0.8) << what;
+    EXPECT_LT(angle_deg(slip_of(e[k]), slip_of(a[k])), 1.2) << what;
+    EXPECT_EQ(e[k].nb, a[k].nb) << what;
+    // Read back from EF and written as EM, the record is the EF one exactly.
+    EXPECT_EQ(b[k].strike, e[k].strike) << what;
+    EXPECT_EQ(b[k].dip, e[k].dip) << what;
+    EXPECT_EQ(b[k].pitch, e[k].pitch) << what;
+    EXPECT_EQ(b[k].dd, e[k].dd) << what;
+    EXPECT_EQ(b[k].sd, e[k].sd) << what;
+    EXPECT_EQ(b[k].typ, e[k].typ) << what;
+    EXPECT_EQ(b[k].nb, e[k].nb) << what;
+  }
+  EXPECT_EQ(lines_of(file_text(em1))[0], " 'Two blocks'");
+  EXPECT_EQ(lines_of(file_text(em2))[0], " 'Two'");
+}
+
+TEST(FaultFilesQovRun, ThreeThousandDataThroughTheFixedColumns) {
+  std::string table = " 'Many'\n 'strike'\t'dip'\t'rake'\n";
+  for (int i = 1; i <= 3000; ++i) table += cat({" ", n_(i % 360), "\t45\t", n_(i % 170 - 85), "\n"});
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string ef = dir("many.ef"), em = dir("many.em");
+  // The id warning of the EF write pauses once.
+  const std::string input = cat({"\n", read_file(1, "many.txt"), "101\n4\n1000\n", ef, "\n\n\n99\n",
+                                 read_file(4, ef), write_file(3, em), "9999\n"});
+  const QovRun run = run_qov(input, {{{"many.txt", table}}, 60.0});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(contains(t, " NUMBER OF SAVED DATA =   3000\n")) << t;
+  // Ids 1000 to 3000 do not fit the three columns: one warning tells how many.
+  EXPECT_TRUE(contains(t, "2001")) << t;
+  // Read back: all 3000, no capacity warning, nothing altered.
+  EXPECT_TRUE(contains(t, " Actually read   :   3000 DATA\n"));
+  EXPECT_FALSE(contains(t, "Stopped at max nb of data"));
+  EXPECT_FALSE(contains(t, "DATA HAVE BEEN ALTERED"));
+  const std::vector<std::string> ls = lines_of(file_text(ef));
+  ASSERT_EQ(ls.size(), 3002u);
+  EXPECT_EQ(ls[999].substr(69, 3), "999");
+  EXPECT_EQ(ls[1000].substr(69, 3), "  0");
+  EXPECT_EQ(ls[3000].substr(69, 3), "  0");
+  const std::vector<std::string> back = lines_of(file_text(em));
+  ASSERT_EQ(back.size(), 3002u);
+  EXPECT_EQ(split_tabs(back[1001]).back(), "   0");
+}
+
+}  // namespace
+}  // namespace qov::e2e
