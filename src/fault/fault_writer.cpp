@@ -29,17 +29,6 @@ void type_lines() {
   nline("DATA TYPE INDEX=", b.itypfs);
 }
 
-void refuse_type() {
-  warninghead(kName, kVers, kDate);
-  type_lines();
-  tline({"CANNOT WRITE THIS DATA TYPE"});
-  tline({"====> VERIFY DATA TYPE"});
-  tline({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
-  tline({"====> DATA ARE UNSAVED"});
-  tline({"====> EXITING WITHOUT SAVING DATA"});
-  warningtail00();
-}
-
 void refuse_format() {
   warninghead(kName, kVers, kDate);
   type_lines();
@@ -52,27 +41,20 @@ void refuse_format() {
   warningtail00();
 }
 
-void show_menu(const FText<97>& filoutfs) {
-  const FsBlk1& b = fsblk1;
-  const int u = iocom.iunstdout;
-  submenuhead(kName, kVers, kDate);
-  tline({kDashes43});
-  tline({"FAULT DATA OUTPUT"});
-  tline({kDashes43});
-  tline({"Output file name    :", filoutfs});
+// Output file name: "qov_fs.txt" at each entry (shown only), then the name of
+// the file written.
+FText<97> filoutfs;
+
+const OutfFile kOut{kName, kVers, kDate, "fault data output", kUnit, filoutfs.c, 97, &loutfs};
+
+void status() {
   int ilist = 0;
-  fsstatus(ilist, u, 1);
-  tline({kDashes43});
-  tline({"Current format name :", fsblk2.fmtfsnam(b.ifmtoutfs)});
-  fio::write(u, "(1x,a,1x,i6)", {"Current format index:", b.ifmtoutfs});
-  tline({"modify data format:"});
-  tline({"Format............................Command"});
-  for (int k = 1; k <= b.nfmtfs; ++k) fio::write(u, "(1x,a36,'...',i2)", {fsblk2.fmtfsnam(k), k});
-  tline({kDashes43});
-  tline({"INFORMATION ON FORMATS  ..............900"});
-  tline({"SET UP IS OK ==> WRITE TO FILE ......1000"});
-  tline({"EXIT...................................99"});
-  menutail();
+  fsstatus(ilist, iocom.iunstdout, 1);
+}
+
+void show_menu() {
+  const FsBlk1& b = fsblk1;
+  outfshowmenu(kOut, "FAULT DATA OUTPUT", status, fsblk2.fmtfsnam.data(), b.nfmtfs, b.ifmtoutfs, "(1x,a,1x,i6)");
 }
 
 void format_information() {
@@ -87,67 +69,20 @@ void format_information() {
   tline({kDashes43});
 }
 
-void close_output(const FText<97>& filoutfs) {
-  outfclose(kUnit, filoutfs.sv(), kName, kVers, kDate);
-  loutfs = false;
-}
+void write_current(int iunit, int& ier) { fswriteblock(fsblk1.idtypfs(fsblk1.itypfs), fsblk1.ifmtoutfs, iunit, ier); }
 
 // Answer 1000; returns the next default command (command: the current one).
-int write_block(FText<97>& filoutfs, int command) {
+int write_block(int command) {
   const FsBlk1& b = fsblk1;
-  const int id = b.idtypfs(b.itypfs);
   std::string_view suffix;
   bool writable = false;
-  fsoutformats(id, b.ifmtoutfs, nullptr, &suffix, &writable);
+  fsoutformats(b.idtypfs(b.itypfs), b.ifmtoutfs, nullptr, &suffix, &writable);
   if (!writable) {
     refuse_format();
     return command;
   }
-
-  if (loutfs) {
-    warninghead(kName, kVers, kDate);
-    tline({"output file", trimmed(filoutfs.sv()), "is already opened"});
-    tline({"==>  data will be appended to it"});
-    warningtail00();
-  } else {
-    filoutfs = std::string(trimmed(fsblk2.filfs.sv())) + std::string(trimmed(suffix));
-    int ier = 0;
-    opef2(filoutfs, "fault data output", kUnit, "new", 0, ier);
-    if (ier != 0) {
-      warninghead(kName, kVers, kDate);
-      tline({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
-      tline({"====> DATA ARE UNSAVED"});
-      warningtail00();
-      return 1000;
-    }
-    loutfs = true;
-  }
-
-  int ier = 0;
-  fswriteblock(id, b.ifmtoutfs, kUnit, ier);
-  bool still_open = true;
-  if (ier != 0 || !outfpush(kUnit, still_open)) {
-    outffail(kUnit, filoutfs.sv(), kName, kVers, kDate);
-    loutfs = false;
-    return 99;
-  }
-  loutfs = still_open;
-
-  submenuhead(kName, kVers, kDate);
-  tline({"OUTPUT FILE NAME =", filoutfs});
-  tline({"WRITING COMPLETED"});
-  fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"NUMBER OF SAVED DATA =", b.nfs});
-  tline({kDashes43});
-  if (loutfs) {
-    bool yes = true;
-    int ierr = 0;
-    inlogicdef(yes, "close output file", true, ierr);
-    if (yes) close_output(filoutfs);
-  } else {
-    tline({"output file", trimmed(filoutfs.sv()), "closed"});
-  }
-  menutail();
-  return 99;
+  const std::string name = std::string(trimmed(fsblk2.filfs.sv())) + std::string(trimmed(suffix));
+  return outfwrite(kOut, name, write_current, b.nfs);
 }
 
 }  // namespace
@@ -171,39 +106,12 @@ void fswrite0(int inter) {
     fsblk2.fmtfsnam(k) = name;
   }
   if (nf == 0) {
-    refuse_type();
+    outfrefusetype(kOut, fsblk2.typfsnam(b.itypfs).sv(), id, b.itypfs, "(1x,a,1x,i3)");
     return;
   }
   if (b.ifmtoutfs < 1 || b.ifmtoutfs > nf) b.ifmtoutfs = 1;
-  FText<97> filoutfs = "qov_fs.txt";
-  int command = 1000;
-
-  while (true) {
-    show_menu(filoutfs);
-    int ichoice = 0, ierr = 0;
-    inintegdef(ichoice, "command", command, ierr);
-    if (ichoice == 99) break;
-    if (ichoice >= 1 && ichoice <= nf) {
-      b.ifmtoutfs = ichoice;
-      command = 1000;
-    } else if (ichoice == 900) {
-      format_information();
-      command = 1000;
-    } else if (ichoice == 1000) {
-      command = write_block(filoutfs, command);
-    } else {
-      warninghead(kName, kVers, kDate);
-      tline({"UNKNOWN ANSWER !"});
-      tline({"==> BACK TO MENU WITHOUT ACTION"});
-      warningtail00();
-      command = 1000;
-    }
-  }
-  if (loutfs) {
-    submenuhead(kName, kVers, kDate);
-    close_output(filoutfs);
-    menutail();
-  }
+  filoutfs = "qov_fs.txt";
+  outfmenu(kOut, b.ifmtoutfs, nf, show_menu, format_information, write_block);
 }
 
 }  // namespace qov

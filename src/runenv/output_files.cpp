@@ -1,7 +1,8 @@
-// Output files of the data writers: the push of a written block to disk, the
-// close with its line, the report of a failed write and the fitting of values.
+// Output files of the data writers: their menu loop and write step, the push of
+// a written block to disk, the close, a failed write and the fitting of values.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "dialog/dialog.h"
@@ -11,6 +12,8 @@
 namespace qov {
 
 namespace {
+
+constexpr std::string_view kDashes43 = "-------------------------------------------";
 
 void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
 
@@ -46,6 +49,127 @@ void outffail(int iunit, std::string_view fname, std::string_view rname, std::st
   fio::close(iunit);
   tline({"output file", trimmed(fname), "closed"});
   errortail00();
+}
+
+void outfshowmenu(const OutfFile& f, std::string_view title, void (*status)(), const FText<35>* names, int nfmt,
+                  int ifmt, std::string_view idxfmt) {
+  const int u = iocom.iunstdout;
+  submenuhead(f.rname, f.rvers, f.rdate);
+  tline({kDashes43});
+  tline({title});
+  tline({kDashes43});
+  tline({"Output file name    :", std::string_view(f.fname, static_cast<std::size_t>(f.lfname))});
+  status();
+  tline({kDashes43});
+  tline({"Current format name :", names[ifmt - 1]});
+  fio::write(u, idxfmt, {"Current format index:", ifmt});
+  tline({"modify data format:"});
+  tline({"Format............................Command"});
+  for (int k = 1; k <= nfmt; ++k) fio::write(u, "(1x,a36,'...',i2)", {names[k - 1], k});
+  tline({kDashes43});
+  tline({"INFORMATION ON FORMATS  ..............900"});
+  tline({"SET UP IS OK ==> WRITE TO FILE ......1000"});
+  tline({"EXIT...................................99"});
+  menutail();
+}
+
+void outfrefusetype(const OutfFile& f, std::string_view type_name, int type_id, int type_index,
+                    std::string_view numfmt) {
+  const int u = iocom.iunstdout;
+  warninghead(f.rname, f.rvers, f.rdate);
+  tline({"DATA TYPE NAME =", type_name});
+  fio::write(u, numfmt, {"DATA TYPE ID   =", type_id});
+  fio::write(u, numfmt, {"DATA TYPE INDEX=", type_index});
+  tline({"CANNOT WRITE THIS DATA TYPE"});
+  tline({"====> VERIFY DATA TYPE"});
+  tline({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
+  tline({"====> DATA ARE UNSAVED"});
+  tline({"====> EXITING WITHOUT SAVING DATA"});
+  warningtail00();
+}
+
+int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(int iunit, int& ier), int count) {
+  const std::string_view name(f.fname, static_cast<std::size_t>(f.lfname));
+  if (*f.lopen) {
+    warninghead(f.rname, f.rvers, f.rdate);
+    tline({"output file", trimmed(name), "is already opened"});
+    tline({"==>  data will be appended to it"});
+    warningtail00();
+  } else {
+    const std::size_t n = std::min(default_name.size(), static_cast<std::size_t>(f.lfname));
+    std::memmove(f.fname, default_name.data(), n);
+    std::memset(f.fname + n, ' ', static_cast<std::size_t>(f.lfname) - n);
+    int ier = 0;
+    opef2(f.fname, f.lfname, f.purpose, f.iunit, "new", 0, ier);
+    if (ier != 0) {
+      warninghead(f.rname, f.rvers, f.rdate);
+      tline({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
+      tline({"====> DATA ARE UNSAVED"});
+      warningtail00();
+      return 1000;
+    }
+    *f.lopen = true;
+  }
+
+  int ier = 0;
+  write(f.iunit, ier);
+  bool still_open = true;
+  if (ier != 0 || !outfpush(f.iunit, still_open)) {
+    outffail(f.iunit, name, f.rname, f.rvers, f.rdate);
+    *f.lopen = false;
+    return 99;
+  }
+  *f.lopen = still_open;
+
+  submenuhead(f.rname, f.rvers, f.rdate);
+  tline({"OUTPUT FILE NAME =", name});
+  tline({"WRITING COMPLETED"});
+  fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"NUMBER OF SAVED DATA =", count});
+  tline({kDashes43});
+  if (*f.lopen) {
+    bool yes = true;
+    int ierr = 0;
+    inlogicdef(yes, "close output file", true, ierr);
+    if (yes) {
+      outfclose(f.iunit, name, f.rname, f.rvers, f.rdate);
+      *f.lopen = false;
+    }
+  } else {
+    tline({"output file", trimmed(name), "closed"});
+  }
+  menutail();
+  return 99;
+}
+
+void outfmenu(const OutfFile& f, int& ifmt, int nfmt, void (*show)(), void (*information)(), int (*write)(int command)) {
+  int command = 1000;
+  while (true) {
+    show();
+    int ichoice = 0, ierr = 0;
+    inintegdef(ichoice, "command", command, ierr);
+    if (ichoice == 99) break;
+    if (ichoice >= 1 && ichoice <= nfmt) {
+      ifmt = ichoice;
+      command = 1000;
+    } else if (ichoice == 900) {
+      information();
+      command = 1000;
+    } else if (ichoice == 1000) {
+      command = write(command);
+    } else {
+      warninghead(f.rname, f.rvers, f.rdate);
+      tline({"UNKNOWN ANSWER !"});
+      tline({"==> BACK TO MENU WITHOUT ACTION"});
+      warningtail00();
+      command = 1000;
+    }
+  }
+  if (*f.lopen) {
+    submenuhead(f.rname, f.rvers, f.rdate);
+    outfclose(f.iunit, std::string_view(f.fname, static_cast<std::size_t>(f.lfname)), f.rname, f.rvers, f.rdate);
+    *f.lopen = false;
+    menutail();
+  }
 }
 
 int outfrealw(float v, int w, int d) {

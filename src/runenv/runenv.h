@@ -99,6 +99,37 @@ void outfclose(int iunit, std::string_view fname, std::string_view rname, std::s
 // (its line inside the frame) and reported incomplete.
 void outffail(int iunit, std::string_view fname, std::string_view rname, std::string_view rvers,
               std::string_view rdate);
+// The output file of a data writer's menu (fault data 101, stress data 201).
+struct OutfFile {
+  std::string_view rname, rvers, rdate;  // the writer, for its boxes and frames
+  std::string_view purpose;              // the file is asked as "<purpose> file name"
+  int iunit;                             // the output unit
+  char* fname;                           // the output file name, shown, built and opened
+  int lfname;
+  bool* lopen;                           // a file is open on the unit (kept between calls)
+};
+// The menu of a data writer: its box, the title between dashes, the output
+// file name, the status of the set (`status`), the current format with its
+// index (written with the edit descriptor idxfmt), the formats names(1..nfmt)
+// (names points to the first) and the commands.
+void outfshowmenu(const OutfFile& f, std::string_view title, void (*status)(), const FText<35>* names, int nfmt,
+                  int ifmt, std::string_view idxfmt);
+// The warning of a data writer on a type it cannot write (numbers written
+// with the edit descriptor numfmt).
+void outfrefusetype(const OutfFile& f, std::string_view type_name, int type_id, int type_index,
+                    std::string_view numfmt);
+// The write of a data writer (answer 1000): appends to the open file (with the
+// warning that says so) or opens a new one through opef2 with default_name;
+// `write` writes the block on the unit; the file is pushed to disk; then the
+// report with the count and the close question. A failed write gives the
+// error frame and closes the file. Returns the next default command: 1000
+// when no file was opened, else 99.
+int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(int iunit, int& ier), int count);
+// The menu loop of a data writer: `show` shows the menu, the question
+// "command" starts from 1000; 1..nfmt become ifmt, 900 calls `information`,
+// 1000 calls `write` (which returns the next default), any other answer is
+// refused; 99 leaves, closing an open file in a box.
+void outfmenu(const OutfFile& f, int& ifmt, int nfmt, void (*show)(), void (*information)(), int (*write)(int command));
 // The narrowest width, at least w, of an fW.d field that holds v without
 // asterisks (d at most 10).
 int outfrealw(float v, int w, int d);

@@ -20,44 +20,22 @@ constexpr int kUnit = 56;
 bool loutopen = false;
 
 void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void iline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a,1x,i4))", items); }
 
-void refuse_type() {
-  const SttBlk1& b = sttblk1;
-  warninghead(kName, kVers, kDate);
-  tline({"DATA TYPE NAME =", sttblk2.typsttnam(b.itypstt)});
-  iline({"DATA TYPE ID   =", b.idtypstt(b.itypstt)});
-  iline({"DATA TYPE INDEX=", b.itypstt});
-  tline({"CANNOT WRITE THIS DATA TYPE"});
-  tline({"====> VERIFY DATA TYPE"});
-  tline({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
-  tline({"====> DATA ARE UNSAVED"});
-  tline({"====> EXITING WITHOUT SAVING DATA"});
-  warningtail00();
+// Output file name: "qov.stt.dat" at each entry (shown only), then the name of
+// the file written.
+FText<95> filoutstt;
+
+const OutfFile kOut{kName, kVers, kDate, "stress data output", kUnit, filoutstt.c, 95, &loutopen};
+
+void status() {
+  int ilist = 0;
+  sttdatastatus(ilist, iocom.iunstdout, 1);
 }
 
-void show_menu(const FText<95>& filoutstt) {
+void show_menu() {
   const SttBlk1& b = sttblk1;
-  const SttBlk2& t = sttblk2;
-  const int u = iocom.iunstdout;
-  submenuhead(kName, kVers, kDate);
-  tline({kDashes43});
-  tline({"STRESS TENSOR DATA OUTPUT"});
-  tline({kDashes43});
-  tline({"Output file name    :", filoutstt});
-  int ilist = 0;
-  sttdatastatus(ilist, u, 1);
-  tline({kDashes43});
-  tline({"Current format name :", t.fmtsttnam(b.ifmtoutstt)});
-  iline({"Current format index:", b.ifmtoutstt});
-  tline({"modify data format:"});
-  tline({"Format............................Command"});
-  for (int i = 1; i <= b.nfmtstt; ++i) fio::write(u, "(1x,a36,'...',i2)", {t.fmtsttnam(i), i});
-  tline({kDashes43});
-  tline({"INFORMATION ON FORMATS  ..............900"});
-  tline({"SET UP IS OK ==> WRITE TO FILE ......1000"});
-  tline({"EXIT...................................99"});
-  menutail();
+  outfshowmenu(kOut, "STRESS TENSOR DATA OUTPUT", status, sttblk2.fmtsttnam.data(), b.nfmtstt, b.ifmtoutstt,
+               "(3(1x,a,1x,i4))");
 }
 
 void format_information() {
@@ -72,60 +50,15 @@ void format_information() {
 }
 
 // Closes the table file with its line.
-void close_output(const FText<95>& filoutstt) {
-  outfclose(kUnit, filoutstt.sv(), kName, kVers, kDate);
-  loutopen = false;
-}
+void write_current(int iunit, int& ier) { sttwritetab(iunit, '\t', ier); }
 
 // Answer 1000; returns the next default command.
-int write_table(FText<95>& filoutstt) {
+int write_table(int) {
   const SttBlk1& b = sttblk1;
   std::string_view suffix;
   sttoutformats(b.idtypstt(b.itypstt), b.ifmtoutstt, nullptr, &suffix);
-  if (!loutopen) {
-    filoutstt = std::string(trimmed(sttblk2.filstt.sv())) + std::string(trimmed(suffix));
-    int ier = 0;
-    opef2(filoutstt, "stress data output", kUnit, "new", 0, ier);
-    if (ier != 0) {
-      warninghead(kName, kVers, kDate);
-      tline({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
-      tline({"====> DATA ARE UNSAVED"});
-      warningtail00();
-      return 1000;
-    }
-    loutopen = true;
-  } else {
-    warninghead(kName, kVers, kDate);
-    tline({"output file", trimmed(filoutstt.sv()), "is already opened"});
-    tline({"==>  data will be appended to it"});
-    warningtail00();
-  }
-
-  int ier = 0;
-  sttwritetab(kUnit, '\t', ier);
-  bool still_open = true;
-  if (ier != 0 || !outfpush(kUnit, still_open)) {
-    outffail(kUnit, filoutstt.sv(), kName, kVers, kDate);
-    loutopen = false;
-    return 99;
-  }
-  loutopen = still_open;
-
-  submenuhead(kName, kVers, kDate);
-  tline({"OUTPUT FILE NAME =", filoutstt});
-  tline({"WRITING COMPLETED"});
-  fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"NUMBER OF SAVED DATA =", b.nstt});
-  tline({kDashes43});
-  if (loutopen) {
-    bool yes = true;
-    int ierr = 0;
-    inlogicdef(yes, "close output file", true, ierr);
-    if (yes) close_output(filoutstt);
-  } else {
-    tline({"output file", trimmed(filoutstt.sv()), "closed"});
-  }
-  menutail();
-  return 99;
+  const std::string name = std::string(trimmed(sttblk2.filstt.sv())) + std::string(trimmed(suffix));
+  return outfwrite(kOut, name, write_current, b.nstt);
 }
 
 }  // namespace
@@ -143,7 +76,7 @@ void sttwrite0(int inter) {
   const int id = b.idtypstt(b.itypstt);
   const int nf = sttoutformats(id);
   if (nf == 0) {
-    refuse_type();
+    outfrefusetype(kOut, sttblk2.typsttnam(b.itypstt).sv(), id, b.itypstt, "(3(1x,a,1x,i4))");
     return;
   }
   b.nfmtstt = nf;
@@ -153,35 +86,8 @@ void sttwrite0(int inter) {
     sttblk2.fmtsttnam(k) = name;
   }
   if (b.ifmtoutstt < 1 || b.ifmtoutstt > nf) b.ifmtoutstt = 1;
-  FText<95> filoutstt = "qov.stt.dat";
-  int command = 1000;
-
-  while (true) {
-    show_menu(filoutstt);
-    int ichoice = 0, ierr = 0;
-    inintegdef(ichoice, "command", command, ierr);
-    if (ichoice == 99) break;
-    if (ichoice >= 1 && ichoice <= nf) {
-      b.ifmtoutstt = ichoice;
-      command = 1000;
-    } else if (ichoice == 900) {
-      format_information();
-      command = 1000;
-    } else if (ichoice == 1000) {
-      command = write_table(filoutstt);
-    } else {
-      warninghead(kName, kVers, kDate);
-      tline({"UNKNOWN ANSWER !"});
-      tline({"==> BACK TO MENU WITHOUT ACTION"});
-      warningtail00();
-      command = 1000;
-    }
-  }
-  if (loutopen) {
-    submenuhead(kName, kVers, kDate);
-    close_output(filoutstt);
-    menutail();
-  }
+  filoutstt = "qov.stt.dat";
+  outfmenu(kOut, b.ifmtoutstt, nf, show_menu, format_information, write_table);
 }
 
 }  // namespace qov

@@ -146,7 +146,9 @@ TEST_F(EtcReadTest, FixedColumnOutcomes) {
     const Read x = run(Which::Fs, c.file, 1, c.ndim);
     EXPECT_EQ(x.ierr, c.ierr) << c.what << "\n" << x.out;
     EXPECT_EQ(x.n, c.n) << c.what;
-    if (c.lines.empty()) EXPECT_EQ(x.out, "") << c.what;
+    if (c.lines.empty()) {
+      EXPECT_EQ(x.out, "") << c.what;
+    }
     for (const std::string& l : c.lines) EXPECT_TRUE(contains(x.out, l)) << c.what << "\n" << x.out;
   }
   const Read bad = run(Which::Fs, two, 3);
@@ -208,7 +210,9 @@ TEST_F(EtcReadTest, FreeRecordOutcomes) {
     const Read x = run(Which::Fs, c.file, 2, c.ndim);
     EXPECT_EQ(x.ierr, c.ierr) << c.what << "\n" << x.out;
     EXPECT_EQ(x.n, c.n) << c.what;
-    if (c.lines.empty()) EXPECT_EQ(x.out, "") << c.what;
+    if (c.lines.empty()) {
+      EXPECT_EQ(x.out, "") << c.what;
+    }
     for (const std::string& l : c.lines) EXPECT_TRUE(contains(x.out, l)) << c.what << "\n" << x.out;
   }
   const Read bad = run(Which::Fs, "", 2);
