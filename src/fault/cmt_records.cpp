@@ -1,5 +1,6 @@
 // Global CMT focal mechanism records: the "dek" (four lines per event) and "ndk"
 // (five lines per event) catalogue layouts, read into the two nodal planes.
+#include <span>
 #include <string>
 
 #include "dialog/dialog.h"
@@ -108,6 +109,23 @@ bool fsmoredata(int iunit) {
     if (!fsblankrec(rec)) return true;
   }
   return false;
+}
+
+int fsreadlist(int iunit, std::span<const fio::Target> targets, bool& started) {
+  started = false;
+  std::size_t done = 0;
+  std::string rec;
+  while (done < targets.size()) {
+    const int st = fio::read_record(iunit, rec);
+    if (st != fio::kOk) return st;
+    int got = 0;
+    const int ls = fio::read_list_text(rec, targets.subspan(done), &got);
+    if (got > 0) started = true;
+    done += static_cast<std::size_t>(got);
+    if (ls == fio::kOk) return fio::kOk;  // complete, or ended by '/'
+    if (ls != fio::kEnd) return fio::kError;
+  }
+  return fio::kOk;
 }
 
 int fscatloop(int (*read_one)(int i, bool& started), std::string_view capmsg, int& idatum) {

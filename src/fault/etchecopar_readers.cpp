@@ -64,42 +64,23 @@ int read_fixed(int iunit, Layout l, Raw& r) {
   return fio::kOk;
 }
 
-// One list-directed datum that may run over several records; `started`
-// tells that some of its values were read when the end of the file came.
-int read_free_targets(int iunit, std::span<const fio::Target> targets, bool& started) {
-  started = false;
-  std::size_t done = 0;
-  std::string rec;
-  while (done < targets.size()) {
-    const int st = fio::read_record(iunit, rec);
-    if (st != fio::kOk) return st;
-    int got = 0;
-    const int ls = fio::read_list_text(rec, targets.subspan(done), &got);
-    if (got > 0) started = true;
-    done += static_cast<std::size_t>(got);
-    if (ls == fio::kOk) return fio::kOk;  // complete, or ended by '/'
-    if (ls != fio::kEnd) return fio::kError;
-  }
-  return fio::kOk;
-}
-
 int read_free(int iunit, Layout l, Raw& r, bool& started) {
   FText<1> dd, sd, typ, bdd;
   int st;
   switch (l) {
     case Layout::EMP: {
       const fio::Target t[] = {r.strike, r.dip, dd, r.nb};
-      st = read_free_targets(iunit, t, started);
+      st = fsreadlist(iunit, t, started);
       break;
     }
     case Layout::EMB: {
       const fio::Target t[] = {r.strike, r.dip, dd, r.slip, sd, typ, r.nb, r.bstrike, r.bdip, bdd};
-      st = read_free_targets(iunit, t, started);
+      st = fsreadlist(iunit, t, started);
       break;
     }
     default: {
       const fio::Target t[] = {r.strike, r.dip, dd, r.slip, sd, typ, r.nb};
-      st = read_free_targets(iunit, t, started);
+      st = fsreadlist(iunit, t, started);
       break;
     }
   }

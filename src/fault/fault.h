@@ -2,9 +2,11 @@
 // conventions, synthetic faults, rotation about the bedding, plot symbols, active plane.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/checked_array.h"
+#include "platform/fortio.h"
 #include "platform/ftext.h"
 
 namespace qov {
@@ -165,6 +167,11 @@ int fscatloop(int (*read_one)(int i, bool& started), std::string_view capmsg, in
 bool fsblankrec(std::string_view rec);
 // Whether a non-blank record follows on the unit (blank records are passed).
 bool fsmoredata(int iunit);
+// One list-directed datum from the unit, starting on a new record and going on
+// over further records until every target has a value (the rest of the last
+// record is dropped); `started` tells that some values were read when the end
+// of the file came (fio::kEnd).
+int fsreadlist(int iunit, std::span<const fio::Target> targets, bool& started);
 
 // ---- Etchecopar angle conversions (degrees) -----------------------------------
 // Letters are single characters (' ' for a blank field); a repaired letter is

@@ -78,15 +78,6 @@ float dazim_of(float trend, float dipdir) {
   return d;
 }
 
-// True when a record that is not blank follows on the unit.
-bool more_data(int iunit) {
-  std::string rec;
-  while (fio::read_record(iunit, rec) == fio::kOk) {
-    if (!fsblankrec(rec)) return true;
-  }
-  return false;
-}
-
 void rejected_table(int nread) {
   const int out = iocom.iunstdout;
   errorhead(kName, kVers, kDate);
@@ -174,8 +165,17 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
   for (int i = 1; i <= cap; ++i) {
     float v1 = 0, v2 = 0, v3 = 0, v4 = 0;
     int mvt = 0, idv = 0;
-    const int st = fio::read_list(iunit, {v1, v2, v3, v4, mvt, idv});
+    const fio::Target t[] = {v1, v2, v3, v4, mvt, idv};
+    bool started = false;
+    const int st = fsreadlist(iunit, t, started);
     if (st == fio::kEnd) {
+      // The values of a last datum that the file cuts short are not kept.
+      if (started) {
+        warninghead(kName, kVers, kDate);
+        text_int("Reached end of file inside datum", i);
+        text("==> INCOMPLETE DATUM IGNORED");
+        warningtail00();
+      }
       ended = true;
       break;
     }
@@ -209,7 +209,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
   }
   // At the capacity only a further datum means that the file was cut; blank
   // lines up to the end of the file are no data.
-  if (!ended && !failed && !more_data(iunit)) ended = true;
+  if (!ended && !failed && !fsmoredata(iunit)) ended = true;
   if (ended) {
     text("Reading from input file is complete");
     text_int("Last read line = ", nread);

@@ -247,7 +247,7 @@ TEST_F(TrendPlungeTest, UnreadableDatumEndsTheReading) {
 TEST_F(TrendPlungeTest, DatumOverTwoLinesAndExtraValues) {
   const Read r = read_tp("90 50\n\n 90 45\t2 12 77 88\n\n90,30,90,28,2,13\n90 30 90\n", 1);
   // Datum 1 is 5 degrees off its plane (a warning only); datum 3, cut short
-  // by the end of the file, is dropped without changing the flag.
+  // by the end of the file, is dropped with a warning, without changing the flag.
   EXPECT_EQ(r.ierr, 0);
   EXPECT_TRUE(has(r.out, " WARNING "));
   ASSERT_EQ(r.n, 2);
@@ -255,6 +255,7 @@ TEST_F(TrendPlungeTest, DatumOverTwoLinesAndExtraValues) {
   EXPECT_EQ(r.id[1], 13);
   EXPECT_NEAR(r.dip[1], 30 * kD2R, 1e-6);
   EXPECT_TRUE(has(r.out, " Last read line =       2\n"));
+  EXPECT_TRUE(has(r.out, " Reached end of file inside datum      3\n ==> INCOMPLETE DATUM IGNORED\n")) << r.out;
 }
 
 TEST_F(TrendPlungeTest, ValuesThatAreNotFiniteAreRejected) {
