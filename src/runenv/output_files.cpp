@@ -1,6 +1,7 @@
 // Output files of the data writers: their menu loop and write step, the push of
 // a written block to disk, the close, a failed write and the fitting of values.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -175,6 +176,13 @@ void outfmenu(const OutfFile& f, int& ifmt, int nfmt, void (*show)(), void (*inf
 int outfrealw(float v, int w, int d) {
   d = std::clamp(d, 0, 10);
   w = std::max(w, 1);
+  // A value below 0.9 * 10^(w-d-2) in magnitude leaves room for the sign, the
+  // point and a carry of the rounding: no trial needed.
+  if (const int digits = w - d - 2; digits >= 1 && digits <= 30 && std::isfinite(v)) {
+    double limit = 0.9;
+    for (int k = 0; k < digits; ++k) limit *= 10.0;
+    if (std::fabs(static_cast<double>(v)) < limit) return w;
+  }
   char fmt[24];
   std::snprintf(fmt, sizeof fmt, "(f%d.%d)", w, d);
   if (fio::format1(fmt, {v}).find('*') == std::string::npos) return w;

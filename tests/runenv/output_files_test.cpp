@@ -54,6 +54,25 @@ TEST_F(OutputFiles, FieldsWidenOnlyWhenNeeded) {
                {-123456.7f, 11, 4, 12}, {-99999.5f, 11, 4, 11},    {3.0e10f, 11, 4, 16},
                {-180.0f, 6, 1, 6},      {-1000.0f, 6, 1, 7},       {12345.6f, 6, 1, 7}};
   for (const Case& c : cases) EXPECT_EQ(outfrealw(c.v, c.w, c.d), c.expect) << c.v;
+  // Around every power of ten the width is the narrowest one that the record
+  // layer writes without asterisks.
+  for (const int d : {0, 1, 4}) {
+    for (double p = 1.0; p < 1e9; p *= 10.0) {
+      for (const double k : {0.8999, 0.9, 0.99995, 1.0, 1.00001}) {
+        for (const double sign : {1.0, -1.0}) {
+          const float v = static_cast<float>(sign * k * p);
+          const int w = outfrealw(v, 6, d);
+          const std::string fits = fio::format1("(f" + std::to_string(w) + "." + std::to_string(d) + ")", {v});
+          EXPECT_EQ(fits.find('*'), std::string::npos) << v << " " << d;
+          if (w > 6) {
+            const std::string narrower =
+                fio::format1("(f" + std::to_string(w - 1) + "." + std::to_string(d) + ")", {v});
+            EXPECT_NE(narrower.find('*'), std::string::npos) << v << " " << d;
+          }
+        }
+      }
+    }
+  }
   EXPECT_EQ(outfintw(9999, 4), 4);
   EXPECT_EQ(outfintw(-999, 4), 4);
   EXPECT_EQ(outfintw(10000, 4), 5);
