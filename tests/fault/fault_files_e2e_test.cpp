@@ -264,5 +264,30 @@ TEST(FaultFilesQovRun, ThreeThousandDataThroughTheFixedColumns) {
   EXPECT_EQ(split_tabs(back[1001]).back(), "   0");
 }
 
+TEST(FaultFilesQovRun, WriterInACommandFileShowsItsMenuAndTakesTheBuiltName) {
+  const std::string em = " 'Cmd'\n 'strike'\n 30 60 E 40 S N 7\n";
+  // The command file reads the EM file, writes it as EM under the built name
+  // (an empty answer), closes it and leaves the menu.
+  const std::string commands = "100\n3\n1000\nin.em\n\n99\n101\n3\n1000\n\n\n99\n5000\n5002\n";
+  const QovRun run = run_qov("\n5000\n5001\n\n9999\n", {{{"in.em", em}, {"cmd380.txt", commands}}, 30.0});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  // Output level 2 is off: the main menu lines are not written, the writer's are.
+  const std::size_t from = t.find("Standard input redirected from"), to = t.find("Command file cmd380.txt closed");
+  ASSERT_LT(from, to);
+  const std::string in_file = t.substr(from, to - from);
+  EXPECT_FALSE(contains(in_file, " Read data from file ..........")) << in_file;
+  EXPECT_TRUE(contains(in_file, " EXIT...................................99\n"));
+  EXPECT_TRUE(contains(t, " FAULT DATA OUTPUT\n")) << t;
+  std::string line = "  EM: Modified Etchecopar";
+  line.resize(37, ' ');
+  EXPECT_TRUE(contains(in_file, line + "... 3\n"));
+  EXPECT_TRUE(contains(t, " SET UP IS OK ==> WRITE TO FILE ......1000\n"));
+  EXPECT_TRUE(contains(t, " Enter fault data output file name\n"));
+  EXPECT_TRUE(contains(t, " OUTPUT FILE NAME = in.em_fs_em.csv")) << t;
+  EXPECT_TRUE(contains(t, " WRITING COMPLETED\n NUMBER OF SAVED DATA =      1\n"));
+  EXPECT_TRUE(contains(t, " output file in.em_fs_em.csv closed\n"));
+}
+
 }  // namespace
 }  // namespace qov::e2e
