@@ -1,6 +1,5 @@
 // Global CMT focal mechanism records: the "dek" (four lines per event) and "ndk"
 // (five lines per event) catalogue layouts, read into the two nodal planes.
-#include <span>
 #include <string>
 
 #include "dialog/dialog.h"
@@ -111,21 +110,18 @@ bool fsmoredata(int iunit) {
   return false;
 }
 
-int fsreadlist(int iunit, std::span<const fio::Target> targets, bool& started) {
-  started = false;
-  std::size_t done = 0;
-  std::string rec;
-  while (done < targets.size()) {
-    const int st = fio::read_record(iunit, rec);
-    if (st != fio::kOk) return st;
-    int got = 0;
-    const int ls = fio::read_list_text(rec, targets.subspan(done), &got);
-    if (got > 0) started = true;
-    done += static_cast<std::size_t>(got);
-    if (ls == fio::kOk) return fio::kOk;  // complete, or ended by '/'
-    if (ls != fio::kEnd) return fio::kError;
+int fsreaddatum(int iunit, std::span<const fio::Target> targets, int idatum, std::string_view rname,
+                std::string_view rvers, std::string_view rdate) {
+  int got = 0;
+  const int st = fio::read_list(iunit, targets, &got);
+  if (st == fio::kEnd && got > 0) {
+    // The values of a last datum that the file cuts short are not kept.
+    warninghead(rname, rvers, rdate);
+    fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"Reached end of file inside datum", idatum});
+    fio::write(iocom.iunstdout, "(1x,a)", {"==> INCOMPLETE DATUM IGNORED"});
+    warningtail00();
   }
-  return fio::kOk;
+  return st;
 }
 
 int fscatloop(int (*read_one)(int i, bool& started), std::string_view capmsg, int& idatum) {

@@ -64,23 +64,23 @@ int read_fixed(int iunit, Layout l, Raw& r) {
   return fio::kOk;
 }
 
-int read_free(int iunit, Layout l, Raw& r, bool& started) {
+int read_free(int iunit, Layout l, Raw& r, int i, const Ident& who) {
   FText<1> dd, sd, typ, bdd;
   int st;
   switch (l) {
     case Layout::EMP: {
       const fio::Target t[] = {r.strike, r.dip, dd, r.nb};
-      st = fsreadlist(iunit, t, started);
+      st = fsreaddatum(iunit, t, i, who.name, who.vers, who.date);
       break;
     }
     case Layout::EMB: {
       const fio::Target t[] = {r.strike, r.dip, dd, r.slip, sd, typ, r.nb, r.bstrike, r.bdip, bdd};
-      st = fsreadlist(iunit, t, started);
+      st = fsreaddatum(iunit, t, i, who.name, who.vers, who.date);
       break;
     }
     default: {
       const fio::Target t[] = {r.strike, r.dip, dd, r.slip, sd, typ, r.nb};
-      st = fsreadlist(iunit, t, started);
+      st = fsreaddatum(iunit, t, i, who.name, who.vers, who.date);
       break;
     }
   }
@@ -109,7 +109,7 @@ struct Columns {
 
 // Converts datum i into its columns; returns the message naming the first
 // conversion that altered it, or an empty text.
-std::string_view convert(const Raw& r, Layout l, const Columns& c, int i, const Ident& who) {
+std::string_view convert(const Raw& r, Layout l, const Columns& c, int i) {
   const std::size_t k = static_cast<std::size_t>(i - 1);
   int iplane = 0, irake = 0, istrat = 0;
   addh2ad(c.azi[k], c.dip[k], iplane, r.strike, r.dip, r.dd);
@@ -123,11 +123,19 @@ std::string_view convert(const Raw& r, Layout l, const Columns& c, int i, const 
     }
   }
   if (iplane != 0) {
-    return who.name == kRemfss.name ? "==> ERROR in fault azimuth conversion" : "==> ERROR in azimuth conversion";
+    return l == Layout::EMB ? "==> ERROR in fault azimuth conversion" : "==> ERROR in azimuth conversion";
   }
   if (irake != 0) return "==> ERROR in rake conversion";
   if (istrat != 0) return "==> ERROR in strat azimuth conversion";
   return {};
+}
+
+// The end of an EF or EFP file met before its end record.
+void no_end_record(const Ident& who, int& ierr) {
+  warninghead(who.name, who.vers, who.date);
+  text({"Reached end of file without 450"});
+  warningtail00();
+  ierr = 1;
 }
 
 // The loop shared by the three readers.
@@ -135,8 +143,7 @@ void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int
   ierr = 0;
   for (int i = 1; i <= ndim; ++i) {
     Raw r;
-    bool started = false;
-    const int st = fixed(l) ? read_fixed(iunit, l, r) : read_free(iunit, l, r, started);
+    const int st = fixed(l) ? read_fixed(iunit, l, r) : read_free(iunit, l, r, i, who);
     if (st == fio::kError) {
       errorhead(who.name, who.vers, who.date);
       count_line({"when trying to read", i, "th data"});
@@ -148,18 +155,7 @@ void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int
       return;
     }
     if (st == fio::kEnd) {
-      if (fixed(l)) {
-        warninghead(who.name, who.vers, who.date);
-        text({"Reached end of file without 450"});
-        warningtail00();
-        ierr = 1;
-      } else if (started) {
-        // The values of a last datum that the file cuts short are not kept.
-        warninghead(who.name, who.vers, who.date);
-        count_line({"Reached end of file inside datum", i});
-        text({"==> INCOMPLETE DATUM IGNORED"});
-        warningtail00();
-      }
+      if (fixed(l)) no_end_record(who, ierr);
       n = i - 1;
       return;
     }
@@ -168,7 +164,7 @@ void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int
       return;
     }
     c.id[i - 1] = r.nb;
-    const std::string_view cause = convert(r, l, c, i, who);
+    const std::string_view cause = convert(r, l, c, i);
     if (!cause.empty()) {
       errorhead(who.name, who.vers, who.date);
       count_line({"in data number", i});
@@ -187,10 +183,7 @@ void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int
     Raw r;
     const int st = read_fixed(iunit, l, r);
     if (st == fio::kEnd) {
-      warninghead(who.name, who.vers, who.date);
-      text({"Reached end of file without 450"});
-      warningtail00();
-      ierr = 1;
+      no_end_record(who, ierr);
       return;
     }
     more = !(st == fio::kOk && r.strike == static_cast<float>(kEndMark));

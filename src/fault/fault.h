@@ -167,11 +167,11 @@ int fscatloop(int (*read_one)(int i, bool& started), std::string_view capmsg, in
 bool fsblankrec(std::string_view rec);
 // Whether a non-blank record follows on the unit (blank records are passed).
 bool fsmoredata(int iunit);
-// One list-directed datum from the unit, starting on a new record and going on
-// over further records until every target has a value (the rest of the last
-// record is dropped); `started` tells that some values were read when the end
-// of the file came (fio::kEnd).
-int fsreadlist(int iunit, std::span<const fio::Target> targets, bool& started);
+// Datum idatum read list-directed from the unit (fio::read_list); when the end
+// of the file cuts it short, a warning of the reader rname says that it is
+// not kept. Returns the status of the read.
+int fsreaddatum(int iunit, std::span<const fio::Target> targets, int idatum, std::string_view rname,
+                std::string_view rvers, std::string_view rdate);
 
 // ---- Etchecopar angle conversions (degrees) -----------------------------------
 // Letters are single characters (' ' for a blank field); a repaired letter is

@@ -232,7 +232,6 @@ void read_line_file(const InputFormat& f, std::string_view purpose) {
                  fsrcol(b.jfsacol(b.ivdipstratfs)), ids, kMaxFs, 12, ier, n);
       break;
     default:
-      n = b.nfs;
       rtpfs2ak(fsrcol(js), fsrcol(jd), fsrcol(jr), ids, n, ier, kMaxFs, 12, f.variant);
       break;
   }

@@ -166,16 +166,8 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
     float v1 = 0, v2 = 0, v3 = 0, v4 = 0;
     int mvt = 0, idv = 0;
     const fio::Target t[] = {v1, v2, v3, v4, mvt, idv};
-    bool started = false;
-    const int st = fsreadlist(iunit, t, started);
+    const int st = fsreaddatum(iunit, t, i, kName, kVers, kDate);
     if (st == fio::kEnd) {
-      // The values of a last datum that the file cuts short are not kept.
-      if (started) {
-        warninghead(kName, kVers, kDate);
-        text_int("Reached end of file inside datum", i);
-        text("==> INCOMPLETE DATUM IGNORED");
-        warningtail00();
-      }
       ended = true;
       break;
     }

@@ -100,11 +100,13 @@ constexpr int kEndMark = 450;
 
 // ---- values as written -----------------------------------------------------
 
+// A value in tenths as f6.1 rounds it (ties to even, from the exact value).
+double tenths(float v) { return std::nearbyint(static_cast<double>(v) * 10.0); }
+
 // An azimuth in degrees as written with one decimal, reduced into [0, 360)
 // after the rounding (359.96 is written 0.0), never a negative zero.
 float azimuth1(float a) {
-  double r = std::nearbyint(static_cast<double>(a) * 10.0);
-  r = std::fmod(r, 3600.0);
+  double r = std::fmod(tenths(a), 3600.0);
   if (r < 0.0) r += 3600.0;
   if (r == 0.0) r = 0.0;
   return static_cast<float>(r) / 10.0f;
@@ -113,7 +115,7 @@ float azimuth1(float a) {
 // A rake in degrees as written with one decimal, kept in (-180, 180] after the
 // rounding (-179.96 is written 180.0, the same rake as the set holds it).
 float rake1(float r) {
-  double t = std::nearbyint(static_cast<double>(r) * 10.0);
+  double t = tenths(r);
   if (t <= -1800.0) t += 3600.0;
   if (t == 0.0) t = 0.0;
   return static_cast<float>(t) / 10.0f;
@@ -132,7 +134,7 @@ int azimuth0(float a) { return ((nearest(a) % 360) + 360) % 360; }
 // The pitch as written with one decimal (whole: to the nearest degree).
 float written_pitch(float pitch, bool whole) {
   if (whole) return static_cast<float>(nearest(pitch));
-  return static_cast<float>(std::nearbyint(static_cast<double>(pitch) * 10.0) / 10.0);
+  return static_cast<float>(tenths(pitch) / 10.0);
 }
 
 // The Etchecopar letters and pitch of a rake at the written strike s, the
@@ -399,29 +401,14 @@ int write_etchecopar(int unit, Kind kind, int& nchanged) {
     float pitch = 0.0f;
     int ios = fio::kOk;
     switch (kind) {
-      case Kind::EM: {
-        const float s = azimuth1(strike);
-        written_notation(dd, pitch, sd, typ, s, deg(b.rfs(i, fscol(b.ivrak(p)))), false);
-        Record r(false);
-        r.real(s, 6, 1);
-        r.tab();
-        r.real(dip, 6, 1);
-        r.tab();
-        r.quoted(dd.sv());
-        r.tab();
-        r.real(pitch, 6, 1);
-        r.tab();
-        r.quoted(sd.sv());
-        r.tab();
-        r.quoted(typ.sv());
-        r.tab();
-        r.integer(id, 4);
-        ios = r.write(unit);
-        break;
-      }
+      case Kind::EM:
       case Kind::EMP: {
         const float s = azimuth1(strike);
-        azd2cp0(dd, s + 90.0f);
+        if (kind == Kind::EM) {
+          written_notation(dd, pitch, sd, typ, s, deg(b.rfs(i, fscol(b.ivrak(p)))), false);
+        } else {
+          azd2cp0(dd, s + 90.0f);
+        }
         Record r(false);
         r.real(s, 6, 1);
         r.tab();
@@ -429,6 +416,14 @@ int write_etchecopar(int unit, Kind kind, int& nchanged) {
         r.tab();
         r.quoted(dd.sv());
         r.tab();
+        if (kind == Kind::EM) {
+          r.real(pitch, 6, 1);
+          r.tab();
+          r.quoted(sd.sv());
+          r.tab();
+          r.quoted(typ.sv());
+          r.tab();
+        }
         r.integer(id, 4);
         ios = r.write(unit);
         break;

@@ -148,9 +148,11 @@ int read(int unit, std::string_view fmt, std::initializer_list<Target> targets);
 int read(int unit, std::string_view fmt, std::span<const Target> targets);
 // List-directed read from a unit: goes on over further records until every
 // target has a value or a '/' ends it; the rest of the last record read is
-// dropped. Empty records supply nothing and the read goes on.
-int read_list(int unit, std::initializer_list<Target> targets);
-int read_list(int unit, std::span<const Target> targets);
+// dropped. Empty records supply nothing and the read goes on. `consumed`
+// (optional) receives how many targets were assigned or passed, also when
+// the end of the file cuts the read short.
+int read_list(int unit, std::initializer_list<Target> targets, int* consumed = nullptr);
+int read_list(int unit, std::span<const Target> targets, int* consumed = nullptr);
 
 // Writes every unit's pending output (before the process ends, and before
 // the program waits on the keyboard).

@@ -347,13 +347,14 @@ int read(int unit, std::string_view fmt, std::initializer_list<Target> targets) 
   return read(unit, fmt, std::span<const Target>(targets.begin(), targets.size()));
 }
 
-int read_list(int unit, std::span<const Target> targets) {
+int read_list(int unit, std::span<const Target> targets, int* consumed) {
+  if (consumed) *consumed = 0;
   if (find(unit) == nullptr) return kError;
-  return detail::read_list_from(next_from_unit, &unit, targets, nullptr);
+  return detail::read_list_from(next_from_unit, &unit, targets, consumed);
 }
 
-int read_list(int unit, std::initializer_list<Target> targets) {
-  return read_list(unit, std::span<const Target>(targets.begin(), targets.size()));
+int read_list(int unit, std::initializer_list<Target> targets, int* consumed) {
+  return read_list(unit, std::span<const Target>(targets.begin(), targets.size()), consumed);
 }
 
 void flush_all() {

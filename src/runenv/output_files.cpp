@@ -18,6 +18,20 @@ constexpr std::string_view kDashes43 = "----------------------------------------
 
 void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
 
+// The error frame of a write that failed: the file is closed (its line inside
+// the frame) and reported incomplete.
+void outffail(int iunit, std::string_view fname, std::string_view rname, std::string_view rvers,
+              std::string_view rdate) {
+  errorhead(rname, rvers, rdate);
+  tline({"ERROR WHILE WRITING OUTPUT FILE"});
+  tline({"File name =", trimmed(fname)});
+  tline({"===> THE FILE IS INCOMPLETE"});
+  tline({"====> DATA ARE UNSAVED"});
+  fio::close(iunit);
+  tline({"output file", trimmed(fname), "closed"});
+  errortail00();
+}
+
 }  // namespace
 
 bool outfpush(int iunit, bool& lopen) {
@@ -38,18 +52,6 @@ void outfclose(int iunit, std::string_view fname, std::string_view rname, std::s
     errortail00();
   }
   tline({"output file", trimmed(fname), "closed"});
-}
-
-void outffail(int iunit, std::string_view fname, std::string_view rname, std::string_view rvers,
-              std::string_view rdate) {
-  errorhead(rname, rvers, rdate);
-  tline({"ERROR WHILE WRITING OUTPUT FILE"});
-  tline({"File name =", trimmed(fname)});
-  tline({"===> THE FILE IS INCOMPLETE"});
-  tline({"====> DATA ARE UNSAVED"});
-  fio::close(iunit);
-  tline({"output file", trimmed(fname), "closed"});
-  errortail00();
 }
 
 void outfshowmenu(const OutfFile& f, std::string_view title, void (*status)(), const FText<35>* names, int nfmt,

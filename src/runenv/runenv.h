@@ -95,10 +95,6 @@ bool outfpush(int iunit, bool& lopen);
 // writer named rname.
 void outfclose(int iunit, std::string_view fname, std::string_view rname, std::string_view rvers,
                std::string_view rdate);
-// The error frame of a write that failed on unit iunit: the file is closed
-// (its line inside the frame) and reported incomplete.
-void outffail(int iunit, std::string_view fname, std::string_view rname, std::string_view rvers,
-              std::string_view rdate);
 // The output file of a data writer's menu (fault data 101, stress data 201).
 struct OutfFile {
   std::string_view rname, rvers, rdate;  // the writer, for its boxes and frames

@@ -149,6 +149,20 @@ TEST_F(FortioUnits, EndOfFileIsToldApartFromAnError) {
   EXPECT_EQ(fio::read_list(28, {i}), fio::kEnd);
 }
 
+TEST_F(FortioUnits, ListReadCountsWhatTheEndOfTheFileCutShort) {
+  const std::string p = path("in.txt");
+  put(p, "1 2\n\n3\n4\n");
+  ASSERT_EQ(fio::open(28, p, fio::Status::Old), fio::kOk);
+  int a = 0, b = 0, c = 0, got = -1;
+  EXPECT_EQ(fio::read_list(28, {a, b, c}, &got), fio::kOk);  // over the empty line into the third
+  EXPECT_EQ(got, 3);
+  EXPECT_EQ(fio::read_list(28, {a, b, c}, &got), fio::kEnd);
+  EXPECT_EQ(got, 1);  // 4 was read before the end
+  EXPECT_EQ(a, 4);
+  EXPECT_EQ(fio::read_list(28, {a}, &got), fio::kEnd);
+  EXPECT_EQ(got, 0);
+}
+
 TEST_F(FortioUnits, LineEndsOfOtherSystems) {
   const std::string p = path("crlf.txt");
   put(p, "1\r\n2\r3\n");
