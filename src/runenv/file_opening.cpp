@@ -150,16 +150,15 @@ void opef2(char* fname, int len, std::string_view ftitle, int iunit, std::string
     failure_lines(iocom.iunstdout, "COULD NOT OPEN", ftitle, buf, iunit);
     fio::write(iocom.iunstdout, "(3(1x,a))", {"===> RETRYING"});
     warningtail00();
-    if (iocom.iunstdin != iocom.iunerrin) {
-      bool again = true;
-      int ierr = 0;
-      inlogicdef2(again, "Retry (1) or proceed without retrying (0)", true, iocom.iunerrin, iocom.iunerrout, ierr);
-      if (!again) {
-        ier = 1;
-        return;
-      }
-      retry = true;
+    // Also at the keyboard: a mistyped name must leave a way out.
+    bool again = true;
+    int ierr = 0;
+    inlogicdef2(again, "Retry (1) or proceed without retrying (0)", true, iocom.iunerrin, iocom.iunerrout, ierr);
+    if (!again) {
+      ier = 1;
+      return;
     }
+    retry = true;
   }
 }
 
