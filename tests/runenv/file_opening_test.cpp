@@ -102,6 +102,11 @@ TEST_F(FileOpening, NewRefusesAnExistingFileThenGivesUp) {
         std::string(" FAILED TO OPEN fault data output FILE\n")}) {
     EXPECT_TRUE(contains(out, line)) << line << "\n" << out;
   }
+  // Both frames name the reason, right after the unit.
+  const std::string reason = " for unit =   55\n THE FILE EXISTS ALREADY: NOT OVERWRITTEN\n";
+  const std::size_t first = out.find(reason);
+  ASSERT_NE(first, std::string::npos) << out;
+  EXPECT_NE(out.find(reason, first + 1), std::string::npos) << out;
   std::ifstream in(existing);
   std::string content;
   std::getline(in, content);
@@ -193,6 +198,7 @@ TEST_F(FileOpening, DialogAsksWhetherToRetry) {
     EXPECT_TRUE(contains(out, " COULD NOT OPEN FAULT+SLIP data input FILE\n")) << out;
     EXPECT_TRUE(contains(out, " ===> RETRYING\n")) << out;
     EXPECT_TRUE(contains(out, " Retry (1) or proceed without retrying (0) ?\n")) << out;
+    EXPECT_FALSE(contains(out, "EXISTS ALREADY")) << out;  // a missing file is not refused as existing
     std::size_t headers = 0;
     for (std::size_t p = out.find(" OPENING FAULT+SLIP"); p != std::string::npos; p = out.find(" OPENING FAULT+SLIP", p + 1)) ++headers;
     EXPECT_EQ(headers, static_cast<std::size_t>(c.headers)) << c.what;
