@@ -370,6 +370,17 @@ TEST(QovRun, EndOfTheKeyboardEndsTheRun) {
   }
 }
 
+// The main program's one warning (code 130 without bedding data) carries its
+// name as the 11-character text "qov" padded with blanks, right-aligned in 13 columns.
+TEST(QovRun, MainProgramWarningNamesTheProgram) {
+  const QovRun run = run_qov("\n130\n\n9999\n");
+  ASSERT_EQ(run.status, 0);
+  const std::string head = cat({rule(" ", 50, '/'), " ///", std::string(10, ' '), "subroutine ", "  qov        ", std::string(10, ' '), "///\n",
+                                " ///                  WARNING                   ///\n", rule(" ", 50, '/'),
+                                " DATA TYPE = FAULT(NONE YET)"});
+  EXPECT_TRUE(contains(run.masked, head)) << run.masked;
+}
+
 // A data file name mistyped at the keyboard: the retry question gives a way
 // out, and the end of the keyboard inside it ends the run as every question does.
 TEST(QovRun, MistypedDataFileNameAtTheKeyboard) {
