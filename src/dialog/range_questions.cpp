@@ -1,6 +1,7 @@
 // Questions with ranges: integer and real questions that accept only a value
 // inside a closed range, showing the range under the question.
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "dialog/answer_input.h"
@@ -25,6 +26,18 @@ int fit_f(int w, int d, float v) {
 
 std::string f_desc(int w, int d, float v) { return "f" + num(fit_f(w, d, v)) + "." + num(d); }
 
+// A bound as the user must type it: the fw.d of its magnitude (widened
+// until it prints without asterisks), with as many more decimals as it takes
+// to show it exactly, so that 0.02 never shows as 0.0 (nine significant
+// digits give back any float).
+std::string bound_desc(int w, int d, float v) {
+  for (int extra = 0;; ++extra, ++w, ++d) {
+    const int wide = fit_f(w, d, v);
+    const std::string t = fio::format1("(f" + num(wide) + "." + num(d) + ")", {v});
+    if (extra == 9 || std::strtof(t.c_str(), nullptr) == v) return "f" + num(wide) + "." + num(d);
+  }
+}
+
 std::string int_range_format(int ivmin, int ivmax) {
   int wmin = 0, wmax = 0;
   integlen(wmin, ivmin);
@@ -36,15 +49,15 @@ std::string real_range_format(float vmin, float vmax) {
   const float m = std::fmax(std::fabs(vmin), std::fabs(vmax));
   std::string lo, hi;
   if (m < 10.0f) {
-    lo = f_desc(6, 3, vmin), hi = f_desc(6, 3, vmax);
+    lo = bound_desc(6, 3, vmin), hi = bound_desc(6, 3, vmax);
   } else if (m < 100.0f) {
-    lo = f_desc(7, 3, vmin), hi = f_desc(7, 3, vmax);
+    lo = bound_desc(7, 3, vmin), hi = bound_desc(7, 3, vmax);
   } else if (m < 1000.0f) {
-    lo = f_desc(7, 2, vmin), hi = f_desc(7, 2, vmax);
+    lo = bound_desc(7, 2, vmin), hi = bound_desc(7, 2, vmax);
   } else if (m < 1e6f) {
-    lo = f_desc(9, 1, vmin), hi = f_desc(7, 2, vmax);
+    lo = bound_desc(9, 1, vmin), hi = bound_desc(7, 2, vmax);
   } else if (m < 1e10f) {
-    lo = f_desc(13, 1, vmin), hi = f_desc(11, 0, vmax);
+    lo = bound_desc(13, 1, vmin), hi = bound_desc(11, 0, vmax);
   } else {
     lo = "g20.1", hi = "g14.6";
   }
