@@ -271,21 +271,21 @@ void inrealdef(float& answer, std::string_view question, float def, int& ierr) {
 void inchar1(char* answer, int len, std::string_view question, int& ierr) {
   static constexpr Ident id{"inchar1    ", " 1.5", "2024-02-05"};
   ierr = 0;
-  const auto take = [&](const std::string& line, int ou) {
-    if (used_length(line) > len) {
-      too_long_frame(id, trimmed(question), used_length(line), len, ou);
-      return Take::Refused;
-    }
+  const auto take = [&](const std::string& line, int) {
     put_text(answer, len, line);
     return Take::Taken;
   };
   ask({.id = id, .question = question}, enter(question), take, echo_text(answer, len));
 }
 
-void inchardef(char* answer, int len, std::string_view question, std::string_view def, int& ierr) {
-  static constexpr Ident id{"inchardef  ", " 1.5", "2024-02-05"};
+namespace {
+
+// A text with a default, read into the 80-character buffer. A text is cut to
+// the variable; a name (a file, a path) too long for it is refused instead,
+// as a cut name would name another file.
+void text_with_default(const Ident& id, char* answer, int len, std::string_view question, std::string_view def,
+                       bool name) {
   constexpr int kBuffer = 80;
-  ierr = 0;
   const std::string defcopy(def);  // the default may be the answer variable itself
   const int limit = len < kBuffer ? len : kBuffer;
   const auto prompt = [&](int ou, bool more) {
@@ -300,15 +300,29 @@ void inchardef(char* answer, int len, std::string_view question, std::string_vie
       const int code = line.empty() ? ' ' : static_cast<unsigned char>(line[0]);
       fio::write(ou, "(1x,a,1x,i3,1x,a)", {"ichar =", code, "=> use default value"});
       put_text(answer, len, defcopy);
-    } else if (used_length(line) > limit) {
+    } else if (name && used_length(line) > limit) {
       too_long_frame(id, trimmed(question), used_length(line), limit, ou);
       return Take::Refused;
     } else {
-      put_text(answer, len, line);
+      put_text(answer, len, std::string_view(line).substr(0, kBuffer));
     }
     return Take::Taken;
   };
   ask({.id = id, .question = question}, prompt, take, echo_text(answer, len));
+}
+
+}  // namespace
+
+void inchardef(char* answer, int len, std::string_view question, std::string_view def, int& ierr) {
+  static constexpr Ident id{"inchardef  ", " 1.5", "2024-02-05"};
+  ierr = 0;
+  text_with_default(id, answer, len, question, def, false);
+}
+
+void innamedef(char* answer, int len, std::string_view question, std::string_view def, int& ierr) {
+  static constexpr Ident id{"innamedef  ", " 1.0", "2026-12-17"};
+  ierr = 0;
+  text_with_default(id, answer, len, question, def, true);
 }
 
 void inlogicdef(bool& answer, std::string_view question, bool def, int& ierr) {

@@ -64,12 +64,12 @@ FText<40> name_question(std::string_view ftitle) {
 void ask_name(NameBuffer& name, const FText<40>& question, bool after_failure) {
   int ierr = 0;
   if (!after_failure || iocom.iunstdin == iocom.iunerrin) {
-    inchardef(name, question.trimmed(), name.sv(), ierr);
+    innamedef(name, question.trimmed(), name.sv(), ierr);
     return;
   }
   const int saved = iocom.iunstdin;
   iocom.iunstdin = iocom.iunerrin;
-  inchardef(name, question.trimmed(), name.sv(), ierr);
+  innamedef(name, question.trimmed(), name.sv(), ierr);
   iocom.iunstdin = saved;
 }
 
