@@ -1,7 +1,48 @@
-// Stereonets and diagrams: the axis symbols of stereonets.
+// Stereonets and diagrams: stereonet projections, great circles, axis symbols
+// and frame, the Mohr and triangle diagrams and the spherical azimuthal kernels.
 #pragma once
 
 namespace qov {
+
+// ---- stereonet projection (diagrams/stereo/) --------------------------------
+// The net's frame: X North, Y East, Z down. A direction is a unit vector
+// (cx, cy, cz) or an azimuth (from X towards Y) with a plunge (positive down),
+// radians. The net shows the lower hemisphere, its primitive circle of radius
+// 1 centred on the origin in user units of the current subplot. Direct
+// projections put North on the plot's x, retrograde ones East on x and North
+// on y. Hemisphere flags: 1 for a vector pointing down or horizontal, 2 for
+// one pointing up whose opposite was projected instead.
+
+// Projection in force: 1 Wulff direct, 2 Wulff retrograde, 3 Schmidt direct,
+// 4 Schmidt retrograde (default); 0 until the start-up has run.
+struct SProjType {
+  int iproj = 0;
+};
+struct SchmidtParams {
+  float angmax = 0;  // largest angular distance from the centre projected (radians)
+  float scale = 0;   // radius factor, sqrt(2): the primitive circle has radius 1
+};
+struct WulfParams {
+  float angmax = 0;
+};
+extern SProjType sprojtype;
+extern SchmidtParams schmidtparams;
+extern WulfParams wulfparams;
+
+// Set-up of the projection in force; every call re-initialises its parameters.
+void sspro(int& iproj, int inter);
+// Parameter setters (angmax in degrees).
+void sschmidt(float& angmax, int inter);
+void swulf(float& angmax, int inter);
+// n unit vectors, folded onto the lower hemisphere; x may be cx, y may be cy.
+void spcc2cc(float* x, float* y, int* ihemi, const float* cx, const float* cy, const float* cz, int n);
+// Column itype (1..3) of each of the n frames mg(3,3,n).
+void spmg2cc(float* x, float* y, int* ihemi, const float* mg, int n, int itype);
+// n directions by azimuth and plunge, not folded; x may be az, y may be pl.
+void spron(float* x, float* y, const float* az, const float* pl, int n);
+// The kernels of spron in the direct arrangement.
+void schmidtn(float* x, float* y, const float* az, const float* pl, int n);
+void wulfn(float* x, float* y, const float* az, const float* pl, int n);
 
 // The pair of axis symbols in force: 100 a radial line, 101 an arrow, any
 // other value a marker type of the plot library.
@@ -14,5 +55,49 @@ extern DspaxBk dspaxbk;
 // Set-up of the axis symbol pair; mode 200 edits the caller's pair through
 // the dialog and stores nothing.
 void sdspaxsymb(int& isymstd, int& isymalt, int inter);
+
+// ---- spherical azimuthal projection kernels (diagrams/sphere/) -------------
+// Conventions shared by the ten kernels, one file per projection:
+// - polar aspect: the centre of the projection is the pole, latitude pi/2,
+//   direction cosines (0, 0, 1); a caller wanting an oblique aspect rotates
+//   its points first;
+// - a point is (rlong, rlat) in radians, or its direction cosines (cx, cy, cz)
+//   with cx = cos lat cos lon, cy = cos lat sin lon, cz = sin lat; c = pi/2 - lat
+//   is its angular distance from the centre;
+// - the azimuth rlong is counted from the bottom of the plot (negative Y)
+//   towards positive X: X = rho sin(rlong) - x0, Y = -rho cos(rlong) - y0, or
+//   X = k cy - x0, Y = -k cx - y0 with k = rho / sin c;
+// - x0, y0 are subtracted from every point (the projected plot origin);
+// - amax (longitude-latitude forms of the orthographic, Lambert and
+//   stereographic kernels) is the largest angular distance projected: points
+//   beyond it land on the circle rho(amax) at their azimuth;
+// - ch, sh (perspective) are the cosine and sine of half the angle of view:
+//   rho = ch sin c / (1 - sh cos c), seen from 1/sh above the sphere's centre;
+// - the Lambert radius is sqrt(2) sin(c/2), the stereographic tan(c/2): with
+//   amax = pi/2 the hemisphere fills the unit disc;
+// - each point is read before it is written, so x may be rlong (or cx) and y
+//   rlat (or cy); n < 1 writes nothing; nothing is printed or kept.
+// Where a divisor vanishes the point is sent far away but finite: gnomonic
+// factor 1e20, perspective, Lambert and stereographic divisor 1e-20.
+void gnomopsll(float* x, float* y, const float* rlong, const float* rlat, int n, float x0, float y0);
+void gnomopsxyz(float* x, float* y, const float* cx, const float* cy, const float* cz, int n, float x0,
+                float y0);
+void orthogpsll(float* x, float* y, const float* rlong, const float* rlat, int n, float amax, float x0,
+                float y0);
+// cz is not read: a far-side point falls on its mirror image across the rim.
+void orthogpsxyz(float* x, float* y, const float* cx, const float* cy, const float* cz, int n, float x0,
+                 float y0);
+void perspvpsll2(float* x, float* y, const float* rlong, const float* rlat, int n, float ch, float sh, float x0,
+                 float y0);
+void perspvpsxyz2(float* x, float* y, const float* cx, const float* cy, const float* cz, int n, float ch,
+                  float sh, float x0, float y0);
+void lazeapsll(float* x, float* y, const float* rlong, const float* rlat, int n, float amax, float x0,
+               float y0);
+void lazeapsxyz(float* x, float* y, const float* cx, const float* cy, const float* cz, int n, float x0,
+                float y0);
+void inverspsll(float* x, float* y, const float* rlong, const float* rlat, int n, float amax, float x0,
+                float y0);
+void inverspsxyz(float* x, float* y, const float* cx, const float* cy, const float* cz, int n, float x0,
+                 float y0);
 
 }  // namespace qov
