@@ -2,6 +2,9 @@
 // and frame, the Mohr and triangle diagrams and the spherical azimuthal kernels.
 #pragma once
 
+#include "platform/checked_array.h"
+#include "platform/ftext.h"
+
 namespace qov {
 
 // ---- stereonet projection (diagrams/stereo/) --------------------------------
@@ -55,6 +58,41 @@ extern DspaxBk dspaxbk;
 // Set-up of the axis symbol pair; mode 200 edits the caller's pair through
 // the dialog and stores nothing.
 void sdspaxsymb(int& isymstd, int& isymalt, int inter);
+
+// ---- triangle diagram (diagrams/triangle/) ----------------------------------
+// Unit vectors of the positive octant, one component per vertex axis, drawn
+// with an oblique azimuthal projection centred by default on (1, 1, 1): the
+// first axis at lower left, the second at lower right, the third at the top.
+// Positions on the sphere are (longitude, latitude) of the data frame.
+struct FrohProjBlk {
+  int iproj = 0;      // 1 gnomonic, 2 orthographic, 3 perspective, 4 Lambert, 5 stereographic
+  int np360 = 0;      // points of a full 360-degree curve of the frame
+  int iframe = 0;     // 0 no frame, 1 triangle + small/great circles, 2 and 3 all circles
+  int ismallinc = 0;  // degrees between the small circles about the vertices (and the ticks)
+  int igreatinc = 0;  // degrees between the great circles through the vertices
+  Arr<bool, 7> lflabel;
+  bool lsmall = false, lgreat = false, ltics = false;
+  float xoffset = 0, yoffset = 0;      // projected origin, subtracted from every point
+  float rlongorig = 0, rlatorig = 0;   // origin (radians)
+  float rlongcen = 0, rlatcen = 0;     // projection centre (radians)
+  float angcen = 0;                    // largest angle from the centre (radians)
+  float angview = 0;                   // angle of view of the perspective (radians)
+  float sview = 0, cview = 0;          // sine and cosine of half the angle of view
+  Arr2<float, 3, 3> rotfroh;           // rows: local south, local east, centre
+  Arr<FText<15>, 7> flabel;
+};
+extern FrohProjBlk frohprojblk;
+
+// n points by longitude and latitude (x may be rlong, y rlat).
+void frohprojll(float* x, float* y, const float* rlong, const float* rlat, int n);
+// n unit vectors; on return cx, cy, cz hold them rotated to the projection frame.
+void frohprojxyz(float* x, float* y, float* cx, float* cy, float* cz, int n);
+// Projection choice and its parameters (degrees).
+void sfrohproj(int& iproj, int inter);
+void sfrohoblique(float& along, float& alat, int inter);
+void sfrohangle1(float& angle, int inter);
+void sfrohangle2(float& angle, int inter);
+void sfrohllorig(float& along, float& alat, int inter);
 
 // ---- spherical azimuthal projection kernels (diagrams/sphere/) -------------
 // Conventions shared by the ten kernels, one file per projection:

@@ -58,6 +58,11 @@ void start_stereonet(MainLocals&) {
   sspro(iproj, 5);
 }
 
+void start_triangle_projection(MainLocals&) {
+  int iproj = 0;
+  sfrohproj(iproj, 5);
+}
+
 // Each later subsystem adds its mode-5 call after `main_locals`, in the
 // order of the subsystems.
 constexpr StartupStep kStartup[] = {
@@ -81,6 +86,7 @@ constexpr StartupStep kStartup[] = {
     {"stt2shv", startup_call<stt2shv, 5>},
     {"sfsxstt", startup_call<sfsxstt, 5>},
     {"sspro", start_stereonet},
+    {"sfrohproj", start_triangle_projection},
     {"sfsinv4", start_inversion_setup},
 };
 

@@ -34,7 +34,10 @@ TEST(DiagramsProgram, StartUpNotices) {
   const std::size_t schmidt = at(t, " INITIALIZING SCHMIDT PROJECTION\n Azimuthal Equal Area (Lambert,1772)\n");
   EXPECT_LT(at(t, "INITIALIZING FAULT x TENSOR array"), stereo) << t;
   EXPECT_LT(stereo, schmidt);
-  EXPECT_LT(schmidt, at(t, "@ main program"));
+  const std::size_t triangle = at(t, " INITIALIZING TRIANGULAR PROJECTION\n");
+  EXPECT_LT(schmidt, triangle);
+  EXPECT_LT(triangle, at(t, " GNOMOMIC OBLIQUE\n", triangle));
+  EXPECT_LT(at(t, " GNOMOMIC OBLIQUE\n", triangle), at(t, "@ main program"));
   EXPECT_TRUE(has(t, " Modify stereo projection ..............31\n"));
   EXPECT_TRUE(has(t, " Set plot symbols .....................190\n"));
   EXPECT_TRUE(has(t, " Set plot symbols .....................290\n"));
