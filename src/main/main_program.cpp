@@ -53,6 +53,13 @@ void start_inversion_setup(MainLocals&) {
   sfsinv4(pct, iftmg, ifp, iftm, iocom.iunstdout, 5);
 }
 
+// The Mohr set-up in mode 2 (menu) or 5 (defaults), on scratch values.
+void mohr_setup(MainLocals&, int mode) {
+  FText<20> xlabel, ylabel, glabel;
+  int npts = 0, ifull = 0;
+  srepmohr(xlabel, ylabel, glabel, npts, ifull, mode);
+}
+
 void start_stereonet(MainLocals&) {
   int iproj = 0;
   sspro(iproj, 5);
@@ -85,8 +92,10 @@ constexpr StartupStep kStartup[] = {
     {"sttwrite0", startup_call<sttwrite0, 5>},
     {"stt2shv", startup_call<stt2shv, 5>},
     {"sfsxstt", startup_call<sfsxstt, 5>},
+    {"srepmohr", [](MainLocals& m) { mohr_setup(m, 5); }},
     {"sspro", start_stereonet},
     {"sfrohproj", start_triangle_projection},
+    {"sfrohrep", startup_call<sfrohrep, 9>},
     {"sfsinv4", start_inversion_setup},
 };
 
@@ -181,6 +190,7 @@ constexpr MainMenuLine kMenu[] = {
     {0, "REPRESENTATION:", nullptr, 0, nullptr, nullptr},
     {0, kRule43, nullptr, 0, nullptr, nullptr},
     {31, "Modify stereo projection ..............31", stereo_projection, 2, nullptr, nullptr},
+    {33, "Modify Mohr set up ....................33", mohr_setup, 2, nullptr, nullptr},
     {0, "", nullptr, 0, nullptr, show_fault_status},
     {0, kRule41, nullptr, 0, nullptr, nullptr},
     {100, "Read data from file ..................100", read_faults, 0, nullptr, nullptr},
