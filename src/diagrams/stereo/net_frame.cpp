@@ -100,7 +100,7 @@ void srepstereo0(int inter) {
     int ierr = 0;
     if (answer == 99) return;
     if (answer >= 1 && answer <= 6) {
-      FText<15> t;
+      FText<80> t;  // longer answers are cut to 15 when stored
       int idraw = 0, k = answer;
       srepstereolabel1(t, idraw, k, 2);
     } else if (answer == 10) {

@@ -122,7 +122,7 @@ void sfrohrep(int inter) {
     inintegdef(answer, "your choice", 99, ierr);
     if (answer == 99) return;
     if (answer >= 1 && answer <= 7) {
-      FText<15> t;
+      FText<80> t;  // longer answers are cut to 15 when stored
       int idraw = 0, k = answer;
       sfrohreplabel(t, idraw, k, 2);
     } else if (answer == 10) {
