@@ -6,6 +6,7 @@
 
 #include "dialog/dialog.h"
 #include "fault/fault.h"
+#include "histogram/histogram.h"
 #include "math/geometry.h"
 #include "misfit/misfit.h"
 #include "platform/fortio.h"
@@ -74,6 +75,7 @@ constexpr StartupStep kStartup[] = {
     {"sttwrite0", startup_call<sttwrite0, 5>},
     {"stt2shv", startup_call<stt2shv, 5>},
     {"sfsxstt", startup_call<sfsxstt, 5>},
+    {"sqovhst", startup_call<sqovhst, 5>},
     {"sfsinv4", start_inversion_setup},
 };
 
@@ -107,6 +109,11 @@ void stress_full_status(MainLocals&, int mode) {
   sttdatastatus(ilist, iocom.iunstdout, mode);
 }
 bool stress_type_set() { return sttblk1.idtypstt(sttblk1.itypstt) != 0; }
+
+void histogram_setup(MainLocals&, int mode) {
+  int iswitch = 1;
+  shstall(iswitch, mode);
+}
 
 void open_plot(MainLocals& m, int mode) { plinit(m.plotfile, mode); }
 
@@ -162,6 +169,7 @@ constexpr MainMenuLine kMenu[] = {
     {0, kRule43, nullptr, 0, nullptr, nullptr},
     {0, "REPRESENTATION:", nullptr, 0, nullptr, nullptr},
     {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {32, "Modify histogram ......................32", histogram_setup, 2, nullptr, nullptr},
     {0, "", nullptr, 0, nullptr, show_fault_status},
     {0, kRule41, nullptr, 0, nullptr, nullptr},
     {100, "Read data from file ..................100", read_faults, 0, nullptr, nullptr},
