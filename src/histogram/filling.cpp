@@ -66,9 +66,11 @@ void hstclear(int ihst) {
   s.itypehst0(ihst) = 0;
 }
 
-// The bin of a value inside the axis is the first of the bounds 2..nb+1 above
-// it. For a batch whose bounds do not decrease, a binary search finds the
-// bound that the upward scan would find; otherwise the scan itself runs.
+// The bin of a value inside the axis is the one before the first of the
+// bounds 2..nb+1 above it. When the bounds do not decrease, that bin is the
+// only b with x(b) <= v < x(b+1) (b = 1 needs no lower test): it is found
+// from the guess of the equal widths, moved to where the two tests hold;
+// otherwise the upward scan itself runs.
 void hstadd(const float* values, int n, int ihst) {
   if (!check_number(kAdd, ihst)) return;
   BlkHst8& s = blkhst8;
@@ -81,7 +83,8 @@ void hstadd(const float* values, int n, int ihst) {
   const float warn_hi = hi + 2e-6f, reject_hi = hi + 1e-5f;
   int ntot = s.ntothst0(ihst), nrej = s.nrejhst0(ihst);
   float sum = s.sumhst0(ihst);
-  const bool search = n >= 16 && std::is_sorted(x, x + nb + 1);
+  const bool guess = n >= 16 && std::is_sorted(x, x + nb + 1);
+  const float per_bin = static_cast<float>(nb) / (hi - lo);
   for (int i = 0; i < n; ++i) {
     const float v = values[i];
     int bin = 0;
@@ -92,11 +95,15 @@ void hstadd(const float* values, int n, int ihst) {
       bin = 1;
     } else if (v < hi) {
       // First k in 2..nb+1 with v < x(k); x(nb+1) = hi qualifies.
-      int k = 2;
-      if (search) k = static_cast<int>(std::upper_bound(x + 1, x + nb + 1, v) - x) + 1;
-      else
-        while (!(v < x[k - 1])) ++k;
-      bin = k - 1;
+      if (guess) {
+        const float g = (v - lo) * per_bin;
+        bin = g < 1.0f ? 1 : g >= static_cast<float>(nb) ? nb : static_cast<int>(g) + 1;
+        while (bin > 1 && v < x[bin - 1]) --bin;
+        while (!(v < x[bin])) ++bin;
+      } else {
+        bin = 1;
+        while (!(v < x[bin])) ++bin;
+      }
     } else if (!(v <= reject_hi)) {
       value_frame(true, false, ihst, hi, v);
     } else {
