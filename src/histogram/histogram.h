@@ -94,6 +94,12 @@ void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& ihst);
 // Area-weighted copy of histogram isource into itarget (kind 1 plunge, 2 dip).
 void hstweight(int itarget, int isource, int kind);
 
+// ---- drawing (into the current subplot of the open plot) ---------------------------
+// The window is the bin range over the y extent for an X-Y chart, the square
+// -ymax..ymax for a rose. A bad number is replaced by nhst (written back).
+// The counts over the frame, in the histogram's type, style and fill colour.
+void hstvalplt(int& ihst);
+
 // ---- report ------------------------------------------------------------------------
 void hstwrite(int iunit, int& ihst1, int& ihst2, int inter);
 
