@@ -51,11 +51,39 @@ inline void bad_number_mcn(std::string_view label, int ihst) {
   nb_range();
 }
 
+// The end of the report of a modification switch outside 0..3, which is
+// reset to 1 (written back).
+inline void reset_switch(int& iswitch) {
+  num("modification switch min      =", 0);
+  num("modification switch max      =", 3);
+  num("modification switch          =", iswitch);
+  range("is outside [", 0, 3);
+  iswitch = 1;
+  num("==> RESET switch             =", iswitch);
+}
+
 // The three lines of histogram numbers at the head of a setter's dialog.
 inline void dialog_numbers(int ihst) {
   num("Histogram nb            :", ihst);
   num("Current nb of histograms:", blkhst8.nhst);
   num("Maximum nb of histograms:", kNHst);
+}
+
+// The end of a menu that sets one number: its command 100, the exit, the
+// closing line.
+inline void choose_and_exit(std::string_view choose) {
+  text(kRule43);
+  text(choose);
+  text(kRule43);
+  text("EXIT .......................99");
+  menutail();
+}
+
+// The question of every menu: "your choice", default 99 (leave).
+inline int your_choice() {
+  int choice = 99, ierr = 0;
+  inintegdef(choice, "your choice", choice, ierr);
+  return choice;
 }
 
 // An even mode stays; an odd one becomes the even mode below it.

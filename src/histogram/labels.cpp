@@ -112,8 +112,8 @@ void shstlabel(char* label, int len, int& ion, int& k, int ihst, int inter) {
   if (inter % 2 == 0) {
     for (;;) {
       show_menu(work, ion, k, ihst);
-      int choice = 99, ierr = 0;
-      inintegdef(choice, "your choice", choice, ierr);
+      const int choice = your_choice();
+      int ierr = 0;
       if (choice == 99) break;
       if (choice == 1) {
         inintegvindef(k, "label index", k, 1, kNLabHst, ierr);

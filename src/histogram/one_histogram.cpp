@@ -126,12 +126,7 @@ void shst1(int ihst, int& iswitch, int inter) {
     num("current number of histograms =", blkhst8.nhst);
     num("histogram nb                 =", ihst);
     num("histogram nb =", ihst);
-    num("modification switch min      =", 0);
-    num("modification switch max      =", 3);
-    num("modification switch          =", iswitch);
-    range("is outside [", 0, 3);
-    iswitch = 1;
-    num("==> RESET switch             =", iswitch);
+    reset_switch(iswitch);
     errortail00();
   }
   if (inter == 4 || inter == 5) {
@@ -155,8 +150,7 @@ void shst1(int ihst, int& iswitch, int inter) {
   if (inter % 2 != 0) return;
   for (;;) {
     show_menu(ihst, iswitch);
-    int choice = 99, ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int choice = your_choice();
     if (choice == 99) return;
     run_setter(choice, ihst, iswitch, 2);
   }

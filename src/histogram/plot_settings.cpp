@@ -1,5 +1,7 @@
 // Histogram drawing settings: the plot type (X-Y chart or one of eight rose
 // orientations), the plot style and the fill colour, each with its menu.
+#include <span>
+
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 #include "plot/plot.h"
@@ -59,95 +61,77 @@ void style_outside(int v) {
   fio::write(iocom.iunstdout, "(10(1x,a,1x,i3))", {"[", 0, ",", 1, "]U[", 10, ",", 12, "]"});
 }
 
-int ask() {
-  int choice = 99, ierr = 0;
-  inintegdef(choice, "your choice", choice, ierr);
-  return choice;
+void style_check_lines(int v) {
+  if (v >= 0 && v <= 12) return style_outside(v);
+  num("plot style =", v);
+  text("outside");
+  range("[", 0, 12);
+}
+
+// A setting chosen among codes: the plot type or the plot style.
+struct CodeSetting {
+  Identity id;
+  std::string_view title, current, next, reset;
+  std::span<const std::string_view> lines;
+  Arr<int, kNHst> BlkHst8::*field;
+  int def;
+  bool (*ok)(int v);
+  void (*check_lines)(int v);    // a caller's value refused
+  void (*refused_lines)(int v);  // a menu answer refused
+};
+
+bool type_ok(int t) { return t >= 1 && t <= 9; }
+
+const CodeSetting kTypeSetting{kType, "Plot type setting", "Current plot type       :", "New     plot type       :",
+                               "==> RESET plot type =", kTypeLines, &BlkHst8::ipltypehst0, 1, type_ok,
+                               type_outside, type_outside};
+const CodeSetting kStyleSetting{kStyle, "Plot style setting", "Current plot style      :",
+                                "New     plot style      :", "==> RESET plot style =", kStyleLines,
+                                &BlkHst8::iplstylehst0, 11, style_ok, style_check_lines, style_outside};
+
+void run(const CodeSetting& c, int& v, int ihst, int inter) {
+  if (!valid(ihst)) return refuse_number(c.id, ihst);
+  Arr<int, kNHst>& stored = blkhst8.*c.field;
+  if (inter == 4 || inter == 5) {
+    v = c.def;
+  } else if (inter == 2 || inter == 3) {
+    v = stored(ihst);
+  } else if (!c.ok(v)) {
+    warning(c.id);
+    c.check_lines(v);
+    v = c.def;
+    num(c.reset, v);
+    warningtail00();
+  }
+  if (inter % 2 == 0) {
+    for (;;) {
+      menu_head(c.id, c.title, c.current, c.next, stored(ihst), v, ihst);
+      if (menu_lines()) {
+        for (std::string_view l : c.lines) text(l);
+        text(kRule43);
+        text("SET & EXIT ...................99");
+        menutail();
+      }
+      const int choice = your_choice();
+      if (choice == 99) break;
+      if (c.ok(choice)) {
+        v = choice;
+        continue;
+      }
+      warning(c.id);
+      c.refused_lines(choice);
+      text("==> NO ACTION");
+      warningtail00();
+    }
+  }
+  stored(ihst) = v;
 }
 
 }  // namespace
 
-void shstplotype(int& itype, int ihst, int inter) {
-  if (!valid(ihst)) return refuse_number(kType, ihst);
-  if (inter == 4 || inter == 5) {
-    itype = 1;
-  } else if (inter == 2 || inter == 3) {
-    itype = blkhst8.ipltypehst0(ihst);
-  } else if (itype < 1 || itype > 9) {
-    warning(kType);
-    type_outside(itype);
-    itype = 1;
-    num("==> RESET plot type =", itype);
-    warningtail00();
-  }
-  if (inter % 2 == 0) {
-    for (;;) {
-      menu_head(kType, "Plot type setting", "Current plot type       :", "New     plot type       :",
-                blkhst8.ipltypehst0(ihst), itype, ihst);
-      if (menu_lines()) {
-        for (std::string_view l : kTypeLines) text(l);
-        text(kRule43);
-        text("SET & EXIT ...................99");
-        menutail();
-      }
-      const int choice = ask();
-      if (choice == 99) break;
-      if (choice >= 1 && choice <= 9) {
-        itype = choice;
-        continue;
-      }
-      warning(kType);
-      type_outside(choice);
-      text("==> NO ACTION");
-      warningtail00();
-    }
-  }
-  blkhst8.ipltypehst0(ihst) = itype;
-}
+void shstplotype(int& itype, int ihst, int inter) { run(kTypeSetting, itype, ihst, inter); }
 
-void shstplotstyle(int& istyle, int ihst, int inter) {
-  if (!valid(ihst)) return refuse_number(kStyle, ihst);
-  if (inter == 4 || inter == 5) {
-    istyle = 11;
-  } else if (inter == 2 || inter == 3) {
-    istyle = blkhst8.iplstylehst0(ihst);
-  } else if (!style_ok(istyle)) {
-    warning(kStyle);
-    if (istyle < 0 || istyle > 12) {
-      num("plot style =", istyle);
-      text("outside");
-      range("[", 0, 12);
-    } else {
-      style_outside(istyle);
-    }
-    istyle = 11;
-    num("==> RESET plot style =", istyle);
-    warningtail00();
-  }
-  if (inter % 2 == 0) {
-    for (;;) {
-      menu_head(kStyle, "Plot style setting", "Current plot style      :", "New     plot style      :",
-                blkhst8.iplstylehst0(ihst), istyle, ihst);
-      if (menu_lines()) {
-        for (std::string_view l : kStyleLines) text(l);
-        text(kRule43);
-        text("SET & EXIT ...................99");
-        menutail();
-      }
-      const int choice = ask();
-      if (choice == 99) break;
-      if (style_ok(choice)) {
-        istyle = choice;
-        continue;
-      }
-      warning(kStyle);
-      style_outside(choice);
-      text("==> NO ACTION");
-      warningtail00();
-    }
-  }
-  blkhst8.iplstylehst0(ihst) = istyle;
-}
+void shstplotstyle(int& istyle, int ihst, int inter) { run(kStyleSetting, istyle, ihst, inter); }
 
 void shstfillcolor(int& icolor, int ihst, int inter) {
   if (!valid(ihst)) return refuse_number(kFill, ihst);
@@ -166,7 +150,7 @@ void shstfillcolor(int& icolor, int ihst, int inter) {
         text("SET & EXIT ...................99");
         menutail();
       }
-      const int choice = ask();
+      const int choice = your_choice();
       if (choice == 99) break;
       if (choice == 100) {
         sfillcolor(icolor, 0);

@@ -53,9 +53,12 @@ void section(int u, int h) {
   if (weighted) rec(u, "(1x,2(a10,a1),a8,a1,a10)", {"Xmin", tab, "< Xmax", tab, "N", tab, "Weight"});
   else rec(u, "(1x,2(a10,a1),a8)", {"Xmin", tab, "< Xmax", tab, "N"});
   for (int j = 1; j <= n; ++j) {
-    std::string line = " " + f3(s.xbndhst0(j, a), 10) + tab + f3(s.xbndhst0(j + 1, a), 10) + tab +
-                       iw(s.nycthst0(j, h), 8);
-    if (weighted) line += tab + f3(s.weight1(j), 10);
+    std::string line = " ";
+    for (const std::string& field : {f3(s.xbndhst0(j, a), 10), f3(s.xbndhst0(j + 1, a), 10), iw(s.nycthst0(j, h), 8)}) {
+      if (line.size() > 1) line.append(tab);
+      line.append(field);
+    }
+    if (weighted) line.append(tab).append(f3(s.weight1(j), 10));
     fio::write_record(u, line);
   }
 }

@@ -112,8 +112,7 @@ void sqovhst(int inter) {
     text(kRule43);
     text("EXIT ......................99");
     menutail();
-    int choice = 99, ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int choice = your_choice();
     if (choice == 99) return;
     if (choice == 10) {
       int iswitch = 1;

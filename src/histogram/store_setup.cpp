@@ -46,12 +46,7 @@ void check_switch(int& iswitch) {
   error(kAll);
   num("maximum number of histograms =", kNHst);
   num("current number of histograms =", blkhst8.nhst);
-  num("modification switch min      =", 0);
-  num("modification switch max      =", 3);
-  num("modification switch          =", iswitch);
-  range("is outside [", 0, 3);
-  iswitch = 1;
-  num("==> RESET switch             =", iswitch);
+  reset_switch(iswitch);
   errortail00();
 }
 
@@ -92,8 +87,7 @@ void shstall(int& iswitch, int inter) {
   const int sub = inter == 4 ? 4 : 2;
   for (;;) {
     show_global_menu(iswitch);
-    int choice = 99, ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int choice = your_choice();
     if (choice == 99) return;
     if (choice == 100 && iswitch == 3) {
       int nb = blkhst8.nhst;
@@ -130,14 +124,10 @@ void shstnb(int& nb, int inter) {
         num("Maximum nb of histograms:", kNHst);
         num("Current nb of histograms:", blkhst8.nhst);
         num("New     nb of histograms:", nb);
-        text(kRule43);
-        text("Choose nb of histograms ...100");
-        text(kRule43);
-        text("EXIT .......................99");
-        menutail();
+        choose_and_exit("Choose nb of histograms ...100");
       }
-      int choice = 99, ierr = 0;
-      inintegdef(choice, "your choice", choice, ierr);
+      const int choice = your_choice();
+      int ierr = 0;
       if (choice == 99) break;
       if (choice == 100) inintegvindef(nb, "nb of histograms to use", nb, 1, kNHst, ierr);
     }

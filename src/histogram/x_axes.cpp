@@ -176,14 +176,10 @@ void shstxind(int& ix, int& ihst, int inter) {
         num("Maximum number of X axis:", kNHst);
         num("Current X axis index    :", blkhst8.ixhst0(ihst));
         num("New     X axis index    :", ix);
-        text(kRule43);
-        text("Choose new X axis index ...100");
-        text(kRule43);
-        text("EXIT .......................99");
-        menutail();
+        choose_and_exit("Choose new X axis index ...100");
       }
-      int choice = 99, ierr = 0;
-      inintegdef(choice, "your choice", choice, ierr);
+      const int choice = your_choice();
+      int ierr = 0;
       if (choice == 99) break;
       if (choice == 100) inintegvindef(ix, "X axis index", ix, 1, kNHst, ierr);
     }
@@ -221,8 +217,8 @@ void shstxbin2(float& xmin, float& xmax, int& nbin, int& nxtic, int& nxlab, char
   if (inter % 2 == 0) {
     for (;;) {
       show_bins_menu(b, label, ihst);
-      int choice = 99, ierr = 0;
-      inintegdef(choice, "your choice", choice, ierr);
+      const int choice = your_choice();
+      int ierr = 0;
       if (choice == 99) break;
       switch (choice) {
         case 120: {

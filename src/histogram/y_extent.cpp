@@ -55,6 +55,51 @@ float estimate(int nest, float coef, int ihst) {
   return static_cast<float>(static_cast<int>(t));
 }
 
+// The menu of both extent routines; with an estimate, its formula, the
+// expected number of data and the coefficient (answer 300 estimates again).
+struct Estimate {
+  int nest;
+  float* coef;
+};
+
+void edit_extent(int ihst, float& ymin, float& ymax, const Estimate* est) {
+  const BlkHst8& s = blkhst8;
+  for (;;) {
+    head(est ? kEst : kExt);
+    if (menu_lines()) {
+      text(kRule43);
+      if (est) {
+        text("Y axis min-max estimation");
+        text("ymin = 0");
+        text("ymax = Ndata/Ninterval + coef * sqrt(Ndata)");
+      } else {
+        text("Y axis min-max setting");
+      }
+      text(kRule43);
+      axis_and_stored(ihst);
+      if (!est) count("current min               :", s.minihst0(ihst));
+      count("current number of data    :", s.ntothst0(ihst));
+      if (est) count("estimated total nb of data:", est->nest);
+      text(kRule43);
+      real("estimated ymax ..............100", ymax);
+      real("estimated ymin ..............200", ymin);
+      if (est) real("coef.........................300", *est->coef);
+      text(kRule43);
+      text("EXIT .........................99");
+      menutail();
+    }
+    const int choice = your_choice();
+    int ierr = 0;
+    if (choice == 99) return;
+    if (choice == 100) inrealdef(ymax, "y axis max value", ymax, ierr);
+    if (choice == 200) inrealdef(ymin, "y axis min value", ymin, ierr);
+    if (choice == 300 && est) {
+      inrealdef(*est->coef, "coef of sqrt(N)", *est->coef, ierr);
+      ymax = estimate(est->nest, *est->coef, ihst);
+    }
+  }
+}
+
 }  // namespace
 
 void shstyextype(int& itype, int ihst, int inter) {
@@ -92,8 +137,7 @@ void shstyextype(int& itype, int ihst, int inter) {
         text("SET & EXIT ...................99");
         menutail();
       }
-      int choice = 99, ierr = 0;
-      inintegdef(choice, "your choice", choice, ierr);
+      const int choice = your_choice();
       if (choice == 99) break;
       if (choice >= 0 && choice <= 3) {
         itype = choice;
@@ -117,30 +161,7 @@ void shstyext(float& ymin, float& ymax, int& ihst, int inter) {
     ymin = s.yminhst0(ihst);
     ymax = s.ymaxhst0(ihst);
   }
-  if (inter % 2 == 0) {
-    for (;;) {
-      head(kExt);
-      if (menu_lines()) {
-        text(kRule43);
-        text("Y axis min-max setting");
-        text(kRule43);
-        axis_and_stored(ihst);
-        count("current min               :", s.minihst0(ihst));
-        count("current number of data    :", s.ntothst0(ihst));
-        text(kRule43);
-        real("estimated ymax ..............100", ymax);
-        real("estimated ymin ..............200", ymin);
-        text(kRule43);
-        text("EXIT .........................99");
-        menutail();
-      }
-      int choice = 99, ierr = 0;
-      inintegdef(choice, "your choice", choice, ierr);
-      if (choice == 99) break;
-      if (choice == 100) inrealdef(ymax, "y axis max value", ymax, ierr);
-      if (choice == 200) inrealdef(ymin, "y axis min value", ymin, ierr);
-    }
-  }
+  if (inter % 2 == 0) edit_extent(ihst, ymin, ymax, nullptr);
   s.yminhst0(ihst) = ymin;
   s.ymaxhst0(ihst) = ymax;
 }
@@ -152,35 +173,8 @@ void shstyextest(float& ymin, float& ymax, int nest, float& coef, int& ihst, int
   ymin = 0.0f;
   ymax = estimate(nest, coef, ihst);
   if (inter % 2 == 0) {
-    for (;;) {
-      head(kEst);
-      if (menu_lines()) {
-        text(kRule43);
-        text("Y axis min-max estimation");
-        text("ymin = 0");
-        text("ymax = Ndata/Ninterval + coef * sqrt(Ndata)");
-        text(kRule43);
-        axis_and_stored(ihst);
-        count("current number of data    :", s.ntothst0(ihst));
-        count("estimated total nb of data:", nest);
-        text(kRule43);
-        real("estimated ymax ..............100", ymax);
-        real("estimated ymin ..............200", ymin);
-        real("coef.........................300", coef);
-        text(kRule43);
-        text("EXIT .........................99");
-        menutail();
-      }
-      int choice = 99, ierr = 0;
-      inintegdef(choice, "your choice", choice, ierr);
-      if (choice == 99) break;
-      if (choice == 100) inrealdef(ymax, "y axis max value", ymax, ierr);
-      if (choice == 200) inrealdef(ymin, "y axis min value", ymin, ierr);
-      if (choice == 300) {
-        inrealdef(coef, "coef of sqrt(N)", coef, ierr);
-        ymax = estimate(nest, coef, ihst);
-      }
-    }
+    Estimate e{nest, &coef};
+    edit_extent(ihst, ymin, ymax, &e);
   }
   s.yminhst0(ihst) = ymin;
   s.ymaxhst0(ihst) = ymax;

@@ -6,27 +6,14 @@
 #include <vector>
 
 #include "../main/qov_run.h"
+#include "histogram_testing.h"
 
 namespace qov::e2e {
 namespace {
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::size_t count_of(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-  return n;
-}
-
-bool in_order(const std::string& text, const std::vector<std::string>& parts) {
-  std::size_t at = 0;
-  for (const std::string& p : parts) {
-    const std::size_t f = text.find(p, at);
-    if (f == std::string::npos) return false;
-    at = f + p.size();
-  }
-  return true;
-}
+using hsttest::contains;
+using hsttest::count_of;
+using hsttest::in_order;
 
 TEST(HistogramE2e, StartUpAndTheGlobalTable) {
   const QovRun run = run_qov("\n32\n99\n9999\n");

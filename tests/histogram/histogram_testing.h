@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../dialog/dialog_testing.h"
 #include "histogram/histogram.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -35,18 +36,10 @@ inline bool in_order(const std::string& text, const std::vector<std::string>& pa
   return true;
 }
 
-class HistogramTest : public ::testing::Test {
+class HistogramTest : public testing_dialog::DialogTest {
  protected:
   void SetUp() override {
-    fio::reset_units();
-    fio::attach_output_buffer(6);
-    iocom = IoCom{};
-    iocom.iunstdin = 5;
-    iocom.iunstdout = 6;
-    iocom.iunerrin = 5;
-    iocom.iunerrout = 6;
-    iocom.lwito(1) = true;
-    iocom.lwito(2) = true;
+    DialogTest::SetUp();
     plt1blk = Plt1Blk{};
     plt2blk = Plt2Blk{};
     pltcharblk = PltCharBlk{};
@@ -56,8 +49,6 @@ class HistogramTest : public ::testing::Test {
     qovhisblk = QovHisBlk{};
     fio::take_output(6);
   }
-  void TearDown() override { fio::reset_units(); }
-  static void answers(const std::string& text) { fio::attach_input_text(5, text); }
   static std::string out() { return fio::take_output(6); }
   // The store as the start-up leaves it.
   static void standard() {

@@ -256,7 +256,9 @@ TEST_F(SetupTest, ExtentEstimateFromTheExpectedNumberOfData) {
     shstyextest(ymin, ymax, c.nest, coef, ihst, 3);
     const double t = static_cast<double>(std::max(c.nest, 0)) / blkhst8.nbinhst0(c.ihst) +
                      c.coef * std::sqrt(static_cast<double>(std::max(c.nest, 0))) + 0.001;
-    if (std::fabs(t) < 1e9) EXPECT_EQ(ymax, std::trunc(t)) << c.nest;
+    if (std::fabs(t) < 1e9) {
+      EXPECT_EQ(ymax, std::trunc(t)) << c.nest;
+    }
     EXPECT_EQ(ymax, c.ymax) << c.nest;
     EXPECT_EQ(ymin, 0.0f);
     EXPECT_EQ(blkhst8.ymaxhst0(c.ihst), c.ymax);
