@@ -7,6 +7,7 @@
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
 #include "fault/fault.h"
+#include "histogram/histogram.h"
 #include "math/geometry.h"
 #include "misfit/misfit.h"
 #include "platform/fortio.h"
@@ -93,6 +94,7 @@ constexpr StartupStep kStartup[] = {
     {"stt2shv", startup_call<stt2shv, 5>},
     {"sfsxstt", startup_call<sfsxstt, 5>},
     {"srepmohr", [](MainLocals& m) { mohr_setup(m, 5); }},
+    {"sqovhst", startup_call<sqovhst, 5>},
     {"sspro", start_stereonet},
     {"sfrohproj", start_triangle_projection},
     {"sfrohrep", startup_call<sfrohrep, 9>},
@@ -133,6 +135,11 @@ bool stress_type_set() { return sttblk1.idtypstt(sttblk1.itypstt) != 0; }
 void stereo_projection(MainLocals&, int mode) {
   int iproj = 0;
   sspro(iproj, mode);
+}
+
+void histogram_setup(MainLocals&, int mode) {
+  int iswitch = 1;
+  shstall(iswitch, mode);
 }
 
 void open_plot(MainLocals& m, int mode) { plinit(m.plotfile, mode); }
@@ -190,6 +197,7 @@ constexpr MainMenuLine kMenu[] = {
     {0, "REPRESENTATION:", nullptr, 0, nullptr, nullptr},
     {0, kRule43, nullptr, 0, nullptr, nullptr},
     {31, "Modify stereo projection ..............31", stereo_projection, 2, nullptr, nullptr},
+    {32, "Modify histogram ......................32", histogram_setup, 2, nullptr, nullptr},
     {33, "Modify Mohr set up ....................33", mohr_setup, 2, nullptr, nullptr},
     {0, "", nullptr, 0, nullptr, show_fault_status},
     {0, kRule41, nullptr, 0, nullptr, nullptr},
