@@ -103,7 +103,7 @@ void annotated_axis(std::string_view name, float x1, float y1, float x2, float y
   }
   if (tics && !(rn * static_cast<float>(nasubint > 1 ? nasubint : 1) <= kMaxTics)) {
     warninghead(name, kVers, kDate);
-    text("Too many annotation tics:");
+    text("Too many or undefined tics:");
     bounds_lines(wau1, wau2, waud);
     text("=> SKIPPING TICS");
     warningtail00();

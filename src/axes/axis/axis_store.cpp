@@ -3,6 +3,7 @@
 #include <string>
 
 #include "axes/axes.h"
+#include "axes/menu_rows.h"
 #include "dialog/dialog.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -14,9 +15,8 @@ AxisBlk7b axisblk7b;
 
 namespace {
 
-struct Identity {
-  std::string_view name, vers, date;
-};
+using axmenu::Identity;
+using axmenu::head;
 constexpr Identity kSnaxis{"snaxis", " 2.1", "2012-05-09"};
 constexpr Identity kAxis1{"s1axis1", " 3.1", "2012-05-09"};
 constexpr Identity kAxis{"s1axis", " 3.1", "2012-05-09"};
@@ -32,8 +32,6 @@ void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(5(1x,a,1x
 void rline(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a35,3(1x,f9.3))", {t, v}); }
 void tline(std::string_view t, std::string_view v) { fio::write(iocom.iunstdout, "(5(1x,a))", {t, v}); }
 void gline(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,g13.6)", {t, v}); }
-
-void head(const Identity& id) { submenuhead(id.name, id.vers, id.date); }
 
 bool loads(int inter) { return inter == 2 || inter == 3 || inter == 10; }
 bool defaults(int inter) { return inter == 4 || inter == 5; }
@@ -97,36 +95,32 @@ void axis_menu(const Identity& id, const AxisValues& v, int iaxis) {
   ivalue("nb of subtics intervals..........25", v.nasubint);
   tline("axis label ......................26", label);
   if (v.nlabintk) ivalue("nb of tics intervals for label ..27", *v.nlabintk);
-  text(kRule43);
-  text("EXIT.............................99");
-  menutail();
+  axmenu::axis_menu_exit();
 }
 
 void axis_dialog(const Identity& id, const AxisValues& v, int iaxis) {
   for (;;) {
     axis_menu(id, v, iaxis);
-    int choice = 99, ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int choice = axmenu::your_choice();
+    if (choice == 99) return;
+    // The user bounds follow the annotation on a linked axis: not asked.
     const bool linked = axisblk7a.iuswdtyp(iaxis) == 1;
-    switch (choice) {
-      case 1: if (!linked) inrealdef(v.usa1, "user initial value", v.usa1, ierr); break;
-      case 2: if (!linked) inrealdef(v.usa2, "user final value", v.usa2, ierr); break;
-      case 20: inrealdef(v.wau1, "annotation initial value", v.wau1, ierr); break;
-      case 21: inrealdef(v.wau2, "annotation final value", v.wau2, ierr); break;
-      case 22: inrealdef(v.waud, "annotation increment", v.waud, ierr); break;
-      case 23: inrealdef(v.walas, "annotation size in cm", v.walas, ierr); break;
-      case 24: inintegdef(v.nawdig, "nb of digits after dec. point", v.nawdig, ierr); break;
-      case 25: inintegdef(v.nasubint, "nb of intervals between tics", v.nasubint, ierr); break;
-      case 26: {
-        const std::string current(v.walab, static_cast<std::size_t>(v.len));
-        inchardef(v.walab, v.len, "axis label", current, ierr);
-        break;
-      }
-      case 27:
-        if (v.nlabintk) inintegdef(*v.nlabintk, "nb of tics intervals for label", *v.nlabintk, ierr);
-        break;
-      case 99: return;
-      default: break;
+    if (!linked && axmenu::ask_row({{1, "user initial value", &v.usa1}, {2, "user final value", &v.usa2}}, choice))
+      continue;
+    if (axmenu::ask_row({{20, "annotation initial value", &v.wau1},
+                         {21, "annotation final value", &v.wau2},
+                         {22, "annotation increment", &v.waud},
+                         {23, "annotation size in cm", &v.walas},
+                         {24, "nb of digits after dec. point", nullptr, &v.nawdig},
+                         {25, "nb of intervals between tics", nullptr, &v.nasubint}},
+                        choice)) {
+      continue;
+    }
+    if (v.nlabintk && axmenu::ask_row({{27, "nb of tics intervals for label", nullptr, v.nlabintk}}, choice)) continue;
+    if (choice == 26) {
+      int ierr = 0;
+      const std::string current(v.walab, static_cast<std::size_t>(v.len));
+      inchardef(v.walab, v.len, "axis label", current, ierr);
     }
   }
 }
@@ -243,12 +237,10 @@ void s1axlabel(char* walab, int len, int iaxis, int inter) {
     text(kRule42);
     ivalue("SETTING UP AXIS   #", iaxis);
     tline("axis label ......................26", std::string_view(walab, static_cast<std::size_t>(len)));
-    text(kRule43);
-    text("EXIT.............................99");
-    menutail();
-    int choice = 99, ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    axmenu::axis_menu_exit();
+    const int choice = axmenu::your_choice();
     if (choice == 99) break;
+    int ierr = 0;
     if (choice == 26) {
       const std::string current(walab, static_cast<std::size_t>(len));
       inchardef(walab, len, "axis label", current, ierr);
@@ -294,13 +286,11 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int inter) {
       text(iuswdtyp == 1 ? "user space = annotation" : "user space and annotations independent");
       ivalue("user space versus annotations ...10", iuswdtyp);
       gline("annotations/user scaling  .......20", waous);
-      text(kRule43);
-      text("EXIT.............................99");
-      menutail();
+      axmenu::axis_menu_exit();
     }
-    int choice = 99, ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int choice = axmenu::your_choice();
     if (choice == 99) break;
+    int ierr = 0;
     if (choice == 10) {
       text("link between user units and annotations:");
       text("annotation & user independent ....0");
@@ -363,8 +353,7 @@ void snaxis(int inter) {
       text("EXIT.............................99");
       menutail();
     }
-    int choice = 99, ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int choice = axmenu::your_choice();
     if (choice == 99) return;
     if (choice >= 1 && choice <= kNAxis) {
       edit_axis(choice, inter);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "axes/axes.h"
+#include "axes/menu_rows.h"
 #include "dialog/dialog.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -129,24 +130,23 @@ void m1axis01(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, f
     text(rule);
     text("EXIT.............................99");
     text(rule);
-    int choice = 99, ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
-    switch (choice) {
-      case 1: inrealdef(usa1, "user initial value", usa1, ierr); break;
-      case 2: inrealdef(usa2, "user final value", usa2, ierr); break;
-      case 20: inrealdef(wau1, "annotation initial value", wau1, ierr); break;
-      case 21: inrealdef(wau2, "annotation final value", wau2, ierr); break;
-      case 22: inrealdef(waud, "annotation increment", waud, ierr); break;
-      case 23: inrealdef(walas, "annotation size in cm", walas, ierr); break;
-      case 24: inintegdef(nawdig, "nb of digits after dec. point", nawdig, ierr); break;
-      case 25: inintegdef(nasubint, "nb of subtics between tics", nasubint, ierr); break;
-      case 26: {
-        const std::string current(label);
-        inchardef(walab, len, "axis label (character*20)", current, ierr);
-        break;
-      }
-      case 99: return;
-      default: break;
+    const int choice = axmenu::your_choice();
+    if (choice == 99) return;
+    if (axmenu::ask_row({{1, "user initial value", &usa1},
+                         {2, "user final value", &usa2},
+                         {20, "annotation initial value", &wau1},
+                         {21, "annotation final value", &wau2},
+                         {22, "annotation increment", &waud},
+                         {23, "annotation size in cm", &walas},
+                         {24, "nb of digits after dec. point", nullptr, &nawdig},
+                         {25, "nb of subtics between tics", nullptr, &nasubint}},
+                        choice)) {
+      continue;
+    }
+    if (choice == 26) {
+      int ierr = 0;
+      const std::string current(label);
+      inchardef(walab, len, "axis label (character*20)", current, ierr);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "axes/axes.h"
+#include "axes/menu_rows.h"
 #include "dialog/dialog.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -11,9 +12,7 @@ namespace qov {
 
 namespace {
 
-struct Identity {
-  std::string_view name, vers, date;
-};
+using axmenu::Identity;
 constexpr Identity kAxes{"s1bx2ax", " 3.1", "2012-05-09"};
 constexpr Identity kBox{"s1bx2d", " 1.4", "2012-05-09"};
 constexpr Identity kDraw{"d1bx2d", " 2.1", "2012-05-09"};
@@ -88,12 +87,6 @@ bool axes_answer(int choice, int& ixaxis, int& iyaxis, bool with_nlab) {
   return true;
 }
 
-int ask_choice() {
-  int choice = 99, ierr = 0;
-  inintegdef(choice, "your choice", choice, ierr);
-  return choice;
-}
-
 void border_question(int& value, std::string_view question) {
   text(kRule43);
   text("Border types:");
@@ -117,17 +110,17 @@ void s1bx2ax(int& ixaxis, int& iyaxis, int ibox, int inter) {
     ixaxis = axisblk7a.ixbox(ibox);
     iyaxis = axisblk7a.iybox(ibox);
   } else if (defaults(inter)) {
-    submenuhead(kAxes.name, kAxes.vers, kAxes.date);
+    axmenu::head(kAxes);
     ivalue("INITIALIZING BOX NB", ibox);
     ixaxis = 1;
     iyaxis = 2;
   }
   while (inter % 2 == 0) {
-    submenuhead(kAxes.name, kAxes.vers, kAxes.date);
+    axmenu::head(kAxes);
     axes_lines(ibox, ixaxis, iyaxis);
     text("EXIT.............................99");
     menutail();
-    const int choice = ask_choice();
+    const int choice = axmenu::your_choice();
     if (choice == 99) break;
     axes_answer(choice, ixaxis, iyaxis, true);
   }
@@ -155,7 +148,7 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, 
     izero = a.ixy0box(ibox);
     set_label(axisblk7b.boxlab(ibox).sv());
   } else if (defaults(inter)) {
-    submenuhead(kBox.name, kBox.vers, kBox.date);
+    axmenu::head(kBox);
     ivalue("INITIALIZING BOX NB", ibox);
     ixaxis = 1;
     iyaxis = 2;
@@ -169,7 +162,7 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, 
   }
   label.resize(n, ' ');
   while (inter % 2 == 0) {
-    submenuhead(kBox.name, kBox.vers, kBox.date);
+    axmenu::head(kBox);
     axes_lines(ibox, ixaxis, iyaxis);
     text("Border types:");
     ivalue("left ............................30", ibleft);
@@ -181,10 +174,8 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, 
     ivalue("Clipping ........................40", iclip);
     ivalue("X=0 & Y=0 mark line .............50", izero);
     text("Change box label ................60");
-    text(kRule43);
-    text("EXIT.............................99");
-    menutail();
-    const int choice = ask_choice();
+    axmenu::axis_menu_exit();
+    const int choice = axmenu::your_choice();
     if (choice == 99) break;
     if (axes_answer(choice, ixaxis, iyaxis, false)) continue;
     int ierr = 0;

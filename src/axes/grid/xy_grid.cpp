@@ -4,6 +4,7 @@
 #include <string>
 
 #include "axes/axes.h"
+#include "axes/menu_rows.h"
 #include "dialog/answer_input.h"
 #include "dialog/dialog.h"
 #include "platform/fortio.h"
@@ -92,30 +93,33 @@ void grid_menu(const GridArgs& g) {
       text("EXIT ..........................99");
       menutail();
     }
-    int choice = 99, ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
-    switch (choice) {
-      case 10: read_three(" enter X mini, maxi and increment", g.xmin, g.xmax, g.xinc); break;
-      case 11: inrealdef(g.xmin, "X minimum", g.xmin, ierr); break;
-      case 12: inrealdef(g.xmax, "X maximum", g.xmax, ierr); break;
-      case 13: inrealdef(g.xinc, "X increment", g.xinc, ierr); break;
-      case 20: read_three(" enter Y mini, maxi and increment", g.ymin, g.ymax, g.yinc); break;
-      case 21: inrealdef(g.ymin, "Y minimum", g.ymin, ierr); break;
-      case 22: inrealdef(g.ymax, "Y maximum", g.ymax, ierr); break;
-      case 23: inrealdef(g.yinc, "Y increment", g.yinc, ierr); break;
-      case 31: inintegdef(g.nptline, "nb of pts per grid line", g.nptline, ierr); break;
-      case 32: inintegdef(g.npttic, "nb of pts per tick", g.npttic, ierr); break;
-      case 33: inrealdef(g.ticsize, "tic size", g.ticsize, ierr); break;
-      case 34: inintegvindef(g.ndec, "nb of tick labels decimals", g.ndec, 0, 6, ierr); break;
-      case 40:
-        text("no grid ..........0");
-        text("regular grid .....1");
-        text("ticks out grid ...2");
-        text("ticks in  grid....3");
-        inintegvindef(g.itype, "your choice", g.itype, 0, 3, ierr);
-        break;
-      case 99: return;
-      default: break;
+    const int choice = axmenu::your_choice();
+    if (choice == 99) return;
+    if (axmenu::ask_row({{11, "X minimum", &g.xmin},
+                         {12, "X maximum", &g.xmax},
+                         {13, "X increment", &g.xinc},
+                         {21, "Y minimum", &g.ymin},
+                         {22, "Y maximum", &g.ymax},
+                         {23, "Y increment", &g.yinc},
+                         {31, "nb of pts per grid line", nullptr, &g.nptline},
+                         {32, "nb of pts per tick", nullptr, &g.npttic},
+                         {33, "tic size", &g.ticsize}},
+                        choice)) {
+      continue;
+    }
+    int ierr = 0;
+    if (choice == 10) {
+      read_three(" enter X mini, maxi and increment", g.xmin, g.xmax, g.xinc);
+    } else if (choice == 20) {
+      read_three(" enter Y mini, maxi and increment", g.ymin, g.ymax, g.yinc);
+    } else if (choice == 34) {
+      inintegvindef(g.ndec, "nb of tick labels decimals", g.ndec, 0, 6, ierr);
+    } else if (choice == 40) {
+      text("no grid ..........0");
+      text("regular grid .....1");
+      text("ticks out grid ...2");
+      text("ticks in  grid....3");
+      inintegvindef(g.itype, "your choice", g.itype, 0, 3, ierr);
     }
   }
 }
