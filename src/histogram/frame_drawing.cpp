@@ -162,18 +162,7 @@ void rose_frame(int ihst, int itype, const TickRow& row) {
 
 void hstfrmplt(int& ihst) {
   BlkHst8& s = blkhst8;
-  if (!valid(ihst)) {
-    error(kFrm);
-    bad_number_nca(ihst);
-    if (s.nhst < 1) {
-      text("==> EXITING WITHOUT ACTION");
-      errortail00();
-      return;
-    }
-    ihst = s.nhst;
-    num("==> RESET histogram nb =", ihst);
-    errortail00();
-  }
+  if (!fall_back_on_last(kFrm, ihst, bad_number_nca)) return;
   float angle = 0.0f;
   int justif = 0;
   stextangle(angle, 3);
