@@ -193,5 +193,16 @@ TEST_F(FillingTest, CompletionStatesAndTheExtent) {
   EXPECT_EQ(y2, 10.0f);
 }
 
+TEST_F(FillingTest, AReplacedNumberIsWrittenBackIntoTheQuantitysSlot) {
+  standard();
+  int nb = 3;
+  shstnb(nb, 1);
+  float x1, x2, y1, y2;
+  ghstsize(x1, x2, y1, y2, qovhisblk.ihstnum(2));  // the dip histogram, 5, is no longer in use
+  EXPECT_TRUE(contains(out(), "==> RESET histogram nb =   3"));
+  EXPECT_EQ(qovhisblk.ihstnum(2), 3);
+  EXPECT_EQ(x2, 180.0f);  // the extent of histogram 3
+}
+
 }  // namespace
 }  // namespace qov::hsttest
