@@ -1,5 +1,5 @@
-// Axes, grids and curves: the curve library (running point, point buffers,
-// levels, fixed parameters), circles, arcs and arrows, annotated axes and boxes.
+// Axes, grids and curves: the curve library and its point buffers, circles,
+// arcs and arrows, annotated axes and boxes with their store, and the X-Y grid.
 #pragma once
 
 #include <string_view>

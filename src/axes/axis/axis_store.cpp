@@ -137,9 +137,14 @@ void checked_increment(const Identity& id, const AxisValues& v, int iaxis, int i
     fio::write(iocom.iunstdout, "(1x,a,1x,f9.3)", {"initial value      =", v.wau1});
     fio::write(iocom.iunstdout, "(1x,a,1x,f9.3)", {"final   value      =", v.wau2});
     fio::write(iocom.iunstdout, "(1x,a,1x,f9.3)", {"increment          =", v.waud});
-    if (v.waud != 0.0f) v.waud = -v.waud;
-    else if (v.wau1 != v.wau2) v.waud = 0.5f * (v.wau2 - v.wau1);
-    else v.waud = 1.0f;  // equal bounds: half their distance would be 0 again
+    if (v.waud != 0.0f) {
+      v.waud = -v.waud;
+    } else if (v.wau1 != v.wau2) {
+      v.waud = 0.5f * (v.wau2 - v.wau1);
+      if (v.waud == 0.0f) v.waud = v.wau2 - v.wau1;  // half the least distance is no distance
+    } else {
+      v.waud = 1.0f;  // equal bounds: half their distance would be 0 again
+    }
     fio::write(iocom.iunstdout, "(1x,a,1x,f9.3)", {"=> RESET increment =", v.waud});
     warningtail00();
   }

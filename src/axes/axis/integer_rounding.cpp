@@ -1,5 +1,6 @@
 // Axes over integer ranges: the origin moved to a multiple of a base, and the
 // increment, sub-intervals and ticks per number chosen from the range's width.
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -28,7 +29,17 @@ constexpr Row kAngles200[] = {{5, 1, 1, 1},     {30, 5, 5, 1},     {90, 15, 3, 1
                               {720, 90, 3, 1},  {1440, 180, 2, 1}, {3600, 360, 4, 1}, {INT_MAX, 1800, 5, 1}};
 constexpr Row kAngles210[] = {{5, 1, 1, 1},     {30, 5, 5, 1},     {90, 5, 5, 2},    {180, 15, 3, 2},
                               {720, 90, 3, 1},  {1440, 180, 2, 1}, {3600, 360, 4, 1}, {INT_MAX, 1800, 5, 1}};
+constexpr Row kCounts100[] = {{5, 1, 1, 1}, {9, 2, 2, 1}};
 constexpr Row kCounts110[] = {{5, 1, 1, 1}, {9, 2, 2, 1}, {25, 5, 5, 1}, {99, 5, 5, 2}};
+
+// Wider counts by the fractional part f of the width's decimal logarithm
+// (thresholds log 2.5, log 2, log 5): increment 10^(n + shift) x num / den.
+struct DecadeRow {
+  float fmax;
+  int num, den, nsub, nlab;
+};
+constexpr DecadeRow kDecades100[] = {{0.3979402f, 1, 2, 5, 1}, {0.6989701f, 1, 2, 5, 2}, {FLT_MAX, 1, 1, 2, 2}};
+constexpr DecadeRow kDecades110[] = {{0.3010302f, 1, 1, 5, 2}, {0.6989701f, 1, 1, 2, 5}, {FLT_MAX, 5, 1, 5, 2}};
 
 template <std::size_t N>
 bool from_table(const Row (&rows)[N], int a, int& inc, int& nsub, int& nlab) {
@@ -72,25 +83,22 @@ int rounded_origin(int iorig0, int b) {
 
 void int2sbint2(int& inc, int& nsub, int& nlab, int iwidth, int itype) {
   const int a = iwidth == INT_MIN ? INT_MAX : std::abs(iwidth);
-  int n = 0;
-  float f = 0.0f;
-  if (itype == 100) {
-    if (a <= 5) {
-      inc = 1, nsub = 1, nlab = 1;
-    } else if (a <= 9) {
-      inc = 2, nsub = 2, nlab = 1;
-    } else {
+  if (itype == 100 || itype == 110) {
+    const bool wide = itype == 100 ? !from_table(kCounts100, a, inc, nsub, nlab)
+                                   : !from_table(kCounts110, a, inc, nsub, nlab);
+    if (wide) {
+      int n = 0;
+      float f = 0.0f;
       log_parts(a, n, f);
-      if (f <= 0.3979402f) inc = power10(n) / 2, nsub = 5, nlab = 1;
-      else if (f <= 0.6989701f) inc = power10(n) / 2, nsub = 5, nlab = 2;
-      else inc = power10(n), nsub = 2, nlab = 2;
-    }
-  } else if (itype == 110) {
-    if (!from_table(kCounts110, a, inc, nsub, nlab)) {
-      log_parts(a, n, f);
-      if (f <= 0.3010302f) inc = power10(n - 1), nsub = 5, nlab = 2;
-      else if (f <= 0.6989701f) inc = power10(n - 1), nsub = 2, nlab = 5;
-      else inc = 5 * power10(n - 1), nsub = 5, nlab = 2;
+      const int p = power10(itype == 100 ? n : n - 1);
+      for (const DecadeRow& r : itype == 100 ? kDecades100 : kDecades110) {
+        if (f <= r.fmax) {
+          inc = p * r.num / r.den;
+          nsub = r.nsub;
+          nlab = r.nlab;
+          break;
+        }
+      }
     }
   } else if (itype == 200) {
     from_table(kAngles200, a, inc, nsub, nlab);

@@ -81,7 +81,9 @@ TEST_F(AxisStoreTest, IncrementLeadsFromTheFirstToTheLastAnnotation) {
     bool warned;
   };
   const Case cases[] = {{0, 10, -5, 5, true},  {0, 10, 0, 5, true},  {10, 0, 2, -2, true},
-                        {4, 4, 3, 3, false},   {4, 4, 0, 1, true},   {0, 10, 2.5f, 2.5f, false}};
+                        {4, 4, 3, 3, false},   {4, 4, 0, 1, true},   {0, 10, 2.5f, 2.5f, false},
+                        // The least distance between two reals: its half would be 0 again.
+                        {0, 1.4e-45f, 0, 1.4e-45f, true}};
   for (const Case& c : cases) {
     store(4, c.w1, c.w2, c.wd);
     const std::string t = out();

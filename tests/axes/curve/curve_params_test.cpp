@@ -155,8 +155,12 @@ TEST_F(CurveParamsTest, FixedParameterForms) {
     scparfix1(name, type, real, integer, value, index, 1);
     EXPECT_EQ(pfixblock.pfix(2), c.real_after);
     EXPECT_EQ(pfixblock.ipfix(2), c.integer_after);
-    if (c.value_after) EXPECT_EQ(pfixblock.pfixvalue(2), c.value_after);
-    if (c.info) EXPECT_EQ(pfixblock.pfixinfo(2), c.info);
+    if (c.value_after) {
+      EXPECT_EQ(pfixblock.pfixvalue(2), c.value_after);
+    }
+    if (c.info) {
+      EXPECT_EQ(pfixblock.pfixinfo(2), c.info);
+    }
     EXPECT_EQ(out(), "");
   }
 }

@@ -113,7 +113,9 @@ TEST_F(RunningPointTest, CountFromTheIncrement) {
     EXPECT_EQ(ptblock.np, c.np) << c.type << " " << c.ptd;
     EXPECT_NEAR(ptblock.ptd, c.ptd_after, 1e-7) << c.type << " " << c.ptd;
     EXPECT_FLOAT_EQ(ptblock.rnseg, static_cast<float>(c.np - 1));
-    if (c.messages.empty()) EXPECT_EQ(t, "");
+    if (c.messages.empty()) {
+      EXPECT_EQ(t, "");
+    }
     for (const char* m : c.messages) EXPECT_TRUE(contains(t, m)) << m << "\n" << t;
   }
   // A long increment: the whole range from pti in 1000 points.

@@ -70,11 +70,14 @@ TEST_F(GridTest, DefaultRegularGrid) {
   EXPECT_EQ(c.ticks, 84);
   ASSERT_EQ(c.xs.size(), 21u);
   for (int i = 0; i <= 20; ++i) EXPECT_NEAR(c.xs[static_cast<std::size_t>(i)], 10 - i, 1e-5);  // right to left
+  int full = 0;
   for (const auto& p : paths()) {
     if (p.size() == 4 && std::fabs(p[0].y + 10) < 1e-5f && std::fabs(p[3].y - 10) < 1e-5f) {
       EXPECT_NEAR(p[2].y, 0, 1e-5);  // 2 segments: 3 points after the move
+      ++full;
     }
   }
+  EXPECT_EQ(full, 21);
   const auto texts = texts_cm();
   ASSERT_EQ(texts.size(), 84u);
   EXPECT_EQ(texts[0].text, "10.0");
@@ -118,10 +121,15 @@ TEST_F(GridTest, FrameTypesTicksOutAndIn) {
     EXPECT_EQ(c.ylines, 2);
     EXPECT_EQ(c.ticks, 84);
     // The bottom tick at x = 10 ends 0.5 below (out) or above (in) the frame.
+    int found = 0;
     for (const auto& p : paths()) {
-      if (p.size() == 4 && p[0].x == 10.0f && p[0].y == -10.0f && p[3].x == 10.0f && std::fabs(p[3].y + 10) < 0.6f)
+      if (p.size() == 4 && std::fabs(p[0].x - 10) < 1e-4f && std::fabs(p[0].y + 10) < 1e-4f &&
+          std::fabs(p[3].x - 10) < 1e-4f && std::fabs(p[3].y + 10) < 0.6f) {
         EXPECT_NEAR(p[3].y, type == 2 ? -10.5 : -9.5, 1e-5);
+        ++found;
+      }
     }
+    EXPECT_EQ(found, 1);
     EXPECT_EQ(texts_cm().size(), 84u);
   }
   for (int type : {0, 7, -1}) {
