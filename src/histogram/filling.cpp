@@ -155,22 +155,13 @@ void hstcompend(int ihst) {
 
 void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& ihst) {
   BlkHst8& s = blkhst8;
-  if (!valid(ihst)) {
-    error(kSize);
-    bad_number_mcn("histogram nb =", ihst);
-    if (s.nhst < 1) {
-      // No histogram to fall back on: the default extent, nothing read.
-      text("==> EXITING WITHOUT ACTION");
-      errortail00();
-      xmin = 0.0f;
-      xmax = 10.0f;
-      ymin = 0.0f;
-      ymax = 10.0f;
-      return;
-    }
-    ihst = s.nhst;
-    num("==> RESET histogram nb =", ihst);
-    errortail00();
+  if (!fall_back_on_last(kSize, ihst, [](int h) { bad_number_mcn("histogram nb =", h); })) {
+    // No histogram to fall back on: the default extent, nothing read.
+    xmin = 0.0f;
+    xmax = 10.0f;
+    ymin = 0.0f;
+    ymax = 10.0f;
+    return;
   }
   const int ix = s.ixhst0(ihst);
   xmin = s.xbndhst0(1, ix);

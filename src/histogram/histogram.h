@@ -97,7 +97,9 @@ void hstweight(int itarget, int isource, int kind);
 // ---- drawing (into the current subplot of the open plot) ---------------------------
 // The window is the bin range over the y extent for an X-Y chart, the square
 // -ymax..ymax for a rose. A bad number is replaced by nhst (written back).
-// The counts over the frame, in the histogram's type, style and fill colour.
+// The frame: the annotated box of an X-Y chart, or the circles, ticks and
+// labels of a rose; then the counts over it, in the histogram's style.
+void hstfrmplt(int& ihst);
 void hstvalplt(int& ihst);
 
 // ---- report ------------------------------------------------------------------------

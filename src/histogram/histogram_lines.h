@@ -51,6 +51,25 @@ inline void bad_number_mcn(std::string_view label, int ihst) {
   nb_range();
 }
 
+// A histogram number outside 1..nhst in the extent and drawing routines:
+// the report (its number lines written by `lines`), then the number in use
+// nhst is taken (written back); false, after "==> EXITING WITHOUT ACTION",
+// when no histogram is in use.
+inline bool fall_back_on_last(const Identity& id, int& ihst, void (*lines)(int ihst)) {
+  if (valid(ihst)) return true;
+  error(id);
+  lines(ihst);
+  if (blkhst8.nhst < 1) {
+    text("==> EXITING WITHOUT ACTION");
+    errortail00();
+    return false;
+  }
+  ihst = blkhst8.nhst;
+  num("==> RESET histogram nb =", ihst);
+  errortail00();
+  return true;
+}
+
 // The end of the report of a modification switch outside 0..3, which is
 // reset to 1 (written back).
 inline void reset_switch(int& iswitch) {

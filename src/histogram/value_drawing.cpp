@@ -78,18 +78,7 @@ void per_datum(int ihst, int n, const float* x, int itype) {
 
 void hstvalplt(int& ihst) {
   BlkHst8& s = blkhst8;
-  if (!valid(ihst)) {
-    error(kVal);
-    bad_number_nca(ihst);
-    if (s.nhst < 1) {
-      text("==> EXITING WITHOUT ACTION");
-      errortail00();
-      return;
-    }
-    ihst = s.nhst;
-    num("==> RESET histogram nb =", ihst);
-    errortail00();
-  }
+  if (!fall_back_on_last(kVal, ihst, bad_number_nca)) return;
   const int ix = s.ixhst0(ihst);
   if (s.ipltypehst0(ihst) < 1 || s.ipltypehst0(ihst) > 9) {
     warning(kVal);

@@ -1,7 +1,9 @@
 // Histogram drawing through the recording device: the point lists of the
 // styles, the orientation of every rose type against its formula, the y ticks,
 // circles, sectors, radial ticks and labels of the frames.
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "../plot/recording_device.h"
@@ -157,6 +159,145 @@ TEST_F(HstDrawing, EveryRoseTypeFollowsItsFormula) {
   }
 }
 
+TEST_F(HstDrawing, YTicksFromTheExtent) {
+  struct Case {
+    float ymin, ymax;
+    int step, per_number;
+  };
+  const Case cases[] = {{0, 10, 1, 2},     {0, 11, 5, 1},      {0, 100, 10, 2},       {0, 101, 50, 1},
+                        {0, 10.9999f, 5, 1}, {995, 1000, 1, 1}, {0, 600000, 100000, 2}, {0, 3e9f, 100000, 2},
+                        {5, 2, 1, 1}};
+  for (const Case& k : cases) {
+    blkhst8.yminhst0(1) = k.ymin;
+    blkhst8.ymaxhst0(1) = k.ymax;
+    blkhst8.ipltypehst0(1) = 0;  // no drawing: the ticks are still chosen
+    int ihst = 1;
+    hstfrmplt(ihst);
+    EXPECT_EQ(blkhst8.nytichst0(1), k.step) << k.ymax;
+    EXPECT_EQ(blkhst8.nylabhst0(1), k.per_number) << k.ymax;
+    EXPECT_TRUE(contains(out(), "==> NO ACTION"));
+    EXPECT_TRUE(recdev::of(Op::Line).empty());
+  }
+}
+
+TEST_F(HstDrawing, RoseFrameCirclesSectorsTicksAndLabels) {
+  float angle = 30;
+  stextangle(angle, 1);
+  int justif = 3;
+  stextalign(justif, 1);
+  // Full turn, 0 to 10: inner circles at 1..9, the outer one at 10.
+  counts(0, 360, std::vector<int>(10, 0), 5, 11, 10);
+  blkhst8.nxtichst0(1) = 3;
+  blkhst8.labelhst0(1, 1) = "Strike or Azimuth";
+  blkhst8.labelhst0(5, 1) = "Strike or Azimuth";
+  blkhst8.onlabelhst0(1, 1) = true;
+  int ihst = 1;
+  hstfrmplt(ihst);
+  auto lines = recdev::of(Op::Line);
+  std::vector<double> radii;
+  std::vector<double> ticks;  // outer radius of each tick
+  for (const auto& l : lines) {
+    double x, y;
+    to_user(l.x[0], l.y[0], x, y);
+    if (l.x.size() == 90) radii.push_back(std::round(std::hypot(x, y) * 1000) / 1000);
+    if (l.x.size() == 2) {
+      to_user(l.x[1], l.y[1], x, y);
+      ticks.push_back(std::round(std::hypot(x, y) * 100) / 100);
+    }
+  }
+  EXPECT_EQ(radii, (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  // 10 bins, 3 per major tick: majors at b1, b4, b7, b10, minors after each, the last major at b11.
+  EXPECT_EQ(ticks, (std::vector<double>{10.8, 10.5, 10.5, 10.8, 10.5, 10.5, 10.8, 10.5, 10.5, 10.8, 10.5, 10.8}));
+  // The first tick, at 0 degrees, points up for type 5.
+  double x, y;
+  to_user(lines[10].x[1], lines[10].y[1], x, y);
+  EXPECT_NEAR(x, 0, 1e-3);
+  EXPECT_NEAR(y, 10.8, 1e-3);
+  const auto texts = recdev::of(Op::Text);
+  ASSERT_EQ(texts.size(), 3u);  // labels 1, 5 and 8 are on
+  EXPECT_EQ(texts[0].text, "Strike or Azimuth        ");  // a side label whole
+  EXPECT_EQ(texts[0].justif, -5);
+  to_user(texts[0].x[0], texts[0].y[0], x, y);
+  EXPECT_NEAR(x, 11, 1e-3);
+  EXPECT_NEAR(y, 0, 1e-3);
+  EXPECT_EQ(texts[1].text, "Strike or ");  // a corner label: its first 10 characters
+  EXPECT_EQ(texts[1].justif, -5);
+  EXPECT_EQ(texts[1].angle, 0.0f);
+  to_user(texts[1].x[0], texts[1].y[0], x, y);
+  EXPECT_NEAR(x, 5, 1e-3);
+  EXPECT_NEAR(y, -10, 1e-3);
+  EXPECT_EQ(texts[2].text, "N         ");
+  EXPECT_EQ(texts[2].justif, -7);
+  EXPECT_EQ(ptblock.np, 8);
+  EXPECT_EQ(plt2blk.textangle, 30.0f);
+  EXPECT_EQ(plt2blk.justif, 3);
+  // 0 to 180 for type 5: half-disc sectors from the top clockwise to the bottom.
+  counts(0, 180, std::vector<int>(18, 0), 5, 11, 3);
+  hstfrmplt(ihst);
+  lines = recdev::of(Op::Line);
+  ASSERT_EQ(lines[0].x.size(), 90u);
+  to_user(lines[0].x[0], lines[0].y[0], x, y);
+  EXPECT_NEAR(x, 0, 1e-3);
+  EXPECT_NEAR(y, 1, 1e-3);
+  to_user(lines[0].x[44], lines[0].y[44], x, y);
+  EXPECT_GT(x, 0.99);
+  to_user(lines[0].x[88], lines[0].y[88], x, y);
+  EXPECT_NEAR(std::hypot(x, y), 0, 1e-4);
+  EXPECT_EQ(lines[0].x[89], lines[0].x[0]);
+  // 995 to 1000: 999 inner circles and the outer one.
+  counts(0, 360, std::vector<int>(10, 0), 2, 11, 1000);
+  blkhst8.yminhst0(1) = 995;
+  hstfrmplt(ihst);
+  std::size_t circles = 0;
+  for (const auto& l : recdev::of(Op::Line)) circles += l.x.size() == 90;
+  EXPECT_EQ(circles, 1000u);
+  // Beyond the integers: no inner circle.
+  counts(0, 360, std::vector<int>(10, 0), 2, 11, 3e9f);
+  hstfrmplt(ihst);
+  circles = 0;
+  for (const auto& l : recdev::of(Op::Line)) circles += l.x.size() == 90;
+  EXPECT_EQ(circles, 1u);
+  EXPECT_EQ(out(), "");
+}
+
+TEST_F(HstDrawing, XYFrameAnnotatesBothSidesAndTitlesTheBox) {
+  int justif = 3;
+  stextalign(justif, 1);
+  // 0..40 in 4 bins, a major tick every 2 bins, a number at every major tick.
+  counts(0, 40, {1, 2, 3, 4}, 1, 11, 10);
+  blkhst8.nxtichst0(1) = 2;
+  blkhst8.labelhst0(6, 1) = "N = 10";
+  blkhst8.onlabelhst0(6, 1) = true;
+  int ihst = 1;
+  hstfrmplt(ihst);
+  EXPECT_EQ(blkhst8.nytichst0(1), 1);
+  EXPECT_EQ(blkhst8.nylabhst0(1), 2);
+  std::vector<std::string> texts;
+  std::size_t title = 0;
+  const auto calls = recdev::of(Op::Text);
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    std::string t = calls[i].text;
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+    texts.push_back(t);
+    if (t == "N = 10") title = i;
+  }
+  auto count = [&texts](const std::string& t) { return std::count(texts.begin(), texts.end(), t); };
+  for (const char* y : {"0", "2", "4", "6", "8", "10"}) EXPECT_EQ(count(y), 2) << y;  // left and right
+  EXPECT_EQ(count("1"), 0);
+  for (const char* x : {"0.0", "20.0", "40.0"}) EXPECT_EQ(count(x), 1) << x;
+  EXPECT_EQ(count("10.0"), 0);
+  EXPECT_EQ(count("test axis"), 1);
+  EXPECT_EQ(count("N"), 2);
+  ASSERT_EQ(texts[title], "N = 10");
+  EXPECT_EQ(calls[title].justif, -2);
+  double x, y;
+  to_user(calls[title].x[0], calls[title].y[0], x, y);
+  EXPECT_NEAR(x, 20, 1e-3);
+  EXPECT_NEAR((y - 10) * 1.0, 0.1, 1e-3);  // 1 cm per count here: 0.1 cm above the top
+  EXPECT_EQ(plt2blk.justif, 3);
+}
+
 TEST_F(HstDrawing, BadNumbersAndInvalidSettings) {
   counts(0, 40, {1, 2, 3, 4}, 1, 11, 4);
   blkhst8.iplstylehst0(2) = 5;
@@ -173,7 +314,8 @@ TEST_F(HstDrawing, BadNumbersAndInvalidSettings) {
   recdev::clear();
   ihst = 1;
   hstvalplt(ihst);
-  EXPECT_EQ(count_of(out(), "==> EXITING WITHOUT ACTION"), 1u);
+  hstfrmplt(ihst);
+  EXPECT_EQ(count_of(out(), "==> EXITING WITHOUT ACTION"), 2u);
   EXPECT_TRUE(recdev::calls().empty());
   EXPECT_EQ(ihst, 1);
 }

@@ -72,9 +72,10 @@ TEST_F(FillingTest, RandomValuesFallInTheBinOfTheFormula) {
 }
 
 TEST_F(FillingTest, BoundaryTable) {
-  store_of(2);
+  store_of(3);
   axis(1, 0.0f, 90.0f, 18);
   axis(2, 0.0f, 360.0f, 72);
+  axis(3, 0.0f, 1.0f, 10);  // near 1 the tolerances hold as written
   const float nan = std::numeric_limits<float>::quiet_NaN();
   struct Case {
     int ihst;
@@ -95,6 +96,12 @@ TEST_F(FillingTest, BoundaryTable) {
       {1, 90.00001f, 18, "==> Value added to last bin"},  // one step above 90: past 90 + 2e-6 (= 90)
       {1, 90.0f + 1e-4f, 0, "VALUE ABOVE HIGHEST HISTOGRAM BIN"},
       {1, nan, 0, "==> Value is discarded"},
+      {3, 1.0f + 2e-6f, 10, nullptr},
+      {3, 1.0f + 3e-6f, 10, "Value above highest histogram bin"},
+      {3, 1.0f + 1e-5f, 10, " but close enough"},
+      {3, 1.0f + 1.1e-5f, 0, "VALUE ABOVE HIGHEST HISTOGRAM BIN"},
+      {3, 0.1f, 2, nullptr},
+      {3, std::nextafter(0.1f, 0.0f), 1, nullptr},
       {2, 360.0f, 72, nullptr},
       {2, std::nextafter(360.0f, 400.0f), 0, "highest bin value =      360.000"},
       {2, 355.0f, 72, nullptr},
@@ -184,6 +191,17 @@ TEST_F(FillingTest, CompletionStatesAndTheExtent) {
   EXPECT_EQ(x2, 10.0f);
   EXPECT_EQ(y1, 0.0f);
   EXPECT_EQ(y2, 10.0f);
+}
+
+TEST_F(FillingTest, AReplacedNumberIsWrittenBackIntoTheQuantitysSlot) {
+  standard();
+  int nb = 3;
+  shstnb(nb, 1);
+  float x1, x2, y1, y2;
+  ghstsize(x1, x2, y1, y2, qovhisblk.ihstnum(2));  // the dip histogram, 5, is no longer in use
+  EXPECT_TRUE(contains(out(), "==> RESET histogram nb =   3"));
+  EXPECT_EQ(qovhisblk.ihstnum(2), 3);
+  EXPECT_EQ(x2, 180.0f);  // the extent of histogram 3
 }
 
 }  // namespace
