@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "axes/axes.h"
+#include "bench_io.h"
 #include "diagrams/diagrams.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -23,13 +24,7 @@ namespace {
 using namespace qov;
 
 void quiet_start() {
-  fio::reset_units();
-  fio::attach_output_buffer(6);
-  iocom.iunstdin = 5;
-  iocom.iunstdout = 6;
-  iocom.iunerrin = 5;
-  iocom.iunerrout = 6;
-  iocom.lpause = false;
+  bench::quiet_io();
   trigoset();
   fio::take_output(6);
 }
