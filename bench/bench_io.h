@@ -1,11 +1,18 @@
-// Shared start of the benchmarks: the I/O state on the terminal units with
-// the output collected in memory and no pauses.
+// Benchmark support: the standard units on buffers without pauses, and a
+// scratch working directory for the plot files a benchmark writes.
 #pragma once
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "math/geometry.h"
 #include "platform/fortio.h"
+#include "plot/plot.h"
 #include "runenv/runenv.h"
 
-namespace qov::bench {
+namespace qov::benchio {
 
 inline void quiet_io() {
   fio::reset_units();
@@ -19,4 +26,17 @@ inline void quiet_io() {
   iocom.lwito(2) = true;
 }
 
-}  // namespace qov::bench
+// Makes a fresh directory from the template (ending in XXXXXX) the working
+// directory; false when it cannot.
+inline bool enter_scratch(char* tmpl) { return ::mkdtemp(tmpl) != nullptr && ::chdir(tmpl) == 0; }
+
+// The angle constants, the plot attributes and the page layout of the start-up.
+inline void start_plot_library() {
+  trigoset();
+  splotattributes(5);
+  sqovplot(5);
+}
+
+inline void remove_scratch(const char* dir) { std::system((std::string("rm -rf ") + dir).c_str()); }
+
+}  // namespace qov::benchio

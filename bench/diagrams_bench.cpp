@@ -24,7 +24,7 @@ namespace {
 using namespace qov;
 
 void quiet_start() {
-  bench::quiet_io();
+  benchio::quiet_io();
   trigoset();
   fio::take_output(6);
 }
@@ -153,11 +153,10 @@ struct ScratchPlot {
   std::string dir;
   ScratchPlot() {
     char tmpl[] = "/tmp/qov_diagram_bench_XXXXXX";
-    if (::mkdtemp(tmpl) == nullptr || ::chdir(tmpl) != 0) return;
+    if (!benchio::enter_scratch(tmpl)) return;
     dir = tmpl;
-    quiet_start();
-    splotattributes(5);
-    sqovplot(5);
+    benchio::quiet_io();
+    benchio::start_plot_library();
     int iproj = 0;
     sspro(iproj, 5);
     fio::attach_input_text(5, "\ndiagram_bench.ps\n");
@@ -171,7 +170,7 @@ struct ScratchPlot {
     fio::attach_input_text(5, "\n");
     if (iocom.lplotopen) plend();
     fio::take_output(6);
-    if (!dir.empty()) std::system(("rm -rf " + dir).c_str());
+    if (!dir.empty()) benchio::remove_scratch(dir.c_str());
     fio::reset_units();
   }
 };

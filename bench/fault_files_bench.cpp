@@ -14,6 +14,7 @@
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
+#include "bench_io.h"
 
 namespace {
 
@@ -31,14 +32,7 @@ std::string write_table(const std::string& dir, int n) {
 }
 
 void set_up_program() {
-  iocom.iunstdin = 5;
-  iocom.iunstdout = 6;
-  iocom.iunerrin = 5;
-  iocom.iunerrout = 6;
-  iocom.lpause = false;
-  iocom.lwito(1) = true;
-  iocom.lwito(2) = true;
-  fio::attach_output_buffer(6);
+  benchio::quiet_io();
   trigoset();
   int id = 0;
   fstype(id, 5);

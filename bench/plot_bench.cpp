@@ -10,29 +10,25 @@
 #include <string>
 #include <vector>
 
-#include "bench_io.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
+#include "bench_io.h"
 
 namespace {
 
 using namespace qov;
 
-using bench::quiet_io;
-
 void BM_PostScriptLineAndSymbols(benchmark::State& state) {
   const int npts = 1000000, nsym = 3000;
   char tmpl[] = "/tmp/qov_plot_bench_XXXXXX";
-  if (::mkdtemp(tmpl) == nullptr || ::chdir(tmpl) != 0) {
+  if (!benchio::enter_scratch(tmpl)) {
     state.SkipWithError("no work directory");
     return;
   }
-  quiet_io();
-  trigoset();
-  splotattributes(5);
-  sqovplot(5);
+  benchio::quiet_io();
+  benchio::start_plot_library();
   std::vector<float> x(npts), y(npts);
   for (int i = 0; i < npts; ++i) {
     const double t = static_cast<double>(i) / npts;
@@ -62,7 +58,7 @@ void BM_PostScriptLineAndSymbols(benchmark::State& state) {
   state.counters["points_per_s"] =
       benchmark::Counter(static_cast<double>(npts), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["file_bytes"] = static_cast<double>(bytes);
-  std::system((std::string("rm -rf ") + tmpl).c_str());
+  benchio::remove_scratch(tmpl);
   fio::reset_units();
 }
 BENCHMARK(BM_PostScriptLineAndSymbols)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
 #include "fault/fault.h"
@@ -81,6 +82,7 @@ constexpr StartupStep kStartup[] = {
     {"main locals", main_locals},
     {"splotattributes", startup_call<splotattributes, 5>},
     {"sqovplot", startup_call<sqovplot, 5>},
+    {"sqovaxis", startup_call<sqovaxis, 5>},
     {"fstype", start_fault_types},
     {"sfs", startup_call<sfs, 5>},
     {"fsread0", startup_call<fsread0, 5>},
@@ -185,6 +187,7 @@ constexpr MainMenuLine kMenu[] = {
     {10, "Open  plot file .......................10", open_plot, 2, nullptr, nullptr},
     {11, "Modify scale and layout ...............11", menu_call<sqovplot>, 0, nullptr, nullptr},
     {12, "Modify plot attributes ................12", menu_call<splotattributes>, 0, nullptr, nullptr},
+    {14, "Modify axes ...........................14", menu_call<snaxis>, 2, nullptr, nullptr},
     {20, "Close plot file .......................20", close_plot, 0, nullptr, nullptr},
     {0, kRule43, nullptr, 0, nullptr, nullptr},
     {0, "REPRESENTATION:", nullptr, 0, nullptr, nullptr},

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "axes/axes.h"
+#include "axes/menu_rows.h"
 #include "dialog/dialog.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -113,11 +114,7 @@ void menu() {
     rvalue("final   value ................310", p.ptf);
     rvalue("increment ....................320", p.ptd);
     tvalue("name .........................330", p.ptname);
-    text(kRule);
-    text("EXIT ..........................99");
-    menutail();
-    int choice = 99, ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int choice = axmenu::curve_menu_end();
     FText<10> name;
     FText<35> value;
     FText<20> pname;

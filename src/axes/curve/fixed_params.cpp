@@ -3,6 +3,7 @@
 #include <string>
 
 #include "axes/axes.h"
+#include "axes/menu_rows.h"
 #include "dialog/dialog.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -114,11 +115,8 @@ void param_menu(Param& p, int index) {
     ivalue(kValueLines[t][1], p.integer);
     tvalue(kValueLines[t][2], p.value);
     tvalue("info:", p.info);
-    text(kRule);
-    text("EXIT ..........................99");
-    menutail();
-    int choice = 99, ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int choice = axmenu::curve_menu_end();
+    int ierr = 0;
     if (choice == 99) return;
     const std::string question = span_of(p.name);
     switch (choice) {
@@ -204,11 +202,8 @@ void scparfixnb(int& nparfixa, int inter) {
       text(kRule);
       ivalue("max nb of fixed params ..........", kNParFix);
       ivalue("current nb of fixed params ....10", nparfixa);
-      text(kRule);
-      text("EXIT ..........................99");
-      menutail();
-      int choice = 99, ierr = 0;
-      inintegdef(choice, "your choice", choice, ierr);
+      const int choice = axmenu::curve_menu_end();
+      int ierr = 0;
       if (choice == 99) break;
       if (choice == 10) inintegvindef(nparfixa, "nb of fixed parameters", nparfixa, 1, kNParFix, ierr);
     }

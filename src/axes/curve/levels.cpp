@@ -3,6 +3,7 @@
 #include <string>
 
 #include "axes/axes.h"
+#include "axes/menu_rows.h"
 #include "dialog/dialog.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -169,11 +170,8 @@ void menu(const Levels& l, std::string_view name) {
     ivalue("nb of level curves ............14", l.n);
     text("modify init, final & nb .......15");
     rvalue("single level value ............20", l.vi);
-    text(kRule);
-    text("EXIT ..........................99");
-    menutail();
-    int choice = 99, ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int choice = axmenu::curve_menu_end();
+    int ierr = 0;
     if (choice == 99) return;
     switch (choice) {
       case 10: inrealdef(l.vi, "level initial value", l.vi, ierr); break;

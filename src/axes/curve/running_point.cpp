@@ -4,6 +4,7 @@
 #include <string>
 
 #include "axes/axes.h"
+#include "axes/menu_rows.h"
 #include "dialog/dialog.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -41,11 +42,7 @@ void setter_menu(std::string_view name, std::string_view vers, std::string_view 
     submenuhead(name, vers, date);
     text(kRule);
     lines();
-    text(kRule);
-    text("EXIT ..........................99");
-    menutail();
-    int choice = 99, ierr = 0;
-    inintegdef(choice, "your choice", choice, ierr);
+    const int choice = axmenu::curve_menu_end();
     if (choice == 99) return;
     answer(choice);
   }

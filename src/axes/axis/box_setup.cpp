@@ -1,0 +1,229 @@
+// The box of the axis store: its two axes, border types, flags and label with
+// their dialogs, and its drawing from the store.
+#include <string>
+
+#include "axes/axes.h"
+#include "axes/menu_rows.h"
+#include "dialog/dialog.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+
+namespace qov {
+
+namespace {
+
+using axmenu::Identity;
+constexpr Identity kAxes{"s1bx2ax", " 3.1", "2012-05-09"};
+constexpr Identity kBox{"s1bx2d", " 1.4", "2012-05-09"};
+constexpr Identity kDraw{"d1bx2d", " 2.1", "2012-05-09"};
+
+const std::string kRule43(43, '-'), kRule35(35, '-');
+
+void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
+void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
+void pair(std::string_view a, std::string_view b) { fio::write(iocom.iunstdout, "(1x,a,1x,a)", {a, b}); }
+
+bool loads(int inter) { return inter == 2 || inter == 3 || inter == 10; }
+bool defaults(int inter) { return inter == 4 || inter == 5; }
+
+bool box_refused(const Identity& id, int ibox, std::string_view what) {
+  if (ibox == 1) return false;
+  errorhead(id.name, id.vers, id.date);
+  ivalue(what, ibox);
+  ivalue("max box nb =", kNBox);
+  text("===> NO ACTION");
+  errortail00();
+  return true;
+}
+
+void checked_axis(const Identity& id, int& iaxis, int reset) {
+  if (iaxis >= 1 && iaxis <= kNAxis) return;
+  errorhead(id.name, id.vers, id.date);
+  ivalue("trying to set axis nb =", iaxis);
+  ivalue("max axis nb =", kNAxis);
+  iaxis = reset;
+  ivalue("===> RESET axis nb =", iaxis);
+  errortail00();
+}
+
+void axis_list() {
+  text(kRule43);
+  text("Available axes:");
+  pair("label:", "nb");
+  text(kRule43);
+  for (int k = 1; k <= kNAxis; ++k) ivalue(axisblk7b.walab(k).sv(), k);
+  text(kRule43);
+}
+
+void axes_lines(int ibox, int ixaxis, int iyaxis) {
+  ivalue("SETTING BOX #", ibox);
+  text(kRule43);
+  pair("X axis label:", axisblk7b.walab(ixaxis).sv());
+  ivalue("X axis nb........................10", ixaxis);
+  text("X axis params ...................11");
+  text(kRule35);
+  pair("Y axis label:", axisblk7b.walab(iyaxis).sv());
+  ivalue("Y axis nb........................20", iyaxis);
+  text("Y axis params ...................21");
+  text(kRule43);
+}
+
+// Answers 10, 11, 20 and 21 of both box dialogs; false for any other answer.
+bool axes_answer(int choice, int& ixaxis, int& iyaxis, bool with_nlab) {
+  int ierr = 0;
+  if (choice == 10 || choice == 20) {
+    axis_list();
+    if (choice == 10) inintegvindef(ixaxis, "X axis nb", ixaxis, 1, kNAxis, ierr);
+    else inintegvindef(iyaxis, "Y axis nb", iyaxis, 1, kNAxis, ierr);
+    return true;
+  }
+  if (choice != 11 && choice != 21) return false;
+  float u1 = 0, u2 = 0, w1 = 0, w2 = 0, wd = 0, ws = 0;
+  FText<30> label;
+  int nd = 0, ns = 0, nl = 0;
+  const int iaxis = choice == 11 ? ixaxis : iyaxis;
+  if (with_nlab) s1axis1(u1, u2, w1, w2, wd, ws, label, nd, ns, nl, iaxis, 2);
+  else s1axis(u1, u2, w1, w2, wd, ws, label, nd, ns, iaxis, 2);
+  return true;
+}
+
+void border_question(int& value, std::string_view question) {
+  text(kRule43);
+  text("Border types:");
+  text("line+tics+ticmarks+axelabel.......1");
+  text("line+tics+ticmarks................2");
+  text("line+tics.........................3");
+  text("line..............................4");
+  text("nothing...........................5");
+  text(kRule43);
+  int ierr = 0;
+  inintegvindef(value, question, value, 1, 5, ierr);
+}
+
+}  // namespace
+
+void s1bx2ax(int& ixaxis, int& iyaxis, int ibox, int inter) {
+  if (box_refused(kAxes, ibox, "trying to set box nb =")) return;
+  checked_axis(kAxes, ixaxis, 1);
+  checked_axis(kAxes, iyaxis, 2);
+  if (loads(inter)) {
+    ixaxis = axisblk7a.ixbox(ibox);
+    iyaxis = axisblk7a.iybox(ibox);
+  } else if (defaults(inter)) {
+    axmenu::head(kAxes);
+    ivalue("INITIALIZING BOX NB", ibox);
+    ixaxis = 1;
+    iyaxis = 2;
+  }
+  while (inter % 2 == 0) {
+    axmenu::head(kAxes);
+    axes_lines(ibox, ixaxis, iyaxis);
+    text("EXIT.............................99");
+    menutail();
+    const int choice = axmenu::your_choice();
+    if (choice == 99) break;
+    axes_answer(choice, ixaxis, iyaxis, true);
+  }
+  axisblk7a.ixbox(ibox) = ixaxis;
+  axisblk7a.iybox(ibox) = iyaxis;
+}
+
+void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, int& ibtop, int& iclip, int& izero,
+            char* boxlabel, int len, int ibox, int inter) {
+  if (box_refused(kBox, ibox, "trying to set box nb =")) return;
+  AxisBlk7a& a = axisblk7a;
+  std::string label(boxlabel, static_cast<std::size_t>(len));
+  const auto set_label = [&label](std::string_view s) {
+    label.assign(s.substr(0, std::min(s.size(), label.size())));
+  };
+  const std::size_t n = label.size();
+  if (loads(inter)) {
+    ixaxis = a.ixbox(ibox);
+    iyaxis = a.iybox(ibox);
+    ibleft = a.ibborder(1, ibox);
+    ibright = a.ibborder(2, ibox);
+    ibbottom = a.ibborder(3, ibox);
+    ibtop = a.ibborder(4, ibox);
+    iclip = a.iclipbox(ibox);
+    izero = a.ixy0box(ibox);
+    set_label(axisblk7b.boxlab(ibox).sv());
+  } else if (defaults(inter)) {
+    axmenu::head(kBox);
+    ivalue("INITIALIZING BOX NB", ibox);
+    ixaxis = 1;
+    iyaxis = 2;
+    ibleft = ibright = ibbottom = ibtop = 1;
+    iclip = 0;
+    izero = 0;
+    set_label("Generic box");
+  } else {
+    checked_axis(kBox, ixaxis, 1);
+    checked_axis(kBox, iyaxis, 2);
+  }
+  label.resize(n, ' ');
+  while (inter % 2 == 0) {
+    axmenu::head(kBox);
+    axes_lines(ibox, ixaxis, iyaxis);
+    text("Border types:");
+    ivalue("left ............................30", ibleft);
+    ivalue("right ...........................31", ibright);
+    ivalue("bottom ..........................32", ibbottom);
+    ivalue("top .............................33", ibtop);
+    text(kRule43);
+    pair("Box label   :", label);
+    ivalue("Clipping ........................40", iclip);
+    ivalue("X=0 & Y=0 mark line .............50", izero);
+    text("Change box label ................60");
+    axmenu::axis_menu_exit();
+    const int choice = axmenu::your_choice();
+    if (choice == 99) break;
+    if (axes_answer(choice, ixaxis, iyaxis, false)) continue;
+    int ierr = 0;
+    switch (choice) {
+      case 30: border_question(ibleft, "left border type"); break;
+      case 31: border_question(ibright, "right border type"); break;
+      case 32: border_question(ibbottom, "bottom border type"); break;
+      case 33: border_question(ibtop, "top border type"); break;
+      case 40: inintegvindef(iclip, "clipping (0/1)", iclip, 0, 1, ierr); break;
+      case 50: inintegvindef(izero, "draw X=0 & Y=0 lines (0/1)", izero, 0, 1, ierr); break;
+      case 60: {
+        const std::string current = label;
+        inchardef(label.data(), static_cast<int>(label.size()), "box label", current, ierr);
+        break;
+      }
+      default: break;
+    }
+  }
+  a.ixbox(ibox) = ixaxis;
+  a.iybox(ibox) = iyaxis;
+  a.ibborder(1, ibox) = ibleft;
+  a.ibborder(2, ibox) = ibright;
+  a.ibborder(3, ibox) = ibbottom;
+  a.ibborder(4, ibox) = ibtop;
+  a.iclipbox(ibox) = iclip;
+  a.ixy0box(ibox) = izero;
+  axisblk7b.boxlab(ibox) = label;
+  label.copy(boxlabel, n);
+}
+
+void d1bx2d(int ibox) {
+  if (box_refused(kDraw, ibox, "trying to draw box nb =")) return;
+  const AxisBlk7a& a = axisblk7a;
+  const int ix = a.ixbox(ibox), iy = a.iybox(ibox);
+  // A box never set up has no axes to draw with.
+  if (ix < 1 || ix > kNAxis || iy < 1 || iy > kNAxis) {
+    errorhead(kDraw.name, kDraw.vers, kDraw.date);
+    ivalue("X axis nb =", ix);
+    ivalue("Y axis nb =", iy);
+    text("===> NO ACTION");
+    errortail00();
+    return;
+  }
+  usbax6(a.usa1(ix), a.usa2(ix), a.usa1(iy), a.usa2(iy), a.wau1(ix), a.wau2(ix), a.waud(ix),
+         axisblk7b.walab(ix).sv(), a.nawdig(ix), a.walas(ix), a.nasubint(ix), a.nlabintk(ix), a.wau1(iy),
+         a.wau2(iy), a.waud(iy), axisblk7b.walab(iy).sv(), a.nawdig(iy), a.walas(iy), a.nasubint(iy),
+         a.nlabintk(iy), a.ixy0box(ibox), a.ibborder(4, ibox), a.ibborder(3, ibox), a.ibborder(1, ibox),
+         a.ibborder(2, ibox));
+}
+
+}  // namespace qov

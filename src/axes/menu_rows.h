@@ -1,0 +1,34 @@
+// Set-up menus of the axes and grids as data: the answers that ask one value
+// (a real or an integer, the current value as default), and the identity of
+// a routine for its menu heads and frames.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+namespace qov::axmenu {
+
+struct AskRow {
+  int code;
+  std::string_view question;
+  float* real = nullptr;  // the value asked: a real ...
+  int* integer = nullptr; // ... or an integer
+};
+
+// Asks the question of the row whose code is `choice`; false when no row has it.
+bool ask_row(std::initializer_list<AskRow> rows, int choice);
+
+// The question "your choice" with default 99.
+int your_choice();
+// The end of a curve menu: a line of 43 dashes, "EXIT ...99" and the closing
+// line, then the question "your choice" with default 99.
+int curve_menu_end();
+// The end of an axis menu: 43 dashes, "EXIT....99" and the closing line.
+void axis_menu_exit();
+
+struct Identity {
+  std::string_view name, vers, date;
+};
+void head(const Identity& id);
+
+}  // namespace qov::axmenu
