@@ -13,6 +13,7 @@
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "ps_testing.h"
+#include "stress/stress.h"
 
 namespace qov::pstest {
 namespace {
@@ -141,6 +142,18 @@ TEST_F(DiagramPages, TriangleInFiveProjections) {
     ussymbol(px, py, 3);
   }
   render("triangle.ps", 5);
+}
+
+TEST_F(DiagramPages, RegimeFrameOfTheStressDisplay) {
+  open("regime.ps");
+  float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;
+  int i = 0, j = 0, k = 0, l = 0;
+  FText<9> lx;
+  FText<35> ly;
+  srepyregime(a, b, c, lx, i, d, j, e, f, g, ly, k, h, l, 5);
+  window(3.0f, 5.0f, 15.0f, 0.0f, 3.0f, 0.0f, 3.0f);
+  repyregime(1.5f, 2.0f, 2.5f, 0.0f, 3.0f, 1, 1, 0, 1);
+  render("regime.ps", 1);
 }
 
 }  // namespace
