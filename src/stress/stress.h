@@ -132,6 +132,32 @@ float azshnotcomputed();
 // yreg(i) = 1 - r0 (iSv 1), 1 + r0 (iSv 2), 3 - r0 (iSv 3), else -0.2 with a warning.
 void yregime1(float* yreg, const float* r0, const int* isv, int n);
 
+// The regime frame's two axes (older box axes): r0 along X, the regime index along Y.
+struct YRegFramW {
+  float wau1x = 0, wau2x = 0, waudx = 0, walasx = 0;  // r0 axis: first, last, step, text height (cm)
+  float wau1y = 0, wau2y = 0, waudy = 0, walasy = 0;  // regime axis
+  int nawdigx = 0, nasubintx = 0, nawdigy = 0, nasubinty = 0;  // decimals, sub-intervals
+  FText<5> walabx;
+  FText<15> walaby;
+};
+extern YRegFramW yregframw;
+
+void srepyregime(float& wau1x, float& wau2x, float& waudx, char* walabx, int lx, int& nawdigx, float& walasx,
+                 int& nasubintx, float& wau1y, float& wau2y, float& waudy, char* walaby, int ly, int& nawdigy,
+                 float& walasy, int& nasubinty, int inter);
+template <int A, int B>
+void srepyregime(float& wau1x, float& wau2x, float& waudx, FText<A>& walabx, int& nawdigx, float& walasx,
+                 int& nasubintx, float& wau1y, float& wau2y, float& waudy, FText<B>& walaby, int& nawdigy,
+                 float& walasy, int& nasubinty, int inter) {
+  srepyregime(wau1x, wau2x, waudx, walabx.c, A, nawdigx, walasx, nasubintx, wau1y, wau2y, waudy, walaby.c, B, nawdigy,
+              walasy, nasubinty, inter);
+}
+// The regime box over xmin..xmax (r0 0..1) by ymin..ymax (index 0..3) with the
+// index line, and beside it the band xband..xmin cut in thirds with the
+// vertical axis of each; non-zero flags annotate the sides.
+void repyregime(float xband, float xmin, float xmax, float ymin, float ymax, int ianntop, int iannbottom,
+                int iannleft, int iannright);
+
 // ============================================================================
 // Stress tensor files: the reader (main menu 200) with the catalogue and
 // two-axis formats, the completion of every read set, the writer (main menu

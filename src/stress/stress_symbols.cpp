@@ -46,10 +46,7 @@ void sstt(int inter) {
     if (answer == 99) return;
     const int k = answer / 10;
     if (answer % 10 != 0 || k < 1 || k > 3) {
-      warninghead(kName, kVers, kDate);
-      text("UNKNOWN ANSWER !");
-      text("==> BACK TO MENU WITHOUT ACTION");
-      warningtail00();
+      unknownanswer(kName, kVers, kDate);
       continue;
     }
     text(rule);

@@ -1,6 +1,6 @@
 // The diagram commands of the real program on piped answers and from a
-// command file: the start-up notices, the stereonet projection (31) and the
-// plot symbols of faults (190) and stress axes (290).
+// command file: the start-up notices, the stereonet projection (31), the Mohr
+// set-up (33) and the plot symbols of faults (190) and stress axes (290).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,15 +29,20 @@ TEST(DiagramsProgram, StartUpNotices) {
   const QovRun run = run_qov("\n9999\n");
   ASSERT_EQ(run.status, 0) << run.masked;
   const std::string& t = run.masked;
+  const std::size_t mohr = at(t, " INITIALIZING MOHR FRAME PARAMETERS\n");
   const std::size_t stereo = at(t, " INITIALIZING STEREOGRAPHIC PROJECTION\n projection number =    4\n"
                                    " projection = Schmidt, retrograde X,Y axis\n");
   const std::size_t schmidt = at(t, " INITIALIZING SCHMIDT PROJECTION\n Azimuthal Equal Area (Lambert,1772)\n");
-  EXPECT_LT(at(t, "INITIALIZING FAULT x TENSOR array"), stereo) << t;
+  EXPECT_LT(at(t, "INITIALIZING FAULT x TENSOR array"), mohr) << t;
+  EXPECT_LT(mohr, stereo);
   EXPECT_LT(stereo, schmidt);
   const std::size_t triangle = at(t, " INITIALIZING TRIANGULAR PROJECTION\n");
   EXPECT_LT(schmidt, triangle);
   EXPECT_LT(triangle, at(t, " GNOMOMIC OBLIQUE\n", triangle));
-  EXPECT_LT(at(t, " GNOMOMIC OBLIQUE\n", triangle), at(t, "@ main program"));
+  const std::size_t frame = at(t, " INITIALIZING TRIANGULAR FRAME\n");
+  EXPECT_LT(at(t, " GNOMOMIC OBLIQUE\n", triangle), frame);
+  EXPECT_LT(frame, at(t, "@ main program"));
+  EXPECT_TRUE(has(t, " Modify Mohr set up ....................33\n"));
   EXPECT_TRUE(has(t, " Modify stereo projection ..............31\n"));
   EXPECT_TRUE(has(t, " Set plot symbols .....................190\n"));
   EXPECT_TRUE(has(t, " Set plot symbols .....................290\n"));
@@ -48,6 +53,7 @@ TEST(DiagramsProgram, StartUpNotices) {
 const std::string kProjection = "31\n1\n31\n\n31\n7\n\n3\n31\n4\n";
 const std::string kFaultSymbols = "190\n21\n10\n-3\n99\n15\n\n99\n";
 const std::string kStressSymbols = "290\n40\n\n99\n";
+const std::string kMohr = "33\n10\n1500\n\n400\n20\n1\n99\n";
 
 void check_projection(const std::string& t) {
   // The four dialogs show 4, 1, 1, 3; Wulff is chosen twice; 7 is refused.
@@ -61,6 +67,14 @@ void check_projection(const std::string& t) {
   EXPECT_TRUE(has(t, " projection number =            7\n outside [1,4]\n"));
   // Start-up, 3 and 4.
   EXPECT_EQ(count(t, " INITIALIZING SCHMIDT PROJECTION\n"), 3);
+}
+
+void check_mohr(const std::string& t) {
+  // 1500 refused, 400 points and the full diagram kept.
+  EXPECT_TRUE(has(t, " nb of pts per curve =         1500\n outside [1,1000]\n")) << t;
+  EXPECT_TRUE(has(t, " nb of points for full circle ..10  400\n full or half Mohr .............20    1\n"
+                     " xlabel .......................... Sn                  \n"));
+  EXPECT_TRUE(has(t, "  do not draw mohr frame .....0\n  full mohr ..................1\n"));
 }
 
 void check_symbols(const std::string& t, bool menu_lines) {
@@ -77,21 +91,24 @@ void check_symbols(const std::string& t, bool menu_lines) {
 }
 
 TEST(DiagramsProgram, ProjectionAndSymbolDialogsOnPipedAnswers) {
-  const QovRun run = run_qov("\n" + kProjection + kFaultSymbols + kStressSymbols + "9999\n");
+  const QovRun run = run_qov("\n" + kProjection + kMohr + kFaultSymbols + kStressSymbols + "9999\n");
   ASSERT_EQ(run.status, 0) << run.masked;
   check_projection(run.masked);
+  check_mohr(run.masked);
   check_symbols(run.masked, true);
 }
 
 TEST(DiagramsProgram, ProjectionAndSymbolDialogsFromACommandFile) {
-  // In the file the pauses still wait on the keyboard: the refused 7 and the
-  // two unknown codes take three empty lines of it.
-  const std::string file = "31\n1\n31\n\n31\n7\n3\n31\n4\n190\n21\n10\n-3\n99\n15\n99\n290\n40\n99\n5000\n5002\n";
+  // In the file the pauses still wait on the keyboard: the refused 7 and
+  // 1500 and the two unknown codes take four empty lines of it.
+  const std::string file = "31\n1\n31\n\n31\n7\n3\n31\n4\n33\n10\n1500\n400\n20\n1\n99\n"
+                           "190\n21\n10\n-3\n99\n15\n99\n290\n40\n99\n5000\n5002\n";
   // Back at the keyboard, 190 shows the changed table.
-  const QovRun run = run_qov("\n5000\n5001\n\n\n\n\n190\n99\n9999\n", {{{"cmd380.txt", file}}});
+  const QovRun run = run_qov("\n5000\n5001\n\n\n\n\n\n190\n99\n9999\n", {{{"cmd380.txt", file}}});
   ASSERT_EQ(run.status, 0) << run.masked;
   const std::string& t = run.masked;
   check_projection(t);
+  check_mohr(t);
   check_symbols(t, false);
   // Output level 2 off: the fault symbol menu lines are written only after the file.
   EXPECT_LT(at(t, "Command file cmd380.txt closed"), at(t, "Pole down symbol...........21")) << t;

@@ -6,6 +6,7 @@
 
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
+#include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -18,13 +19,20 @@ DspGcBk dspgcbk;
 
 namespace {
 
-struct Ident {
-  std::string_view name, vers, date;
-};
+using Ident = RoutineIdent;
 constexpr Ident kSdspgc{"sdspgc", " 1.4", "2024-01-02"}, kDspmg2gc{"dspmg2gc", " 8.1", "2018-01-03"},
     kDspmg2gcclr{"dspmg2gcclr", " 8.1", "2018-01-03"}, kDspmg2gcs{"dspmg2gcs", " 8.1", "2018-01-03"};
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
+
+// The shared point buffers: the half circle in xp, yp; each circle in xe, ye, ze.
+struct Buffers {
+  float* xe = cc3dbuff.xe.data();
+  float* ye = cc3dbuff.ye.data();
+  float* ze = cc3dbuff.ze.data();
+  const float* xp = cc2dbuff.xp.data();
+  const float* yp = cc2dbuff.yp.data();
+};
 
 // The running point over the half circle pti..ptf, its cosines and sines
 // into the 2-D buffer.
@@ -45,7 +53,7 @@ void half_circle(float pti, float ptf) {
 void frame_circle(const Ident& who, int* ihemi, const float* mg, int i) {
   const float e1z = mg[2], e2z = mg[5], e3z = mg[8];
   if (e3z < -0.00001f) {
-    warninghead(who.name, who.vers, who.date);
+    who.warning();
     int digits = 0;
     integlen(digits, i);
     const std::string fmt = "(1x,a,1x,i" + std::to_string(std::max(3, digits)) + ")";
@@ -62,11 +70,9 @@ void frame_circle(const Ident& who, int* ihemi, const float* mg, int i) {
   m33zrot(r, -tau);
   mnpxmpq(m, mg, r, 3, 3, 3);
   const int np = ptblock.np;
-  float* xe = cc3dbuff.xe.data();
-  float* ye = cc3dbuff.ye.data();
-  float* ze = cc3dbuff.ze.data();
-  const float* xp = cc2dbuff.xp.data();
-  const float* yp = cc2dbuff.yp.data();
+  const Buffers b;
+  float *xe = b.xe, *ye = b.ye, *ze = b.ze;
+  const float *xp = b.xp, *yp = b.yp;
   for (int j = 0; j < np; ++j) {
     xe[j] = m[0] * xp[j] + m[3] * yp[j];
     ye[j] = m[1] * xp[j] + m[4] * yp[j];
@@ -79,7 +85,7 @@ void frame_circle(const Ident& who, int* ihemi, const float* mg, int i) {
 void frame_circles(const Ident& who, int* ihemi, const int* icolor, const int* isub, const float* mg, int n,
                    int itype) {
   if (itype != 3) {
-    warninghead(who.name, who.vers, who.date);
+    who.warning();
     fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {"itype =", itype});
     text("NOT in [3,3]");
     text("=> NO ACTION");
@@ -120,13 +126,13 @@ void sdspgc(int& npgc, int inter) {
   if (inter == 2 || inter == 3) npgc = dspgcbk.npgc;
   if (inter == 4 || inter == 5) {
     npgc = 46;
-    submenuhead(kSdspgc.name, kSdspgc.vers, kSdspgc.date);
+    kSdspgc.head();
     fio::write(iocom.iunstdout, "(5(1x,a))", {"INITIALIZING GREAT CIRCLE PARAMETERS"});
   }
   if (inter % 2 == 0) {
     const std::string rule(43, '-');
     for (;;) {
-      submenuhead(kSdspgc.name, kSdspgc.vers, kSdspgc.date);
+      kSdspgc.head();
       text(rule);
       text("      GREAT CIRCLES PARAMETERS: ");
       text(rule);
@@ -162,11 +168,9 @@ void dspmg2gcclrs(int* ihemi, const int* icolor, const int* isub, const float* m
 void dspgcfadn(const float* strike, const float* dip, int n) {
   half_circle(0.0f, anglerad.pi);
   const int np = ptblock.np;
-  float* xe = cc3dbuff.xe.data();
-  float* ye = cc3dbuff.ye.data();
-  float* ze = cc3dbuff.ze.data();
-  const float* xp = cc2dbuff.xp.data();
-  const float* yp = cc2dbuff.yp.data();
+  const Buffers b;
+  float *xe = b.xe, *ye = b.ye, *ze = b.ze;
+  const float *xp = b.xp, *yp = b.yp;
   for (int i = 0; i < n; ++i) {
     const float c1 = std::cos(strike[i]), s1 = std::sin(strike[i]);
     const float c2 = std::cos(dip[i]), s2 = std::sin(dip[i]);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "diagrams/diagrams.h"
+#include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -16,9 +17,7 @@ FrohProjBlk frohprojblk;
 
 namespace {
 
-struct Ident {
-  std::string_view name, vers, date;
-};
+using Ident = RoutineIdent;
 constexpr Ident kFrohprojll{"frohprojll", " 1.0", "02-06-2008"}, kFrohprojxyz{"frohprojxyz", " 1.2", "02-10-2009"},
     kSfrohproj{"sfrohproj", " 1.0", "30-05-2008"}, kSfrohoblique{"sfrohobliqu", " 1.1", "2018-01-03"},
     kSfrohangle1{"sfrohangle1", " 1.0", "02-06-2008"}, kSfrohangle2{"sfrohangle2", " 1.0", "02-06-2008"},
@@ -27,7 +26,7 @@ constexpr Ident kFrohprojll{"frohprojll", " 1.0", "02-06-2008"}, kFrohprojxyz{"f
 // The latitude of (1, 1, 1) in degrees, asin(1 / sqrt 3).
 constexpr float kOctantLat = 35.26439f;
 
-void head(const Ident& who) { submenuhead(who.name, who.vers, who.date); }
+void head(const Ident& who) { who.head(); }
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f8.3)", {t, v}); }
@@ -42,7 +41,7 @@ int ask_choice() {
 // Error frame of a projection call with a bad number: the projection is reset
 // to its defaults through the full dialog.
 void reset_projection(const Ident& who) {
-  errorhead(who.name, who.vers, who.date);
+  who.error();
   ivalue("iproj = ", frohprojblk.iproj);
   text("NO SUCH PROJECTION AVALAIBLE");
   text("==> RESET PROJECTION");
@@ -202,7 +201,7 @@ void sfrohproj(int& iproj, int inter) {
     sfrohangle2(a, inter);
     sfrohllorig(a, b, inter);
   } else if (!valid(iproj)) {
-    errorhead(kSfrohproj.name, kSfrohproj.vers, kSfrohproj.date);
+    kSfrohproj.error();
     ivalue(" projection nb =", iproj);
     text("==> NO SUCH PROJECTION NB");
     iproj = 1;
@@ -220,13 +219,10 @@ void sfrohproj(int& iproj, int inter) {
       iproj = answer;
       continue;
     }
-    warninghead(kSfrohproj.name, kSfrohproj.vers, kSfrohproj.date);
-    text("UNKNOWN ANSWER !");
-    text("==> BACK TO MENU WITHOUT ACTION");
-    warningtail00();
+    unknownanswer(kSfrohproj.name, kSfrohproj.vers, kSfrohproj.date);
   }
   if (!valid(iproj)) {
-    errorhead(kSfrohproj.name, kSfrohproj.vers, kSfrohproj.date);
+    kSfrohproj.error();
     ivalue("iproj =", iproj);
     text("NO SUCH PROJECTION AVALAIBLE");
     text("===> NO ACTION");
