@@ -6,6 +6,7 @@
 
 #include "dialog/dialog.h"
 #include "fault/fault.h"
+#include "maps/projection/projection.h"
 #include "math/geometry.h"
 #include "misfit/misfit.h"
 #include "platform/fortio.h"
@@ -46,6 +47,11 @@ void start_stress_types(MainLocals&) {
   stttype(id, 5);
 }
 
+void start_map_projection(MainLocals&) {
+  int iproj = 0;
+  sprojll2(iproj, 5);
+}
+
 void start_inversion_setup(MainLocals&) {
   float pct = 0.0f;
   int iftmg = 0, ifp = 0, iftm = 0;
@@ -74,6 +80,7 @@ constexpr StartupStep kStartup[] = {
     {"sttwrite0", startup_call<sttwrite0, 5>},
     {"stt2shv", startup_call<stt2shv, 5>},
     {"sfsxstt", startup_call<sfsxstt, 5>},
+    {"sprojll2", start_map_projection},
     {"sfsinv4", start_inversion_setup},
 };
 
