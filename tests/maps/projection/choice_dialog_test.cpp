@@ -243,6 +243,24 @@ TEST_F(ChoiceDialog, EllipsoidMenuAnswers) {
   EXPECT_EQ(0, std::memcmp(&clarke, &ellipsoid, sizeof clarke));
 }
 
+// Before the start-up no ellipsoid is stored: the menu comes until one is
+// chosen (an odd mode takes the first choice at once).
+TEST_F(ChoiceDialog, NoStoredEllipsoidAsksForOne) {
+  answers("4\n");
+  int k = 0;
+  sellipsoid(k, 3);
+  Lines l = lines();
+  expect_in_order(l, {" ellipsoid number =   0", " NO SUCH ELLIPSOID AVALAIBLE", " CLARKE 1880 ELLIPSOID    "});
+  EXPECT_EQ(k, 4);
+  ellipsoidchoice.iellipsoid = 0;
+  answers("99\n3\n99\n");
+  sellipsoid(k, 2);
+  l = lines();
+  EXPECT_EQ(count(l, " NO SUCH ELLIPSOID AVALAIBLE"), 1);
+  EXPECT_EQ(k, 3);
+  EXPECT_EQ(ellipsoid.requat, 6378388.0f);
+}
+
 TEST_F(ChoiceDialog, OneValueSetUps) {
   start_up();
   output();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "projection_fixture.h"
@@ -16,12 +17,12 @@ class Dispatcher : public ProjectionTest {
   // Start-up, then projection k applied without dialog with a central
   // meridian of 10, the oblique centre (15, 50), an angle of 100 degrees and
   // the origin (20, 40).
-  static void use(int k) {
+  static void use(int k, float angle = 100) {
     int p = 0;
     sprojll2(p, 5);
     float v = 10, lon = 15, lat = 50;
     slong1(v, 1);
-    v = 100;
+    v = angle;
     sangle1(v, 1);
     soblique(lon, lat, 1);
     lon = 20;
@@ -62,9 +63,15 @@ TEST_F(Dispatcher, OriginLandsOnZero) {
 TEST_F(Dispatcher, InPlaceEqualsSeparateArraysAndTheSweepIsFinite) {
   fill_sweep();
   const int n = int(sweep_lon.size());
-  for (int k = 1; k <= 25; ++k) {
-    SCOPED_TRACE(k);
-    use(k);
+  // Every projection, and the perspectives at an angle of view of 180 degrees,
+  // where the viewpoint touches the sphere.
+  std::vector<std::pair<int, float>> cases;
+  for (int k = 1; k <= 25; ++k) cases.push_back({k, 100.0f});
+  cases.push_back({11, 180.0f});
+  cases.push_back({12, 180.0f});
+  for (const auto& [k, angle] : cases) {
+    SCOPED_TRACE(std::to_string(k) + " angle " + std::to_string(angle));
+    use(k, angle);
     std::vector<float> x(n), y(n), lon = sweep_lon, lat = sweep_lat;
     projlln(x.data(), y.data(), sweep_lon.data(), sweep_lat.data(), n);
     projlln(lon.data(), lat.data(), lon.data(), lat.data(), n);
