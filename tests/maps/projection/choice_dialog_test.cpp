@@ -192,6 +192,25 @@ TEST_F(ChoiceDialog, AConeWithoutConstantIsNotApplied) {
   EXPECT_EQ(llpparam.cstp1, before.cstp1);
 }
 
+// Mode 3 applies the stored projection again: its lines, no question, and
+// its constants prepared anew from the parameters as they stand.
+TEST_F(ChoiceDialog, ModeThreePreparesTheConstantsAgain) {
+  start_up();
+  int p = 3;
+  sprojll2(p, 1);
+  const float n_30_60 = llpparam.cstp1;
+  llpparam.latp2 = llpparam.latp1;
+  output();
+  answers("");
+  sprojll2(p, 3);
+  const Lines l = lines();
+  EXPECT_GE(find(l, " LAMBERT CONFORMAL CONICAL SPHERICAL EARTH"), 0);
+  EXPECT_EQ(count(l, " Enter your choice"), 0);
+  EXPECT_NE(llpparam.cstp1, n_30_60);
+  EXPECT_NEAR(llpparam.cstp1, 0.5, 1e-6);  // the tangent cone at 30 degrees
+  expect_at_zero(0, 45.0);
+}
+
 TEST_F(ChoiceDialog, BeforeStartUpModeTwoRefusesToApply) {
   answers("99\n");
   int p = 7;

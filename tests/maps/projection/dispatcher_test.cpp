@@ -121,6 +121,12 @@ TEST_F(Dispatcher, NoProjectionNumberAsksForOne) {
   EXPECT_NE(out.find(" iproj =     0\n NO SUCH PROJECTION AVALAIBLE\n ==> RESET PROJECTION\n"), std::string::npos)
       << out;
   EXPECT_NE(out.find(" MERCATOR SPHERICAL EARTH"), std::string::npos);
+  // The picture at the initialisation and again before the menu.
+  std::size_t pictures = 0;
+  for (auto at = out.find(" /**************************************/   \n"); at != std::string::npos;
+       at = out.find(" /**************************************/   \n", at + 1))
+    ++pictures;
+  EXPECT_EQ(pictures, 2u);
   EXPECT_EQ(projtype.iproj, 15);
   EXPECT_EQ(x, 0.0f);
   EXPECT_EQ(y, 0.0f);
