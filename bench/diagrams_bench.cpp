@@ -1,15 +1,22 @@
-// Timing of the diagram routines: the spherical azimuthal kernels in place on
-// 10^6 points; reported per point.
+// Timing of the diagram routines, reported per point: the spherical azimuthal
+// kernels in place on 10^6 points, the stereonet projection of 3000 vectors,
+// great circles and the triangle frame drawn through the PostScript device
+// into a scratch file.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
 
+#include "axes/axes.h"
+#include "bench_io.h"
 #include "diagrams/diagrams.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
+#include "plot/plot.h"
 #include "runenv/runenv.h"
 
 namespace {
@@ -17,13 +24,7 @@ namespace {
 using namespace qov;
 
 void quiet_start() {
-  fio::reset_units();
-  fio::attach_output_buffer(6);
-  iocom.iunstdin = 5;
-  iocom.iunstdout = 6;
-  iocom.iunerrin = 5;
-  iocom.iunerrout = 6;
-  iocom.lpause = false;
+  bench::quiet_io();
   trigoset();
   fio::take_output(6);
 }
@@ -127,5 +128,125 @@ BENCHMARK(BM_orthogpsxyz)->Iterations(20);
 BENCHMARK(BM_perspvpsxyz2)->Iterations(20);
 BENCHMARK(BM_lazeapsxyz)->Iterations(20);
 BENCHMARK(BM_inverspsxyz)->Iterations(20);
+
+// ---- stereonets and frames ---------------------------------------------------
+
+constexpr int kData = 3000;
+
+// Random lower-hemisphere planes as frames (strike line, dip line, normal).
+std::vector<float> plane_frames(int n) {
+  std::mt19937 gen(9);
+  std::uniform_real_distribution<float> s(0.0f, 6.28f), d(0.0f, 1.57f);
+  std::vector<float> mg(9 * static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const float a = s(gen), b = d(gen);
+    float* m = mg.data() + 9 * i;
+    m[0] = std::cos(a), m[1] = std::sin(a), m[2] = 0;
+    m[3] = -std::cos(b) * std::sin(a), m[4] = std::cos(b) * std::cos(a), m[5] = std::sin(b);
+    m[6] = m[1] * m[5], m[7] = -m[0] * m[5], m[8] = m[0] * m[4] - m[1] * m[3];
+  }
+  return mg;
+}
+
+// An open plot in a scratch directory for the drawing benchmarks.
+struct ScratchPlot {
+  std::string dir;
+  ScratchPlot() {
+    char tmpl[] = "/tmp/qov_diagram_bench_XXXXXX";
+    if (::mkdtemp(tmpl) == nullptr || ::chdir(tmpl) != 0) return;
+    dir = tmpl;
+    quiet_start();
+    splotattributes(5);
+    sqovplot(5);
+    int iproj = 0;
+    sspro(iproj, 5);
+    fio::attach_input_text(5, "\ndiagram_bench.ps\n");
+    FText<50> name("diagram_bench.ps");
+    plinit(name, 2);
+    int n = 19;
+    ssubplot(n, 1);
+    fio::take_output(6);
+  }
+  ~ScratchPlot() {
+    fio::attach_input_text(5, "\n");
+    if (iocom.lplotopen) plend();
+    fio::take_output(6);
+    if (!dir.empty()) std::system(("rm -rf " + dir).c_str());
+    fio::reset_units();
+  }
+};
+
+void great_circles(benchmark::State& state, int ncircles, int npoints) {
+  ScratchPlot plot;
+  if (plot.dir.empty()) return state.SkipWithError("no work directory");
+  const std::vector<float> mg = plane_frames(ncircles);
+  int np = npoints, ihemi[kCurveBuff];
+  sdspgc(np, 1);
+  for (auto _ : state) {
+    dspmg2gc(ihemi, mg.data(), ncircles, 3);
+    fio::take_output(6);
+  }
+  state.SetItemsProcessed(state.iterations() * ncircles * npoints);
+}
+void BM_dspmg2gc_6000x40(benchmark::State& st) { great_circles(st, 6000, 40); }
+void BM_dspmg2gc_3000x1000(benchmark::State& st) { great_circles(st, 3000, 1000); }
+BENCHMARK(BM_dspmg2gc_6000x40)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_dspmg2gc_3000x1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_dspgcfadn_6000x40(benchmark::State& state) {
+  ScratchPlot plot;
+  if (plot.dir.empty()) return state.SkipWithError("no work directory");
+  std::vector<float> strike(6000), dip(6000);
+  std::mt19937 gen(2);
+  std::uniform_real_distribution<float> s(0.0f, 6.28f), d(0.0f, 1.57f);
+  for (int i = 0; i < 6000; ++i) strike[i] = s(gen), dip[i] = d(gen);
+  int np = 40;
+  sdspgc(np, 1);
+  for (auto _ : state) dspgcfadn(strike.data(), dip.data(), 6000);
+  state.SetItemsProcessed(state.iterations() * 6000 * 40);
+}
+BENCHMARK(BM_dspgcfadn_6000x40)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_spcc2cc_3000(benchmark::State& state) {
+  quiet_start();
+  int iproj = 0;
+  sspro(iproj, 5);
+  const Sphere& s = sphere();
+  std::vector<float> x(kData), y(kData);
+  std::vector<int> h(kData);
+  for (auto _ : state) {
+    spcc2cc(x.data(), y.data(), h.data(), s.cx.data(), s.cy.data(), s.cz.data(), kData);
+    benchmark::DoNotOptimize(x.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kData);
+  fio::reset_units();
+}
+BENCHMARK(BM_spcc2cc_3000);
+
+// The triangle frame with every curve: 1000 points per curve, circles and
+// ticks every degree; reported per curve point drawn.
+void BM_frohrep_1000_by_1(benchmark::State& state) {
+  ScratchPlot plot;
+  if (plot.dir.empty()) return state.SkipWithError("no work directory");
+  int iproj = 0;
+  sfrohproj(iproj, 5);
+  sfrohrep(9);
+  for (int k = 1; k <= 5; ++k) {
+    iproj = k;
+    sfrohproj(iproj, 1);
+  }
+  fio::take_output(6);
+  FrohProjBlk& b = frohprojblk;
+  b.np360 = 1000;
+  b.iframe = 2;
+  b.ismallinc = 1;
+  b.igreatinc = 1;
+  for (auto _ : state) frohrep();
+  // Sides 3 x 1000; per vertex 90 quarter small circles; 3 x 91 great
+  // quarter circles; 3 x 91 ticks of 2 points.
+  const long points = 3 * 1000 + 3 * 90 * 250 + 3 * 91 * 250 + 3 * 91 * 2;
+  state.SetItemsProcessed(state.iterations() * points);
+}
+BENCHMARK(BM_frohrep_1000_by_1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_io.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
@@ -19,17 +20,7 @@ namespace {
 
 using namespace qov;
 
-void quiet_io() {
-  fio::reset_units();
-  fio::attach_output_buffer(6);
-  iocom.iunstdin = 5;
-  iocom.iunstdout = 6;
-  iocom.iunerrin = 5;
-  iocom.iunerrout = 6;
-  iocom.lpause = false;
-  iocom.lwito(1) = true;
-  iocom.lwito(2) = true;
-}
+using bench::quiet_io;
 
 void BM_PostScriptLineAndSymbols(benchmark::State& state) {
   const int npts = 1000000, nsym = 3000;

@@ -14,6 +14,8 @@ void errorhead(std::string_view name, std::string_view version, std::string_view
 void errortail00();
 void warninghead(std::string_view name, std::string_view version, std::string_view date);
 void warningtail00();
+// The warning frame of a menu answer that is no menu code.
+void unknownanswer(std::string_view name, std::string_view version, std::string_view date);
 void mainmenuhead(std::string_view name, std::string_view version, std::string_view date);
 void submenuhead(std::string_view name, std::string_view version, std::string_view date);
 void menutail();

@@ -79,6 +79,13 @@ void warningtail00() {
   fio::write(iocom.iunerrout, "(1x,50('/'))", {});
 }
 
+void unknownanswer(std::string_view name, std::string_view version, std::string_view date) {
+  warninghead(name, version, date);
+  fio::write(iocom.iunstdout, "(1x,a)", {"UNKNOWN ANSWER !"});
+  fio::write(iocom.iunstdout, "(1x,a)", {"==> BACK TO MENU WITHOUT ACTION"});
+  warningtail00();
+}
+
 void mainmenuhead(std::string_view name, std::string_view version, std::string_view date) {
   menu_head("@ main program ", name, version, date);
 }

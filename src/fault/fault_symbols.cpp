@@ -68,10 +68,7 @@ void sfs(int inter) {
     if (answer == 99) return;
     const int p = answer / 10, kind = answer % 10;
     if ((p != 1 && p != 2) || kind > 4) {
-      warninghead(kName, kVers, kDate);
-      text("UNKNOWN ANSWER !");
-      text("==> BACK TO MENU WITHOUT ACTION");
-      warningtail00();
+      unknownanswer(kName, kVers, kDate);
       continue;
     }
     text(rule);

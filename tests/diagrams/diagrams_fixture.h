@@ -1,5 +1,6 @@
-// Shared set-up of the diagram tests: the I/O state on the terminal units with
-// the output collected, no pauses, and the angle constants filled.
+// Shared set-up of the diagram tests: the plot library's test start (I/O on
+// the terminal units with the output collected, no pauses, the angle
+// constants filled) with short names for the transcript checks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,36 +8,16 @@
 #include <cmath>
 #include <string>
 
-#include "math/geometry.h"
-#include "platform/fortio.h"
-#include "runenv/runenv.h"
+#include "../plot/plot_testing.h"
 
 namespace qov::diagtest {
 
-class DiagramTest : public ::testing::Test {
+class DiagramTest : public plottest::PlotTest {
  protected:
-  void SetUp() override {
-    iocom.iunstdin = 5;
-    iocom.iunstdout = 6;
-    iocom.iunerrin = 5;
-    iocom.iunerrout = 6;
-    iocom.lpause = false;
-    iocom.lcmdopen = false;
-    iocom.lwito(2) = true;
-    fio::attach_output_buffer(6);
-    trigoset();
-    fio::take_output(6);
-  }
-  void TearDown() override { fio::reset_units(); }
-
   static std::string output() { return fio::take_output(6); }
-  // Answers for the questions of the next dialog.
-  static void answers(const std::string& text) { fio::attach_input_text(5, text); }
-  static bool has(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
+  static bool has(const std::string& out, const std::string& text) { return plottest::contains(out, text); }
   static int count(const std::string& out, const std::string& text) {
-    int n = 0;
-    for (std::size_t p = out.find(text); p != std::string::npos; p = out.find(text, p + 1)) ++n;
-    return n;
+    return static_cast<int>(plottest::count_of(out, text));
   }
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "diagrams/diagrams.h"
+#include "diagrams/sphere/polar_aspect.h"
 
 namespace qov {
 
@@ -19,13 +20,7 @@ inline float far_ratio(float num, float d) {
 }  // namespace
 
 void gnomopsll(float* x, float* y, const float* rlong, const float* rlat, int n, float x0, float y0) {
-  for (int i = 0; i < n; ++i) {
-    const float lon = rlong[i], lat = rlat[i];
-    const float s = std::sin(lat);
-    const float rho = far_ratio(std::cos(lat), s);
-    x[i] = rho * std::sin(lon) - x0;
-    y[i] = -(rho * std::cos(lon) + y0);
-  }
+  sphere::polar_ll(x, y, rlong, rlat, n, x0, y0, [](float lat) { return far_ratio(std::cos(lat), std::sin(lat)); });
 }
 
 void gnomopsxyz(float* x, float* y, const float* cx, const float* cy, const float* cz, int n, float x0,

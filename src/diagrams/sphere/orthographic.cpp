@@ -4,18 +4,15 @@
 #include <cmath>
 
 #include "diagrams/diagrams.h"
+#include "diagrams/sphere/polar_aspect.h"
 #include "math/geometry.h"
 
 namespace qov {
 
 void orthogpsll(float* x, float* y, const float* rlong, const float* rlat, int n, float amax, float x0,
                 float y0) {
-  for (int i = 0; i < n; ++i) {
-    const float lon = rlong[i], lat = rlat[i];
-    const float rho = std::sin(std::min(anglerad.pio2 - lat, amax));
-    x[i] = rho * std::sin(lon) - x0;
-    y[i] = -rho * std::cos(lon) - y0;
-  }
+  sphere::polar_ll(x, y, rlong, rlat, n, x0, y0,
+                   [amax](float lat) { return std::sin(std::min(anglerad.pio2 - lat, amax)); });
 }
 
 void orthogpsxyz(float* x, float* y, const float* cx, const float* cy, const float*, int n, float x0,

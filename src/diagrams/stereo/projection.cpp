@@ -5,6 +5,7 @@
 #include <string>
 
 #include "diagrams/diagrams.h"
+#include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -18,9 +19,7 @@ WulfParams wulfparams;
 
 namespace {
 
-struct Ident {
-  std::string_view name, vers, date;
-};
+using Ident = RoutineIdent;
 constexpr Ident kSspro{"sspro", " 5.4", "2024-01-01"}, kSschmidt{"sschmidt", "1.20", "06-01-99"},
     kSwulf{"swulf", " 1.3", "07-10-2009"}, kSpcc2cc{"spcc2cc", " 1.0", "27-01-2005"},
     kSpmg2cc{"spmg2cc", " 1.0", "25-01-2005"}, kSpron{"spron", " 2.5", "2023-12-28"};
@@ -41,7 +40,7 @@ constexpr std::string_view kHemisphere[11] = {
 void projection_dialog(int& iproj) {
   const std::string rule(43, '-');
   constexpr std::string_view f = "(5(1x,a))";
-  submenuhead(kSspro.name, kSspro.vers, kSspro.date);
+  kSspro.head();
   line(f, "STEREOGRAPHIC PROJECTION SET UP");
   line(f, "(azimuth,plunge) ---> (x,y) in plane");
   line(f, rule);
@@ -63,7 +62,7 @@ void projection_dialog(int& iproj) {
 // caller's record layout and chosen again in the projection dialog.
 int projection_in_force(const Ident& who, std::string_view fmt, std::string_view label) {
   while (sprojtype.iproj < 1 || sprojtype.iproj > 4) {
-    errorhead(who.name, who.vers, who.date);
+    who.error();
     value(fmt, label, sprojtype.iproj);
     line("(1x,a)", "NO SUCH PROJECTION AVALAIBLE");
     errortail00();
@@ -116,12 +115,12 @@ void setter_texts(const Ident& who, std::string_view title, std::string_view ini
                   std::string_view subtitle, float& angmax, int inter) {
   if (inter >= 4 && inter <= 7) {
     angmax = 180.0f;
-    submenuhead(who.name, who.vers, who.date);
+    who.head();
     line("(1x,a)", initialising);
     line("(1x,a)", subtitle);
   }
   if (inter % 2 == 0) {
-    submenuhead(who.name, who.vers, who.date);
+    who.head();
     line("(1x,a)", title);
     line("(1x,a)", subtitle);
     menutail();
@@ -135,7 +134,7 @@ void sspro(int& iproj, int inter) {
     iproj = sprojtype.iproj;
   } else if (inter >= 4 && inter <= 7) {
     iproj = 4;
-    submenuhead(kSspro.name, kSspro.vers, kSspro.date);
+    kSspro.head();
     line("(5(1x,a))", "INITIALIZING STEREOGRAPHIC PROJECTION");
     value("(1x,a,1x,i4)", "projection number =", iproj);
     line("(5(1x,a))", "projection = Schmidt, retrograde X,Y axis");
@@ -147,7 +146,7 @@ void sspro(int& iproj, int inter) {
     float angmax = 0;
     if (iproj == 1 || iproj == 2) return swulf(angmax, 5);
     if (iproj == 3 || iproj == 4) return sschmidt(angmax, 5);
-    errorhead(kSspro.name, kSspro.vers, kSspro.date);
+    kSspro.error();
     value("(1x,a,1x,i4)", "iproj = ", iproj);
     line("(1x,a)", "NO SUCH PROJECTION AVALAIBLE");
     errortail00();
@@ -177,7 +176,7 @@ void spcc2cc(float* x, float* y, int* ihemi, const float* cx, const float* cy, c
 void spmg2cc(float* x, float* y, int* ihemi, const float* mg, int n, int itype) {
   int column = itype;
   if (itype < 1 || itype > 3) {
-    errorhead(kSpmg2cc.name, kSpmg2cc.vers, kSpmg2cc.date);
+    kSpmg2cc.error();
     value("(1x,a,1x,i3)", "itype =", itype);
     line("(1x,a)", "NO SUCH TYPE AVALAIBLE");
     line("(1x,a)", "=> will do case itype = 1");
