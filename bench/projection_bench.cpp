@@ -5,10 +5,10 @@
 #include <random>
 #include <vector>
 
+#include "bench_io.h"
 #include "maps/projection/projection.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
-#include "runenv/runenv.h"
 
 namespace {
 
@@ -19,14 +19,7 @@ constexpr int kPoints = 1000000;
 // The projection state of the start-up, then projection k applied without
 // dialog (its parameters as stored, the oblique centre at (0, 45)).
 void use_projection(int k) {
-  fio::reset_units();
-  fio::attach_output_buffer(6);
-  iocom.iunstdin = 5;
-  iocom.iunstdout = 6;
-  iocom.iunerrin = 5;
-  iocom.iunerrout = 6;
-  iocom.lpause = false;
-  iocom.lwito(2) = true;
+  qov::bench::quiet_io();
   trigoset();
   int p = 0;
   sprojll2(p, 5);
