@@ -9,6 +9,7 @@
 #include "dialog/dialog.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
+#include "maps/projection/projection.h"
 #include "math/geometry.h"
 #include "misfit/misfit.h"
 #include "platform/fortio.h"
@@ -47,6 +48,11 @@ void start_fault_types(MainLocals&) {
 void start_stress_types(MainLocals&) {
   int id = 0;
   stttype(id, 5);
+}
+
+void start_map_projection(MainLocals&) {
+  int iproj = 0;
+  sprojll2(iproj, 5);
 }
 
 void start_inversion_setup(MainLocals&) {
@@ -98,6 +104,7 @@ constexpr StartupStep kStartup[] = {
     {"srepmohr", [](MainLocals& m) { mohr_setup(m, 5); }},
     {"sqovhst", startup_call<sqovhst, 5>},
     {"sspro", start_stereonet},
+    {"sprojll2", start_map_projection},
     {"sfrohproj", start_triangle_projection},
     {"sfrohrep", startup_call<sfrohrep, 9>},
     {"sfsinv4", start_inversion_setup},

@@ -1,0 +1,18 @@
+// Mercator of the sphere (projection 15, the default): conformal cylinder
+// tangent at the equator, longitude 0 at x = 0.
+#include <cmath>
+
+#include "maps/projection/formula_loop.h"
+#include "math/geometry.h"
+
+namespace qov {
+
+void mersphe2(float* x, float* y, const float* lon, const float* lat, int n) {
+  const float pio4 = anglerad.pio4;
+  project_each(x, y, lon, lat, n, [=](float lam, float phi, float& xp, float& yp) {
+    xp = lam;
+    yp = std::log(std::tan(pio4 + phi / 2.0f));
+  });
+}
+
+}  // namespace qov
