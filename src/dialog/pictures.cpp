@@ -142,7 +142,9 @@ constexpr std::string_view k_tetratemple2[] = {
 template <std::size_t N>
 void draw(const std::string_view (&lines)[N], int indent) {
   const int u = iocom.iunstdout;
-  const std::string fmt = "(" + std::to_string(indent) + "x,a)";
+  std::string fmt = "(";  // appended: literal + temporary trips a false -Wrestrict of GCC 12
+  fmt += std::to_string(indent);
+  fmt += "x,a)";
   fio::write(u, "(1x,a)", {" "});
   for (std::string_view line : lines) fio::write(u, fmt, {line});
   fio::write(u, "(1x,a)", {" "});

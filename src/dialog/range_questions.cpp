@@ -17,14 +17,32 @@ namespace {
 
 std::string num(int n) { return std::to_string(n); }
 
+// The edit descriptor fw.d (appended: literal + temporary trips a false
+// -Wrestrict of GCC 12).
+std::string f_edit(int w, int d) {
+  std::string e = "f";
+  e += num(w);
+  e += '.';
+  e += num(d);
+  return e;
+}
+
+// The value written fw.d.
+std::string f_text(int w, int d, float v) {
+  std::string fmt = "(";
+  fmt += f_edit(w, d);
+  fmt += ')';
+  return fio::format1(fmt, {v});
+}
+
 // The width w of an fw.d field, widened until the value prints without
 // asterisks (bounds and defaults are always shown in full).
 int fit_f(int w, int d, float v) {
-  while (w < 40 && fio::format1("(f" + num(w) + "." + num(d) + ")", {v}).find('*') != std::string::npos) ++w;
+  while (w < 40 && f_text(w, d, v).find('*') != std::string::npos) ++w;
   return w;
 }
 
-std::string f_desc(int w, int d, float v) { return "f" + num(fit_f(w, d, v)) + "." + num(d); }
+std::string f_desc(int w, int d, float v) { return f_edit(fit_f(w, d, v), d); }
 
 // A bound as the user must type it: the fw.d of its magnitude (widened
 // until it prints without asterisks), with as many more decimals as it takes
@@ -33,8 +51,7 @@ std::string f_desc(int w, int d, float v) { return "f" + num(fit_f(w, d, v)) + "
 std::string bound_desc(int w, int d, float v) {
   for (int extra = 0;; ++extra, ++w, ++d) {
     const int wide = fit_f(w, d, v);
-    const std::string t = fio::format1("(f" + num(wide) + "." + num(d) + ")", {v});
-    if (extra == 9 || std::strtof(t.c_str(), nullptr) == v) return "f" + num(wide) + "." + num(d);
+    if (extra == 9 || std::strtof(f_text(wide, d, v).c_str(), nullptr) == v) return f_edit(wide, d);
   }
 }
 

@@ -6,7 +6,7 @@
 namespace qov {
 
 FsBlk1 fsblk1;
-FsBlk2 fsblk2;
+constinit FsBlk2 fsblk2;
 
 void fsstatus(int& ilist, int iunit, int inter) {
   const FsBlk1& b = fsblk1;

@@ -15,7 +15,7 @@ struct FText {
   static constexpr int len = N;
   char c[N];
 
-  FText() { std::memset(c, ' ', N); }
+  constexpr FText() { std::fill(c, c + N, ' '); }
   FText(std::string_view s) { assign(s); }  // NOLINT: texts convert like Fortran assignment
   FText(const char* s) { assign(s); }       // NOLINT
 

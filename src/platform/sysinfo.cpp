@@ -2,7 +2,9 @@
 // cpufreq files of sysfs.
 #include "platform/sysinfo.h"
 
+#include <fcntl.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -37,25 +39,46 @@ bool architecture(long long& response) {
   return false;
 }
 
+// Whether the "key : value" line has the key `key`; v receives its value
+// when that is a positive finite number, else 0.
+bool line_value(std::string_view line, std::string_view key, double& v) {
+  const auto colon = line.find(':');
+  if (colon == std::string_view::npos) return false;
+  std::string_view k = line.substr(0, colon);
+  while (!k.empty() && (k.back() == ' ' || k.back() == '\t')) k.remove_suffix(1);
+  if (k != key) return false;
+  const std::string value(line.substr(colon + 1));
+  char* end = nullptr;
+  v = std::strtod(value.c_str(), &end);
+  if (end == value.c_str() || !(v > 0) || !std::isfinite(v)) v = 0;
+  return true;
+}
+
 // The value after the colon of the first /proc/cpuinfo line whose key is
-// `key`, as a number of MHz.
+// `key`, as a number of MHz. Read in small pieces: the kernel writes the file
+// one processor at a time, as far as a read asks, and each processor's
+// record costs it a frequency query, so the first processor is all it makes.
 bool cpuinfo_mhz(std::string_view key, double& mhz) {
-  std::ifstream in("/proc/cpuinfo");
-  std::string line;
-  while (std::getline(in, line)) {
-    const auto colon = line.find(':');
-    if (colon == std::string::npos) continue;
-    std::string_view k(line.data(), colon);
-    while (!k.empty() && (k.back() == ' ' || k.back() == '\t')) k.remove_suffix(1);
-    if (k != key) continue;
-    const char* start = line.c_str() + colon + 1;
-    char* end = nullptr;
-    const double v = std::strtod(start, &end);
-    if (end == start || !(v > 0) || !std::isfinite(v)) return false;
-    mhz = v;
-    return true;
+  const int fd = ::open("/proc/cpuinfo", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string text;
+  std::size_t from = 0;
+  double v = 0;
+  bool found = false;
+  char buf[1024];
+  while (!found) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n <= 0) break;
+    text.append(buf, static_cast<std::size_t>(n));
+    for (std::size_t nl = text.find('\n', from); !found && nl != std::string::npos; nl = text.find('\n', from)) {
+      found = line_value(std::string_view(text).substr(from, nl - from), key, v);
+      from = nl + 1;
+    }
   }
-  return false;
+  ::close(fd);
+  if (!found || v <= 0) return false;
+  mhz = v;
+  return true;
 }
 
 bool clock_mhz(long long& response) {

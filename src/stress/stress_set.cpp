@@ -5,6 +5,6 @@
 namespace qov {
 
 SttBlk1 sttblk1;
-SttBlk2 sttblk2;
+constinit SttBlk2 sttblk2;
 
 }  // namespace qov

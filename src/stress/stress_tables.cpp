@@ -86,7 +86,12 @@ std::string quoted_body(std::string_view text) {
 
 // The edit descriptor of a coordinate: f11.4, or the narrowest wider fN.4
 // that holds the value.
-std::string coord_descriptor(float v) { return "f" + std::to_string(outfrealw(v, 11, 4)) + ".4"; }
+std::string coord_descriptor(float v) {
+  std::string d = "f";
+  d += std::to_string(outfrealw(v, 11, 4));
+  d += ".4";
+  return d;
+}
 
 }  // namespace
 

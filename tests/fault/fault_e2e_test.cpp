@@ -40,11 +40,11 @@ TEST(FsQovRun, SyntheticFocalMechanisms) {
 
 // Blank lines at the main menu are skipped; they answer the pauses of the
 // warnings a rotation may give (a frame element rounded beyond 1).
-// Answers that read a file of type `type` in format `format` through the fault
-// data input (main menu 100); a column table takes the defaults of the reader's
-// three set-up menus.
+// The RETURN of the start banner, then the answers that read a file of type
+// `type` in format `format` through the fault data input (main menu 100); a
+// column table takes the defaults of the reader's three set-up menus.
 std::string read_answers(int type, int format, const std::string& file, bool table) {
-  return "100\n100\n" + std::to_string(type) + "\n99\n" + std::to_string(format) + "\n1000\n" + file + "\n" +
+  return "\n100\n100\n" + std::to_string(type) + "\n99\n" + std::to_string(format) + "\n1000\n" + file + "\n" +
          (table ? "\n\n\n" : "") + "99\n";
 }
 
@@ -56,7 +56,7 @@ std::string bedding_table(const std::string& rows) {
 TEST(FsQovRun, BeddingTableRotatedOnce) {
   e2e::QovOptions opt;
   opt.files.push_back({"bed.txt", bedding_table("0 30 45 0 30\n180 30 20 0 80\n40 50 -60 0 0\n")});
-  const e2e::QovRun run = e2e::run_qov("\n" + read_answers(150, 1, "bed.txt", true) + "130\n\n\n\n130\n\n9999\n", opt);
+  const e2e::QovRun run = e2e::run_qov(read_answers(150, 1, "bed.txt", true) + "130\n\n\n\n130\n\n9999\n", opt);
   EXPECT_EQ(run.status, 0) << run.masked;
   const std::string rule(43, '-');
   EXPECT_TRUE(contains(run.masked, " Rotate data ..........................130\n")) << run.masked;
@@ -69,7 +69,7 @@ TEST(FsQovRun, BeddingTableRotatedOnce) {
 TEST(FsQovRun, NdkRecordIsRead) {
   e2e::QovOptions opt;
   opt.files.push_back({"C200604092050A.ndk", e2e::shell_output("cat " + data_file("C200604092050A.ndk")) + "\n"});
-  const e2e::QovRun run = e2e::run_qov("\n" + read_answers(313, 4, "C200604092050A.ndk", false) + "9999\n", opt);
+  const e2e::QovRun run = e2e::run_qov(read_answers(313, 4, "C200604092050A.ndk", false) + "9999\n", opt);
   EXPECT_EQ(run.status, 0) << run.masked;
   EXPECT_TRUE(contains(run.masked, " Actually read   :      1 DATA\n")) << run.masked;
   EXPECT_TRUE(contains(run.masked, " type name      : FPS+3D coord\n"));
@@ -92,7 +92,7 @@ class FsMainLoopTest : public FaultTest {
 };
 
 TEST_F(FsMainLoopTest, NdkRecordGivesTheCatalogueMechanism) {
-  run_main("\n" + read_answers(313, 4, data_file("C200604092050A.ndk"), false) + "9999\n");
+  run_main(read_answers(313, 4, data_file("C200604092050A.ndk"), false) + "9999\n");
   const FsBlk1& b = fsblk1;
   ASSERT_EQ(b.idtypfs(b.itypfs), 313);
   ASSERT_EQ(b.nfs, 1);
@@ -132,7 +132,7 @@ TEST_F(FsMainLoopTest, RotatedDipIsTheAngleBetweenTheNormals) {
   data.push_back({12, 34, 56, 12, 34});  // a fault equal to its bedding
   rows += "12 34 56 12 34\n";
   const std::string path = temp_file("bed_random.txt", bedding_table(rows));
-  run_main("\n" + read_answers(150, 1, path, true) + "130\n" + std::string(250, '\n') + "9999\n");
+  run_main(read_answers(150, 1, path, true) + "130\n" + std::string(250, '\n') + "9999\n");
   const FsBlk1& b = fsblk1;
   ASSERT_EQ(b.idtypfs(b.itypfs), 200);
   ASSERT_EQ(b.nfs, static_cast<int>(data.size()));

@@ -87,7 +87,10 @@ TEST_F(FsTypesTest, EverySchemaFollowsTheTypeTable) {
       EXPECT_EQ(t.fsfsnam(2).trimmed(), row.plane2);
     }
     std::string names;
-    for (int v = 1; v <= b.nvarfs; ++v) names += (v > 1 ? "|" : "") + std::string(t.varfsnam(v).trimmed());
+    for (int v = 1; v <= b.nvarfs; ++v) {
+      if (v > 1) names += '|';
+      names += t.varfsnam(v).trimmed();
+    }
     EXPECT_EQ(names, row.names);
     // Real variable v in real column v; the id in integer column 1; the label in column 1.
     for (int v = 1; v <= b.nrvarfs; ++v) {

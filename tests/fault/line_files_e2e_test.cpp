@@ -3,6 +3,7 @@
 // frames, the column names, a rejected file and the 3000-data capacity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -32,7 +33,9 @@ const std::string kPauses(40, '\n');
 std::string ef(std::string_view strike, std::string_view dip, char dd, std::string_view pitch, char sd, char typ,
                std::string_view nb) {
   std::string r(72, ' ');
-  auto right = [&r](int last, std::string_view v) { r.replace(static_cast<std::size_t>(last - v.size()), v.size(), v); };
+  auto right = [&r](int last, std::string_view v) {
+    std::copy(v.begin(), v.end(), r.begin() + (last - static_cast<int>(v.size())));
+  };
   right(5, strike);
   right(11, dip);
   r[16] = dd;

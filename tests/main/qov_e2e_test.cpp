@@ -444,28 +444,38 @@ TEST(QovRun, RunValuesMatchTheSystem) {
 // The program reaches its main menu in under 50 ms. The wall time from the
 // start of the process to the first main-menu question is reported; as it
 // mostly measures how busy the machine is, the test holds the processor time
-// of the whole run (start-up, menu, end banner) to the limit.
+// of the whole run (start-up, menu, end banner) to the limit, and to a few
+// times that of an empty process run the same way, side by side (the fastest
+// run of each, so that a busy machine slows both alike).
 TEST(QovRun, StartupTime) {
-  std::vector<double> menu_ms, cpu_ms;
+  std::vector<double> menu_ms, cpu_ms, empty_ms;
   for (int k = 0; k < 20; ++k) {
     const QovRun run = run_qov("\n9999\n");
     ASSERT_EQ(run.status, 0);
     ASSERT_GE(run.menu_seconds, 0.0);
     menu_ms.push_back(1000.0 * run.menu_seconds);
     cpu_ms.push_back(1000.0 * run.cpu_seconds);
+    const QovRun empty = run_program("/bin/true", "");
+    ASSERT_EQ(empty.status, 0);
+    empty_ms.push_back(1000.0 * empty.cpu_seconds);
   }
   std::sort(menu_ms.begin(), menu_ms.end());
   std::sort(cpu_ms.begin(), cpu_ms.end());
+  std::sort(empty_ms.begin(), empty_ms.end());
   const double menu = menu_ms[menu_ms.size() / 2], cpu = cpu_ms[cpu_ms.size() / 2];
   RecordProperty("menu_median_ms", std::to_string(menu));
   RecordProperty("cpu_median_ms", std::to_string(cpu));
-  std::printf("qov, 20 runs: main menu after %.2f ms wall (median; min %.2f, max %.2f); %.2f ms processor time per run\n",
-              menu, menu_ms.front(), menu_ms.back(), cpu);
+  RecordProperty("cpu_min_ms", std::to_string(cpu_ms.front()));
+  RecordProperty("empty_cpu_min_ms", std::to_string(empty_ms.front()));
+  std::printf("qov, 20 runs: main menu after %.2f ms wall (median; min %.2f, max %.2f); %.2f ms processor time per run"
+              " (fastest %.2f; an empty process %.2f)\n",
+              menu, menu_ms.front(), menu_ms.back(), cpu, cpu_ms.front(), empty_ms.front());
 #if !defined(__SANITIZE_ADDRESS__)
   // The suite runs tests in parallel, so the wall clock measures the machine's
   // load as much as the program: it is reported above, and the processor time
-  // of the fastest run is what is held to the limit.
+  // of the fastest run is what is held to the limits.
   EXPECT_LT(cpu_ms.front(), 50.0);
+  EXPECT_LT(cpu_ms.front(), 3.5 * empty_ms.front());
 #endif
 }
 

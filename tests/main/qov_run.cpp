@@ -14,7 +14,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+// GCC 12 with the sanitizers warns falsely of an uninitialised std::function inside <regex>.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <stdexcept>
 
 namespace qov::e2e {
@@ -152,7 +156,9 @@ std::string mask_transcript(std::string_view transcript, QovRun* found) {
   return out;
 }
 
-QovRun run_qov(std::string_view input, const QovOptions& options) {
+QovRun run_qov(std::string_view input, const QovOptions& options) { return run_program(QOV_BINARY, input, options); }
+
+QovRun run_program(const std::string& binary, std::string_view input, const QovOptions& options) {
   QovRun run;
   const std::string dir = make_temp_dir();
   for (const QovFile& f : options.files) {
@@ -173,7 +179,7 @@ QovRun run_qov(std::string_view input, const QovOptions& options) {
     close(out_pipe[0]);
     close(out_pipe[1]);
     if (chdir(dir.c_str()) != 0) _exit(126);
-    execl(QOV_BINARY, QOV_BINARY, static_cast<char*>(nullptr));
+    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(in_pipe[0]);

@@ -34,6 +34,8 @@ struct QovRun {
 // Runs QOV_BINARY in a new temporary directory (removed afterwards) on the
 // given standard input, which ends after the text.
 QovRun run_qov(std::string_view input, const QovOptions& options = {});
+// The same run of another program (the empty process that start-up times are held against).
+QovRun run_program(const std::string& binary, std::string_view input, const QovOptions& options = {});
 
 // Masks, in a transcript: dates and times after "on"/"ON:" ... "at"/"AT"
 // (<DATE>, <TIME>), the User, Host, System and CPU lines of the start banner

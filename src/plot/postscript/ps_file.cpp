@@ -139,7 +139,9 @@ void write_settings() {
   int ier = 0;
   opef1(fname, "plot init", ps.ipsunit, "unknown", "write", 7, 0, ier);
   if (ier == 0) {
-    const std::string quoted = "'" + std::string(ps.namsize(ps.ipage).trimmed()) + "'";
+    std::string quoted = "'";
+    quoted.append(ps.namsize(ps.ipage).trimmed());
+    quoted += '\'';
     fio::write(ps.ipsunit, "(1x,i2,1x,a)", {ps.ipage, quoted});
     fio::write_record(ps.ipsunit, "  ");
     fio::close(ps.ipsunit);

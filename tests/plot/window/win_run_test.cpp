@@ -127,7 +127,8 @@ class PrivateXvfb {
   PrivateXvfb() {
     for (int n = 200; n < 260 && pid_ < 0; ++n) {
       if (::access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0) continue;
-      const std::string name = ":" + std::to_string(n);
+      std::string name = ":";
+      name += std::to_string(n);
       const pid_t pid = fork();
       if (pid == 0) {
         execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
