@@ -72,7 +72,7 @@ FsBlk1 saved1;
 FsBlk2 saved2;
 
 void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void cline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(1x,a,1x,i6,1x,a)", items); }
+void cline(std::initializer_list<fio::Item> items) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i6,1x,a)", items); }
 
 // Fills fmtfsnam and nfmtfs with the formats of type id; returns their number.
 int build_format_list(int id) {
