@@ -170,6 +170,9 @@ int read(int unit, std::string_view fmt, std::span<const Target> targets);
 int read_list(int unit, std::initializer_list<Target> targets, int* consumed = nullptr);
 int read_list(int unit, std::span<const Target> targets, int* consumed = nullptr);
 
+// Writes a unit's pending output to its file: kOk, or kError when the unit
+// is not open for writing or the system write fails (a full disk).
+int flush(int unit);
 // Writes every unit's pending output (before the process ends, and before
 // the program waits on the keyboard).
 void flush_all();

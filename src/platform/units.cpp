@@ -397,6 +397,13 @@ int read_list(int unit, std::initializer_list<Target> targets, int* consumed) {
   return read_list(unit, std::span<const Target>(targets.begin(), targets.size()), consumed);
 }
 
+int flush(int unit) {
+  Unit* u = find(unit);
+  if (u == nullptr || !writable(*u)) return kError;
+  if (u->buf_out) return kOk;
+  return std::fflush(u->fp) != 0 || std::ferror(u->fp) ? kError : kOk;
+}
+
 void flush_all() {
   for (auto& [n, u] : table()) {
     if (u.fp && u.can_write) std::fflush(u.fp);

@@ -320,3 +320,20 @@ TEST_F(FortioUnits, WideWritesWidenOnlyTheFieldsTooNarrow) {
   EXPECT_EQ(wide, " v 2147483647 1000000015047466219876688855040.00 -3");
   EXPECT_EQ(wide2, " v -2147483648 -123456.78 0");
 }
+
+// A flush puts the pending records into the file while it stays open, and
+// says when it cannot.
+TEST_F(FortioUnits, FlushWritesPendingRecordsAndReportsAUnitNotWritable) {
+  EXPECT_EQ(fio::flush(41), fio::kError);  // not open
+  put(path("in.txt"), "x\n");
+  ASSERT_EQ(fio::open(42, path("in.txt"), fio::Status::Old, fio::Action::Read), fio::kOk);
+  EXPECT_EQ(fio::flush(42), fio::kError);  // open for reading only
+  ASSERT_EQ(fio::open(41, path("out.txt"), fio::Status::New), fio::kOk);
+  ASSERT_EQ(fio::write(41, "(a)", {"pending"}), fio::kOk);
+  EXPECT_EQ(slurp(path("out.txt")), "");  // still in the unit's buffer
+  EXPECT_EQ(fio::flush(41), fio::kOk);
+  EXPECT_EQ(slurp(path("out.txt")), "pending\n");
+  ASSERT_EQ(fio::write(41, "(a)", {"more"}), fio::kOk);
+  EXPECT_EQ(fio::close(41), fio::kOk);
+  EXPECT_EQ(slurp(path("out.txt")), "pending\nmore\n");
+}
