@@ -107,7 +107,7 @@ void summary(const Ident& id, std::initializer_list<std::string_view> head, std:
     if (r.letters) {
       fio::write(u, kLetters, {r.name, as_text(r.ca), as_text(r.cb)});
     } else {
-      fio::write(u, kAngles, {r.name, r.a, r.b});
+      fio::write_wide(u, kAngles, {r.name, r.a, r.b});
     }
   }
   text({kDashes34});
