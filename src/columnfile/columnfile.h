@@ -68,6 +68,21 @@ void readreal6(int& ier, FText<NT>& title, FText<NF>& fname, std::string_view pu
 void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int maxcola, std::string_view fname,
               int iunit, int inter);
 
+// ---- a data read that did not complete ------------------------------------------
+// Shared by the fault and stress data readers: `give_back` restores the set
+// as it was before the read, `reset_to_none` switches it to type 0 (no data).
+struct DataReader {
+  std::string_view name, vers, date;  // the reader, for its warning frame
+  void (*give_back)();
+  void (*reset_to_none)();
+};
+// After a read that did not complete: when nothing was read (`any_read`
+// false: the file could not be opened, or the user left before any record)
+// the set is given back ("==> NO ACTION"), else it is reset to no data
+// ("====> DATA RESET TO NONE"); a warning frame of the reader says which,
+// after "INPUT FILE HAS NOT BEEN READ".
+void readnotdone(const DataReader& reader, bool any_read);
+
 // ---- header set-up ------------------------------------------------------------
 void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, std::string_view fname, int iunit,
                int inter);

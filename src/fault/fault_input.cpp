@@ -72,7 +72,7 @@ FsBlk1 saved1;
 FsBlk2 saved2;
 
 void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void cline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(1x,a,1x,i6,1x,a)", items); }
+void cline(std::initializer_list<fio::Item> items) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i6,1x,a)", items); }
 
 // Fills fmtfsnam and nfmtfs with the formats of type id; returns their number.
 int build_format_list(int id) {
@@ -139,25 +139,16 @@ void show_menu(int selidx, int selid) {
   menutail();
 }
 
-// The set becomes type 0 after a read that failed.
-void data_reset() {
-  int id0 = 0;
-  fstype(id0, 1);
-  warninghead(kName, kVers, kDate);
-  tline({"INPUT FILE HAS NOT BEEN READ"});
-  tline({"====> DATA RESET TO NONE"});
-  warningtail00();
-}
-
-// A read given up before any record was read: the set is given back as it was.
-void data_given_back() {
+// A read that did not complete: the set given back or reset to no data.
+void give_back() {
   fsblk1 = saved1;
   fsblk2 = saved2;
-  warninghead(kName, kVers, kDate);
-  tline({"INPUT FILE HAS NOT BEEN READ"});
-  tline({"==> NO ACTION"});
-  warningtail00();
 }
+void reset_to_none() {
+  int id0 = 0;
+  fstype(id0, 1);
+}
+constexpr DataReader kReader{kName, kVers, kDate, give_back, reset_to_none};
 
 // Closing report of the paths that opened the file themselves.
 void closing_report() {
@@ -177,7 +168,7 @@ void read_failed(std::string_view message) {
   fio::close(12);
   tline({"Input file", trimmed(fsblk2.filfs.sv()), "has been closed"});
   errortail00();
-  data_reset();
+  readnotdone(kReader, true);
 }
 
 // Etchecopar and trend-plunge files: header set-up, title, header lines
@@ -188,7 +179,7 @@ void read_line_file(const InputFormat& f, std::string_view purpose) {
   int ier = 0;
   opef2(t.filfs, purpose, 12, "old", 0, ier);
   if (ier != 0) {
-    data_given_back();
+    readnotdone(kReader, false);
     return;
   }
   const bool fixed_columns = f.variant == 1 && (f.path == Path::EtcFault || f.path == Path::EtcPlane);
@@ -293,11 +284,7 @@ void read_sequence(int selidx, int selid) {
     bool lsecond = false;
     fsreadtable(ier, lsecond, hdr_ndisplay, hdr_iskip, hdr_ititle, hdr_iheader, purpose35.sv());
     if (ier != 0) {
-      if (readrealsetup.ldataread == 0) {
-        data_given_back();
-      } else {
-        data_reset();
-      }
+      readnotdone(kReader, readrealsetup.ldataread != 0);
       return;
     }
     fsreadnorm(lsecond, true, true);
@@ -312,7 +299,7 @@ void read_sequence(int selidx, int selid) {
   int ierr = 0;
   opef2(t.filfs, purpose35.sv(), 12, "old", 0, ierr);
   if (ierr != 0) {
-    data_given_back();
+    readnotdone(kReader, false);
     return;
   }
   t.titfs = t.filfs;

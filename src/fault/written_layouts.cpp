@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "dialog/dialog.h"
@@ -121,19 +122,27 @@ float rake1(float r) {
   return static_cast<float>(t) / 10.0f;
 }
 
-// Nearest whole number, halves away from zero; a value of magnitude 2^23 or
-// more is already whole.
-int nearest(float x) {
-  const float r = std::fabs(x) >= 8388608.0f ? x : std::round(x);
-  return static_cast<int>(std::clamp(r, -1.0e9f, 1.0e9f));
+// The nearest whole number to x, halves away from zero, when x is finite and
+// that number lies in [lo, hi]; false otherwise, and nothing is converted.
+bool nearest(float x, int lo, int hi, int& v) {
+  if (!std::isfinite(x)) return false;
+  const double r = std::round(static_cast<double>(x));
+  if (r < lo || r > hi) return false;
+  v = static_cast<int>(r);
+  return true;
 }
 
-// A whole azimuth reduced into [0, 360) (359.6 rounds to 360 and is written 0).
-int azimuth0(float a) { return ((nearest(a) % 360) + 360) % 360; }
+// A finite azimuth as a whole number of degrees in [0, 360) (359.6 rounds to
+// 360 and is written 0).
+int azimuth0(float a) {
+  double r = std::fmod(std::round(static_cast<double>(a)), 360.0);
+  if (r < 0.0) r += 360.0;
+  return static_cast<int>(r);
+}
 
 // The pitch as written with one decimal (whole: to the nearest degree).
 float written_pitch(float pitch, bool whole) {
-  if (whole) return static_cast<float>(nearest(pitch));
+  if (whole) return std::round(pitch);
   return static_cast<float>(tenths(pitch) / 10.0);
 }
 
@@ -383,7 +392,24 @@ bool write_fixed_names(int unit, const std::string_view (&names)[N]) {
   return fio::write(unit, kListedNames, std::span<const fio::Item>(items.data(), ni)) != fio::kOk;
 }
 
-int write_etchecopar(int unit, Kind kind, int& nchanged) {
+// The data that EF or EFP cannot hold in their fixed columns: number, id
+// and angles (degrees) of the first kNamed, and how many.
+struct LeftOut {
+  static constexpr int kNamed = 20;
+  int n = 0;
+  Arr<int, kNamed> datum, id;
+  Arr<float, kNamed> strike, dip, rake;
+  void add(int i, int ident, float s, float d, float r) {
+    if (++n > kNamed) return;
+    datum(n) = i;
+    id(n) = ident;
+    strike(n) = s;
+    dip(n) = d;
+    rake(n) = r;
+  }
+};
+
+int write_etchecopar(int unit, Kind kind, int& nchanged, LeftOut& left) {
   const FsBlk1& b = fsblk1;
   const int p = b.iactfs;
   if (kind == Kind::EM || kind == Kind::EMP) {
@@ -428,17 +454,25 @@ int write_etchecopar(int unit, Kind kind, int& nchanged) {
         ios = r.write(unit);
         break;
       }
-      case Kind::EF: {
-        const int s = azimuth0(strike);
-        written_notation(dd, pitch, sd, typ, static_cast<float>(s), deg(b.rfs(i, fscol(b.ivrak(p)))), true);
-        ios = fio::write(unit, kEfFormat,
-                         {s, nearest(dip), dd, nearest(pitch), sd, typ, efnumber(id, nchanged)});
-        break;
-      }
+      case Kind::EF:
       case Kind::EFP: {
-        const int s = azimuth0(strike);
-        azd2cp0(dd, static_cast<float>(s) + 90.0f);
-        ios = fio::write(unit, kEfpFormat, {s, nearest(dip), dd, efnumber(id, nchanged)});
+        // Whole degrees: the dip and the pitch in two columns, [0, 90]; a
+        // datum that does not fit is left out of the file.
+        int idip = 0, ipitch = 0;
+        const float rake = kind == Kind::EF ? deg(b.rfs(i, fscol(b.ivrak(p)))) : 0.0f;
+        const bool fits = std::isfinite(strike) && nearest(dip, 0, 90, idip) && std::isfinite(rake);
+        const int s = fits ? azimuth0(strike) : 0;
+        if (fits && kind == Kind::EF) written_notation(dd, pitch, sd, typ, static_cast<float>(s), rake, true);
+        if (!fits || (kind == Kind::EF && !nearest(pitch, 0, 90, ipitch))) {
+          left.add(i, id, strike, dip, rake);
+          break;
+        }
+        if (kind == Kind::EF) {
+          ios = fio::write(unit, kEfFormat, {s, idip, dd, ipitch, sd, typ, efnumber(id, nchanged)});
+        } else {
+          azd2cp0(dd, static_cast<float>(s) + 90.0f);
+          ios = fio::write(unit, kEfpFormat, {s, idip, dd, efnumber(id, nchanged)});
+        }
         break;
       }
       default: return fio::kError;
@@ -456,6 +490,36 @@ void warn_changed_ids(int nchanged) {
   warninghead(kName, kVers, kDate);
   fio::write(u, "(1x,a,1x,i6)", {"IDS OUTSIDE [-99,999] IN COLUMNS 70-72 =", nchanged});
   fio::write(u, "(3(1x,a))", {"==> WRITTEN AS ID MODULO 1000 (0 TO 999)"});
+  warningtail00();
+}
+
+// The data that EF or EFP left out, named (the first LeftOut::kNamed) and
+// counted.
+void warn_left_out(const LeftOut& left, bool ef) {
+  const int u = iocom.iunstdout;
+  warninghead(kName, kVers, kDate);
+  fio::write(u, "(3(1x,a))", {ef ? "STRIKE, DIP (0 TO 90) OR RAKE" : "STRIKE OR DIP (0 TO 90)"});
+  fio::write(u, "(3(1x,a))", {"CANNOT STAND IN THE FIXED COLUMNS FOR:"});
+  // A degree value as a table writes it, without its leading blanks.
+  auto shown = [](float v) {
+    if (!std::isfinite(v)) return std::string("not a number");
+    char fmt[16];
+    std::snprintf(fmt, sizeof fmt, "(f%d.1)", outfrealw(v, 6, 1));
+    const std::string t = fio::format1(fmt, {v});
+    return t.substr(std::min(t.find_first_not_of(' '), t.size()));
+  };
+  for (int k = 1; k <= std::min(left.n, LeftOut::kNamed); ++k) {
+    const std::string s = shown(left.strike(k)), d = shown(left.dip(k)), r = shown(left.rake(k));
+    if (ef) {
+      fio::write(u, "(1x,a,1x,i0,1x,a,1x,i0,3(1x,a,1x,a))",
+                 {"datum", left.datum(k), "id", left.id(k), "strike", s, "dip", d, "rake", r});
+    } else {
+      fio::write(u, "(1x,a,1x,i0,1x,a,1x,i0,2(1x,a,1x,a))",
+                 {"datum", left.datum(k), "id", left.id(k), "strike", s, "dip", d});
+    }
+  }
+  if (left.n > LeftOut::kNamed) fio::write(u, "(1x,a,1x,i0,1x,a)", {"and", left.n - LeftOut::kNamed, "more"});
+  fio::write(u, "(1x,a,1x,i0)", {"==> DATA LEFT OUT OF THE FILE =", left.n});
   warningtail00();
 }
 
@@ -492,9 +556,11 @@ void fswriteblock(int id, int ifmt, int iunit, int& ier) {
   }
 
   int nchanged = 0;
-  const int ios = l->kind == Kind::Table ? write_table(iunit, *l) : write_etchecopar(iunit, l->kind, nchanged);
+  LeftOut left;
+  const int ios = l->kind == Kind::Table ? write_table(iunit, *l) : write_etchecopar(iunit, l->kind, nchanged, left);
   if (ios != fio::kOk) return;
   if (nchanged > 0) warn_changed_ids(nchanged);
+  if (left.n > 0) warn_left_out(left, l->kind == Kind::EF);
   ier = 0;
 }
 

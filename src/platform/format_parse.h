@@ -66,8 +66,8 @@ using RecordSink = bool (*)(void* ctx, std::string_view record, int flags);
 
 // Applies a format to items and hands each record (the last one included)
 // to the sink. kError for a bad format, an item of the wrong kind, or a
-// sink that failed.
-int run_format(std::string_view fmt, std::span<const Item> items, RecordSink sink, void* ctx);
+// sink that failed. `widen`: i and f fields too narrow for their value widen.
+int run_format(std::string_view fmt, std::span<const Item> items, RecordSink sink, void* ctx, bool widen = false);
 int format_into(std::vector<std::string>& records, std::string_view fmt, std::span<const Item> items);
 
 // Supplies the records of a read one by one: kOk, kEnd or kError.

@@ -383,8 +383,9 @@ struct Rec {
 };
 
 struct Mode {
-  bool plus = false;  // SP
-  int scale = 0;      // kP
+  bool plus = false;   // SP
+  int scale = 0;       // kP
+  bool widen = false;  // i and f fields too narrow widen instead of showing asterisks
 };
 
 // Right-justifies `len` characters of `body` (with an optional sign before
@@ -416,7 +417,7 @@ void edit_int(Rec& r, const Ins& in, long long v, const Mode& mode) {
   len += nd;
   const char sign = neg ? '-' : (mode.plus ? '+' : '\0');
   int w = in.w;
-  if (w == 0) w = std::max(1, len + (sign ? 1 : 0));
+  if (w == 0 || mode.widen) w = std::max(w, std::max(1, len + (sign ? 1 : 0)));
   put_field(r, w, sign, buf, len);
 }
 
@@ -872,9 +873,17 @@ bool edit_item(Rec& r, const Ins& in, const Item& it, const Mode& mode) {
       if (it.kind != K::Logical) return false;
       edit_l(r, in.w, it.b);
       return true;
-    case Op::F:
+    case Op::F: {
       if (!real) return false;
-      return edit_f(r, in.w, in.d, it.d, mode);
+      const std::size_t pos = r.pos, len = r.len;
+      if (!edit_f(r, in.w, in.d, it.d, mode)) return false;
+      if (mode.widen && pos >= len && in.w > 0 && std::isfinite(it.d) && r.buf[pos] == '*') {
+        // The narrowest field that holds the value.
+        r.pos = r.len = pos;
+        return edit_f(r, 0, in.d, it.d, mode);
+      }
+      return true;
+    }
     case Op::E: case Op::D: case Op::ES: case Op::EN:
       if (!real) return false;
       return edit_e(r, in, it.d, mode);
@@ -901,13 +910,14 @@ constexpr int kMaxDepth = 32;
 
 namespace detail {
 
-int run_format(std::string_view fmt, std::span<const Item> items, RecordSink sink, void* ctx) {
+int run_format(std::string_view fmt, std::span<const Item> items, RecordSink sink, void* ctx, bool widen) {
   const Program& p = parse_cached(fmt);
   if (!p.error.empty()) return kError;
   // The record buffer is reused from call to call (no allocation once warm).
   thread_local Rec r;
   r.clear();
   Mode mode;
+  mode.widen = widen;
   struct Frame { int begin; int left; };
   Frame stack[kMaxDepth];
   int sp = 0;

@@ -133,6 +133,10 @@ int unit_of_file(std::string_view path);
 // unit is not open for writing, the format fails or the system write fails.
 int write(int unit, std::string_view fmt, std::initializer_list<Item> items);
 int write(int unit, std::string_view fmt, std::span<const Item> items);
+// As write, for messages and listings that show what a user typed or a file
+// held: an i or f field too narrow for its value widens to the narrowest
+// field that holds it instead of showing asterisks.
+int write_wide(int unit, std::string_view fmt, std::initializer_list<Item> items);
 // As write, but the last record gets no end of line (a prompt that the
 // answer follows on the same line); a '$' in the format does the same.
 int write_noadvance(int unit, std::string_view fmt, std::initializer_list<Item> items);
@@ -166,6 +170,9 @@ int read(int unit, std::string_view fmt, std::span<const Target> targets);
 int read_list(int unit, std::initializer_list<Target> targets, int* consumed = nullptr);
 int read_list(int unit, std::span<const Target> targets, int* consumed = nullptr);
 
+// Writes a unit's pending output to its file: kOk, or kError when the unit
+// is not open for writing or the system write fails (a full disk).
+int flush(int unit);
 // Writes every unit's pending output (before the process ends, and before
 // the program waits on the keyboard).
 void flush_all();

@@ -349,6 +349,13 @@ int write(int unit, std::string_view fmt, std::initializer_list<Item> items) {
   return write(unit, fmt, std::span<const Item>(items.begin(), items.size()));
 }
 
+int write_wide(int unit, std::string_view fmt, std::initializer_list<Item> items) {
+  Unit* u = find(unit);
+  if (u == nullptr || !writable(*u)) return kError;
+  UnitSink sink{u, false};
+  return detail::run_format(fmt, std::span<const Item>(items.begin(), items.size()), unit_sink, &sink, true);
+}
+
 int write_record(int unit, std::string_view record) {
   Unit* u = find(unit);
   if (u == nullptr || !writable(*u)) return kError;
@@ -388,6 +395,13 @@ int read_list(int unit, std::span<const Target> targets, int* consumed) {
 
 int read_list(int unit, std::initializer_list<Target> targets, int* consumed) {
   return read_list(unit, std::span<const Target>(targets.begin(), targets.size()), consumed);
+}
+
+int flush(int unit) {
+  Unit* u = find(unit);
+  if (u == nullptr || !writable(*u)) return kError;
+  if (u->buf_out) return kOk;
+  return std::fflush(u->fp) != 0 || std::ferror(u->fp) ? kError : kOk;
 }
 
 void flush_all() {

@@ -35,12 +35,8 @@ void outffail(int iunit, std::string_view fname, std::string_view rname, std::st
 }  // namespace
 
 bool outfpush(int iunit, bool& lopen) {
-  lopen = false;
-  if (!fio::is_open(iunit)) return false;
-  const std::string path = fio::inquire_name(iunit);
-  if (fio::close(iunit) != fio::kOk) return false;
-  lopen = fio::open(iunit, path, fio::Status::Old, fio::Action::ReadWrite, true) == fio::kOk;
-  return true;
+  lopen = fio::is_open(iunit);
+  return lopen && fio::flush(iunit) == fio::kOk;
 }
 
 void outfclose(int iunit, std::string_view fname, std::string_view rname, std::string_view rvers,

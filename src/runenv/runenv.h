@@ -87,8 +87,8 @@ void opef2(FText<N>& fname, std::string_view ftitle, int iunit, std::string_view
 
 // Pushes what unit iunit holds out to its file and says whether that worked
 // (a full disk or a unit not open gives false). The file stays open on the
-// unit, positioned at its end for further blocks; lopen tells whether it
-// could be opened again.
+// unit, positioned at its end for further blocks; lopen tells whether a file
+// is open on the unit.
 bool outfpush(int iunit, bool& lopen);
 // Closes the output file of unit iunit and writes "output file <name>
 // closed"; a close that fails is reported first, in an error frame of the

@@ -44,7 +44,7 @@ SttBlk1 saved1;
 SttBlk2 saved2;
 
 void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void cline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", items); }
+void cline(std::initializer_list<fio::Item> items) { fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", items); }
 
 // Variables of format ifmt of type id (0 for the formats sttreadfix reads,
 // -1 for none).
@@ -131,25 +131,16 @@ void show_menu(int selidx, int selid) {
   menutail();
 }
 
-// The set becomes type 0 after a read that failed.
-void data_reset() {
-  int id0 = 0;
-  stttype(id0, 1);
-  warninghead(kSttReadName, kSttReadVers, kSttReadDate);
-  tline({"INPUT FILE HAS NOT BEEN READ"});
-  tline({"====> DATA RESET TO NONE"});
-  warningtail00();
-}
-
-// A read given up before any record was read: the set is given back as it was.
-void data_given_back() {
+// A read that did not complete: the set given back or reset to no data.
+void give_back() {
   sttblk1 = saved1;
   sttblk2 = saved2;
-  warninghead(kSttReadName, kSttReadVers, kSttReadDate);
-  tline({"INPUT FILE HAS NOT BEEN READ"});
-  tline({"==> NO ACTION"});
-  warningtail00();
 }
+void reset_to_none() {
+  int id0 = 0;
+  stttype(id0, 1);
+}
+constexpr DataReader kReader{kSttReadName, kSttReadVers, kSttReadDate, give_back, reset_to_none};
 
 // A column table's r0 must be a stress ratio: the first tensor whose r0 lies
 // outside [0, 1] makes the read fail as an unreadable datum. false then.
@@ -188,12 +179,11 @@ void read_file(int selid) {
               b.jsttfcol, t.varsttnam, n, kSttMaxVar, b.rstt, t.rsttcolnam, b.nstt, b.nrcolstt, kSttMax, kSttRCol, 1,
               0);
     if (ier != 0) {
-      if (readrealsetup.ldataread == 0) data_given_back();
-      else data_reset();
+      readnotdone(kReader, readrealsetup.ldataread != 0);
       return;
     }
     if (b.lr0stt != 0 && !r0_in_range()) {
-      data_reset();
+      readnotdone(kReader, true);
       return;
     }
     sttcompcolhead();
@@ -202,8 +192,7 @@ void read_file(int selid) {
   }
   int ier = 0;
   sttreadfix(ier);
-  if (ier == 1) data_reset();
-  else if (ier != 0) data_given_back();
+  if (ier != 0) readnotdone(kReader, ier == 1);
 }
 
 }  // namespace

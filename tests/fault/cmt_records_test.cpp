@@ -3,6 +3,7 @@
 // and T axes), the dek planes-only layout, incomplete events, read errors and the
 // capacity.
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,27 @@ TEST_F(FsCmtTest, DekSampleEventsWithLabelsAndCoordinates) {
     }
     expect_consistent_mechanism(i);
   }
+  // Line 4 of the fixture in the dek columns: T plunge 8-10, azimuth 11-14,
+  // P plunge 36-38, azimuth 39-42, the planes from column 50 on. The second
+  // event's axes are those of its planes (the first's axes do not belong to
+  // its planes and are not compared).
+  std::ifstream in(data_file("cmt_samples.dek"));
+  std::string line;
+  for (int k = 0; k < 8; ++k) std::getline(in, line);
+  ASSERT_EQ(line.size(), 73u);
+  EXPECT_EQ(line.substr(0, 7), "   1.94");
+  auto field = [&](int from, int to) { return std::stod(line.substr(from - 1, to - from + 1)); };
+  EXPECT_EQ(field(50, 53), 271.0);
+  const std::vector<float> e = plane_frame(2, 1);
+  const V3 u = frame_col(e.data(), 1, 1), n = frame_col(e.data(), 1, 3);
+  double az = 0, pl = 0;
+  // Planes in whole degrees put the axes within 2 degrees of the catalogue's.
+  axis_angles(t_axis(u, n), az, pl);
+  EXPECT_NEAR(pl, field(8, 10), 2.0);
+  EXPECT_LT(angdiff_deg(az, field(11, 14)), 2.0);
+  axis_angles(p_axis(u, n), az, pl);
+  EXPECT_NEAR(pl, field(36, 38), 2.0);
+  EXPECT_LT(angdiff_deg(az, field(39, 42)), 2.0);
   EXPECT_EQ(output(), "");
 }
 

@@ -91,6 +91,9 @@ TEST_F(EtcAnglesTest, DipQuadrantCasesAndRepairs) {
       {120, 90, ' ', 120, 90, 0, "  ==> dip quadrant reset to: S\n"},
       {120, 60, ' ', 120, 60, 1, " ==> dip quadrant reset to: S\n"},
       {200, 30, 'n', 200, 30, 1, " input dip quadrant = n\n"},
+      // A value too wide for its columns is shown whole, in the frame and the table.
+      {45, 1.0e8f, 'S', 45, 90, 1, " input dip = 100000000.00\n"},
+      {45, -123456.0f, 'S', 45, 90, 1, " |          dip | -123456.0 |   90.0 |\n"},
   };
   for (const Case& k : cases) {
     float s = -1, d = -1;

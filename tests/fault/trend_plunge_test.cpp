@@ -137,6 +137,8 @@ TEST_F(TrendPlungeTest, SlipAlongTheStrikeLine) {
   EXPECT_EQ(r.rake[2], 0.0f);
 }
 
+// Values too wide for their columns (an id of six digits, a movement type of
+// two characters) widen the field rather than show asterisks.
 TEST_F(TrendPlungeTest, RejectedDataAreListedWithTheirCodes) {
   const Read r = read_tp(
       "30 40 30 40 2 1\n"
@@ -155,10 +157,10 @@ TEST_F(TrendPlungeTest, RejectedDataAreListedWithTheirCodes) {
   EXPECT_NEAR(r.rake[1], kPi / 2, 1e-5);   // vertical plane, slip up: reverse
   EXPECT_NEAR(r.strike[1], 240 * kD2R, 1e-5);
   const std::string table = kRejectedHead + rejected_row(2, 30, 90.5, 30, 40, "2", "    2", "Dip out of [0,90]") +
-                            rejected_row(3, 30, 40, 30, -1, "2", "*****", "Plunge out of [0,90]") +
+                            rejected_row(3, 30, 40, 30, -1, "2", "123456", "Plunge out of [0,90]") +
                             rejected_row(4, 30, 40, 210, 0, "2", "    4", "Trend - strike out of [0,180]") +
-                            rejected_row(5, 30, 40, 30, 20, "*", "    5", "Movement type out of [1,4]") +
-                            rejected_row(6, 30, 40, 30, 20, "*", "    6", "Movement type out of [1,4]") + kDash79 +
+                            rejected_row(5, 30, 40, 30, 20, "12", "    5", "Movement type out of [1,4]") +
+                            rejected_row(6, 30, 40, 30, 20, "-1", "    6", "Movement type out of [1,4]") + kDash79 +
                             " " + std::string(50, '*') + "\n";
   EXPECT_TRUE(has(r.out, table)) << r.out;
   EXPECT_EQ(count(r.out, " rtpfs2ak "), 1);  // no frame round the summary

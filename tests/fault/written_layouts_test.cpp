@@ -293,6 +293,47 @@ TEST_F(FsLayoutTest, EfIdsBeyondThreeColumns) {
   EXPECT_EQ(split_tabs(table[4])[3], "3000");
 }
 
+// A dip that rounds outside [0, 90] (kept from a table), or an angle that is
+// not a number, cannot stand in the whole-degree columns of EF and EFP: the
+// datum is left out, named in a warning that counts them; the others are
+// written as usual and the EM tables keep every datum.
+TEST_F(FsLayoutTest, EtchecoparColumnsLeaveOutADatumThatCannotStandInThem) {
+  for (const int id : {100, 400}) {
+    SCOPED_TRACE(id);
+    const float nan = std::nanf("");
+    load(id, {sdr(10, 20, 30, 1), sdr(10, -10, 30, 2), sdr(20, 90.4f, 30, 3), sdr(30, 120, 30, 4),
+              sdr(40, -0.4f, 30, 5), sdr(nan, 20, 30, 6), sdr(50, nan, 30, 7), sdr(60, 90.6f, 30, 8),
+              sdr(70, 30, nan, 9)});
+    output();
+    const std::vector<std::string> lines = lines_of(block(id, 4));
+    const std::string out = output();
+    // Title, the data 1, 3 and 5 (dips 20, 90 and 0), for EFP 9 (no rake),
+    // the end record.
+    ASSERT_EQ(lines.size(), id == 100 ? 5u : 6u) << out;
+    EXPECT_EQ(lines[1].substr(0, 11), "   10    20");
+    EXPECT_EQ(lines[1].substr(69), "  1");
+    EXPECT_EQ(lines[2].substr(0, 11), "   20    90");
+    EXPECT_EQ(lines[2].substr(69), "  3");
+    EXPECT_EQ(lines[3].substr(0, 11), "   40     0");
+    EXPECT_EQ(lines[3].substr(69), "  5");
+    EXPECT_EQ(lines.back(), "  450");
+    for (const std::string& l : lines) EXPECT_EQ(l.find('*'), std::string::npos) << l;
+    const std::string rake = id == 100 ? " rake 30.0" : "";
+    std::string names;
+    for (const char* named : {" datum 2 id 2 strike 10.0 dip -10.0", " datum 4 id 4 strike 30.0 dip 120.0",
+                              " datum 6 id 6 strike not a number dip 20.0",
+                              " datum 7 id 7 strike 50.0 dip not a number", " datum 8 id 8 strike 60.0 dip 90.6"}) {
+      names.append(named).append(rake).append("\n");
+    }
+    if (id == 100) names.append(" datum 9 id 9 strike 70.0 dip 30.0 rake not a number\n");
+    names.append(id == 100 ? " ==> DATA LEFT OUT OF THE FILE = 6\n" : " ==> DATA LEFT OUT OF THE FILE = 5\n");
+    EXPECT_TRUE(contains(out, names)) << out;
+    EXPECT_TRUE(contains(out, " CANNOT STAND IN THE FIXED COLUMNS FOR:\n")) << out;
+    // The free records hold every datum.
+    EXPECT_EQ(lines_of(block(id, 3)).size(), 11u);
+  }
+}
+
 // What the writer writes, the Etchecopar readers read back without a repair:
 // the letters agree with the written strike.
 TEST_F(FsLayoutTest, EtchecoparLayoutsReadBack) {

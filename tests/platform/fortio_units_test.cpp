@@ -294,3 +294,46 @@ TEST_F(FortioUnits, ReadsOfAnEndlessDeviceEndInBoundedTimeAndMemory) {
   EXPECT_EQ(fio::read_record(33, rec), fio::kOk);  // the read stopped inside the file
   EXPECT_EQ(rec, "0123456789");
 }
+
+// A widening write: fields that hold their values are as write makes them;
+// an integer or a real too wide widens to the narrowest field that holds it
+// (the digits of the value, counted here), never asterisks.
+TEST_F(FortioUnits, WideWritesWidenOnlyTheFieldsTooNarrow) {
+  fio::attach_output_buffer(40);
+  const char* fmt = "(1x,a,1x,i4,1x,f8.2,1x,i1)";
+  ASSERT_EQ(fio::write(40, fmt, {"v", 12, 3.5f, 7}), fio::kOk);
+  ASSERT_EQ(fio::write_wide(40, fmt, {"v", 12, 3.5f, 7}), fio::kOk);
+  ASSERT_EQ(fio::write(40, fmt, {"v", 2147483647, 1.0e30f, -3}), fio::kOk);
+  ASSERT_EQ(fio::write_wide(40, fmt, {"v", 2147483647, 1.0e30f, -3}), fio::kOk);
+  ASSERT_EQ(fio::write_wide(40, fmt, {"v", -2147483647 - 1, -123456.78f, 0}), fio::kOk);
+  std::istringstream out(fio::take_output(40));
+  std::string same1, same2, stars, wide, wide2;
+  std::getline(out, same1);
+  std::getline(out, same2);
+  std::getline(out, stars);
+  std::getline(out, wide);
+  std::getline(out, wide2);
+  EXPECT_EQ(same1, " v   12     3.50 7");
+  EXPECT_EQ(same2, same1);
+  EXPECT_EQ(stars, " v **** ******** *");
+  // 1e30 as a float is 1000000015047466219876688855040 exactly.
+  EXPECT_EQ(wide, " v 2147483647 1000000015047466219876688855040.00 -3");
+  EXPECT_EQ(wide2, " v -2147483648 -123456.78 0");
+}
+
+// A flush puts the pending records into the file while it stays open, and
+// says when it cannot.
+TEST_F(FortioUnits, FlushWritesPendingRecordsAndReportsAUnitNotWritable) {
+  EXPECT_EQ(fio::flush(41), fio::kError);  // not open
+  put(path("in.txt"), "x\n");
+  ASSERT_EQ(fio::open(42, path("in.txt"), fio::Status::Old, fio::Action::Read), fio::kOk);
+  EXPECT_EQ(fio::flush(42), fio::kError);  // open for reading only
+  ASSERT_EQ(fio::open(41, path("out.txt"), fio::Status::New), fio::kOk);
+  ASSERT_EQ(fio::write(41, "(a)", {"pending"}), fio::kOk);
+  EXPECT_EQ(slurp(path("out.txt")), "");  // still in the unit's buffer
+  EXPECT_EQ(fio::flush(41), fio::kOk);
+  EXPECT_EQ(slurp(path("out.txt")), "pending\n");
+  ASSERT_EQ(fio::write(41, "(a)", {"more"}), fio::kOk);
+  EXPECT_EQ(fio::close(41), fio::kOk);
+  EXPECT_EQ(slurp(path("out.txt")), "pending\nmore\n");
+}

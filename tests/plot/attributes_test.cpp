@@ -212,6 +212,12 @@ TEST_F(AttributesTest, OneColourChecksIndexAndComponents) {
   EXPECT_TRUE(contains(out(), "When color index range = [0,  4]"));
   scolorrgb(19, name, r2, g, b, 2);
   EXPECT_TRUE(contains(out(), "trying to set color nb =  19"));
+  // An index too wide for its three columns is shown whole.
+  scolorrgb(2147483647, name, r2, g, b, 2);
+  EXPECT_TRUE(contains(out(), "trying to set color nb = 2147483647\n"));
+  int k = -2147483647 - 1;
+  slinecolor(k, 1);
+  EXPECT_TRUE(contains(out(), "trying to set color nb = -2147483648\n"));
 }
 
 class ColourFileTest : public AttributesTest {
