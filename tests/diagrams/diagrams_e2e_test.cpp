@@ -80,7 +80,9 @@ void check_mohr(const std::string& t) {
 void check_symbols(const std::string& t, bool menu_lines) {
   // Plane 2's pole-down symbol becomes -3; its pole-up symbol stays 8.
   EXPECT_TRUE(has(t, " SECOND NODAL PLANE\n Symbols for pole\n")) << t;
-  if (menu_lines) EXPECT_TRUE(has(t, " standard  type =   -3\n alternate type =    8\n"));
+  if (menu_lines) {
+    EXPECT_TRUE(has(t, " standard  type =   -3\n alternate type =    8\n"));
+  }
   EXPECT_TRUE(has(t, " Pole down symbol...........21   -3\n Pole   up symbol...........21    8\n"));
   EXPECT_EQ(count(t, " UNKNOWN ANSWER !\n ==> BACK TO MENU WITHOUT ACTION\n"), 2);
   // The stress symbols: shown whatever the output level.

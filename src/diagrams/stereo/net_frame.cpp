@@ -33,7 +33,6 @@ constexpr Corner kCorner[4] = {{0.5f, 1.0f, -5}, {0.5f, -1.0f, -5}, {-0.5f, -1.0
 
 const std::string kRule(43, '-');
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
-void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 
 int ask_choice() {
   int answer = 99, ierr = 0;
