@@ -185,7 +185,9 @@ TEST(ReaderRefusalsQovRun, RecordsWithoutAnEndAreReadErrorsInBoundedTimeAndMemor
     EXPECT_TRUE(contains(t, " WHILE READING   1 th LINE\n")) << t.substr(0, 6000);
     EXPECT_TRUE(contains(t, " WHILE READING HEADER LINES\n")) << t.substr(0, 6000);
     EXPECT_TRUE(contains(t, " INPUT FILE HAS NOT BEEN READ\n ==> NO ACTION\n"));
-    EXPECT_LT(run.seconds, 0.9);
+    // Processor time (the wall time of a sanitised run on a loaded machine
+    // says little); an unbounded read would run into the timeout.
+    EXPECT_LT(run.cpu_seconds, 0.9);
     EXPECT_LT(run.max_rss_kib - idle.max_rss_kib, 48 * 1024);
     EXPECT_LT(t.size(), 200000u);  // no record was echoed whole
   }
