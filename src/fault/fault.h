@@ -217,8 +217,10 @@ void fswrite0(int inter);
 // Writes one block of layout (type id, format ifmt) on the open unit iunit:
 // header lines, one record per datum, the EF/EFP end record. ier 0 written,
 // 1 a write failed or the pair has no layout. EF and EFP write an id outside
-// -99..999 modulo 1000 and warn once how many were changed. Changes only the
-// work columns 10 to 13 of rfs.
+// -99..999 modulo 1000 and warn once how many were changed, and leave out a
+// datum whose strike, dip (0 to 90) or rake cannot stand in their whole-degree
+// columns, with a warning that names and counts them. Changes only the work
+// columns 10 to 13 of rfs.
 void fswriteblock(int id, int ifmt, int iunit, int& ier);
 // The output formats of fault type id in menu order: returns their number
 // (0 for a type that cannot be written). For 1 <= ifmt <= that number, also

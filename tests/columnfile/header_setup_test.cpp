@@ -174,18 +174,13 @@ TEST_F(HeaderSetup, DialogChangesValuesAndShowsAgain) {
   EXPECT_EQ(std::count(out.begin(), out.end(), " ==>Line nb:   1 = Header: Title ==========="), 3);
   EXPECT_TRUE(has_line(out, " ==>Line nb:   2 = Data ===================="));
   EXPECT_TRUE(has_line(out, " nb of header lines without data .110   1"));
-}
-
-// A count too wide for its three columns is shown whole in the menu.
-TEST_F(HeaderSetup, LargeCountsAreShownWhole) {
-  open_file("'title'\n'a'\n1\n2\n");
-  int ier = -1, nd = 3, isk = 2, iti = 1, ihe = 2;
+  // A count too wide for its three columns is shown whole in the menu.
   answers("100\n123456\n99\n");
   sfheader1(ier, nd, isk, iti, ihe, "h.txt", 12, 0);
   EXPECT_EQ(nd, 123456);
-  const Lines out = transcript();
-  EXPECT_TRUE(has_line(out, " nb of lines to display in dialog.100 123456"));
-  for (const std::string& l : out) EXPECT_EQ(l.find("***"), std::string::npos) << l;
+  const Lines wide = transcript();
+  EXPECT_TRUE(has_line(wide, " nb of lines to display in dialog.100 123456"));
+  for (const std::string& l : wide) EXPECT_EQ(l.find("***"), std::string::npos) << l;
 }
 
 TEST_F(HeaderSetup, ModeOutsideTheRange) {

@@ -5,6 +5,7 @@
 // a read error, fast and in bounded memory; a type id of 2147483647 shown whole.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -159,28 +160,35 @@ TEST(ReaderRefusalsQovRun, ColourTableLineThatIsNotFinite) {
 // that never ends a line. The reading fails at the first record, with the
 // frame of the header display, in well under a second and without growing.
 TEST(ReaderRefusalsQovRun, RecordsWithoutAnEndAreReadErrorsInBoundedTimeAndMemory) {
-  struct Case {
-    const char* what;
-    std::string name, content;
-  };
-  const std::vector<Case> cases = {{"10 MB without a line end", "big.txt", std::string(10 * 1024 * 1024, '7')},
-                                   {"/dev/zero", "/dev/zero", ""}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::vector<QovFile> files;
-    if (!c.content.empty()) files.push_back({c.name, c.content});
+  // The large file is written in pieces, so that this process stays small:
+  // the memory of the run counts the pages it shares with it before exec.
+  ScratchDir scratch;
+  ASSERT_TRUE(scratch.ok());
+  {
+    std::ofstream big(scratch("big.txt"), std::ios::binary);
+    const std::string piece(1024 * 1024, '7');
+    for (int k = 0; k < 10; ++k) big << piece;
+  }
+  // Memory against a run that reads nothing (the sanitised tree starts larger
+  // and keeps freed blocks for a while).
+  const QovRun idle = run_qov("\n9999\n");
+  ASSERT_EQ(idle.status, 0);
+  for (const std::string& name : {scratch("big.txt"), std::string("/dev/zero")}) {
+    SCOPED_TRACE(name);
     // The header display fails: RETURN for its pause and for the set-up menu,
     // RETURN for the pause of the retry menu and "Exit", RETURN for the
     // warning, the reader's menu left.
-    const QovRun run = run_qov(read_answers(100, 0, 0, c.name, "\n\n\n99\n\n99\n9999\n"), {files, 10.0});
+    const QovRun run = run_qov(read_answers(100, 0, 0, name, "\n\n\n99\n\n99\n9999\n"), {{}, 10.0});
     ASSERT_FALSE(run.timed_out);
     ASSERT_EQ(run.status, 0) << run.masked.substr(0, 4000);
     const std::string& t = run.masked;
     EXPECT_TRUE(contains(t, " WHILE READING   1 th LINE\n")) << t.substr(0, 6000);
     EXPECT_TRUE(contains(t, " WHILE READING HEADER LINES\n")) << t.substr(0, 6000);
     EXPECT_TRUE(contains(t, " INPUT FILE HAS NOT BEEN READ\n ==> NO ACTION\n"));
-    EXPECT_LT(run.seconds, 0.9);
-    EXPECT_LT(run.max_rss_kib, 64 * 1024);
+    // Processor time (the wall time of a sanitised run on a loaded machine
+    // says little); an unbounded read would run into the timeout.
+    EXPECT_LT(run.cpu_seconds, 0.9);
+    EXPECT_LT(run.max_rss_kib - idle.max_rss_kib, 48 * 1024);
     EXPECT_LT(t.size(), 200000u);  // no record was echoed whole
   }
 }
