@@ -83,7 +83,7 @@ Parsed parse_real(const std::string& line, float& value) {
 void ask(const Asking& a, const Prompt& prompt, const Taker& take, const Echo& echo) {
   const std::string_view q = trimmed(a.question);
   int nfail = 0;
-  if (a.dots_once) dots(*a.out);
+  if (a.dots_once) dots(a.out ? *a.out : iocom.iunstdout);
   for (;;) {
     const int ou = a.out ? *a.out : iocom.iunstdout;
     const bool more = iocom.lwito(2);

@@ -69,7 +69,7 @@ int hdr_ndisplay = 3, hdr_iskip = 2, hdr_ititle = 1, hdr_iheader = 2;
 // The fault data set as it was before a read, given back when the read is
 // given up before any record was read.
 FsBlk1 saved1;
-FsBlk2 saved2;
+constinit FsBlk2 saved2;  // laid out at compile time: no start-up work
 
 void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
 void cline(std::initializer_list<fio::Item> items) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i6,1x,a)", items); }

@@ -1,13 +1,15 @@
 // Clock and process queries answered by the system: local time, a monotonic
-// millisecond clock, process CPU time, password database and host name.
+// millisecond clock, process CPU time, the login name and the host name.
 #include "platform/clock.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <ctime>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace qov::platform {
 
@@ -68,15 +70,29 @@ float cpu_time() {
   return static_cast<float>(static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec));
 }
 
+// The password file is read directly rather than through the name service:
+// `qov` is linked statically, and a static program cannot load the name
+// service modules of another C library version.
 bool login_name(std::string& name) {
   name.clear();
-  const long bufmax = sysconf(_SC_GETPW_R_SIZE_MAX);
-  std::string buf(static_cast<std::size_t>(bufmax > 0 ? bufmax : 16384), '\0');
-  passwd pw{};
-  passwd* found = nullptr;
-  if (getpwuid_r(geteuid(), &pw, buf.data(), buf.size(), &found) != 0 || !found || !found->pw_name) return false;
-  name = found->pw_name;
-  return true;
+  std::FILE* f = std::fopen("/etc/passwd", "r");
+  if (!f) return false;
+  const std::string uid = std::to_string(geteuid());
+  char line[4096];
+  bool found = false;
+  while (!found && std::fgets(line, sizeof line, f)) {
+    // name:password:uid:...
+    const std::string_view rec(line);
+    const std::size_t c1 = rec.find(':');
+    const std::size_t c2 = c1 == rec.npos ? rec.npos : rec.find(':', c1 + 1);
+    const std::size_t c3 = c2 == rec.npos ? rec.npos : rec.find(':', c2 + 1);
+    if (c3 == rec.npos || c1 == 0) continue;
+    if (rec.substr(c2 + 1, c3 - c2 - 1) != uid) continue;
+    name.assign(rec.substr(0, c1));
+    found = true;
+  }
+  std::fclose(f);
+  return found;
 }
 
 bool host_name(std::string& name) {

@@ -20,8 +20,8 @@ void system_clock(int& count, int& rate, int& max);
 // Processor time used by the process so far, in seconds.
 float cpu_time();
 
-// Login name of the effective user from the password database; false (and
-// an empty name) when the database has no entry for the user.
+// Login name of the effective user from the password file; false (and an
+// empty name) when the file has no entry for the user.
 bool login_name(std::string& name);
 
 // Name of this host; false when the system refuses it.

@@ -41,7 +41,7 @@ constexpr InputFormat kFormats[] = {
 // The set as it was before a read, given back when the read is given up
 // before any record was read.
 SttBlk1 saved1;
-SttBlk2 saved2;
+constinit SttBlk2 saved2;  // laid out at compile time: no start-up work
 
 void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
 void cline(std::initializer_list<fio::Item> items) { fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", items); }
