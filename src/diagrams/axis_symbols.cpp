@@ -1,5 +1,10 @@
-// Axis symbols of stereonets: the pair in force and its set-up dialog.
+// Axis symbols of stereonets: the pair in force, its set-up dialog and the
+// drawing of axes as markers, radial lines or arrows.
+#include <cmath>
 #include <string>
+
+#include "axes/axes.h"
+#include "math/geometry.h"
 
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
@@ -29,7 +34,124 @@ void check(int& v, std::string_view label, int reset) {
   warningtail00();
 }
 
+// How a drawing routine of the family treats its points.
+struct AxisStyle {
+  std::string_view name;  // for the hemisphere-flag warning of dax1 and daxi1
+  bool centre_marker;     // a hexagon at the centre in line and arrow mode
+  bool keep_size;         // saves and restores the symbol size in marker mode
+};
+
+constexpr float kRadial = 0.2f;
+
+// Projected point, hemisphere (1 down, 2 up) and number of axis i.
+struct AxisPoint {
+  float x, y;
+  int hemi;
+};
+
+// Azimuth and plunge: an upward axis is projected at its opposite.
+AxisPoint from_angles(float az, float pl) {
+  AxisPoint p{0, 0, 1};
+  float a = az, b = pl;
+  if (pl < 0.0f) {
+    a = az + anglerad.pi;
+    b = -pl;
+    p.hemi = 2;
+  }
+  spron(&p.x, &p.y, &a, &b, 1);
+  return p;
+}
+
+template <typename Point>
+void draw_axes(const AxisStyle& style, Point point, const int* inum, int n, bool flags) {
+  const int std_symbol = dspaxbk.isymbstd;
+  int type = 0;
+  float size = 0;
+  ssymboltype(type, 3);
+  if (std::abs(std_symbol) <= 99) {
+    if (style.keep_size) ssymbolsize(size, 3);
+    for (int i = 0; i < n; ++i) {
+      const AxisPoint p = point(i);
+      int symbol = std_symbol;
+      if (p.hemi == 2) {
+        symbol = dspaxbk.isymbalt;
+      } else if (p.hemi != 1 && flags) {
+        warninghead(style.name, " 6.0", "2012-11-19");
+        fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {"hemiphere =", p.hemi});
+        text("NOT in [1,2]");
+        text("=> using lower hemisphere symbol");
+        warningtail00();
+      }
+      ssymboltype(symbol, 1);
+      if (inum != nullptr) ussymnb(&p.x, &p.y, &inum[i], 1);
+      else ussymbol(&p.x, &p.y, 1);
+    }
+    ssymboltype(type, 1);
+    if (style.keep_size) ssymbolsize(size, 1);
+    return;
+  }
+  if (style.centre_marker) {
+    ssymbolsize(size, 3);
+    // The hexagon's size: 0.08 user units along X, in centimetres.
+    const float ux[2] = {0.0f, 0.08f}, uy[2] = {0.0f, 0.08f};
+    float cx[2], cy[2];
+    us2cm(cx, cy, ux, uy, 2);
+    int hexagon = 6;
+    float hsize = std::fabs(cx[1] - cx[0]);
+    ssymboltype(hexagon, 1);
+    ssymbolsize(hsize, 1);
+  }
+  for (int i = 0; i < n; ++i) {
+    const AxisPoint p = point(i);
+    const float d = p.hemi == 2 ? -kRadial : kRadial;
+    const float r = std::sqrt(p.x * p.x + p.y * p.y);
+    if (style.centre_marker && r < 1e-5f) {
+      ussymbol(&p.x, &p.y, 1);
+      continue;
+    }
+    const float t = r == 0.0f ? 1.0f : 1.0f + d / r;
+    const float ex = p.x * t, ey = p.y * t;
+    if (std_symbol == 100) {
+      const float lx[2] = {p.x, ex}, ly[2] = {p.y, ey};
+      usline(lx, ly, 2);
+    } else {
+      usarrow1(&p.x, &p.y, &ex, &ey, 1);
+    }
+  }
+  if (style.centre_marker) {
+    ssymboltype(type, 1);
+    ssymbolsize(size, 1);
+  }
+}
+
+void projected_axes(const AxisStyle& style, const float* x, const float* y, const int* ihemi, const int* inum,
+                    int n) {
+  draw_axes(style, [&](int i) { return AxisPoint{x[i], y[i], ihemi[i]}; }, inum, n, true);
+}
+
+void angle_axes(const AxisStyle& style, const float* az, const float* pl, const int* inum, int n) {
+  draw_axes(style, [&](int i) { return from_angles(az[i], pl[i]); }, inum, n, false);
+}
+
 }  // namespace
+
+void dax1(const float* x, const float* y, const int* ihemi, int n) {
+  projected_axes({"dax1", true, true}, x, y, ihemi, nullptr, n);
+}
+
+void daxi1(const float* x, const float* y, const int* ihemi, const int* inum, int n) {
+  projected_axes({"daxi1", true, true}, x, y, ihemi, inum, n);
+}
+
+void dspaxfapn(const float* az, const float* pl, int n) { angle_axes({"dspaxfapn", false, false}, az, pl, nullptr, n); }
+
+void dspaxfapin(const float* az, const float* pl, const int* inum, int n) {
+  angle_axes({"dspaxfapin", true, true}, az, pl, inum, n);
+}
+
+void dspaxfapn2(const float* az, const float* pl, int n) {
+  angle_axes({"dspaxfapn2", true, true}, az, pl, nullptr, n);
+}
 
 void sdspaxsymb(int& isymstd, int& isymalt, int inter) {
   if (inter == 0 || inter == 1 || inter == 200) {

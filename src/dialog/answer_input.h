@@ -2,6 +2,7 @@
 // the end-of-input rule, reading numbers from it, and the retry frames.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,8 +45,43 @@ inline constexpr int kNumberBuffer = 20;
 Parsed parse_int(const std::string& line, int& value);
 Parsed parse_real(const std::string& line, float& value);
 
-// One list-directed integer from the unit, passing over blank lines.
-Read read_int(int unit, int& value, std::string_view question, int ounit, const int* unitref, int& nfail);
+// The sequence every question shares: the prompt, one answer line read, the
+// answer taken or refused, the echo, with the dotted lines around it.
+struct Asking {
+  Ident id;
+  std::string_view question;        // as the caller passed it
+  const int* in = nullptr;          // the answer unit (null: iocom.iunstdin, looked at each time)
+  const int* out = nullptr;         // the output unit (null: iocom.iunstdout)
+  bool dots_once = false;           // dotted lines at every output level, before the first prompt only
+  bool skip_blank = false;          // blank lines are passed over without a new prompt
+  std::string_view fmt = "(5(1x,a))";
+  // Empty: a line that cannot be read gives the could-not-read frame; else the
+  // frame "could not read answer to" and the whole question, then this arrow.
+  std::string_view unreadable_arrow = {};
+};
+
+enum class Take {
+  Taken,       // the answer is taken: echo it
+  Unreadable,  // the unreadable-answer frame, then the question again
+  Refused,     // the routine has said why: the question again
+};
+
+// Asks until take(line, ounit) takes an answer, then writes echo(ounit).
+// Each round writes its dotted line, then prompt(ounit, more), where more is
+// output level 2; the answer line comes from the answer unit.
+using Prompt = std::function<void(int ounit, bool more)>;
+using Taker = std::function<Take(const std::string& line, int ounit)>;
+using Echo = std::function<void(int ounit)>;
+void ask(const Asking& a, const Prompt& prompt, const Taker& take, const Echo& echo);
+
+// A number with a default from the answer line, as parse_int and parse_real
+// read it: the default on a blank first character, else the value read (the
+// variable keeps its value when the item assigns nothing). A line that is no
+// number is Unreadable; an item too long for the buffer is Refused with the
+// too-long frame.
+Take take_number(const Ident& id, std::string_view question, const std::string& line, int& value, int def, int ou);
+Take take_number(const Ident& id, std::string_view question, const std::string& line, float& value, float def,
+                 int ou);
 
 // The line of 42 dots.
 void dots(int ounit);

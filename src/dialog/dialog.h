@@ -19,6 +19,8 @@ void submenuhead(std::string_view name, std::string_view version, std::string_vi
 void menutail();
 
 // ---- questions with defaults ---------------------------------------------
+// A text answer is cut to its variable (the line consumed after a plot takes
+// one line whatever it holds); only innamedef refuses a name too long.
 // Every question reads its answer from iocom.iunstdin (inlogicdef2: from the
 // unit its caller gives) and returns only with a valid value; ierr is always 0.
 // At the end of the answer input a question calls the registered handler with
@@ -34,6 +36,9 @@ void inintegdef(int& answer, std::string_view question, int def, int& ierr);
 void inrealdef(float& answer, std::string_view question, float def, int& ierr);
 void inchar1(char* answer, int len, std::string_view question, int& ierr);
 void inchardef(char* answer, int len, std::string_view question, std::string_view def, int& ierr);
+// As inchardef for a name used as a name (a file, a path): an answer longer
+// than the variable (or than 80 characters) is refused and asked again, never cut.
+void innamedef(char* answer, int len, std::string_view question, std::string_view def, int& ierr);
 void inlogicdef(bool& answer, std::string_view question, bool def, int& ierr);
 void inlogicdef2(bool& answer, std::string_view question, bool def, int iunit, int ounit, int& ierr);
 
@@ -45,6 +50,10 @@ void inchar1(FText<N>& answer, std::string_view question, int& ierr) {
 template <int N>
 void inchardef(FText<N>& answer, std::string_view question, std::string_view def, int& ierr) {
   inchardef(answer.c, N, question, def, ierr);
+}
+template <int N>
+void innamedef(FText<N>& answer, std::string_view question, std::string_view def, int& ierr) {
+  innamedef(answer.c, N, question, def, ierr);
 }
 
 // ---- questions with ranges -----------------------------------------------

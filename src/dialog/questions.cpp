@@ -80,17 +80,65 @@ Parsed parse_real(const std::string& line, float& value) {
   return p;
 }
 
-Read read_int(int unit, int& value, std::string_view question, int ounit, const int* unitref, int& nfail) {
+void ask(const Asking& a, const Prompt& prompt, const Taker& take, const Echo& echo) {
+  const std::string_view q = trimmed(a.question);
+  int nfail = 0;
+  if (a.dots_once) dots(*a.out);
   for (;;) {
+    const int ou = a.out ? *a.out : iocom.iunstdout;
+    const bool more = iocom.lwito(2);
+    if (more && !a.dots_once) dots(ou);
+    prompt(ou, more);
     std::string line;
-    const Read r = read_line(unit, line, question, ounit, unitref, nfail);
-    if (r != Read::Ok) return r;
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;  // a blank line supplies nothing
-    int v = value;
-    if (fio::read_list_text(line, {v}) != fio::kOk) return Read::Error;
-    value = v;
-    return Read::Ok;
+    Read r = Read::Ok;
+    do {
+      const int* unitref = a.in ? a.in : &iocom.iunstdin;
+      r = read_line(*unitref, line, a.question, ou, unitref, nfail);
+    } while (r == Read::Ok && a.skip_blank && line.find_first_not_of(" \t\r") == std::string::npos);
+    if (r == Read::Again) continue;
+    const Take t = r == Read::Ok ? take(line, ou) : Take::Unreadable;
+    if (t == Take::Unreadable) {
+      if (a.unreadable_arrow.empty()) {
+        could_not_read_frame(a.id, q, ou);
+      } else {
+        errorhead(a.id.name, a.id.version, a.id.date);
+        fio::write(ou, a.fmt, {"could not read answer to", a.question});
+        fio::write(ou, a.fmt, {a.unreadable_arrow});
+        errortail00();
+      }
+    }
+    if (t != Take::Taken) continue;
+    echo(ou);
+    if (a.dots_once || more) dots(ou);
+    return;
   }
+}
+
+namespace {
+
+template <typename T>
+Take take_parsed(const Ident& id, std::string_view question, const std::string& line, T& value, T def, int ou,
+                 Parsed (*parse)(const std::string&, T&)) {
+  T v = value;
+  const Parsed p = parse(line, v);
+  if (p == Parsed::Bad) return Take::Unreadable;
+  if (p == Parsed::TooLong) {
+    too_long_frame(id, trimmed(question), used_length(line), kNumberBuffer, ou);
+    return Take::Refused;
+  }
+  value = p == Parsed::Default ? def : v;
+  return Take::Taken;
+}
+
+}  // namespace
+
+Take take_number(const Ident& id, std::string_view question, const std::string& line, int& value, int def, int ou) {
+  return take_parsed(id, question, line, value, def, ou, parse_int);
+}
+
+Take take_number(const Ident& id, std::string_view question, const std::string& line, float& value, float def,
+                 int ou) {
+  return take_parsed(id, question, line, value, def, ou, parse_real);
 }
 
 void dots(int ounit) { fio::write(ounit, "(5(1x,a))", {".........................................."}); }
@@ -134,16 +182,65 @@ void logical_help(const Ident& id, int ounit, std::string_view fmt) {
   menutail();
 }
 
-enum class Logical { Yes, No, Default, Help, Wrong };
+// The yes/no answer by the first character of the line: the help table on
+// h, the incorrect-answer frame and the help table on anything unknown.
+Taker take_logical(const Asking& a, bool& answer, bool def) {
+  return [&a, &answer, def](const std::string& line, int ou) {
+    const char c = line.empty() ? ' ' : line[0];
+    switch (c) {
+      case 'y': case 'Y': case '1': answer = true; return Take::Taken;
+      case 'n': case 'N': case '0': answer = false; return Take::Taken;
+      case ' ': case '\n': case '\r': answer = def; return Take::Taken;
+      case 'h': case 'H': break;
+      default:
+        errorhead(a.id.name, a.id.version, a.id.date);
+        fio::write(ou, a.fmt, {"incorrect answer:", std::string_view(&c, 1)});
+        fio::write(ou, a.fmt, {a.unreadable_arrow});
+        errortail00();
+    }
+    logical_help(a.id, ou, a.fmt);
+    return Take::Refused;
+  };
+}
 
-Logical logical_answer(char c) {
-  switch (c) {
-    case 'y': case 'Y': case '1': return Logical::Yes;
-    case 'n': case 'N': case '0': return Logical::No;
-    case ' ': case '\n': case '\r': return Logical::Default;
-    case 'h': case 'H': return Logical::Help;
-    default: return Logical::Wrong;
-  }
+// "Enter" and the trimmed question.
+Prompt enter(std::string_view question) {
+  return [question](int ou, bool) { fio::write(ou, "(5(1x,a))", {"Enter", trimmed(question)}); };
+}
+
+// The prompt of a number with a default, the default written with `fmt`.
+template <typename T>
+Prompt enter_with_default(std::string_view question, std::string_view fmt, T def) {
+  return [question, fmt, def](int ou, bool more) {
+    fio::write(ou, "(5(1x,a))", {"Enter", trimmed(question)});
+    if (more) {
+      fio::write(ou, "(5(1x,a))", {"or return for default value"});
+      fio::write(ou, fmt, {"Default =", def});
+    }
+  };
+}
+
+// One list-directed integer from the whole line.
+Take take_list_int(const std::string& line, int& answer) {
+  int v = answer;
+  if (fio::read_list_text(line, {v}) != fio::kOk) return Take::Unreadable;
+  answer = v;
+  return Take::Taken;
+}
+
+Echo echo_int(const int& answer) {
+  return [&answer](int ou) { fio::write(ou, "(1x,a,1x,i12)", {"New value = ", answer}); };
+}
+Echo echo_real(const float& answer) {
+  return [&answer](int ou) { fio::write(ou, "(1x,a,1x,g12.6)", {"New value = ", answer}); };
+}
+Echo echo_text(const char* answer, int len) {
+  return [answer, len](int ou) {
+    fio::write(ou, "(5(1x,a))", {"New value =", std::string_view(answer, static_cast<std::size_t>(len))});
+  };
+}
+Echo echo_logical(const bool& answer) {
+  return [&answer](int ou) { fio::write(ou, "(5(1x,a))", {"New value = ", yes_no(answer)}); };
 }
 
 }  // namespace
@@ -151,243 +248,115 @@ Logical logical_answer(char c) {
 void ininteg1(int& answer, std::string_view question, int& ierr) {
   static constexpr Ident id{"ininteg1   ", " 1.2", "2024-02-05"};
   ierr = 0;
-  const std::string_view q = trimmed(question);
-  int nfail = 0;
-  for (;;) {
-    const int ou = iocom.iunstdout;
-    if (iocom.lwito(2)) dots(ou);
-    fio::write(ou, "(5(1x,a))", {"Enter", q});
-    const Read r = read_int(iocom.iunstdin, answer, question, ou, &iocom.iunstdin, nfail);
-    if (r == Read::Again) continue;
-    if (r == Read::Error) {
-      could_not_read_frame(id, q, ou);
-      continue;
-    }
-    fio::write(ou, "(1x,a,1x,i12)", {"New value = ", answer});
-    if (iocom.lwito(2)) dots(ou);
-    return;
-  }
+  ask({.id = id, .question = question, .skip_blank = true}, enter(question),
+      [&](const std::string& line, int) { return take_list_int(line, answer); }, echo_int(answer));
 }
 
 void inintegdef(int& answer, std::string_view question, int def, int& ierr) {
   static constexpr Ident id{"inintegdef ", " 1.4", "2024-02-05"};
   ierr = 0;
-  const std::string_view q = trimmed(question);
-  int nfail = 0;
-  for (;;) {
-    const int ou = iocom.iunstdout;
-    const bool more = iocom.lwito(2);
-    if (more) dots(ou);
-    fio::write(ou, "(5(1x,a))", {"Enter", q});
-    if (more) {
-      fio::write(ou, "(5(1x,a))", {"or return for default value"});
-      fio::write(ou, "(1x,a,1x,i12)", {"Default =", def});
-    }
-    std::string line;
-    const Read r = read_line(iocom.iunstdin, line, question, ou, &iocom.iunstdin, nfail);
-    if (r == Read::Again) continue;
-    int v = answer;
-    const Parsed p = r == Read::Ok ? parse_int(line, v) : Parsed::Bad;
-    if (p == Parsed::Bad) {
-      could_not_read_frame(id, q, ou);
-      continue;
-    }
-    if (p == Parsed::TooLong) {
-      too_long_frame(id, q, used_length(line), kNumberBuffer, ou);
-      continue;
-    }
-    answer = p == Parsed::Default ? def : v;
-    fio::write(ou, "(1x,a,1x,i12)", {"New value = ", answer});
-    if (more) dots(ou);
-    return;
-  }
+  ask({.id = id, .question = question}, enter_with_default(question, "(1x,a,1x,i12)", def),
+      [&](const std::string& line, int ou) { return take_number(id, question, line, answer, def, ou); },
+      echo_int(answer));
 }
 
 void inrealdef(float& answer, std::string_view question, float def, int& ierr) {
   static constexpr Ident id{"inrealdef  ", " 1.3", "2024-02-05"};
   ierr = 0;
-  const std::string_view q = trimmed(question);
-  int nfail = 0;
-  for (;;) {
-    const int ou = iocom.iunstdout;
-    const bool more = iocom.lwito(2);
-    if (more) dots(ou);
-    fio::write(ou, "(5(1x,a))", {"Enter", q});
-    if (more) {
-      fio::write(ou, "(5(1x,a))", {"or return for default value"});
-      fio::write(ou, "(1x,a,1x,g12.6)", {"Default =", def});
-    }
-    std::string line;
-    const Read r = read_line(iocom.iunstdin, line, question, ou, &iocom.iunstdin, nfail);
-    if (r == Read::Again) continue;
-    float v = answer;
-    const Parsed p = r == Read::Ok ? parse_real(line, v) : Parsed::Bad;
-    if (p == Parsed::Bad) {
-      could_not_read_frame(id, q, ou);
-      continue;
-    }
-    if (p == Parsed::TooLong) {
-      too_long_frame(id, q, used_length(line), kNumberBuffer, ou);
-      continue;
-    }
-    answer = p == Parsed::Default ? def : v;
-    fio::write(ou, "(1x,a,1x,g12.6)", {"New value = ", answer});
-    if (more) dots(ou);
-    return;
-  }
+  ask({.id = id, .question = question}, enter_with_default(question, "(1x,a,1x,g12.6)", def),
+      [&](const std::string& line, int ou) { return take_number(id, question, line, answer, def, ou); },
+      echo_real(answer));
 }
 
 void inchar1(char* answer, int len, std::string_view question, int& ierr) {
   static constexpr Ident id{"inchar1    ", " 1.5", "2024-02-05"};
   ierr = 0;
-  const std::string_view q = trimmed(question);
-  int nfail = 0;
-  for (;;) {
-    const int ou = iocom.iunstdout;
-    if (iocom.lwito(2)) dots(ou);
-    fio::write(ou, "(5(1x,a))", {"Enter", q});
-    std::string line;
-    const Read r = read_line(iocom.iunstdin, line, question, ou, &iocom.iunstdin, nfail);
-    if (r == Read::Again) continue;
-    if (r == Read::Error) {
-      could_not_read_frame(id, q, ou);
-      continue;
-    }
-    if (used_length(line) > len) {
-      too_long_frame(id, q, used_length(line), len, ou);
-      continue;
-    }
+  const auto take = [&](const std::string& line, int) {
     put_text(answer, len, line);
-    fio::write(ou, "(5(1x,a))", {"New value =", std::string_view(answer, static_cast<std::size_t>(len))});
-    if (iocom.lwito(2)) dots(ou);
-    return;
-  }
+    return Take::Taken;
+  };
+  ask({.id = id, .question = question}, enter(question), take, echo_text(answer, len));
 }
 
-void inchardef(char* answer, int len, std::string_view question, std::string_view def, int& ierr) {
-  static constexpr Ident id{"inchardef  ", " 1.5", "2024-02-05"};
+namespace {
+
+// A text with a default, read into the 80-character buffer. A text is cut to
+// the variable; a name (a file, a path) too long for it is refused instead,
+// as a cut name would name another file.
+void text_with_default(const Ident& id, char* answer, int len, std::string_view question, std::string_view def,
+                       bool name) {
   constexpr int kBuffer = 80;
-  ierr = 0;
   const std::string defcopy(def);  // the default may be the answer variable itself
-  const std::string_view q = trimmed(question);
   const int limit = len < kBuffer ? len : kBuffer;
-  int nfail = 0;
-  for (;;) {
-    const int ou = iocom.iunstdout;
-    const bool more = iocom.lwito(2);
-    if (more) dots(ou);
-    fio::write(ou, "(5(1x,a))", {"Enter", q});
+  const auto prompt = [&](int ou, bool more) {
+    enter(question)(ou, more);
     if (more) {
       fio::write(ou, "(5(1x,a))", {"or return for default value"});
       fio::write(ou, "(5(1x,a))", {"Default =", trimmed(defcopy)});
     }
-    std::string line;
-    const Read r = read_line(iocom.iunstdin, line, question, ou, &iocom.iunstdin, nfail);
-    if (r == Read::Again) continue;
-    if (r == Read::Error) {
-      could_not_read_frame(id, q, ou);
-      continue;
-    }
+  };
+  const auto take = [&](const std::string& line, int ou) {
     if (takes_default(line)) {
       const int code = line.empty() ? ' ' : static_cast<unsigned char>(line[0]);
       fio::write(ou, "(1x,a,1x,i3,1x,a)", {"ichar =", code, "=> use default value"});
       put_text(answer, len, defcopy);
-    } else if (used_length(line) > limit) {
-      too_long_frame(id, q, used_length(line), limit, ou);
-      continue;
+    } else if (name && used_length(line) > limit) {
+      too_long_frame(id, trimmed(question), used_length(line), limit, ou);
+      return Take::Refused;
     } else {
-      put_text(answer, len, line);
+      put_text(answer, len, std::string_view(line).substr(0, kBuffer));
     }
-    fio::write(ou, "(5(1x,a))", {"New value =", std::string_view(answer, static_cast<std::size_t>(len))});
-    if (more) dots(ou);
-    return;
-  }
+    return Take::Taken;
+  };
+  ask({.id = id, .question = question}, prompt, take, echo_text(answer, len));
+}
+
+}  // namespace
+
+void inchardef(char* answer, int len, std::string_view question, std::string_view def, int& ierr) {
+  static constexpr Ident id{"inchardef  ", " 1.5", "2024-02-05"};
+  ierr = 0;
+  text_with_default(id, answer, len, question, def, false);
+}
+
+void innamedef(char* answer, int len, std::string_view question, std::string_view def, int& ierr) {
+  static constexpr Ident id{"innamedef  ", " 1.0", "2026-12-17"};
+  ierr = 0;
+  text_with_default(id, answer, len, question, def, true);
 }
 
 void inlogicdef(bool& answer, std::string_view question, bool def, int& ierr) {
   static constexpr Ident id{"inlogicdef ", " 1.4", "2024-02-05"};
   ierr = 0;
-  const std::string_view q = trimmed(question);
-  int nfail = 0;
-  for (;;) {
-    const int ou = iocom.iunstdout;
-    const bool more = iocom.lwito(2);
-    if (more) dots(ou);
-    fio::write(ou, "(5(1x,a))", {q, "?"});
+  const auto prompt = [&](int ou, bool more) {
+    fio::write(ou, "(5(1x,a))", {trimmed(question), "?"});
     if (more) {
       fio::write(ou, "(5(1x,a))", {"Enter (0/1)(n/y)(N/Y) to answer"});
       fio::write(ou, "(5(1x,a))", {"or return for default value or h for help"});
       fio::write(ou, "(5(1x,a))", {"Default =", yes_no(def)});
     }
-    std::string line;
-    const Read r = read_line(iocom.iunstdin, line, question, ou, &iocom.iunstdin, nfail);
-    if (r == Read::Again) continue;
-    if (r == Read::Error) {
-      errorhead(id.name, id.version, id.date);
-      fio::write(ou, "(5(1x,a))", {"could not read answer to", question});
-      fio::write(ou, "(5(1x,a))", {"==> ASKING AGAIN"});
-      errortail00();
-      continue;
-    }
-    const char c = line.empty() ? ' ' : line[0];
-    switch (logical_answer(c)) {
-      case Logical::Yes: answer = true; break;
-      case Logical::No: answer = false; break;
-      case Logical::Default: answer = def; break;
-      case Logical::Help: logical_help(id, ou, "(5(1x,a))"); continue;
-      case Logical::Wrong:
-        errorhead(id.name, id.version, id.date);
-        fio::write(ou, "(5(1x,a))", {"incorrect answer:", std::string_view(&c, 1)});
-        fio::write(ou, "(5(1x,a))", {"==> ASKING AGAIN"});
-        errortail00();
-        logical_help(id, ou, "(5(1x,a))");
-        continue;
-    }
-    fio::write(ou, "(5(1x,a))", {"New value = ", yes_no(answer)});
-    if (more) dots(ou);
-    return;
-  }
+  };
+  const Asking a{.id = id, .question = question, .unreadable_arrow = "==> ASKING AGAIN"};
+  ask(a, prompt, take_logical(a, answer, def), echo_logical(answer));
 }
 
 void inlogicdef2(bool& answer, std::string_view question, bool def, int iunit, int ounit, int& ierr) {
   static constexpr Ident id{"inlogicdef2", " 1.0", "08-03-2000"};
   ierr = 0;
-  const std::string_view q = trimmed(question);
-  int nfail = 0;
-  dots(ounit);
-  for (;;) {
-    fio::write(ounit, "(4(1x,a))", {q, "?"});
-    fio::write(ounit, "(4(1x,a))", {"Enter", "(0/1)(n/y)(N/Y)"});
-    fio::write(ounit, "(4(1x,a))", {"or return for default value or h for help"});
-    fio::write(ounit, "(4(1x,a))", {"Default =", yes_no(def)});
-    std::string line;
-    const Read r = read_line(iunit, line, question, ounit, &iunit, nfail);
-    if (r == Read::Again) continue;
-    if (r == Read::Error) {
-      errorhead(id.name, id.version, id.date);
-      fio::write(ounit, "(4(1x,a))", {"could not read answer to", question});
-      fio::write(ounit, "(4(1x,a))", {"==> WILL ASK QUESTION AGAIN"});
-      errortail00();
-      continue;
-    }
-    const char c = line.empty() ? ' ' : line[0];
-    switch (logical_answer(c)) {
-      case Logical::Yes: answer = true; break;
-      case Logical::No: answer = false; break;
-      case Logical::Default: answer = def; break;
-      case Logical::Help: logical_help(id, ounit, "(4(1x,a))"); continue;
-      case Logical::Wrong:
-        errorhead(id.name, id.version, id.date);
-        fio::write(ounit, "(4(1x,a))", {"incorrect answer:", std::string_view(&c, 1)});
-        fio::write(ounit, "(4(1x,a))", {"==> WILL ASK QUESTION AGAIN"});
-        errortail00();
-        logical_help(id, ounit, "(4(1x,a))");
-        continue;
-    }
-    fio::write(ounit, "(5(1x,a))", {"New value = ", yes_no(answer)});
-    dots(ounit);
-    return;
-  }
+  const auto prompt = [&](int ou, bool) {
+    fio::write(ou, "(4(1x,a))", {trimmed(question), "?"});
+    fio::write(ou, "(4(1x,a))", {"Enter", "(0/1)(n/y)(N/Y)"});
+    fio::write(ou, "(4(1x,a))", {"or return for default value or h for help"});
+    fio::write(ou, "(4(1x,a))", {"Default =", yes_no(def)});
+  };
+  const Asking a{.id = id,
+                 .question = question,
+                 .in = &iunit,
+                 .out = &ounit,
+                 .dots_once = true,
+                 .fmt = "(4(1x,a))",
+                 .unreadable_arrow = "==> WILL ASK QUESTION AGAIN"};
+  ask(a, prompt, take_logical(a, answer, def), echo_logical(answer));
 }
 
 }  // namespace qov

@@ -1,6 +1,7 @@
 // Questions with ranges: integer and real questions that accept only a value
 // inside a closed range, showing the range under the question.
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "dialog/answer_input.h"
@@ -25,6 +26,18 @@ int fit_f(int w, int d, float v) {
 
 std::string f_desc(int w, int d, float v) { return "f" + num(fit_f(w, d, v)) + "." + num(d); }
 
+// A bound as the user must type it: the fw.d of its magnitude (widened
+// until it prints without asterisks), with as many more decimals as it takes
+// to show it exactly, so that 0.02 never shows as 0.0 (nine significant
+// digits give back any float).
+std::string bound_desc(int w, int d, float v) {
+  for (int extra = 0;; ++extra, ++w, ++d) {
+    const int wide = fit_f(w, d, v);
+    const std::string t = fio::format1("(f" + num(wide) + "." + num(d) + ")", {v});
+    if (extra == 9 || std::strtof(t.c_str(), nullptr) == v) return "f" + num(wide) + "." + num(d);
+  }
+}
+
 std::string int_range_format(int ivmin, int ivmax) {
   int wmin = 0, wmax = 0;
   integlen(wmin, ivmin);
@@ -36,15 +49,15 @@ std::string real_range_format(float vmin, float vmax) {
   const float m = std::fmax(std::fabs(vmin), std::fabs(vmax));
   std::string lo, hi;
   if (m < 10.0f) {
-    lo = f_desc(6, 3, vmin), hi = f_desc(6, 3, vmax);
+    lo = bound_desc(6, 3, vmin), hi = bound_desc(6, 3, vmax);
   } else if (m < 100.0f) {
-    lo = f_desc(7, 3, vmin), hi = f_desc(7, 3, vmax);
+    lo = bound_desc(7, 3, vmin), hi = bound_desc(7, 3, vmax);
   } else if (m < 1000.0f) {
-    lo = f_desc(7, 2, vmin), hi = f_desc(7, 2, vmax);
+    lo = bound_desc(7, 2, vmin), hi = bound_desc(7, 2, vmax);
   } else if (m < 1e6f) {
-    lo = f_desc(9, 1, vmin), hi = f_desc(7, 2, vmax);
+    lo = bound_desc(9, 1, vmin), hi = bound_desc(7, 2, vmax);
   } else if (m < 1e10f) {
-    lo = f_desc(13, 1, vmin), hi = f_desc(11, 0, vmax);
+    lo = bound_desc(13, 1, vmin), hi = bound_desc(11, 0, vmax);
   } else {
     lo = "g20.1", hi = "g14.6";
   }
@@ -66,12 +79,41 @@ std::string real_default_format(float v, float vdef, float vmin, float vmax) {
   return "(1x,a9,1x," + d + ")";
 }
 
-void int_refusal_frame(const Ident& id, std::string_view q, int iv, const std::string& rfmt, int ivmin, int ivmax,
-                       int ou) {
-  errorhead(id.name, id.version, id.date);
-  fio::write(ou, "(1x,a,1x,i12)", {std::string(q) + " =", iv});
-  fio::write(ou, rfmt, {"outside [", ivmin, ",", ivmax, "]"});
-  errortail00();
+// The question line and the range line under it, then (with a default) the
+// default lines when output level 2 is on.
+Prompt range_prompt(std::string_view question, const std::string& rfmt, fio::Item lo, fio::Item hi) {
+  return [question, &rfmt, lo, hi](int ou, bool) {
+    fio::write(ou, "(5(1x,a))", {"Enter", trimmed(question)});
+    fio::write(ou, rfmt, {"inside  [", lo, ",", hi, "]"});
+  };
+}
+
+Prompt range_prompt_with_default(std::string_view question, const std::string& rfmt, fio::Item lo, fio::Item hi,
+                                 const std::string& dfmt, fio::Item def) {
+  return [=, &rfmt, &dfmt](int ou, bool more) {
+    range_prompt(question, rfmt, lo, hi)(ou, more);
+    if (more) {
+      fio::write(ou, "(5(1x,a))", {"or return for default value"});
+      fio::write(ou, dfmt, {"Default =", def});
+    }
+  };
+}
+
+// The value taken is kept only inside [lo, hi] (a value that is not a number
+// is outside too); else the refusal frame with the value written `vfmt`.
+template <typename T>
+Take in_range(const Ident& id, std::string_view question, Take t, T x, T& value, T lo, T hi,
+              const std::string& rfmt, std::string_view vfmt, int ou) {
+  if (t != Take::Taken) return t;
+  if (!(x >= lo && x <= hi)) {
+    errorhead(id.name, id.version, id.date);
+    fio::write(ou, vfmt, {std::string(trimmed(question)) + " =", x});
+    fio::write(ou, rfmt, {"outside [", lo, ",", hi, "]"});
+    errortail00();
+    return Take::Refused;
+  }
+  value = x;
+  return Take::Taken;
 }
 
 }  // namespace
@@ -79,117 +121,42 @@ void int_refusal_frame(const Ident& id, std::string_view q, int iv, const std::s
 void inintegvindef(int& iv, std::string_view question, int ivdef, int ivmin, int ivmax, int& ierr) {
   static constexpr Ident id{"inintegvindef", " 1.4", "2024-02-05"};
   ierr = 0;
-  const std::string_view q = trimmed(question);
   const std::string rfmt = int_range_format(ivmin, ivmax);
-  int nfail = 0;
-  for (;;) {
-    const int ou = iocom.iunstdout;
-    const bool more = iocom.lwito(2);
-    if (more) dots(ou);
-    fio::write(ou, "(5(1x,a))", {"Enter", q});
-    fio::write(ou, rfmt, {"inside  [", ivmin, ",", ivmax, "]"});
-    if (more) {
-      fio::write(ou, "(5(1x,a))", {"or return for default value"});
-      fio::write(ou, "(1x,a,1x,i12)", {"Default =", ivdef});
-    }
-    std::string line;
-    const Read r = read_line(iocom.iunstdin, line, question, ou, &iocom.iunstdin, nfail);
-    if (r == Read::Again) continue;
-    int v = iv;
-    const Parsed p = r == Read::Ok ? parse_int(line, v) : Parsed::Bad;
-    if (p == Parsed::Bad) {
-      could_not_read_frame(id, q, ou);
-      continue;
-    }
-    if (p == Parsed::TooLong) {
-      too_long_frame(id, q, used_length(line), kNumberBuffer, ou);
-      continue;
-    }
-    if (p == Parsed::Default) v = ivdef;
-    if (v < ivmin || v > ivmax) {
-      int_refusal_frame(id, q, v, rfmt, ivmin, ivmax, ou);
-      continue;
-    }
-    iv = v;
-    fio::write(ou, "(1x,a,1x,i12)", {"New value = ", iv});
-    if (more) dots(ou);
-    return;
-  }
+  const auto take = [&](const std::string& line, int ou) {
+    int x = iv;
+    const Take t = take_number(id, question, line, x, ivdef, ou);
+    return in_range(id, question, t, x, iv, ivmin, ivmax, rfmt, "(1x,a,1x,i12)", ou);
+  };
+  ask({.id = id, .question = question},
+      range_prompt_with_default(question, rfmt, ivmin, ivmax, "(1x,a,1x,i12)", ivdef), take,
+      [&](int ou) { fio::write(ou, "(1x,a,1x,i12)", {"New value = ", iv}); });
 }
 
 void inrealvindef(float& v, std::string_view question, float vdef, float vmin, float vmax, int& ierr) {
   static constexpr Ident id{"inrealvindef", " 1.6", "2024-02-05"};
   ierr = 0;
-  const std::string_view q = trimmed(question);
   const std::string rfmt = real_range_format(vmin, vmax);
   const std::string dfmt = real_default_format(v, vdef, vmin, vmax);
-  int nfail = 0;
-  for (;;) {
-    const int ou = iocom.iunstdout;
-    const bool more = iocom.lwito(2);
-    if (more) dots(ou);
-    fio::write(ou, "(5(1x,a))", {"Enter", q});
-    fio::write(ou, rfmt, {"inside  [", vmin, ",", vmax, "]"});
-    if (more) {
-      fio::write(ou, "(5(1x,a))", {"or return for default value"});
-      fio::write(ou, dfmt, {"Default =", vdef});
-    }
-    std::string line;
-    const Read r = read_line(iocom.iunstdin, line, question, ou, &iocom.iunstdin, nfail);
-    if (r == Read::Again) continue;
+  const auto take = [&](const std::string& line, int ou) {
     float x = v;
-    const Parsed p = r == Read::Ok ? parse_real(line, x) : Parsed::Bad;
-    if (p == Parsed::Bad) {
-      could_not_read_frame(id, q, ou);
-      continue;
-    }
-    if (p == Parsed::TooLong) {
-      too_long_frame(id, q, used_length(line), kNumberBuffer, ou);
-      continue;
-    }
-    if (p == Parsed::Default) x = vdef;
-    if (!(x >= vmin && x <= vmax)) {  // a value that is not a number is outside too
-      errorhead(id.name, id.version, id.date);
-      fio::write(ou, "(1x,a,1x,g12.6)", {std::string(q) + " =", x});
-      fio::write(ou, rfmt, {"outside [", vmin, ",", vmax, "]"});
-      errortail00();
-      continue;
-    }
-    v = x;
-    fio::write(ou, "(1x,a,1x,g12.6)", {"New value = ", v});
-    if (more) dots(ou);
-    return;
-  }
+    const Take t = take_number(id, question, line, x, vdef, ou);
+    return in_range(id, question, t, x, v, vmin, vmax, rfmt, "(1x,a,1x,g12.6)", ou);
+  };
+  ask({.id = id, .question = question}, range_prompt_with_default(question, rfmt, vmin, vmax, dfmt, vdef), take,
+      [&](int ou) { fio::write(ou, "(1x,a,1x,g12.6)", {"New value = ", v}); });
 }
 
 void inintegvin1(int& iv, std::string_view question, int ivmin, int ivmax, int& ierr) {
   static constexpr Ident id{"inintegvin1", " 1.2", "2024-02-05"};
   ierr = 0;
-  const std::string_view q = trimmed(question);
   const std::string rfmt = int_range_format(ivmin, ivmax);
-  int nfail = 0;
-  for (;;) {
-    const int ou = iocom.iunstdout;
-    const bool more = iocom.lwito(2);
-    if (more) dots(ou);
-    fio::write(ou, "(5(1x,a))", {"Enter", q});
-    fio::write(ou, rfmt, {"inside  [", ivmin, ",", ivmax, "]"});
-    int v = iv;
-    const Read r = read_int(iocom.iunstdin, v, question, ou, &iocom.iunstdin, nfail);
-    if (r == Read::Again) continue;
-    if (r == Read::Error) {
-      could_not_read_frame(id, q, ou);
-      continue;
-    }
-    if (v < ivmin || v > ivmax) {
-      int_refusal_frame(id, q, v, rfmt, ivmin, ivmax, ou);
-      continue;
-    }
-    iv = v;
-    fio::write(ou, "(1x,a,1x,i12)", {"New value = ", iv});
-    if (more) dots(ou);
-    return;
-  }
+  const auto take = [&](const std::string& line, int ou) {
+    int x = iv;
+    if (fio::read_list_text(line, {x}) != fio::kOk) return Take::Unreadable;
+    return in_range(id, question, Take::Taken, x, iv, ivmin, ivmax, rfmt, "(1x,a,1x,i12)", ou);
+  };
+  ask({.id = id, .question = question, .skip_blank = true}, range_prompt(question, rfmt, ivmin, ivmax), take,
+      [&](int ou) { fio::write(ou, "(1x,a,1x,i12)", {"New value = ", iv}); });
 }
 
 }  // namespace qov

@@ -31,7 +31,7 @@ void stratrotatecmd() {
   FsBlk1& b = fsblk1;
   const int out = iocom.iunstdout;
   if (b.idtypfs(b.itypfs) != 150) {
-    warninghead("qov", "38.4", "2024-09-14");
+    warninghead("qov        ", "38.4", "2024-09-14");  // the main program's triple: its name in 11 characters
     fio::write(out, "(5(1x,a))", {"DATA TYPE =", fsblk2.typfsnam(b.itypfs)});
     fio::write(out, "(5(1x,a))", {"CANNOT ROTATE THIS DATA TYPE"});
     fio::write(out, "(5(1x,a))", {"===> NO ACTION"});

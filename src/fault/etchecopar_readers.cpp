@@ -1,6 +1,5 @@
 // Readers of the Etchecopar fault files: EF and EFP in fixed columns with the
 // end record 450, EM, EMP and EMB in free records, into strikes, dips and rakes.
-#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -85,10 +84,6 @@ int read_free(int iunit, Layout l, Raw& r, int i, const Ident& who) {
     }
   }
   if (st != fio::kOk) return st;
-  // A number too large for a real, or not a number, cannot be an angle.
-  for (float v : {r.strike, r.dip, r.slip, r.bstrike, r.bdip}) {
-    if (!std::isfinite(v)) return fio::kError;
-  }
   r.dd = dd.c[0];
   r.sd = sd.c[0];
   r.typ = typ.c[0];

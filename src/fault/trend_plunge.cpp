@@ -222,9 +222,8 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
     return;
   }
 
-  // Validation: the first failing check gives the rejection code. A value
-  // read as Infinity or NaN fails the range check of its field (dip, plunge)
-  // or, for a dip direction or trend, the check of Dazim.
+  // Validation: the first failing check gives the rejection code (the read
+  // refuses a value that is not finite, so the checks see numbers).
   for (int i = 1; i <= nread; ++i) {
     const float dip = w.dipd1(i), pl = w.slplnd1(i);
     const float dz = dazim_of(w.sltrnd1(i), w.azmd1(i));

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "columnfile/columnfile.h"
+#include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
 #include "fault/fault.h"
+#include "histogram/histogram.h"
 #include "math/geometry.h"
 #include "misfit/misfit.h"
 #include "platform/fortio.h"
@@ -53,6 +55,23 @@ void start_inversion_setup(MainLocals&) {
   sfsinv4(pct, iftmg, ifp, iftm, iocom.iunstdout, 5);
 }
 
+// The Mohr set-up in mode 2 (menu) or 5 (defaults), on scratch values.
+void mohr_setup(MainLocals&, int mode) {
+  FText<20> xlabel, ylabel, glabel;
+  int npts = 0, ifull = 0;
+  srepmohr(xlabel, ylabel, glabel, npts, ifull, mode);
+}
+
+void start_stereonet(MainLocals&) {
+  int iproj = 0;
+  sspro(iproj, 5);
+}
+
+void start_triangle_projection(MainLocals&) {
+  int iproj = 0;
+  sfrohproj(iproj, 5);
+}
+
 // Each later subsystem adds its mode-5 call after `main_locals`, in the
 // order of the subsystems.
 constexpr StartupStep kStartup[] = {
@@ -78,6 +97,11 @@ constexpr StartupStep kStartup[] = {
     {"sttwrite0", startup_call<sttwrite0, 5>},
     {"stt2shv", startup_call<stt2shv, 5>},
     {"sfsxstt", startup_call<sfsxstt, 5>},
+    {"srepmohr", [](MainLocals& m) { mohr_setup(m, 5); }},
+    {"sqovhst", startup_call<sqovhst, 5>},
+    {"sspro", start_stereonet},
+    {"sfrohproj", start_triangle_projection},
+    {"sfrohrep", startup_call<sfrohrep, 9>},
     {"sfsinv4", start_inversion_setup},
 };
 
@@ -111,6 +135,16 @@ void stress_full_status(MainLocals&, int mode) {
   sttdatastatus(ilist, iocom.iunstdout, mode);
 }
 bool stress_type_set() { return sttblk1.idtypstt(sttblk1.itypstt) != 0; }
+
+void stereo_projection(MainLocals&, int mode) {
+  int iproj = 0;
+  sspro(iproj, mode);
+}
+
+void histogram_setup(MainLocals&, int mode) {
+  int iswitch = 1;
+  shstall(iswitch, mode);
+}
 
 void open_plot(MainLocals& m, int mode) { plinit(m.plotfile, mode); }
 
@@ -166,6 +200,9 @@ constexpr MainMenuLine kMenu[] = {
     {0, kRule43, nullptr, 0, nullptr, nullptr},
     {0, "REPRESENTATION:", nullptr, 0, nullptr, nullptr},
     {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {31, "Modify stereo projection ..............31", stereo_projection, 2, nullptr, nullptr},
+    {32, "Modify histogram ......................32", histogram_setup, 2, nullptr, nullptr},
+    {33, "Modify Mohr set up ....................33", mohr_setup, 2, nullptr, nullptr},
     {0, "", nullptr, 0, nullptr, show_fault_status},
     {0, kRule41, nullptr, 0, nullptr, nullptr},
     {100, "Read data from file ..................100", read_faults, 0, nullptr, nullptr},
@@ -173,12 +210,14 @@ constexpr MainMenuLine kMenu[] = {
     {110, "Full data status .....................110", fault_full_status, 0, nullptr, nullptr},
     {120, "Generate random ......................120", menu_call<fsrangene>, 0, nullptr, nullptr},
     {130, "Rotate data ..........................130", rotate_bedding, 0, fault_type_150, nullptr},
+    {190, "Set plot symbols .....................190", menu_call<sfs>, 2, nullptr, nullptr},
     {0, "", nullptr, 0, nullptr, show_stress_status},
     {0, kRule41, nullptr, 0, nullptr, nullptr},
     {200, "Read data from file ..................200", menu_call<sttread0>, 0, nullptr, nullptr},
     {201, "Write data to file ...................201", menu_call<sttwrite0>, 0, stress_type_set, nullptr},
     {210, "Full data status .....................210", stress_full_status, 0, nullptr, nullptr},
     {230, "Compute Sh Sv ........................230", menu_call<stt2shv>, 0, stress_type_set, nullptr},
+    {290, "Set plot symbols .....................290", menu_call<sstt>, 2, nullptr, nullptr},
     {0, kRule43, nullptr, 0, nullptr, nullptr},
     {5000, "Use command file ....................5000", command_files, 0, nullptr, nullptr},
     {5100, "Output level control ................5100", output_levels, 0, nullptr, nullptr},

@@ -63,8 +63,9 @@ void cc2lln(float* lon, float* lat, const float* x, const float* y, const float*
     else
       t = 0.0f;
     lon[i] = t;
-    // A unit vector rounded a little past the pole must not give a NaN.
-    lat[i] = std::asin(std::clamp(zz, -1.0f, 1.0f));
+    // The latitude from the horizontal length as well: asin of a z rounded
+    // to 1 - 6e-8 would put a point at the pole 3.5e-4 away from it.
+    lat[i] = std::atan2(zz, std::sqrt(xx * xx + yy * yy));
   }
 }
 

@@ -157,9 +157,22 @@ bool store_int(const Target& t, long long v) {
   return true;
 }
 
+// A real that is not finite is refused, as a text in a numeric field is.
 bool store_real(const Target& t, double v) {
-  if (t.kind == Target::Kind::Real) { *static_cast<float*>(t.p) = static_cast<float>(v); return true; }
-  if (t.kind == Target::Kind::Double) { *static_cast<double*>(t.p) = v; return true; }
+  if (t.kind == Target::Kind::Real) {
+    // A double beyond the float range would overflow the conversion.
+    if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) {
+      v = v > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+    }
+    if (!std::isfinite(v)) return false;
+    *static_cast<float*>(t.p) = static_cast<float>(v);
+    return true;
+  }
+  if (t.kind == Target::Kind::Double) {
+    if (!std::isfinite(v)) return false;
+    *static_cast<double*>(t.p) = v;
+    return true;
+  }
   return false;
 }
 

@@ -90,9 +90,11 @@ std::string format1(std::string_view fmt, std::initializer_list<Item> items);
 // 0; a short record is padded with blanks; a field that is not a number is
 // kError. `records` supplies further records for '/' and reversion; running
 // out of records is kEnd. As in gfortran: only the blank is a blank (a tab
-// in a numeric field is kError), a sign alone reads 0, a real too large
-// reads as Infinity and one too small as 0, and literals in an input format
-// pass over their width.
+// in a numeric field is kError), a sign alone reads 0, a real too small
+// reads as 0, and literals in an input format pass over their width. Unlike
+// gfortran, reals must be finite: a field that would read as Infinity or NaN
+// (an overflow such as 1e39, "inf", "Infinity", "nan" in any case and sign)
+// is kError, so no datum, answer or setting read from outside carries one.
 int read_fmt(std::span<const std::string> records, std::string_view fmt, std::initializer_list<Target> targets);
 int read_fmt_text(std::string_view record, std::string_view fmt, std::initializer_list<Target> targets);
 int read_fmt_text(std::string_view record, std::string_view fmt, std::span<const Target> targets);
@@ -101,6 +103,7 @@ int read_fmt_text(std::string_view record, std::string_view fmt, std::span<const
 // comma; 'quoted' or "quoted" texts with doubled quotes inside; r*value
 // repeats; a null value (two commas) leaves the variable unchanged; '/' ends
 // the read and leaves the rest unchanged. Too few items in the text is kEnd.
+// Reals must be finite, as in read_fmt.
 // `consumed` (optional) receives how many targets were assigned or passed.
 int read_list_text(std::string_view text, std::initializer_list<Target> targets, int* consumed = nullptr);
 int read_list_text(std::string_view text, std::span<const Target> targets, int* consumed = nullptr);
@@ -136,11 +139,20 @@ int write_noadvance(int unit, std::string_view fmt, std::initializer_list<Item> 
 // Writes one record as it stands.
 int write_record(int unit, std::string_view record);
 
+// The longest record a read takes: longer than any record of the program's
+// layouts.
+inline constexpr std::size_t kMaxRecord = 64 * 1024;
+
 // Reads the next record (one line, its end-of-line removed; a final line
 // without end-of-line still counts; "\n", "\r\n" and a lone "\r" all end a
 // line, so files from other systems read line by line). Reading the
-// keyboard (unit 5 on standard input) first flushes standard output. kEnd at end of file, kError when the
-// unit is not open for reading or the read fails.
+// keyboard (unit 5 on standard input) first flushes standard output. kEnd at
+// end of file, kError when the unit is not open for reading, the read fails
+// or the record is longer than kMaxRecord: then the record is empty and the
+// rest of that line is passed over (the next read starts after it), so a read
+// is bounded in time and memory whatever the unit reads (a device such as
+// /dev/zero, a pipe, a binary file); a rest of more than 1 MiB is passed over
+// by further reads, each a read error, until the line ends.
 int read_record(int unit, std::string& record);
 // Formatted read from a unit: as read_fmt, taking as many records as the
 // format needs.

@@ -119,7 +119,9 @@ class ListReader {
       ++pos_;
       for (;;) {
         if (pos_ >= rec_.size()) {
-          // A quoted text goes on in the next record.
+          // A quoted text goes on in the next record, up to the length of
+          // one record (an unclosed quote cannot take in a whole file).
+          if (value_.size() > kMaxRecord) return kError;
           const int st = next_(ctx_, rec_);
           if (st != kOk) return st;
           pos_ = 0;

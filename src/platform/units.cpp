@@ -27,6 +27,7 @@ struct Unit {
   bool is_stdin = false;
   bool is_stdout = false;
   bool regular = true;        // a regular file (buffered fully)
+  bool in_long_record = false;  // the last record read was too long: its rest is passed over first
   LastIo last = LastIo::None;
   // Stand-ins for tests.
   bool text_in = false;
@@ -166,23 +167,53 @@ bool unit_sink(void* ctx, std::string_view rec, int flags) {
 
 bool writable(const Unit& u) { return u.buf_out || (u.can_write && u.fp != nullptr); }
 
-// One record from a stdio stream: a line feed, a carriage return and line
-// feed, or a lone carriage return ends it.
-int get_line(std::FILE* fp, std::string& rec) {
-  rec.clear();
+// After a record too long, the same read passes over at most this much of
+// its rest; what is left is passed over by the next reads, each as bounded.
+constexpr std::size_t kMaxSkip = 16 * kMaxRecord;
+
+// Characters up to the end of a line on a stdio stream, at most `limit` of
+// them kept in `rec` (when given) and at most `limit` + 1 taken: a line
+// feed, a carriage return and line feed, or a lone carriage return ends the
+// line. Returns kOk at the end of the line or of the file, kEnd when the
+// stream was at its end, kError when the stream failed or the line goes on
+// past `limit` characters (the one beyond the limit is taken).
+int take_line(std::FILE* fp, std::string* rec, std::size_t limit) {
   int c = getc_unlocked(fp);
   if (c == EOF) return std::ferror(fp) ? kError : kEnd;
+  std::size_t n = 0;
   while (c != EOF && c != '\n') {
     if (c == '\r') {
       int c2 = getc_unlocked(fp);
       if (c2 != '\n' && c2 != EOF) ungetc(c2, fp);
       break;
     }
-    rec.push_back(static_cast<char>(c));
+    if (n == limit) return kError;
+    ++n;
+    if (rec) rec->push_back(static_cast<char>(c));
     c = getc_unlocked(fp);
   }
   if (c == EOF && std::ferror(fp)) return kError;
   return kOk;
+}
+
+// One record from a stdio stream. A record longer than kMaxRecord is a read
+// error: the rest of it is passed over (by this read, then by the next ones
+// while more than kMaxSkip is left), so a device or a file without line ends
+// (/dev/zero, a binary file) never makes a read unbounded in time or memory.
+int get_line(Unit& u, std::string& rec) {
+  rec.clear();
+  std::FILE* fp = u.fp;
+  if (u.in_long_record) {
+    const int st = take_line(fp, nullptr, kMaxSkip);
+    if (st == kError) return kError;  // still inside it (or the stream failed)
+    u.in_long_record = false;
+  }
+  const int st = take_line(fp, &rec, kMaxRecord);
+  if (st != kError || std::ferror(fp)) return st;
+  rec.clear();
+  u.in_long_record = true;
+  if (take_line(fp, nullptr, kMaxSkip) != kError) u.in_long_record = false;
+  return kError;
 }
 
 int get_text_line(Unit& u, std::string& rec) {
@@ -191,10 +222,11 @@ int get_text_line(Unit& u, std::string& rec) {
   const std::string& t = u.in_text;
   std::size_t e = u.in_pos;
   while (e < t.size() && t[e] != '\n' && t[e] != '\r') ++e;
-  rec.assign(t, u.in_pos, e - u.in_pos);
+  const bool too_long = e - u.in_pos > kMaxRecord;
+  if (!too_long) rec.assign(t, u.in_pos, e - u.in_pos);
   if (e < t.size() && t[e] == '\r' && e + 1 < t.size() && t[e + 1] == '\n') ++e;
   u.in_pos = e < t.size() ? e + 1 : e;
-  return kOk;
+  return too_long ? kError : kOk;
 }
 
 int next_from_unit(void* ctx, std::string& rec) {
@@ -286,6 +318,7 @@ int rewind(int unit) {
     if (fseeko(u->fp, 0, SEEK_SET) != 0) return kError;
     std::clearerr(u->fp);
     u->last = LastIo::None;
+    u->in_long_record = false;
   }
   return kOk;
 }
@@ -335,7 +368,7 @@ int read_record(int unit, std::string& record) {
   if (u->text_in) return get_text_line(*u, record);
   if (!u->can_read || u->fp == nullptr) return kError;
   if (!prepare_read(*u)) return kError;
-  return get_line(u->fp, record);
+  return get_line(*u, record);
 }
 
 int read(int unit, std::string_view fmt, std::span<const Target> targets) {

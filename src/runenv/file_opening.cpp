@@ -1,6 +1,7 @@
 // File opening: the two dialogs through which every file of the program is
 // named and opened on its unit, with their retry and failure handling.
 #include <cctype>
+#include <filesystem>
 #include <string>
 
 #include "dialog/dialog.h"
@@ -63,12 +64,12 @@ FText<40> name_question(std::string_view ftitle) {
 void ask_name(NameBuffer& name, const FText<40>& question, bool after_failure) {
   int ierr = 0;
   if (!after_failure || iocom.iunstdin == iocom.iunerrin) {
-    inchardef(name, question.trimmed(), name.sv(), ierr);
+    innamedef(name, question.trimmed(), name.sv(), ierr);
     return;
   }
   const int saved = iocom.iunstdin;
   iocom.iunstdin = iocom.iunerrin;
-  inchardef(name, question.trimmed(), name.sv(), ierr);
+  innamedef(name, question.trimmed(), name.sv(), ierr);
   iocom.iunstdin = saved;
 }
 
@@ -83,11 +84,22 @@ void store_base_name(char* fname, int len, const NameBuffer& name) {
   path2basename(nbase, fname, len, name.sv());
 }
 
-// The lines that name the file that failed, on `unit`.
-void failure_lines(int unit, std::string_view first, std::string_view ftitle, const NameBuffer& name, int iunit) {
+// A new file refused because its name is taken.
+bool refused_as_existing(const NameBuffer& name, std::string_view fstatus) {
+  fio::Status st{};
+  if (!parse_status(fstatus, st) || st != fio::Status::New) return false;
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::path(name.trimmed()), ec);
+}
+
+// The lines that name the file that failed, on `unit`, and the reason when
+// the name is that of an existing file.
+void failure_lines(int unit, std::string_view first, std::string_view ftitle, const NameBuffer& name, int iunit,
+                   std::string_view fstatus) {
   fio::write(unit, "(3(1x,a))", {first, trimmed(ftitle), "FILE"});
   fio::write(unit, "(3(1x,a))", {"File name =", name.sv()});
   fio::write(unit, "(1x,a,1x,i4)", {"for unit =", iunit});
+  if (refused_as_existing(name, fstatus)) fio::write(unit, "(3(1x,a))", {"THE FILE EXISTS ALREADY: NOT OVERWRITTEN"});
 }
 
 }  // namespace
@@ -109,7 +121,7 @@ void opef1(char* fname, int len, std::string_view ftitle, int iunit, std::string
     ier = 1;
     if (imode != 0) break;
     warninghead(name, vers, date);
-    failure_lines(iocom.iunerrout, "COULD NOT OPEN", ftitle, buf, iunit);
+    failure_lines(iocom.iunerrout, "COULD NOT OPEN", ftitle, buf, iunit, fstatus);
     fio::write(iocom.iunerrout, "(3(1x,a))", {"===> RETRYING TO OPEN THE FILE"});
     warningtail00();
     bool again = true;
@@ -119,7 +131,7 @@ void opef1(char* fname, int len, std::string_view ftitle, int iunit, std::string
     retry = true;
   }
   errorhead(name, vers, date);
-  failure_lines(iocom.iunerrout, "FAILED TO OPEN", ftitle, buf, iunit);
+  failure_lines(iocom.iunerrout, "FAILED TO OPEN", ftitle, buf, iunit, fstatus);
   errortailstop(level);
   ier = 1;
 }
@@ -140,26 +152,25 @@ void opef2(char* fname, int len, std::string_view ftitle, int iunit, std::string
     }
     if (imode != 0) {
       errorhead(name, vers, date);
-      failure_lines(iocom.iunstdout, "COULD NOT OPEN", ftitle, buf, iunit);
+      failure_lines(iocom.iunstdout, "COULD NOT OPEN", ftitle, buf, iunit, fstatus);
       fio::write(iocom.iunstdout, "(3(1x,a))", {"===> STOPPING EXECUTION"});
       errortail00();
       sorryface();
       stop_program(1);
     }
     warninghead(name, vers, date);
-    failure_lines(iocom.iunstdout, "COULD NOT OPEN", ftitle, buf, iunit);
+    failure_lines(iocom.iunstdout, "COULD NOT OPEN", ftitle, buf, iunit, fstatus);
     fio::write(iocom.iunstdout, "(3(1x,a))", {"===> RETRYING"});
     warningtail00();
-    if (iocom.iunstdin != iocom.iunerrin) {
-      bool again = true;
-      int ierr = 0;
-      inlogicdef2(again, "Retry (1) or proceed without retrying (0)", true, iocom.iunerrin, iocom.iunerrout, ierr);
-      if (!again) {
-        ier = 1;
-        return;
-      }
-      retry = true;
+    // Also at the keyboard: a mistyped name must leave a way out.
+    bool again = true;
+    int ierr = 0;
+    inlogicdef2(again, "Retry (1) or proceed without retrying (0)", true, iocom.iunerrin, iocom.iunerrout, ierr);
+    if (!again) {
+      ier = 1;
+      return;
     }
+    retry = true;
   }
 }
 

@@ -70,11 +70,11 @@ void opef1(FText<N>& fname, std::string_view ftitle, int iunit, std::string_view
            std::string_view faction, int imode, int level, int& ier) {
   opef1(fname.c, N, ftitle, iunit, fstatus, faction, imode, level, ier);
 }
-// As opef1 without action and level. imode 0: warns and asks again until the
-// file opens (from the keyboard); while a command file runs the name that
-// failed is not retried from the file: the keyboard decides whether to retry
-// (the name is then asked on the keyboard) or to give up, which returns
-// ier = 1 and the caller gives up its command. Other modes: a file that does
+// As opef1 without action and level. imode 0: a name that fails is warned
+// about and the keyboard decides whether to retry (the name is then asked
+// again, on the keyboard also while a command file runs: the file's next
+// lines answer later questions) or to give up, which returns ier = 1 and the
+// caller gives up its command. Other modes: a file that does
 // not open stops the program ("===> STOPPING EXECUTION"). ier 0: file open.
 void opef2(char* fname, int len, std::string_view ftitle, int iunit, std::string_view fstatus, int imode,
            int& ier);

@@ -151,6 +151,24 @@ void data_given_back() {
   warningtail00();
 }
 
+// A column table's r0 must be a stress ratio: the first tensor whose r0 lies
+// outside [0, 1] makes the read fail as an unreadable datum. false then.
+bool r0_in_range() {
+  const SttBlk1& b = sttblk1;
+  const float* r0 = b.rstt.col(b.jsttacol(b.ivr0stt));
+  for (int i = 1; i <= b.nstt; ++i) {
+    const float v = r0[i - 1];
+    if (v >= 0.0f && v <= 1.0f) continue;
+    errorhead(kSttReadName, kSttReadVers, kSttReadDate);
+    fio::write(iocom.iunstdout, "(1x,a,1x,i0)", {"WHILE READING DATA NUMBER", i});
+    fio::write(iocom.iunstdout, "(1x,a,1x,g15.8,1x,a)", {"r0 =", v, "outside [0,1]"});
+    tline({"Input file", trimmed(sttblk2.filstt.sv()), "is closed"});
+    errortail00();
+    return false;
+  }
+  return true;
+}
+
 // Answer 1000: the selected type becomes the set's type and the file is read.
 void read_file(int selid) {
   SttBlk1& b = sttblk1;
@@ -172,6 +190,10 @@ void read_file(int selid) {
     if (ier != 0) {
       if (readrealsetup.ldataread == 0) data_given_back();
       else data_reset();
+      return;
+    }
+    if (b.lr0stt != 0 && !r0_in_range()) {
+      data_reset();
       return;
     }
     sttcompcolhead();

@@ -1,5 +1,8 @@
 // Plot symbols of the principal stress axes S1, S2, S3 on stereonets, one for
 // the lower and one for the upper hemisphere each.
+#include <string>
+
+#include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -8,18 +11,52 @@
 namespace qov {
 
 namespace {
-// S1 down, S1 up, S2 down, S2 up, S3 down, S3 up.
+
+constexpr std::string_view kName = "sstt", kVers = " 2.4", kDate = "01-04-2009";
+
+// S1 down, S1 up, S2 down, S2 up, S3 down, S3 up, with their menu lines.
 constexpr int kDefaultSymbols[6] = {5, 9, 4, 40, 3, 6};
+constexpr std::string_view kLines[6] = {"S1 down plot symbol........10", "S1 up   plot symbol........10",
+                                        "S2 down plot symbol........20", "S2 up   plot symbol........20",
+                                        "S3 down plot symbol........30", "S3 up   plot symbol........30"};
+constexpr std::string_view kAxis[3] = {"Symbols for S1", "Symbols for S2", "Symbols for S3"};
+
+void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
+
 }  // namespace
 
 void sstt(int inter) {
   if (inter == 4 || inter == 5) {
-    submenuhead("sstt", " 2.4", "01-04-2009");
-    fio::write(iocom.iunstdout, "(1x,a)", {"INITIALIZING STRESS TENSOR PARAMETERS"});
+    submenuhead(kName, kVers, kDate);
+    text("INITIALIZING STRESS TENSOR PARAMETERS");
     for (int k = 1; k <= 6; ++k) sttblk1.isymbstt(k) = kDefaultSymbols[k - 1];
   }
-  // The menu of the even modes (main menu 290) comes with the stereonet axis
-  // symbols it edits; until then every other mode leaves the symbols as stored.
+  if (inter % 2 != 0) return;
+  const std::string rule(36, '-');
+  for (;;) {
+    submenuhead(kName, kVers, kDate);
+    text("STRESS TENSOR PARAMETERS:");
+    text(rule);
+    for (int k = 1; k <= 6; ++k) fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {kLines[k - 1], sttblk1.isymbstt(k)});
+    text(rule);
+    text("EXIT ......................99");
+    menutail();
+    int answer = 99, ierr = 0;
+    inintegdef(answer, "your choice", 99, ierr);
+    if (answer == 99) return;
+    const int k = answer / 10;
+    if (answer % 10 != 0 || k < 1 || k > 3) {
+      warninghead(kName, kVers, kDate);
+      text("UNKNOWN ANSWER !");
+      text("==> BACK TO MENU WITHOUT ACTION");
+      warningtail00();
+      continue;
+    }
+    text(rule);
+    text(kAxis[k - 1]);
+    text(rule);
+    sdspaxsymb(sttblk1.isymbstt(2 * k - 1), sttblk1.isymbstt(2 * k), 200);
+  }
 }
 
 }  // namespace qov

@@ -172,8 +172,8 @@ TEST_F(QuestionsTest, Inchar1) {
       {"exactly the length", "abcdefghij\n", true, false, "abcdefghij", cat({prompt, echo("abcdefghij")})},
       {"trailing blanks beyond the length", "abc             \n", true, false, "abc       ",
        cat({prompt, echo("abc       ")})},
-      {"longer than the variable is refused", "abcdefghijk\nxyz\n", true, false, "xyz       ",
-       cat({prompt, too_long("inchar1    ", q, 11, 10), prompt, echo("xyz       ")})},
+      {"longer than the variable is cut", "abcdefghijk\nxyz\n", true, false, "abcdefghij",
+       cat({prompt, echo("abcdefghij")})},
       {"output level 2 off", "abc\n", false, false, "abc       ", {" Enter title", " New value = abc       "}},
   };
   run_rows(this, rows, [] {
@@ -202,8 +202,8 @@ TEST_F(QuestionsTest, Inchardef) {
       {"default notice also at output level 2 off", "\n", false, false, "old.txt     ",
        cat({prompt(false), {" ichar =  32 => use default value"}, echo("old.txt     ", false)})},
       {"a name", "data.txt\n", true, false, "data.txt    ", cat({prompt(true), echo("data.txt    ", true)})},
-      {"a name longer than the variable is refused", "abcdefghijklm\nok\n", true, false, "ok          ",
-       cat({prompt(true), too_long("inchardef  ", q, 13, 12), prompt(true), echo("ok          ", true)})},
+      {"a text longer than the variable is cut", "abcdefghijklm\nok\n", true, false, "abcdefghijkl",
+       cat({prompt(true), echo("abcdefghijkl", true)})},
   };
   run_rows(this, rows, [] {
     FText<12> t("old.txt");
@@ -212,17 +212,36 @@ TEST_F(QuestionsTest, Inchardef) {
     EXPECT_EQ(ierr, 0);
     return t.str();
   });
-}
-
-TEST_F(QuestionsTest, InchardefRefusesMoreThanEightyCharacters) {
-  const std::string longname(81, 'a');
-  answers(longname + "\n" + std::string(80, 'b') + "\n");
+  // The buffer holds 80 characters: a longer line is cut there, then to the variable.
+  answers(std::string(80, 'a') + "bcd\n");
   FText<250> t("x");
   int ierr = -1;
-  inchardef(t, "name", t.sv(), ierr);
+  inchardef(t, "title", t.sv(), ierr);
+  EXPECT_EQ(t.trimmed(), std::string(80, 'a'));
+  transcript();
+}
+
+// A name used as a name is never cut: longer than its variable, or than the
+// 80-character buffer, it is refused and asked again.
+TEST_F(QuestionsTest, InnamedefRefusesNamesTooLong) {
+  {
+    answers("abcdefghijklm\nok\n");
+    FText<12> t("old.txt");
+    int ierr = -1;
+    innamedef(t, "file name", t.sv(), ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(t.str(), "ok          ");
+    const Lines prompt = {dots(), " Enter file name", " or return for default value", " Default = old.txt"};
+    EXPECT_EQ(transcript(),
+              cat({prompt, too_long("innamedef  ", "file name", 13, 12), prompt, {" New value = ok          ", dots()}}));
+  }
+  answers(std::string(81, 'a') + "\n" + std::string(80, 'b') + "\n");
+  FText<250> t("x");
+  int ierr = -1;
+  innamedef(t, "name", t.sv(), ierr);
   EXPECT_EQ(t.trimmed(), std::string(80, 'b'));
   const Lines got = transcript();
-  const Lines frame = too_long("inchardef  ", "name", 81, 80);
+  const Lines frame = too_long("innamedef  ", "name", 81, 80);
   ASSERT_GE(got.size(), 4 + frame.size());
   EXPECT_EQ(Lines(got.begin() + 4, got.begin() + 4 + static_cast<long>(frame.size())), frame);
 }

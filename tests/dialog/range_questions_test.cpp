@@ -1,6 +1,7 @@
 // Questions with ranges: the range line, refusal of values outside it (typed
 // or default), and the shared retry and echo rules.
 #include <climits>
+#include <cstdlib>
 
 #include "dialog_testing.h"
 
@@ -154,8 +155,12 @@ TEST_F(RangeQuestionsTest, InrealvindefLayoutsByMagnitude) {
       {"below 10", 0.5f, 0.0f, 1.0f, " 0.000, 1.000]", " 0.500"},
       {"10 to below 100 (10 itself)", 2.5f, 0.0f, 10.0f, "  0.000, 10.000]", "  2.500"},
       {"100 to below 1000", 20.0f, 0.0f, 100.0f, "   0.00, 100.00]", "  20.00"},
-      {"1000: lower f9.1, upper f7.2, default g20.1", 1.0f, 0.02f, 1000.0f, "      0.0,1000.00]",
-       "              1.    "},
+      {"1000: lower f9.1 widened to show 0.02, upper f7.2, default g20.1", 1.0f, 0.02f, 1000.0f,
+       "      0.02,1000.00]", "              1.    "},
+      {"line widths from 0.01", 0.05f, 0.01f, 1000.0f, "      0.01,1000.00]", "             0.5E-01"},
+      {"below 10: a fourth decimal where three do not show the bound", 0.5f, 0.0001f, 1.0f, " 0.0001, 1.000]",
+       " 0.500"},
+      {"negative bound", 0.0f, -0.0025f, 0.5f, "-0.0025, 0.500]", " 0.000"},
       {"upper bound of 10000 and more in full", 1.0f, 0.0f, 20000.0f, "      0.0,20000.00]",
        "              1.    "},
   };
@@ -168,6 +173,30 @@ TEST_F(RangeQuestionsTest, InrealvindefLayoutsByMagnitude) {
     ASSERT_GE(got.size(), 5u) << c.what;
     EXPECT_EQ(got[2], " inside  [" + c.rangeline) << c.what;
     EXPECT_EQ(got[4], " Default = " + c.defline) << c.what;
+  }
+}
+
+// Every bound of the range line reads back as the bound itself.
+TEST_F(RangeQuestionsTest, InrealvindefRangeLineShowsTheBoundsExactly) {
+  const float lows[] = {0.01f, 0.02f, 0.015f, 0.001f, 1e-4f, 0.3333f, -2.5e-3f, 12.345f, 0.0f, -90.0f};
+  const float highs[] = {1.0f, 9.99f, 90.0f, 100.0f, 360.0f, 999.5f, 1000.0f, 2e5f};
+  for (float lo : lows) {
+    for (float hi : highs) {
+      if (lo > hi) continue;  // callers pass ranges that are not empty
+      answers("\n");
+      float v = hi;
+      int e = -1;
+      inrealvindef(v, "size", hi, lo, hi, e);
+      const Lines got = transcript();
+      ASSERT_GE(got.size(), 3u);
+      const std::string& line = got[2];
+      ASSERT_TRUE(line.starts_with(" inside  [") && line.ends_with("]")) << line;
+      const std::string body = line.substr(10, line.size() - 11);
+      const std::size_t comma = body.find(',');
+      ASSERT_NE(comma, std::string::npos) << line;
+      EXPECT_EQ(std::strtof(body.substr(0, comma).c_str(), nullptr), lo) << line;
+      EXPECT_EQ(std::strtof(body.substr(comma + 1).c_str(), nullptr), hi) << line;
+    }
   }
 }
 

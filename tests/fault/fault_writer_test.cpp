@@ -224,9 +224,9 @@ TEST_F(FsWriterTest, SecondBlockAppendedWhileTheFileIsOpen) {
 TEST_F(FsWriterTest, ExistingFileIsRefusedAndTheNameAskedAgain) {
   load(400, 1);
   const std::string taken = put("data.txt_fp_sd.csv", "keep me\n");
-  const std::string out = menu("1000\n" + taken + "\n" + path("free.csv") + "\n\n99\n");
+  const std::string out = menu("1000\n" + taken + "\n1\n" + path("free.csv") + "\n\n99\n");
   EXPECT_TRUE(contains(out, " COULD NOT OPEN fault data output FILE\n")) << out;
-  EXPECT_TRUE(contains(out, " ===> RETRYING\n"));
+  EXPECT_TRUE(contains(out, "\n THE FILE EXISTS ALREADY: NOT OVERWRITTEN\n ===> RETRYING\n")) << out;
   EXPECT_EQ(file_text(taken), "keep me\n");
   EXPECT_EQ(file_text(path("free.csv")), " 'Written set'\n 'strike'\t'dip'\n   10.0\t  45.0\n");
   EXPECT_TRUE(contains(out, " OUTPUT FILE NAME = " + pad("free.csv", 97)));

@@ -258,37 +258,26 @@ TEST_F(TrendPlungeTest, DatumOverTwoLinesAndExtraValues) {
   EXPECT_TRUE(has(r.out, " Reached end of file inside datum      3\n ==> INCOMPLETE DATUM IGNORED\n")) << r.out;
 }
 
-TEST_F(TrendPlungeTest, ValuesThatAreNotFiniteAreRejected) {
-  const Read r = read_tp(
-      "90 1e39 90 45 2 1\n"
-      "90 NaN 90 45 2 2\n"
-      "90 50 90 nan 2 3\n"
-      "90 50 90 -1e39 2 4\n"
-      "inf 50 90 45 2 5\n"
-      "90 50 -Infinity 45 2 6\n"
-      "1e39 50 1e39 45 2 7\n",
-      1);
-  EXPECT_EQ(r.ierr, 1);
-  EXPECT_EQ(r.n, 0);
-  const std::string stars6 = "******", stars5 = "*****";
-  char b[200];
-  std::string want = kRejectedHead;
-  const char* codes[7] = {"Dip out of [0,90]",    "Dip out of [0,90]",    "Plunge out of [0,90]",
-                          "Plunge out of [0,90]", "Trend - strike out of [0,180]", "Trend - strike out of [0,180]",
-                          "Trend - strike out of [0,180]"};
-  const char* fields[7][4] = {{"  90.0", "*****", "  90.0", " 45.0"}, {"  90.0", "*****", "  90.0", " 45.0"},
-                              {"  90.0", " 50.0", "  90.0", "*****"}, {"  90.0", " 50.0", "  90.0", "*****"},
-                              {"******", " 50.0", "  90.0", " 45.0"}, {"  90.0", " 50.0", "******", " 45.0"},
-                              {"******", " 50.0", "******", " 45.0"}};
-  for (int i = 0; i < 7; ++i) {
-    std::snprintf(b, sizeof b, " %4d %s %s %s %s 2 %5d %-30s FIX ERROR\n", i + 1, fields[i][0], fields[i][1],
-                  fields[i][2], fields[i][3], i + 1, codes[i]);
-    want += b;
+// A value that is not a finite number (an overflow of a real, Infinity, NaN,
+// in any case and sign) in any of the four angles is an unreadable datum:
+// the reading ends there with the data before it kept.
+TEST_F(TrendPlungeTest, ValuesThatAreNotFiniteAreUnreadableData) {
+  const std::string good = "90 50 90 50 2 1\n";
+  for (const char* bad : {"90 1e39 90 45 2 2", "90 NaN 90 45 2 2", "90 50 90 nan 2 2", "90 50 90 -1e39 2 2",
+                          "inf 50 90 45 2 2", "90 50 -Infinity 45 2 2", "1e39 50 1e39 45 2 2", "90 50 INF 45 2 2",
+                          "-nan 50 90 45 2 2"}) {
+    SCOPED_TRACE(bad);
+    const Read r = read_tp(good + bad + "\n" + good, 1);
+    EXPECT_EQ(r.ierr, 1);
+    EXPECT_EQ(r.n, 1);
+    EXPECT_TRUE(has(r.out, " Last read line =       1\n Error when trying to read the      2 th data line\n"
+                           " Unrecoverable error\n ===> ABORTING FILE READING\n ===> INPUT IS INCOMPLETE\n"))
+        << r.out;
+    EXPECT_TRUE(has(r.out, kRejectedHead + kDash79)) << r.out;  // nothing rejected: it was never read
+    for (const char* shown : {"Inf", "inf", "NaN", "nan", "INF", "NAN"}) EXPECT_FALSE(has(r.out, shown)) << shown;
+    EXPECT_NEAR(r.dip[0], 50 * kD2R, 1e-6);
+    EXPECT_EQ(r.strike[1], -99.0f);
   }
-  EXPECT_TRUE(has(r.out, want + kDash79)) << r.out;
-  for (const char* bad : {"Inf", "inf", "NaN", "nan", "INF", "NAN"}) EXPECT_FALSE(has(r.out, bad)) << bad;
-  EXPECT_TRUE(has(r.out, kSummaryHead + kDash105));  // every datum rejected: a summary without rows
-  EXPECT_EQ(r.strike[0], -99.0f);
 }
 
 TEST_F(TrendPlungeTest, WrongFormatIsRefused) {

@@ -370,6 +370,48 @@ TEST(QovRun, EndOfTheKeyboardEndsTheRun) {
   }
 }
 
+// The main program's one warning (code 130 without bedding data) carries its
+// name as the 11-character text "qov" padded with blanks, right-aligned in 13 columns.
+TEST(QovRun, MainProgramWarningNamesTheProgram) {
+  const QovRun run = run_qov("\n130\n\n9999\n");
+  ASSERT_EQ(run.status, 0);
+  const std::string head = cat({rule(" ", 50, '/'), " ///", std::string(10, ' '), "subroutine ", "  qov        ", std::string(10, ' '), "///\n",
+                                " ///                  WARNING                   ///\n", rule(" ", 50, '/'),
+                                " DATA TYPE = FAULT(NONE YET)"});
+  EXPECT_TRUE(contains(run.masked, head)) << run.masked;
+}
+
+// A data file name mistyped at the keyboard: the retry question gives a way
+// out, and the end of the keyboard inside it ends the run as every question does.
+TEST(QovRun, MistypedDataFileNameAtTheKeyboard) {
+  struct Case {
+    const char* what;
+    const char* input;
+    int status;
+  } cases[] = {
+      // banner, read menu, read, the name, the pause, then the retry question
+      // (no: the reader's warning and its pause, the reader's menu again)
+      {"no gives the read up", "\n100\n1000\nnosuch.txt\n\n0\n\n99\n9999\n", 0},
+      {"end of input inside the retry", "\n100\n1000\nnosuch.txt\n\n", 3},
+      {"end of input at the name asked again", "\n100\n1000\nnosuch.txt\n\n1\n", 3},
+  };
+  for (const Case& c : cases) {
+    const QovRun run = run_qov(c.input, {.files = {}, .timeout_seconds = 10});
+    ASSERT_FALSE(run.timed_out) << c.what;
+    EXPECT_EQ(run.status, c.status) << c.what << "\n" << run.masked;
+    const std::string& t = run.masked;
+    EXPECT_TRUE(contains(t, " COULD NOT OPEN FAULT+SLIP data input FILE\n File name = nosuch.txt")) << c.what;
+    EXPECT_TRUE(contains(t, " Retry (1) or proceed without retrying (0) ?\n")) << c.what;
+    if (c.status == 0) {
+      EXPECT_TRUE(contains(t, " INPUT FILE HAS NOT BEEN READ\n ==> NO ACTION\n")) << c.what;
+      EXPECT_TRUE(t.ends_with(cat({choice(9999), kEnd}))) << c.what << "\n" << t;
+    } else {
+      EXPECT_TRUE(contains(t, " END OF INPUT: no answer to")) << c.what;
+      EXPECT_FALSE(contains(t, "TERMINATED ON")) << c.what;
+    }
+  }
+}
+
 TEST(QovRun, RunValuesMatchTheSystem) {
   const QovRun run = run_qov("\n9999\n");
   ASSERT_EQ(run.status, 0);

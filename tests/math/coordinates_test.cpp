@@ -70,6 +70,20 @@ TEST_F(MathCoordinates, PolesAndAxes) {
   EXPECT_EQ(output(), "");
 }
 
+TEST_F(MathCoordinates, LatitudeNearThePoleKeepsItsPrecision) {
+  // Points 1e-6 .. 1e-2 from the pole, in double from their angle: asin of
+  // the rounded z alone would be off by up to 3.5e-4.
+  for (double d : {1e-6, 1e-5, 1e-4, 1e-3, 1e-2}) {
+    const float x = static_cast<float>(std::sin(d) * 0.6), y = static_cast<float>(std::sin(d) * 0.8),
+                z = static_cast<float>(std::cos(d));
+    float lon = 0, lat = 0;
+    cc2lln(&lon, &lat, &x, &y, &z, 1);
+    EXPECT_NEAR(lat, kPi / 2 - d, 2e-7) << d;
+    EXPECT_NEAR(lon, std::atan2(0.8, 0.6), 2e-6) << d;
+  }
+  EXPECT_EQ(output(), "");
+}
+
 TEST_F(MathCoordinates, VectorOffTheSphereIsNormalisedWithAWarning) {
   const float x[2] = {0, 0}, y[2] = {0, 0}, z[2] = {2, 0};
   float lon[2], lat[2];

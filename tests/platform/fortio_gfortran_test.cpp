@@ -285,6 +285,7 @@ struct InCase {
   std::string data;      // the file's bytes, or the internal text
   bool internal;         // read from a text variable instead of a file
   std::vector<ReadStep> steps;
+  bool refused = false;  // kError by the layer's contract (gfortran reads an Infinity or a NaN)
 };
 
 const std::vector<InCase>& in_cases() {
@@ -320,10 +321,14 @@ const std::vector<InCase>& in_cases() {
       {"99999999999\n", false, {{"(i12)", {"i"}}}},
       {"  +  \n", false, {{"(i5)", {"i"}}}},
       {"  -  \n", false, {{"(f5.0)", {"r"}}}},
-      {"1e40\n", false, {{"(f10.0)", {"r"}}}},
+      {"1e40\n", false, {{"(f10.0)", {"r"}}}, true},
       {" 1e-50\n", false, {{"(f10.0)", {"r"}}}},
       {"1.2.3\n", false, {{"(f5.0)", {"r"}}}},
-      {"  inf    -Infinity  nan\n", false, {{"(f6.0,f11.0,f5.0)", {"r", "r", "r"}}}},
+      {"  inf    -Infinity  nan\n", false, {{"(f6.0,f11.0,f5.0)", {"r", "r", "r"}}}, true},
+      {"  INF\n", false, {{"(f5.0)", {"r"}}}, true},
+      {"-nan\n", false, {{"(f4.0)", {"d"}}}, true},
+      {"1e39\n", false, {{"(f4.0)", {"r"}}}, true},
+      {"1e309\n", false, {{"(f5.0)", {"d"}}}, true},
       {"12", false, {{"(i5)", {"i"}}}},
       {"0.1\n", false, {{"(f3.1)", {"r"}}}},
       {"0.1\n", false, {{"(f3.1)", {"d"}}}},
@@ -367,7 +372,10 @@ const std::vector<InCase>& in_cases() {
       {"3*'ab'\n", false, {{"*", {"c4", "c4", "c4"}}}},
       {"1,2,\n3\n", false, {{"*", {"i", "i", "i"}}}},
       {"5 -7 +3\n", false, {{"*", {"r", "i", "i"}}}},
-      {"1e40\n", false, {{"*", {"r"}}}},
+      {"1e40\n", false, {{"*", {"r"}}}, true},
+      {"1 -Inf 3\n", false, {{"*", {"r", "r", "r"}}}, true},
+      {"NaN\n", false, {{"*", {"d"}}}, true},
+      {"2*inf\n", false, {{"*", {"r", "r"}}}, true},
       {"1e-50\n", false, {{"*", {"r"}}}},
       {"'abc\ndef'\n", false, {{"*", {"c8"}}}},
       {"0.1 0.1\n", false, {{"*", {"r", "d"}}}},
@@ -377,6 +385,8 @@ const std::vector<InCase>& in_cases() {
       {"  5", true, {{"*", {"i"}}}},
       {"  5  ", true, {{"*", {"i", "i"}}}},
       {" 12.5 x", true, {{"*", {"r", "c4"}}}},
+      {" 1.0 -infinity", true, {{"*", {"r", "r"}}}, true},
+      {"    1e39", true, {{"(f8.0)", {"r"}}}, true},
       {"  123abc", true, {{"(i5,a3)", {"i", "c3"}}}},
       {"  12", true, {{"(i2,/,i2)", {"i", "i"}}}},
       {"1.5", true, {{"*", {"i"}}}},
@@ -748,7 +758,8 @@ TEST(FortioGfortran, OutputAndInputMatchGfortranByteForByte) {
     std::size_t n = 0;
     std::istringstream(key.substr(key.find(' ') + 1)) >> n;
     const bool refused = (key.rfind("@@out", 0) == 0 && out_cases()[n].refused) ||
-                         (key.rfind("@@txt", 0) == 0 && text_cases()[n].refused);
+                         (key.rfind("@@txt", 0) == 0 && text_cases()[n].refused) ||
+                         (key.rfind("@@in", 0) == 0 && in_cases()[n].refused);
     if (refused) {
       EXPECT_EQ(g.status, 1) << describe(key) << ": the layer refuses this case";
       continue;

@@ -1,9 +1,12 @@
 // Numbered units: open statuses, append, rewind, inquire, write failures,
-// end of file against errors, and the in-memory stand-ins of units 5 and 6.
+// end of file against errors, records too long, and the in-memory stand-ins
+// of units 5 and 6.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -216,3 +219,78 @@ TEST_F(FortioUnits, AStandInCanServeAnyUnit) {
 }
 
 }  // namespace
+
+namespace {
+
+long max_resident_kib() {
+  rusage u{};
+  ::getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+}  // namespace
+
+// Lines around the 64 KiB limit, read from a file and from the in-memory
+// stand-in: a record of the limit is read whole; one byte more is a read error
+// with an empty record, after which the next read is the following line.
+TEST_F(FortioUnits, ARecordLongerThanTheLimitIsAnErrorAndItsRestIsPassedOver) {
+  const std::size_t lim = fio::kMaxRecord;
+  const std::string at_limit(lim, 'a'), over(lim + 1, 'b'), far_over(3 * 1024 * 1024, 'c');
+  const std::string text = at_limit + "\n" + over + "\r\nnext\n" + far_over + "\nlast";
+  put(path("long.txt"), text);
+  ASSERT_EQ(fio::open(30, path("long.txt"), fio::Status::Old, fio::Action::Read), fio::kOk);
+  fio::attach_input_text(31, text);
+  for (int unit : {30, 31}) {
+    SCOPED_TRACE(unit);
+    std::string rec;
+    EXPECT_EQ(fio::read_record(unit, rec), fio::kOk);
+    EXPECT_EQ(rec, at_limit);
+    EXPECT_EQ(fio::read_record(unit, rec), fio::kError);
+    EXPECT_TRUE(rec.empty());
+    EXPECT_EQ(fio::read_record(unit, rec), fio::kOk);
+    EXPECT_EQ(rec, "next");
+    // A line of 3 MiB: the first read takes 64 KiB and 1 MiB of it, the next
+    // fails after 1 MiB more, the third passes over the rest and reads on (the
+    // stand-in holds the text already: one error).
+    int errors = 0;
+    int st = fio::kError;
+    while ((st = fio::read_record(unit, rec)) == fio::kError && errors < 10) ++errors;
+    EXPECT_EQ(st, fio::kOk);
+    EXPECT_EQ(rec, "last");
+    EXPECT_EQ(errors, unit == 30 ? 2 : 1);
+    EXPECT_EQ(fio::read_record(unit, rec), fio::kEnd);
+  }
+  // A rewind forgets the rest of a long record still to pass over.
+  ASSERT_EQ(fio::rewind(30), fio::kOk);
+  std::string rec;
+  EXPECT_EQ(fio::read_record(30, rec), fio::kOk);
+  EXPECT_EQ(fio::read_record(30, rec), fio::kError);
+  ASSERT_EQ(fio::rewind(30), fio::kOk);
+  EXPECT_EQ(fio::read_record(30, rec), fio::kOk);
+  EXPECT_EQ(rec, at_limit);
+}
+
+// A device that never ends a line: every read ends, fast and in bounded
+// memory, and a list read over it fails instead of growing a value.
+TEST_F(FortioUnits, ReadsOfAnEndlessDeviceEndInBoundedTimeAndMemory) {
+  ASSERT_EQ(fio::open(32, "/dev/zero", fio::Status::Old, fio::Action::Read), fio::kOk);
+  const long before = max_resident_kib();
+  const auto t0 = std::chrono::steady_clock::now();
+  std::string rec;
+  for (int k = 0; k < 20; ++k) EXPECT_EQ(fio::read_record(32, rec), fio::kError);
+  float x = 0;
+  EXPECT_EQ(fio::read_list(32, {x}), fio::kError);
+  EXPECT_EQ(fio::read(32, "(f10.0)", {x}), fio::kError);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  EXPECT_LT(seconds, 1.0);
+  EXPECT_LT(max_resident_kib() - before, 16 * 1024);
+  // An unclosed quote over many short records ends at one record's length.
+  std::string lines = "'";
+  for (int k = 0; k < 20000; ++k) lines += "0123456789\n";
+  put(path("quote.txt"), lines);
+  ASSERT_EQ(fio::open(33, path("quote.txt"), fio::Status::Old, fio::Action::Read), fio::kOk);
+  char text[8];
+  EXPECT_EQ(fio::read_list(33, {fio::Target(text, 8)}), fio::kError);
+  EXPECT_EQ(fio::read_record(33, rec), fio::kOk);  // the read stopped inside the file
+  EXPECT_EQ(rec, "0123456789");
+}

@@ -52,6 +52,21 @@ TEST_F(PlotRun, FirstPlotInAnEmptyDirectory) {
   EXPECT_EQ(b.pages.size(), 1u);
 }
 
+// The line consumed when a plot is closed is taken whatever it holds, so a
+// command file stays in step: the next line is the next command.
+TEST_F(PlotRun, TheLineAfterClosingIsTakenWhateverItHolds) {
+  put("cmd380.txt", "10\n\n\n20\nthis line is read and ignored, however long it is\n1\n5000\n5003\n");
+  int st = -1;
+  const std::string t = run("\n5000\n5001\n\n", &st);
+  EXPECT_EQ(st, 0) << t;
+  EXPECT_FALSE(contains(t, "answer too long")) << t;
+  EXPECT_TRUE(contains(t, " Enter CR = Return to close the PostScript file\n New value = t\n")) << t;
+  EXPECT_TRUE(contains(t, " The PostScript plot file is closed\n")) << t;
+  EXPECT_TRUE(contains(t, " Enter your choice\n New value =             1\n")) << t;
+  EXPECT_TRUE(contains(t, " Command file cmd380.txt closed\n")) << t;
+  EXPECT_EQ(get("qov.ps"), kEmptyA4);
+}
+
 TEST_F(PlotRun, LandscapeLetterIsRememberedAcrossRuns) {
   run("\n10\nn\n4\n\n20\n\n9999\n");
   EXPECT_EQ(get("tavlib9_ini.txt").substr(0, 26), "  4 'Landscape US Letter'\n");

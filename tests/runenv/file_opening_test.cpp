@@ -102,6 +102,11 @@ TEST_F(FileOpening, NewRefusesAnExistingFileThenGivesUp) {
         std::string(" FAILED TO OPEN fault data output FILE\n")}) {
     EXPECT_TRUE(contains(out, line)) << line << "\n" << out;
   }
+  // Both frames name the reason, right after the unit.
+  const std::string reason = " for unit =   55\n THE FILE EXISTS ALREADY: NOT OVERWRITTEN\n";
+  const std::size_t first = out.find(reason);
+  ASSERT_NE(first, std::string::npos) << out;
+  EXPECT_NE(out.find(reason, first + 1), std::string::npos) << out;
   std::ifstream in(existing);
   std::string content;
   std::getline(in, content);
@@ -165,18 +170,40 @@ TEST_F(FileOpening, SilentOpeningThatFailsStops) {
       ::testing::ExitedWithCode(1), "COULD NOT OPEN fault data input FILE.*for unit =   12.*===> STOPPING EXECUTION");
 }
 
-TEST_F(FileOpening, DialogRetriesUntilTheFileOpens) {
-  FText<80> name = "missing.txt";
-  // the default (fails), the pause, then a name that opens
-  fio::attach_input_text(5, "\n\n" + dir + "/data/run1/faults.txt\n");
-  int ier = 9;
-  opef2(name, "FAULT+SLIP data input", 12, "old ", 0, ier);
-  EXPECT_EQ(ier, 0);
-  EXPECT_EQ(name.trimmed(), "faults.txt");
-  const std::string out = fio::take_output(6);
-  EXPECT_TRUE(contains(out, " COULD NOT OPEN FAULT+SLIP data input FILE\n")) << out;
-  EXPECT_TRUE(contains(out, " ===> RETRYING\n")) << out;
-  EXPECT_FALSE(contains(out, "Retry (1)")) << out;
+// At the keyboard a name that fails asks whether to try again: yes asks the
+// name again, no gives the command up.
+TEST_F(FileOpening, DialogAsksWhetherToRetry) {
+  struct Case {
+    const char* what;
+    std::string keyboard;
+    int ier;
+    const char* name;
+    int headers;  // the dialog's header: once per try
+  };
+  const Case cases[] = {
+      // the default (fails), the pause, yes by default, then a name that opens
+      {"retry", "\n\n\n" + dir + "/data/run1/faults.txt\n", 0, "faults.txt", 2},
+      {"retry typed", "\n\ny\n" + dir + "/data/run1/faults.txt\n", 0, "faults.txt", 2},
+      {"give up", "\n\n0\n", 1, "missing.txt", 1},
+  };
+  for (const Case& c : cases) {
+    FText<80> name = "missing.txt";
+    fio::attach_input_text(5, c.keyboard);
+    int ier = 9;
+    opef2(name, "FAULT+SLIP data input", 12, "old ", 0, ier);
+    EXPECT_EQ(ier, c.ier) << c.what;
+    EXPECT_EQ(name.trimmed(), c.name) << c.what;
+    EXPECT_EQ(fio::is_open(12), c.ier == 0) << c.what;
+    const std::string out = fio::take_output(6);
+    EXPECT_TRUE(contains(out, " COULD NOT OPEN FAULT+SLIP data input FILE\n")) << out;
+    EXPECT_TRUE(contains(out, " ===> RETRYING\n")) << out;
+    EXPECT_TRUE(contains(out, " Retry (1) or proceed without retrying (0) ?\n")) << out;
+    EXPECT_FALSE(contains(out, "EXISTS ALREADY")) << out;  // a missing file is not refused as existing
+    std::size_t headers = 0;
+    for (std::size_t p = out.find(" OPENING FAULT+SLIP"); p != std::string::npos; p = out.find(" OPENING FAULT+SLIP", p + 1)) ++headers;
+    EXPECT_EQ(headers, static_cast<std::size_t>(c.headers)) << c.what;
+    fio::close(12);
+  }
 }
 
 // While a command file runs, a name from the file that fails is retried from

@@ -164,6 +164,36 @@ TEST_F(SttReaderTest, GivenUpReadKeepsTheSetAndFailedReadResetsIt) {
   EXPECT_EQ(sttblk2.filstt.trimmed(), "none");
 }
 
+// An r0 outside [0, 1] is no stress ratio: the table read fails on that
+// tensor with an error frame naming it, and the set is reset to no data.
+TEST_F(SttReaderTest, RatioOutsideTheUnitIntervalFailsTheRead) {
+  const std::string reset =
+      cat({warning_head("sttread    "), " INPUT FILE HAS NOT BEEN READ\n ====> DATA RESET TO NONE\n"});
+  struct Case {
+    int id;
+    std::string table, number, value;
+  };
+  for (const Case& c : {Case{200, " 1 2 3 0.5\n 4 5 6 12345\n 7 8 9 0.5\n", "2", "  12345.000    "},
+                        Case{200, " 1 2 3 -0.25\n", "1", "-0.25000000    "},
+                        Case{250, " 0 0 90 0 0 90 0.5\n 0 0 90 0 0 90 1.0000001\n", "2", "  1.0000001    "},
+                        Case{203, " 1 2 3 1 7 8 9\n 1 2 3 0 7 8 9\n 1 2 3 2 7 8 9\n", "3", "  2.0000000    "}}) {
+    SCOPED_TRACE(c.table);
+    read(put("a.txt", " 'kept'\n 'n'\n 10 20 30 0.5\n"), 200, 0);
+    ASSERT_EQ(sttblk1.nstt, 1);
+    const std::string out = read(put("r0.txt", " 'ratios'\n 'n'\n" + c.table), c.id, 0);
+    EXPECT_TRUE(contains(out, cat({" WHILE READING DATA NUMBER ", c.number, "\n r0 = ", c.value,
+                                   " outside [0,1]\n Input file r0.txt is closed\n"})))
+        << out;
+    EXPECT_TRUE(contains(out, reset)) << out;
+    EXPECT_EQ(sttblk1.idtypstt(sttblk1.itypstt), 0);
+    EXPECT_EQ(sttblk1.nstt, 0);
+    EXPECT_EQ(sttblk2.filstt.trimmed(), "none");
+  }
+  // The bounds themselves are ratios.
+  read(put("ends.txt", " 'ends'\n 'n'\n 1 2 3 0\n 4 5 6 1\n"), 200, 0);
+  EXPECT_EQ(sttblk1.nstt, 2);
+}
+
 // While a command file gives the answers, a catalogue that cannot be opened
 // can be given up on the keyboard: nothing was read and the set stays.
 TEST_F(SttReaderTest, CatalogueGivenUpAtItsOpening) {

@@ -100,7 +100,7 @@ TEST_F(SttWriterTest, SecondTableIsAppendedWhileTheFileIsOpen) {
 TEST_F(SttWriterTest, ExistingFileIsRefusedAndTheNameAskedAgain) {
   load(1);
   const std::string taken = put("taken.csv", "keep me\n");
-  const std::string out = write("1000\n" + taken + "\n" + path("free.csv") + "\n\n99\n");
+  const std::string out = write("1000\n" + taken + "\n1\n" + path("free.csv") + "\n\n99\n");
   EXPECT_TRUE(contains(out, " COULD NOT OPEN stress data output FILE\n")) << out;
   EXPECT_TRUE(contains(out, " ===> RETRYING\n"));
   EXPECT_EQ(file_text(taken), "keep me\n");

@@ -189,8 +189,18 @@ void psstrokepath() {
   psparams_90.lpath = false;
 }
 
+// The colour in force when black and white is: black (PostScript's own
+// start colour, or "0 setgray" written when colours are switched off).
+constexpr int kBlackInForce = -2;
+
 void psrgbcolor(int which) {
-  if (!plt2blk.lcolor) return;
+  if (!plt2blk.lcolor) {
+    // Lines and texts are black from the moment colours are switched off.
+    if (which != 1 && which != 3 && which != -1) return;
+    if (plt2blk.ipscolor != kBlackInForce) record_fmt("(f6.3,1x,a)", {0.0f, "setgray"});
+    plt2blk.ipscolor = kBlackInForce;
+    return;
+  }
   if (which == -1) {
     plt2blk.ipscolor = 1;
     write_colour(1);
@@ -301,10 +311,10 @@ void intplinit(char* name, int len, int imode) {
   record("%%Pages: (atend)");
   record_fmt("(a,4(1x,i4))", {"%%BoundingBox:", 0, 0, ps.isizemin(ps.ipage), ps.isizemax(ps.ipage)});
   if (ps.ipage == 3 || ps.ipage == 4) record_fmt("(2(i4,1x),a)", {ps.isizemin(ps.ipage), 0, "translate 90 rotate"});
-  // The colour in force is known only from here on: black-and-white plots
-  // leave it unknown, so the first colour after a switch is always written.
+  // A black-and-white plot starts in PostScript's own black; no colour index
+  // stands for it, so the first colour after a switch is always written.
   if (plt2blk.lcolor) psrgbcolor(-1);
-  else plt2blk.ipscolor = -1;
+  else plt2blk.ipscolor = kBlackInForce;
   record("% Ready to go");
   record_fmt("(a,4(1x,i4))", {"%%Page:", 1, 1});
 }

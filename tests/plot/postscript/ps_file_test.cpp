@@ -150,6 +150,48 @@ TEST_F(PsTest, BlackAndWhitePlotsSetNoColourAndResetTheColourInForce) {
   EXPECT_EQ(c.g, c.b);
 }
 
+// Black and white set while the plot is open holds from that moment: lines
+// and texts in black, fills in 50% grey; what was drawn before keeps its colour.
+TEST_F(PsTest, BlackAndWhiteSetWithThePlotOpenHoldsAtOnce) {
+  open("switch.ps");
+  float w = 0.5f;
+  slinewidth(w, 1);
+  int k = 3;
+  slinecolor(k, 1);
+  stextcolor(k, 1);
+  sfillcolor(k, 1);
+  float x[2] = {100, 400}, y1[2] = {300, 300}, y2[2] = {400, 400};
+  deline(x, y1, 2);
+  int n = 1;
+  scolornb(n, 1);
+  deline(x, y2, 2);
+  int f = 1;
+  sfillstyle(f, 1);
+  float px[4] = {100, 200, 200, 100}, py[4] = {500, 500, 600, 600};
+  depolygon(px, py, 4);
+  float tx = 300, ty = 700;
+  detext2(tx, ty, "black");
+  close();
+  const std::string ps = file("switch.ps");
+  const std::size_t green = ps.find(" 0.000  1.000  0.000 setrgbcolor");
+  ASSERT_NE(green, std::string::npos) << ps;
+  const std::size_t black = ps.find(" 0.000 setgray\n", green);
+  ASSERT_NE(black, std::string::npos) << ps;
+  EXPECT_EQ(ps.find("setrgbcolor", black), std::string::npos) << ps;
+  EXPECT_TRUE(contains(ps.substr(black), " 0.500 setgray fill grestore\n")) << ps;
+  int st = 0;
+  const auto before = gsrender::pixel(path("switch.ps"), 250, 300, &st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(before.r, 0);
+  EXPECT_EQ(before.g, 255);
+  const auto after = gsrender::pixel(path("switch.ps"), 250, 400);
+  EXPECT_EQ(after.r + after.g + after.b, 0);
+  const auto fill = gsrender::pixel(path("switch.ps"), 150, 550);
+  EXPECT_NEAR(fill.r, 128, 1);
+  EXPECT_EQ(fill.r, fill.g);
+  EXPECT_EQ(fill.g, fill.b);
+}
+
 TEST_F(PsTest, FillColoursComeFromTheTable) {
   open();
   float px[4] = {100, 200, 200, 100}, py[4] = {100, 100, 200, 200};

@@ -82,6 +82,16 @@ TEST_F(WinTest, TitleFromTheWindowNameQuestion) {
   open("\n", "Stereo net      ");
   EXPECT_EQ(wm_name(xd, xwindow()), "Stereo net");
   close();
+  // A title longer than its 35 characters is cut there, not refused; the line
+  // that disposes of the plot is taken whatever it holds.
+  out();
+  open("\n", "Stereonet of the faults of the northern block, 2006");
+  EXPECT_EQ(wm_name(xd, xwindow()), "Stereonet of the faults of the nort");
+  answers("dispose of it now, please\n");
+  plend();
+  const std::string t = out();
+  EXPECT_FALSE(contains(t, "answer too long")) << t;
+  EXPECT_TRUE(contains(t, " The plot window is closed\n")) << t;
   // An odd mode asks no title: the set-up's own.
   out();
   answers("\n");

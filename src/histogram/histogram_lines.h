@@ -1,0 +1,99 @@
+// Line layouts shared by the histogram routines: texts, numbers in 3 or 8
+// columns, reals in f12.3, and the lines that report a bad histogram number.
+#pragma once
+
+#include <string_view>
+
+#include "dialog/dialog.h"
+#include "histogram/histogram.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+
+namespace qov::hstline {
+
+struct Identity {
+  std::string_view name, vers, date;
+};
+
+inline constexpr std::string_view kRule43 = "-------------------------------------------";
+inline constexpr std::string_view kRule32 = "--------------------------------";
+
+inline bool menu_lines() { return iocom.lwito(2); }
+inline void text(std::string_view t) { fio::write(iocom.iunstdout, "(10(1x,a))", {t}); }
+inline void text2(std::string_view a, std::string_view b) { fio::write(iocom.iunstdout, "(10(1x,a))", {a, b}); }
+inline void num(std::string_view t, int v) { fio::write(iocom.iunstdout, "(4(1x,a,1x,i3))", {t, v}); }
+inline void count(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i8)", {t, v}); }
+inline void real(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f12.3)", {t, v}); }
+// "<prefix> lo , hi ]" with the numbers in 3 columns.
+inline void range(std::string_view prefix, int lo, int hi) {
+  fio::write(iocom.iunstdout, "(4(1x,a,1x,i3))", {prefix, lo, ",", hi, "]"});
+}
+inline void nb_range() { range("nb is outside [", 1, blkhst8.nhst); }
+
+inline void head(const Identity& id) { submenuhead(id.name, id.vers, id.date); }
+inline void error(const Identity& id) { errorhead(id.name, id.vers, id.date); }
+inline void warning(const Identity& id) { warninghead(id.name, id.vers, id.date); }
+
+inline bool valid(int ihst) { return ihst >= 1 && ihst <= blkhst8.nhst; }
+
+// "histogram nb =", "current ...", "maximum ..." and the range line.
+inline void bad_number_nca(int ihst) {
+  num("histogram nb =", ihst);
+  num("current number of histograms =", blkhst8.nhst);
+  num("maximum number of histograms =", kNHst);
+  nb_range();
+}
+// "maximum ...", "current ...", then the number after its own label, and the range line.
+inline void bad_number_mcn(std::string_view label, int ihst) {
+  num("maximum number of histograms =", kNHst);
+  num("current number of histograms =", blkhst8.nhst);
+  num(label, ihst);
+  nb_range();
+}
+
+// The end of the report of a modification switch outside 0..3, which is
+// reset to 1 (written back).
+inline void reset_switch(int& iswitch) {
+  num("modification switch min      =", 0);
+  num("modification switch max      =", 3);
+  num("modification switch          =", iswitch);
+  range("is outside [", 0, 3);
+  iswitch = 1;
+  num("==> RESET switch             =", iswitch);
+}
+
+// The three lines of histogram numbers at the head of a setter's dialog.
+inline void dialog_numbers(int ihst) {
+  num("Histogram nb            :", ihst);
+  num("Current nb of histograms:", blkhst8.nhst);
+  num("Maximum nb of histograms:", kNHst);
+}
+
+// The end of a menu that sets one number: its command 100, the exit, the
+// closing line.
+inline void choose_and_exit(std::string_view choose) {
+  text(kRule43);
+  text(choose);
+  text(kRule43);
+  text("EXIT .......................99");
+  menutail();
+}
+
+// The question of every menu: "your choice", default 99 (leave).
+inline int your_choice() {
+  int choice = 99, ierr = 0;
+  inintegdef(choice, "your choice", choice, ierr);
+  return choice;
+}
+
+// An even mode stays; an odd one becomes the even mode below it.
+int to_dialog(int inter);
+
+// A histogram number outside 1..nhst: in an error frame the user may raise
+// the number in use by one, and the last histogram in use is taken (written
+// back into ihst); `after` (may be null) runs before the closing line.
+// Returns the mode to go on with: the even mode at or below inter after a
+// replacement, else inter.
+int raise_to_last(const Identity& id, int& ihst, int inter, void (*after)(int& ihst));
+
+}  // namespace qov::hstline
