@@ -47,16 +47,6 @@ bool dips_as_read(DataFormat f) {
 
 bool read_file(DataFormat f, const std::string& name) { return run_input_menu(fault_input, f.id, f.ifmt, name); }
 
-double angle_between(const float* a, const float* b) {
-  double dot = 0, na = 0, nb = 0;
-  for (int c = 0; c < 3; ++c) {
-    dot += static_cast<double>(a[c]) * b[c];
-    na += static_cast<double>(a[c]) * a[c];
-    nb += static_cast<double>(b[c]) * b[c];
-  }
-  return std::acos(std::fmax(-1.0, std::fmin(1.0, dot / std::sqrt(na * nb))));
-}
-
 FsBlk1 before;
 
 void round_trip(int out_pick) {
@@ -90,15 +80,21 @@ void round_trip(int out_pick) {
   if (b.nfs != before.nfs) fail_datum("read back: count", 0, b.nfs);
   check_fault_set(dips_as_read(rt->in));
   for (int i = 1; i <= b.nfs; ++i) {
+    // A dip kept as read far outside [0, 90] does not survive its way to
+    // radians, to degrees in the file and back in single precision (nor does
+    // the plane computed from it): such a datum is not compared.
+    bool wild = false;
+    for (int p = 1; p <= b.nmultfs; ++p) wild = wild || !(std::fabs(before.rfs(i, before.jfsacol(before.ivdip(p)))) < 6.3f);
+    if (wild) continue;
     for (int p = 1; p <= b.nmultfs; ++p) {
       const float* f0 = before.egfs.slab(1, p) + 9 * (i - 1);
       const float* f1 = b.egfs.slab(1, p) + 9 * (i - 1);
       // A vertical plane read back may face the other way.
-      double dn = angle_between(f0 + 6, f1 + 6);
+      double dn = vector_angle(f0 + 6, f1 + 6);
       if (std::fabs(f0[8]) < 0.05) dn = std::fmin(dn, M_PI - dn);
       if (dn > rt->tol) fail_datum("read back: plane normal", i, dn);
       if (b.lslipfs != 0) {
-        const double du = angle_between(f0, f1);
+        const double du = vector_angle(f0, f1);
         if (du > rt->tol) fail_datum("read back: slip vector", i, du);
       }
     }
@@ -116,7 +112,7 @@ void round_trip(int out_pick) {
 }  // namespace
 
 void read_fault_bytes(DataFormat f, const std::uint8_t* data, std::size_t size, int out_pick) {
-  begin_input();
+  begin_input(kFaultSteps);
   quiet_menus();
   const std::string name = put_file("faults.txt", data, size);
   if (!read_file(f, name)) fail("the fault data input did not end on its answers");

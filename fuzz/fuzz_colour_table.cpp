@@ -16,7 +16,7 @@ void colour_menu() { qov::scolortable(0); }
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace qov;
   fuzz::setup();
-  fuzz::begin_input();
+  fuzz::begin_input({"initsio2", "splotattributes", "sqovplot"});
   fuzz::quiet_menus();
   fuzz::put_file("colours.txt", data, size);
   if (!fuzz::run_answers(colour_menu, "300\ncolours.txt\n\n\n\n99\n99\n99\n"))

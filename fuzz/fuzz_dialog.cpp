@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace qov;
   fuzz::setup({"fault_layouts/layout_100_1.txt", "fault_layouts/layout_100_3.txt", "fault_layouts/layout_400_4.txt",
                "fault_layouts/layout_313_1.txt", "C200604092050A.ndk", "stress_cmt4.dek", "columnfile/basic.txt"});
-  fuzz::begin_input(false);
+  fuzz::begin_input_bare();
   fuzz::run_answers(whole_program, std::string(reinterpret_cast<const char*>(data), size));
   fuzz::check_fault_set(true);
   fuzz::check_stress_set();

@@ -31,7 +31,7 @@ std::string whole(const std::string& path) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace qov;
   fuzz::setup();
-  fuzz::begin_input();
+  fuzz::begin_input({"initsio2", "trigoset", "splotattributes", "sqovplot"});
   fuzz::put_file("tavlib9_ini.txt", data, size);
   if (!fuzz::run_answers(open_and_close_plot, "\n\n\n\n\n\n")) fuzz::fail("the plot opening did not end on its answers");
   const int page = psparams_90.ipage;

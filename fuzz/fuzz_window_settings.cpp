@@ -16,7 +16,7 @@ void read_settings() { read_ok = qov::qzreadsettings(isetup, ialias); }
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace qov;
   fuzz::setup();
-  fuzz::begin_input(false);
+  fuzz::begin_input_bare();
   fuzz::put_file("menhal1_ini.txt", data, size);
   isetup = ialias = -1;
   if (!fuzz::run_answers(read_settings, "")) fuzz::fail("reading the settings stopped the program");

@@ -139,13 +139,22 @@ void setup(std::initializer_list<std::string_view> data_files) {
   });
 }
 
-void begin_input(bool startup) {
+void begin_input_bare() {
   terminal_units();
   restore_scratch();
   rand(1);
-  if (!startup) return;
+}
+
+void begin_input(std::span<const std::string_view> steps) {
+  static bool started = false;
+  begin_input_bare();
   MainLocals m;
-  qovstartup(m);
+  for (const StartupStep& step : startup_table()) {
+    bool wanted = !started;
+    for (std::string_view s : steps) wanted = wanted || s == step.routine;
+    if (wanted) step.call(m);
+  }
+  started = true;
   iocom.lpause = false;
   take_transcript();
 }
@@ -198,6 +207,18 @@ void fail(std::string_view what) {
   std::error_code ec;
   fs::remove_all(scratch, ec);
   std::abort();
+}
+
+double vector_angle(const float* a, const float* b, bool as_axes) {
+  double dot = 0, na = 0, nb = 0;
+  for (int c = 0; c < 3; ++c) {
+    dot += static_cast<double>(a[c]) * b[c];
+    na += static_cast<double>(a[c]) * a[c];
+    nb += static_cast<double>(b[c]) * b[c];
+  }
+  double cosine = dot / std::sqrt(na * nb);
+  if (as_axes) cosine = std::fabs(cosine);
+  return std::acos(std::fmax(-1.0, std::fmin(1.0, cosine)));
 }
 
 void fail_datum(std::string_view what, int i, double value) {

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,10 +18,24 @@ namespace qov::fuzz {
 void setup(std::initializer_list<std::string_view> data_files = {});
 
 // Starts one input from a clean state: every unit closed, the scratch
-// directory back to its data files, the random sequence from its start and
-// (unless the input runs the whole program, which starts itself) the
-// start-up table run again without pauses; the terminal output collected.
-void begin_input(bool startup = true);
+// directory back to its data files, the random sequence from its start, and
+// the start-up: the whole table before the first input, then before each
+// input the steps of the subsystems the target drives (`steps`, by routine
+// name; the others keep the state of the first start-up, as nothing of the
+// target changes them), without pauses; the terminal output collected.
+// begin_input_bare leaves the start-up out (the whole program starts itself;
+// a target that touches no block needs none).
+void begin_input(std::span<const std::string_view> steps);
+inline void begin_input(std::initializer_list<std::string_view> steps) {
+  begin_input(std::span<const std::string_view>(steps.begin(), steps.size()));
+}
+void begin_input_bare();
+
+// The start-up steps of the fault and of the stress data input (and output).
+inline constexpr std::string_view kFaultSteps[] = {
+    "initsio2", "trigoset", "readrealreset", "fsreset", "fstype", "sfs", "fsread0", "fswrite0"};
+inline constexpr std::string_view kStressSteps[] = {
+    "initsio2", "trigoset", "readrealreset", "sttreset", "stttype", "sstt", "sttread0", "sttwrite0", "stt2shv"};
 
 // Output level 2 off: the menus are not written (the reader targets, whose
 // dialog is fixed; their frames and reports are written as ever).
@@ -62,7 +78,8 @@ std::string take_transcript();
 void check_fault_set(bool dips_as_read = false);
 void check_stress_set();
 
-// A byte of the input read as a choice among n (0 when there is no byte).
-inline int pick(const std::uint8_t* data, std::size_t size, int n) { return size > 0 ? data[0] % n : 0; }
+// Angle (radians, double precision) between two vectors of three floats, or
+// between the two lines they lie on (`as_axes`).
+double vector_angle(const float* a, const float* b, bool as_axes = false);
 
 }  // namespace qov::fuzz

@@ -30,17 +30,6 @@ constexpr double kAxisTol = 2.0e-4, kR0Tol = 6.0e-4;
 
 void stress_input() { sttread0(0); }
 
-// Angle between two axes (lines), radians.
-double axis_angle(const float* a, const float* b) {
-  double dot = 0, na = 0, nb = 0;
-  for (int c = 0; c < 3; ++c) {
-    dot += static_cast<double>(a[c]) * b[c];
-    na += static_cast<double>(a[c]) * a[c];
-    nb += static_cast<double>(b[c]) * b[c];
-  }
-  return std::acos(std::fmin(1.0, std::fabs(dot) / std::sqrt(na * nb)));
-}
-
 SttBlk1 before;
 
 void round_trip(int out_pick) {
@@ -67,7 +56,7 @@ void round_trip(int out_pick) {
   check_stress_set();
   for (int i = 1; i <= b.nstt; ++i) {
     for (int k = 1; k <= 3; ++k) {
-      const double d = axis_angle(before.sgstt.slab(i) + 3 * (k - 1), b.sgstt.slab(i) + 3 * (k - 1));
+      const double d = vector_angle(before.sgstt.slab(i) + 3 * (k - 1), b.sgstt.slab(i) + 3 * (k - 1), true);
       if (d > kAxisTol) fail_datum("read back: principal axis", i, d);
     }
     const float r0a = before.rstt(i, before.jsttacol(before.ivr0stt)), r0b = b.rstt(i, b.jsttacol(b.ivr0stt));
@@ -82,7 +71,7 @@ void round_trip(int out_pick) {
 }  // namespace
 
 void read_stress_bytes(DataFormat f, const std::uint8_t* data, std::size_t size, int out_pick) {
-  begin_input();
+  begin_input(kStressSteps);
   quiet_menus();
   const std::string name = put_file("tensors.txt", data, size);
   if (!run_input_menu(stress_input, f.id, f.ifmt, name)) fail("the stress data input did not end on its answers");
