@@ -1,8 +1,11 @@
 # Two entry points: `make run` builds and starts qov, `make test` installs what
-# the tests need, builds everything twice (optimised, sanitised) and runs all tests.
+# the tests need, builds everything twice (optimised, sanitised) and runs all
+# tests, then a short fuzz run; `make fuzz` runs every fuzz target for
+# FUZZ_SECONDS seconds.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 
-.PHONY: run build test deps bench clean
+.PHONY: run build test deps bench fuzz clean
 
 run: build
 	./build/release/qov
@@ -15,6 +18,10 @@ build:
 test:
 	@tools/deps.sh test
 	tools/test.sh
+
+fuzz:
+	@tools/deps.sh test
+	JOBS=$(JOBS) tools/fuzz.sh $(FUZZ_SECONDS)
 
 bench:
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release

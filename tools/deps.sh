@@ -3,7 +3,7 @@
 # (deps.sh test) needs and that are not installed yet.
 set -eu
 build_pkgs="g++ cmake ninja-build make ccache pkg-config libcairo2-dev libx11-dev fonts-urw-base35"
-test_pkgs="$build_pkgs libgtest-dev libgmock-dev libbenchmark-dev gfortran ghostscript xvfb x11-utils proj-bin"
+test_pkgs="$build_pkgs libgtest-dev libgmock-dev libbenchmark-dev gfortran ghostscript xvfb x11-utils proj-bin clang libclang-rt-14-dev"
 case "${1:-build}" in
   build) want=$build_pkgs ;;
   test) want=$test_pkgs ;;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite twice: optimised, then under
-# AddressSanitizer + UndefinedBehaviorSanitizer. The window tests draw on a
-# virtual screen of 1280 x 800 pixels (Xvfb) that lives as long as this script.
+# AddressSanitizer + UndefinedBehaviorSanitizer, then runs every fuzz target
+# for a short time (FUZZ_SECONDS each, 20 by default; 0 leaves the fuzz step
+# out). The window tests draw on a virtual screen of 1280 x 800 pixels (Xvfb)
+# that lives as long as this script.
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -43,3 +45,8 @@ start_xvfb
 
 (cd build/release && ctest --output-on-failure -j "$jobs")
 (cd build/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
+
+fuzz_seconds=${FUZZ_SECONDS:-20}
+if [ "$fuzz_seconds" -gt 0 ]; then
+  JOBS=$jobs tools/fuzz.sh "$fuzz_seconds"
+fi

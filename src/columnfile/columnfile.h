@@ -31,6 +31,9 @@ struct ReadRealSetup {
   int ldataread = 0;
 };
 extern ReadRealSetup readrealsetup;
+// The store back to its state at program start (a step of the start-up):
+// no map, no datum, so a null value of a later read finds no old value.
+void readrealreset();
 
 // ---- column data file reader ------------------------------------------------
 // Arrays are plain arrays: element 0 is index 1. rdat is column-major with

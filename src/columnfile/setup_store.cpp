@@ -6,4 +6,9 @@ namespace qov {
 
 ReadRealSetup readrealsetup;
 
+void readrealreset() {
+  static const ReadRealSetup initial{};
+  readrealsetup = initial;
+}
+
 }  // namespace qov

@@ -1,5 +1,5 @@
 // The fault data set: the one instance of each of its two data blocks,
-// zero- and blank-filled at program start, and its data status.
+// zero- and blank-filled at program start (and by its reset), and its data status.
 #include "columnfile/columnfile.h"
 #include "fault/fault.h"
 
@@ -7,6 +7,13 @@ namespace qov {
 
 FsBlk1 fsblk1;
 constinit FsBlk2 fsblk2;
+
+void fsreset() {
+  static const FsBlk1 initial1{};
+  static const FsBlk2 initial2{};
+  fsblk1 = initial1;
+  fsblk2 = initial2;
+}
 
 void fsstatus(int& ilist, int iunit, int inter) {
   const FsBlk1& b = fsblk1;

@@ -77,6 +77,10 @@ struct SttBlk2 {
 };
 extern SttBlk2 sttblk2;
 
+// Both blocks back to their state at program start (numbers 0, texts blank):
+// a step of the start-up before stttype(id, 5).
+void sttreset();
+
 // ---- type table and schema ------------------------------------------------
 // id in (modes 0, 1, 10, 11) and out (the current type's id); modes 0..5, 10, 11.
 void stttype(int& id, int inter);

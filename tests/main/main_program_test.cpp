@@ -7,9 +7,12 @@
 #include <set>
 #include <string>
 
+#include "columnfile/columnfile.h"
+#include "fault/fault.h"
 #include "main/main_program.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
+#include "stress/stress.h"
 
 namespace qov {
 namespace {
@@ -19,6 +22,37 @@ TEST(MainProgram, StartupBeginsWithTheRunEnvironment) {
   ASSERT_GE(steps.size(), 5u);
   const char* order[] = {"initsio2", "smaininfo2", "progheadxw2", "swpinfo", "trigoset"};
   for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(steps[k].routine, order[k]);
+}
+
+// A second start-up in the same process (a driver that runs the program
+// many times) leaves nothing of the data sets and the column reader's datum
+// of the first run: a null value in a later read cannot pick up an old datum.
+TEST(MainProgram, StartupResetsTheDataSetsAndTheColumnReader) {
+  fio::attach_output_buffer(6);
+  fsblk1.nfs = 2;
+  fsblk1.rfs(2, 3) = 7.5f;
+  fsblk1.egfs(1, 2, 3, 2) = 0.5f;
+  fsblk2.cfs(2) = "old label";
+  sttblk1.nstt = 1;
+  sttblk1.rstt(1, 4) = 12345.0f;
+  sttblk2.cstt(1, 1) = "old tensor";
+  readrealsetup.rr(2) = 99.0f;
+  readrealsetup.nfcol = 4;
+  MainLocals m;
+  qovstartup(m);
+  fio::reset_units();
+  EXPECT_EQ(fsblk1.nfs, 0);
+  EXPECT_EQ(fsblk1.rfs(2, 3), 0.0f);
+  EXPECT_EQ(fsblk1.egfs(1, 2, 3, 2), 0.0f);
+  EXPECT_EQ(fsblk2.cfs(2).sv(), std::string(21, ' '));
+  EXPECT_EQ(sttblk1.nstt, 0);
+  EXPECT_EQ(sttblk1.rstt(1, 4), 0.0f);
+  EXPECT_EQ(sttblk2.cstt(1, 1).sv(), std::string(25, ' '));
+  EXPECT_EQ(readrealsetup.rr(2), 0.0f);
+  EXPECT_EQ(readrealsetup.nfcol, 0);
+  // The type tables are built again after the reset.
+  EXPECT_EQ(fsblk1.idtypfs(1), 100);
+  EXPECT_EQ(sttblk1.idtypstt(1), 200);
 }
 
 // A command line is its text padded with dots up to its numeric code.

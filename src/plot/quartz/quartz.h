@@ -23,6 +23,11 @@ struct WinDevSize {
 };
 extern WinDevSize windevsize;
 
+// Record 1 of the settings file "menhal1_ini.txt" of the working directory:
+// the page set-up and the anti-aliasing flag, one digit each. False (and
+// nothing changed) when the file cannot be opened or its record read.
+bool qzreadsettings(int& isetup, int& ialias);
+
 // Strokes the open pen path, if any, and shows it.
 void endpath();
 

@@ -37,18 +37,6 @@ std::string_view setup_title(int k) { return k >= 0 && k <= 4 ? kSetupTitles[k] 
 void say(std::string_view a) { fio::write(iocom.iunstdout, "(5(1x,a))", {a}); }
 void rule() { say(std::string(43, '-')); }
 
-// Record 1 of the settings file: the page set-up and the anti-aliasing flag.
-bool read_settings(int& isetup, int& ialias) {
-  if (fio::open(kSettingsUnit, kSettingsFile, fio::Status::Old, fio::Action::Read) != fio::kOk) return false;
-  int s = 0, a = 0;
-  const int ios = fio::read(kSettingsUnit, "(2(1x,i1))", {s, a});
-  fio::close(kSettingsUnit);
-  if (ios != fio::kOk) return false;
-  isetup = s;
-  ialias = a;
-  return true;
-}
-
 void write_settings(int isetup, int ialias) {
   rule();
   say("updating or creating menhal1_ini.txt");
@@ -169,6 +157,17 @@ void dispose_at_stop() {
 
 }  // namespace
 
+bool qzreadsettings(int& isetup, int& ialias) {
+  if (fio::open(kSettingsUnit, kSettingsFile, fio::Status::Old, fio::Action::Read) != fio::kOk) return false;
+  int s = 0, a = 0;
+  const int ios = fio::read(kSettingsUnit, "(2(1x,i1))", {s, a});
+  fio::close(kSettingsUnit);
+  if (ios != fio::kOk) return false;
+  isetup = s;
+  ialias = a;
+  return true;
+}
+
 void endpath() {
   if (!view.lpath) return;
   w2d::stroke_path(view.icontext);
@@ -188,7 +187,7 @@ void intplinit(char* /*name*/, int /*len*/, int imode) {
 
   int ialias = 1;
   bool rewrite = false;
-  if (!read_settings(ws.ipagesetup, ialias)) {
+  if (!qzreadsettings(ws.ipagesetup, ialias)) {
     ws.ipagesetup = 1;
     ialias = 1;
     rewrite = true;

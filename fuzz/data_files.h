@@ -1,0 +1,24 @@
+// The fault and stress data inputs driven as a user drives them (main menu
+// 100 or 200 with the type, format and file answers), and the round trip of
+// a read set through the writer and the reader of the layout written.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace qov::fuzz {
+
+// One input format of a data input: the type id and the format index.
+struct DataFormat {
+  int id, ifmt;
+};
+
+// Each writes the bytes to a file and reads it with the data input in the
+// given format; then checks the set (check_fault_set, check_stress_set) and,
+// when the type can be written, writes it in the layout `out_pick` selects
+// among the type's layouts, reads that file back and compares the two sets
+// (fault frames, coordinates, ids; stress frames, r0 and coordinates).
+void read_fault_bytes(DataFormat f, const std::uint8_t* data, std::size_t size, int out_pick);
+void read_stress_bytes(DataFormat f, const std::uint8_t* data, std::size_t size, int out_pick);
+
+}  // namespace qov::fuzz

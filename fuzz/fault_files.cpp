@@ -1,0 +1,124 @@
+// The fault data input driven by its answers, and the round trip of the read
+// set through the writer and the reader of the written layout.
+#include "data_files.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "fault/fault.h"
+#include "harness.h"
+#include "platform/fortio.h"
+
+namespace qov::fuzz {
+
+namespace {
+
+// An output layout and the input format that reads it, with the largest
+// angle (radians) between a vector of the set and the same vector read back:
+// one decimal of a degree in three angles, or whole degrees in EF and EFP.
+struct RoundTrip {
+  int id, ofmt;
+  DataFormat in;
+  double tol;
+  bool ids;  // ids written as they are
+};
+
+constexpr double kTenth = 0.006, kWhole = 0.05;
+
+constexpr RoundTrip kRoundTrips[] = {
+    {100, 1, {100, 1}, kTenth, false}, {100, 2, {100, 1}, kTenth, false}, {100, 3, {100, 3}, kTenth, true},
+    {100, 4, {100, 4}, kWhole, false}, {300, 1, {300, 1}, kTenth, false}, {313, 1, {313, 1}, kTenth, false},
+    {320, 1, {320, 1}, kTenth, false}, {323, 1, {323, 1}, kTenth, false}, {400, 1, {400, 1}, kTenth, false},
+    {400, 2, {400, 1}, kTenth, false}, {400, 3, {400, 3}, kTenth, true},  {400, 4, {400, 4}, kWhole, false},
+};
+
+void fault_input() { fsread0(0); }
+
+// The readers that check dips (Etchecopar, trend-plunge); every other one
+// leaves a dip outside [0, 90] as read to the normalisation, which keeps it.
+bool dips_as_read(DataFormat f) {
+  constexpr DataFormat kChecked[] = {{100, 3}, {100, 4}, {100, 5}, {100, 6}, {150, 3}, {400, 3}, {400, 4}};
+  for (const DataFormat& c : kChecked) {
+    if (c.id == f.id && c.ifmt == f.ifmt) return false;
+  }
+  return true;
+}
+
+bool read_file(DataFormat f, const std::string& name) { return run_input_menu(fault_input, f.id, f.ifmt, name); }
+
+FsBlk1 before;
+
+void round_trip(int out_pick) {
+  const int id = fsblk1.idtypfs(fsblk1.itypfs);
+  int n = 0;
+  for (const RoundTrip& r : kRoundTrips) n += r.id == id;
+  if (n == 0 || fsblk1.nfs == 0) return;
+  const RoundTrip* rt = nullptr;
+  int k = out_pick % n;
+  for (const RoundTrip& r : kRoundTrips) {
+    if (r.id == id && k-- == 0) rt = &r;
+  }
+  // A dip outside [0, 90] kept from a table is left out by EF and EFP and
+  // repaired by the readers of EM and EMP: such a set is not compared there.
+  if (!dips_as_read(rt->in)) {
+    for (int i = 1; i <= fsblk1.nfs; ++i) {
+      for (int p = 1; p <= fsblk1.nmultfs; ++p) {
+        const float d = fsblk1.rfs(i, fsblk1.jfsacol(fsblk1.ivdip(p))) * 57.29578f;
+        if (!(d > -0.5f && d < 90.5f)) return;
+      }
+    }
+  }
+  before = fsblk1;
+  if (fio::open(13, scratch_path("written.txt"), fio::Status::Replace, fio::Action::Write) != fio::kOk) fail("cannot open written.txt");
+  int ier = 0;
+  fswriteblock(id, rt->ofmt, 13, ier);
+  if (fio::close(13) != fio::kOk || ier != 0) fail("the fault writer failed");
+  if (!read_file(rt->in, "written.txt")) fail("the fault data input did not end on its answers (read back)");
+  const FsBlk1& b = fsblk1;
+  if (b.idtypfs(b.itypfs) != id) fail_datum("read back: type", 0, b.idtypfs(b.itypfs));
+  if (b.nfs != before.nfs) fail_datum("read back: count", 0, b.nfs);
+  check_fault_set(dips_as_read(rt->in));
+  for (int i = 1; i <= b.nfs; ++i) {
+    // A dip kept as read far outside [0, 90] does not survive its way to
+    // radians, to degrees in the file and back in single precision (nor does
+    // the plane computed from it): such a datum is not compared.
+    bool wild = false;
+    for (int p = 1; p <= b.nmultfs; ++p) wild = wild || !(std::fabs(before.rfs(i, before.jfsacol(before.ivdip(p)))) < 6.3f);
+    if (wild) continue;
+    for (int p = 1; p <= b.nmultfs; ++p) {
+      const float* f0 = before.egfs.slab(1, p) + 9 * (i - 1);
+      const float* f1 = b.egfs.slab(1, p) + 9 * (i - 1);
+      // A vertical plane read back may face the other way.
+      double dn = vector_angle(f0 + 6, f1 + 6);
+      if (std::fabs(f0[8]) < 0.05) dn = std::fmin(dn, M_PI - dn);
+      if (dn > rt->tol) fail_datum("read back: plane normal", i, dn);
+      if (b.lslipfs != 0) {
+        const double du = vector_angle(f0, f1);
+        if (du > rt->tol) fail_datum("read back: slip vector", i, du);
+      }
+    }
+    for (int c = 1; c <= b.nccfs; ++c) {
+      const float x0 = before.rfs(i, before.jfsacol(before.ivccfs(c))), x1 = b.rfs(i, b.jfsacol(b.ivccfs(c)));
+      if (std::fabs(x0 - x1) > 1.0e-4 + 1.0e-6 * std::fabs(x0)) fail_datum("read back: coordinate", i, x1);
+    }
+    if (rt->ids) {
+      const int i0 = before.ifs(i, before.jfsacol(before.ividfs)), i1 = b.ifs(i, b.jfsacol(b.ividfs));
+      if (i0 != i1) fail_datum("read back: id", i, i1);
+    }
+  }
+}
+
+}  // namespace
+
+void read_fault_bytes(DataFormat f, const std::uint8_t* data, std::size_t size, int out_pick) {
+  begin_input(kFaultSteps);
+  quiet_menus();
+  const std::string name = put_file("faults.txt", data, size);
+  if (!read_file(f, name)) fail("the fault data input did not end on its answers");
+  if (fio::is_open(12)) fail("the fault data file is left open");
+  check_fault_set(dips_as_read(f));
+  round_trip(out_pick);
+}
+
+}  // namespace qov::fuzz

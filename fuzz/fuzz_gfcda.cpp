@@ -1,0 +1,11 @@
+// Fuzz target: GF-CDA files (depth, dip, dip direction) read as planes (type 411). The
+// first byte picks the layout of the round trip; the rest is the file.
+#include "data_files.h"
+#include "harness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  qov::fuzz::setup();
+  if (size == 0) return 0;
+  qov::fuzz::read_fault_bytes({411, 3}, data + 1, size - 1, data[0]);
+  return 0;
+}

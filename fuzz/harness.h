@@ -1,0 +1,85 @@
+// What every fuzz target shares: a scratch directory, the clean state each
+// input starts from, the run of a dialog on an answer stream, and the checks
+// of the fault and stress data sets after a read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qov::fuzz {
+
+// Once per process: the scratch directory (the working directory while a
+// dialog runs) with the given real data files copied into it from tests/data, a fixed
+// clock and the stop handler. Later calls do nothing.
+void setup(std::initializer_list<std::string_view> data_files = {});
+
+// Starts one input from a clean state: every unit closed, the scratch
+// directory back to its data files, the random sequence from its start, and
+// the start-up: the whole table before the first input, then before each
+// input the steps of the subsystems the target drives (`steps`, by routine
+// name; the others keep the state of the first start-up, as nothing of the
+// target changes them), without pauses; the terminal output collected.
+// begin_input_bare leaves the start-up out (the whole program starts itself;
+// a target that touches no block needs none).
+void begin_input(std::span<const std::string_view> steps);
+inline void begin_input(std::initializer_list<std::string_view> steps) {
+  begin_input(std::span<const std::string_view>(steps.begin(), steps.size()));
+}
+void begin_input_bare();
+
+// The start-up steps of the fault and of the stress data input (and output).
+inline constexpr std::string_view kFaultSteps[] = {
+    "initsio2", "trigoset", "readrealreset", "fsreset", "fstype", "sfs", "fsread0", "fswrite0"};
+inline constexpr std::string_view kStressSteps[] = {
+    "initsio2", "trigoset", "readrealreset", "sttreset", "stttype", "sstt", "sttread0", "sttwrite0", "stt2shv"};
+
+// Output level 2 off: the menus are not written (the reader targets, whose
+// dialog is fixed; their frames and reports are written as ever).
+void quiet_menus();
+
+// Writes bytes into a file of the scratch directory; returns its name.
+std::string put_file(std::string_view name, const std::uint8_t* data, std::size_t size);
+std::string put_file(std::string_view name, std::string_view text);
+
+// The full name of a file of the scratch directory (for opening it outside
+// a dialog run).
+std::string scratch_path(std::string_view name);
+
+// Runs one routine of the dialog on the answer stream (unit 5 reads it).
+// False when the program stopped (a stop, or the end of the answers).
+bool run_answers(void (*routine)(), std::string answers);
+
+// Runs a data input menu (fsread0 or sttread0) as a user reads one file:
+// the type id (100, the id, 99), the format index, 1000 and the file name,
+// every further question taken with its default, then 99. False when the
+// program stopped.
+bool run_input_menu(void (*menu)(), int id, int ifmt, std::string_view file);
+
+// The terminal output collected since the last call (and dropped).
+std::string take_transcript();
+
+// A failed check: the message and the end of the transcript on stderr, then
+// abort (the fuzzer's crash, the replay's failure).
+[[noreturn]] void fail(std::string_view what);
+// A failed check of datum i: the message with the datum and the value.
+[[noreturn]] void fail_datum(std::string_view what, int i, double value);
+
+// Checks of a data set after a read: every real column finite, the angles
+// inside their conventions (strikes and azimuths in [0, 2 pi), dips in
+// [0, pi/2], stress axis plunges in [-pi/2, pi/2] (an upward axis keeps its
+// negative plunge), rakes in (-pi, pi], r0 in [0, 1]), the frames
+// orthonormal and built from the angles, the counts inside the capacity.
+// The normalisation after a fault read keeps a dip outside [0, pi/2] as read
+// (only the Etchecopar and trend-plunge readers check dips): `dips_as_read`.
+void check_fault_set(bool dips_as_read = false);
+void check_stress_set();
+
+// Angle (radians, double precision) between two vectors of three floats, or
+// between the two lines they lie on (`as_axes`).
+double vector_angle(const float* a, const float* b, bool as_axes = false);
+
+}  // namespace qov::fuzz

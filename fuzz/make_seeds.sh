@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Writes the seed inputs of every fuzz target into the folder given (one
+# sub-folder per target): the real files of tests/data (and ../shared/data
+# when present) behind the selector byte of each format that reads them,
+# plus small hand-made files of the layouts that have no fixture.
+set -eu
+cd "$(dirname "$0")/.."
+out=${1:?usage: make_seeds.sh OUTDIR}
+data=tests/data
+shared=../../shared/data
+[ -d "$shared" ] || shared=/nonexistent
+n=0
+# seed TARGET SELECTOR-BYTE FILE...
+seed() {
+  local target=$1 sel=$2
+  shift 2
+  mkdir -p "$out/$target"
+  for f in "$@"; do
+    [ -f "$f" ] || continue
+    n=$((n + 1))
+    { printf "\\x$(printf %02x "$sel")"; head -c 3000 "$f"; } >"$out/$target/seed_$n"
+  done
+}
+text() {  # text TARGET SELECTOR TEXT
+  local t
+  t=$(mktemp)
+  printf '%b' "$3" >"$t"
+  seed "$1" "$2" "$t"
+  rm -f "$t"
+}
+raw() {  # raw TARGET TEXT: a target without a selector byte
+  mkdir -p "$out/$1"
+  n=$((n + 1))
+  printf '%b' "$2" >"$out/$1/seed_$n"
+}
+
+tables=("$data"/fault_layouts/layout_{100_1,100_2,200_1,300_1,313_1,320_1,323_1,400_1,400_2}.txt "$data"/columnfile/*.txt)
+for k in $(seq 0 12); do seed fault_table "$k" "${tables[@]}"; done
+
+# Etchecopar: EM, EF, EMP, EFP, EMB.
+seed etchecopar 0 "$data"/fault_layouts/layout_100_3.txt
+seed etchecopar 1 "$data"/fault_layouts/layout_100_4.txt
+seed etchecopar 2 "$data"/fault_layouts/layout_400_3.txt
+seed etchecopar 3 "$data"/fault_layouts/layout_400_4.txt
+text etchecopar 4 " 'Bedding'\n 'strike' 'dip' 'dd' 'pitch' 'pd' 'typ' 'id' 'sstrat' 'dstrat'\n 30 60 E 40 S N 1 10 20\n 200 30 W 10 S D 2 15 25\n"
+text etchecopar 1 " Field data\n  30     60     E   40   S        N                                  1\n  450\n"
+
+text trend_plunge 0 " 'TP test'\n 'dipdir' 'dip' 'trend' 'plunge' 'mvt' 'id'\n 90 30 90 35 1 11\n 30 40 210 0 2 12\n 90 50 90 45 2 13\n"
+text trend_plunge 1 " 'TP test'\n 'dip' 'dipdir' 'plunge' 'trend' 'mvt' 'id'\n 30 90 35 90 1 11\n 40 30 0 210 2 12\n"
+
+for k in 0 1 2 3 4; do
+  seed cmt "$k" "$data"/C200604092050A.ndk "$data"/cmt_samples.dek "$data"/stress_cmt10.ndk "$data"/stress_cmt4.dek \
+    "$shared"/*.ndk
+done
+
+seed fpfit 0 "$data"/fpfit_letters.txt "$data"/fpfit_lines.txt
+seed hash 0 "$data"/hash_lines.txt
+text gfcda 0 "    -1.5060.0   30\n  1234.25 5.5   0\n"
+
+text stress_table 0 " 'example'\n 'theta' 'phi' 'psi' 'r0'\n 370 100 10 0.3\n 10 20 30 0.5\n"
+text stress_table 1 " 'example'\n 'theta' 'phi' 'psi' 'r0' 'x' 'y'\n 10 20 30 0.5 1.5 -2.5\n"
+text stress_table 2 " 'example'\n 'theta' 'phi' 'psi' 'r0' 'x' 'y' 'z'\n 10 20 30 0.5 1.5 -2.5 10\n"
+text stress_table 3 " 'axes'\n 'a1' 'p1' 'a2' 'p2' 'a3' 'p3' 'r0'\n 0 90 0 0 90 0 0.5\n 30 10 120 0 210 80 0.25\n"
+text stress_table 4 " 'PT'\n 'a1' 'p1' 'a3' 'p3'\n 0 90 90 0\n 30 10 210 80\n"
+text stress_table 5 " 'axes'\n 'a1' 'p1' 'a2' 'p2' 'a3' 'p3' 'r0' 'x' 'y'\n 0 90 0 0 90 0 0.5 1 2\n"
+text stress_table 6 " 'axes'\n 'a1' 'p1' 'a2' 'p2' 'a3' 'p3' 'r0' 'x' 'y' 'z'\n 0 90 0 0 90 0 0.5 1 2 3\n"
+text stress_table 7 " 'PT'\n 'a1' 'p1' 'a3' 'p3' 'x' 'y' 'z'\n 0 90 90 0 1 2 3\n 30 10 210 80 4 5 6\n"
+raw colour_table "3\n0 100 100 100 'White'\n1 0 0 0 'Black'\n2 100 0 0 'Red'\n3 0 100 0 'Green'\n"
+raw colour_table "18\n$(for k in $(seq 0 18); do printf '%d %d 50 %d "c%d"\\n' $k $((k * 5)) $((100 - k * 5)) $k; done)"
+
+raw ps_settings " 1 'A4 portrait'\n  \n"
+raw ps_settings " 4 'Letter landscape'\n"
+raw ps_settings "7\n"
+
+raw window_settings " 1 1\n    \n"
+raw window_settings " 4 0\n"
+
+# Sessions of the whole program.
+sessions=(
+  "\n100\n1000\nlayout_100_1.txt\n\n\n\n\n99\n110\n\n9999\n"
+  "\n100\n100\n313\n99\n4\n1000\nC200604092050A.ndk\n\n\n99\n101\n1\n1000\n\n\n99\n9999\n"
+  "\n100\n3\n1000\nlayout_100_3.txt\n\n\n\n99\n10\n\n\n20\n\n9999\n"
+  "\n200\n100\n253\n99\n3\n1000\nstress_cmt4.dek\n\n\n\n99\n210\n\n\n230\n\n\n201\n1\n1000\n\n\n99\n9999\n"
+  "\n120\n\n\n\n\n99\n110\n\n\n5100\n\n\n99\n9999\n"
+  "\n1\n2\n\n\n\n99\n11\n\n\n99\n12\n\n\n99\n9999\n"
+  "\n100\n100\n400\n99\n4\n1000\nlayout_400_4.txt\n\n\n99\n101\n4\n1000\n\n\n99\n100\n100\n150\n99\n"
+)
+for s in "${sessions[@]}"; do
+  mkdir -p "$out/dialog"
+  n=$((n + 1))
+  printf '%b' "${s#\\n}" >"$out/dialog/seed_$n"
+done
+echo "$n seeds in $out"

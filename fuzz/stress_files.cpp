@@ -1,0 +1,83 @@
+// The stress data input driven by its answers, and the round trip of the
+// read set through a written table.
+#include "data_files.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "harness.h"
+#include "platform/fortio.h"
+#include "stress/stress.h"
+
+namespace qov::fuzz {
+
+namespace {
+
+// The input format that reads each table layout (its leading columns).
+struct Reread {
+  int layout;
+  DataFormat in;
+};
+constexpr Reread kRereads[] = {
+    {61, {200, 1}}, {71, {250, 1}}, {63, {202, 1}}, {73, {252, 1}},
+    {65, {203, 1}}, {81, {200, 1}}, {83, {202, 1}}, {85, {203, 1}},
+};
+
+// Angles and r0 are written with three decimals: an axis read back lies
+// within a few thousandths of a degree of the axis written.
+constexpr double kAxisTol = 2.0e-4, kR0Tol = 6.0e-4;
+
+void stress_input() { sttread0(0); }
+
+SttBlk1 before;
+
+void round_trip(int out_pick) {
+  SttBlk1& b = sttblk1;
+  const int id = b.idtypstt(b.itypstt);
+  const int n = sttoutformats(id);
+  if (n == 0 || b.nstt == 0) return;
+  b.ifmtoutstt = 1 + out_pick % n;
+  const int layout = sttoutlayout(id, b.ifmtoutstt);
+  const Reread* rr = nullptr;
+  for (const Reread& r : kRereads) {
+    if (r.layout == layout) rr = &r;
+  }
+  if (rr == nullptr) fail("a stress table layout without its reader");
+  before = b;
+  if (fio::open(13, scratch_path("written.txt"), fio::Status::Replace, fio::Action::Write) != fio::kOk)
+    fail("cannot open written.txt");
+  int ier = 0;
+  sttwritetab(13, '\t', ier);
+  if (fio::close(13) != fio::kOk || ier != 0) fail("the stress writer failed");
+  if (!run_input_menu(stress_input, rr->in.id, rr->in.ifmt, "written.txt"))
+    fail("the stress data input did not end on its answers (read back)");
+  if (b.nstt != before.nstt) fail_datum("read back: count", 0, b.nstt);
+  check_stress_set();
+  for (int i = 1; i <= b.nstt; ++i) {
+    for (int k = 1; k <= 3; ++k) {
+      const double d = vector_angle(before.sgstt.slab(i) + 3 * (k - 1), b.sgstt.slab(i) + 3 * (k - 1), true);
+      if (d > kAxisTol) fail_datum("read back: principal axis", i, d);
+    }
+    const float r0a = before.rstt(i, before.jsttacol(before.ivr0stt)), r0b = b.rstt(i, b.jsttacol(b.ivr0stt));
+    if (std::fabs(r0a - r0b) > kR0Tol) fail_datum("read back: r0", i, r0b);
+    for (int c = 1; c <= before.nccstt; ++c) {
+      const float x0 = before.rstt(i, before.jsttacol(before.ivccstt(c))), x1 = b.rstt(i, b.jsttacol(b.ivccstt(c)));
+      if (std::fabs(x0 - x1) > 1.0e-4 + 1.0e-6 * std::fabs(x0)) fail_datum("read back: coordinate", i, x1);
+    }
+  }
+}
+
+}  // namespace
+
+void read_stress_bytes(DataFormat f, const std::uint8_t* data, std::size_t size, int out_pick) {
+  begin_input(kStressSteps);
+  quiet_menus();
+  const std::string name = put_file("tensors.txt", data, size);
+  if (!run_input_menu(stress_input, f.id, f.ifmt, name)) fail("the stress data input did not end on its answers");
+  if (fio::is_open(12)) fail("the stress data file is left open");
+  check_stress_set();
+  round_trip(out_pick);
+}
+
+}  // namespace qov::fuzz
