@@ -46,9 +46,7 @@ constexpr Dispatch kDispatch[25] = {
 };
 
 // Longitude and latitude of each point on the sphere whose pole is the
-// oblique centre. The latitude is taken from both the height and the
-// distance from the axis: its arcsine alone loses half the digits near the
-// pole (3e-4 radians at the centre itself), where oblique maps are centred.
+// oblique centre (cc2lln keeps full precision near that pole).
 void turn(float* x, float* y, const float* lon, const float* lat, int n) {
   const float* g = localframe.gloc.data();
   for (int i = 0; i < n; ++i) {
@@ -56,7 +54,6 @@ void turn(float* x, float* y, const float* lon, const float* lat, int n) {
     ll2ccn(&c1, &c2, &c3, &lon[i], &lat[i], 1);
     cca2ccbm(&c1, &c2, &c3, &c1, &c2, &c3, 1, g);
     cc2lln(&x[i], &y[i], &c1, &c2, &c3, 1);
-    y[i] = std::atan2(c3, std::sqrt(c1 * c1 + c2 * c2));
   }
 }
 
