@@ -44,7 +44,9 @@ const std::string kPauses(30, '\n');
 // Answers: the reader of main menu `code` with data type `id` (0: the first
 // offered) and format `ifmt` (0: the first), the file, then `after`.
 std::string read_answers(int code, int id, int ifmt, const std::string& name, const std::string& after) {
-  std::string a = "\n" + std::to_string(code) + "\n";
+  std::string a = "\n";
+  a += std::to_string(code);
+  a += "\n";
   if (id != 0) a += "100\n" + std::to_string(id) + "\n99\n";
   if (ifmt != 0) a += std::to_string(ifmt) + "\n";
   return a + "1000\n" + name + "\n" + after;
