@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../axes/axes_testing.h"
+#include "../fault/fault_fixture.h"
 #include "diagrams/diagrams.h"
 #include "display/display.h"
 #include "fault/fault.h"
@@ -22,22 +23,13 @@ using recdev::Op;
 
 inline constexpr double kPi = 3.14159265358979323846, kDeg = kPi / 180.0;
 
-struct V3 {
-  double x = 0, y = 0, z = 0;
-};
-inline double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline V3 cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+using faulttest::cross;
+using faulttest::dot;
+using faulttest::V3;
 
 // Hanging-wall slip and downward normal of strike s, dip d, rake r (degrees).
-inline V3 slip_vector(double s, double d, double r) {
-  s *= kDeg, d *= kDeg, r *= kDeg;
-  return {std::cos(r) * std::cos(s) + std::sin(r) * std::cos(d) * std::sin(s),
-          std::cos(r) * std::sin(s) - std::sin(r) * std::cos(d) * std::cos(s), -std::sin(r) * std::sin(d)};
-}
-inline V3 down_normal(double s, double d) {
-  s *= kDeg, d *= kDeg;
-  return {std::sin(d) * std::sin(s), -std::sin(d) * std::cos(s), std::cos(d)};
-}
+inline V3 slip_vector(double s, double d, double r) { return faulttest::slip_vector(s * kDeg, d * kDeg, r * kDeg); }
+inline V3 down_normal(double s, double d) { return faulttest::down_normal(s * kDeg, d * kDeg); }
 
 struct Plane {
   double s, d, r;

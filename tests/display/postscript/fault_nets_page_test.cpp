@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "../../fault/fault_fixture.h"
 #include "../../plot/postscript/ps_testing.h"
 #include "diagrams/diagrams.h"
 #include "display/display.h"
@@ -43,15 +44,14 @@ class FaultNetsPage : public PsTest {
 
 // Frame of strike s, dip d, rake r (degrees) from the textbook slip and normal.
 void put_plane(int i, int p, double s, double d, double r) {
-  s *= kDeg, d *= kDeg, r *= kDeg;
-  const double e1[3] = {std::cos(r) * std::cos(s) + std::sin(r) * std::cos(d) * std::sin(s),
-                        std::cos(r) * std::sin(s) - std::sin(r) * std::cos(d) * std::cos(s),
-                        -std::sin(r) * std::sin(d)};
-  const double e3[3] = {std::sin(d) * std::sin(s), -std::sin(d) * std::cos(s), std::cos(d)};
-  const double e2[3] = {e3[1] * e1[2] - e3[2] * e1[1], e3[2] * e1[0] - e3[0] * e1[2], e3[0] * e1[1] - e3[1] * e1[0]};
-  const double* cols[3] = {e1, e2, e3};
-  for (int k = 0; k < 3; ++k)
-    for (int c = 0; c < 3; ++c) fsblk1.egfs(c + 1, k + 1, i, p) = static_cast<float>(cols[k][c]);
+  const faulttest::V3 e1 = faulttest::slip_vector(s * kDeg, d * kDeg, r * kDeg),
+                      e3 = faulttest::down_normal(s * kDeg, d * kDeg), e2 = faulttest::cross(e3, e1);
+  const faulttest::V3 cols[3] = {e1, e2, e3};
+  for (int k = 0; k < 3; ++k) {
+    fsblk1.egfs(1, k + 1, i, p) = static_cast<float>(cols[k].x);
+    fsblk1.egfs(2, k + 1, i, p) = static_cast<float>(cols[k].y);
+    fsblk1.egfs(3, k + 1, i, p) = static_cast<float>(cols[k].z);
+  }
 }
 
 TEST_F(FaultNetsPage, FourPlotTypesColouredByPlane) {
