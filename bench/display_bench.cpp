@@ -51,19 +51,12 @@ void BM_fs2stepltc1_3000_two_planes(benchmark::State& state) {
   sdspgc(np, 5);
   sdspaxsymb(a, b, 5);
   fill_two_plane_set();
-  fio::attach_input_text(5, "\nfs.ps\n");
-  FText<50> name("fs.ps");
-  plinit(name, 2);
-  int isub = 18;
-  ssubplot(isub, 1);
-  fio::take_output(6);
+  benchio::open_plot("fs.ps", 18);
   for (auto _ : state) {
     fs2stepltc1(18, 3, 0, 1, 1, 1, kMaxFs);
     fio::take_output(6);
   }
-  fio::attach_input_text(5, "\n");
-  plend();
-  fio::take_output(6);
+  benchio::close_plot();
   state.counters["MB_per_net"] =
       static_cast<double>(std::filesystem::file_size(std::string(tmpl) + "/fs.ps")) / 1e6 /
       static_cast<double>(state.iterations());
