@@ -37,6 +37,23 @@ inline void start_plot_library() {
   sqovplot(5);
 }
 
+// Opens the plot file name with the device's default settings and makes
+// subplot isub current.
+inline void open_plot(const char* name, int isub) {
+  fio::attach_input_text(5, std::string("\n") + name + "\n");
+  FText<50> fname(name);
+  plinit(fname, 2);
+  ssubplot(isub, 1);
+  fio::take_output(6);
+}
+
+// Closes an open plot.
+inline void close_plot() {
+  fio::attach_input_text(5, "\n");
+  if (iocom.lplotopen) plend();
+  fio::take_output(6);
+}
+
 inline void remove_scratch(const char* dir) { std::system((std::string("rm -rf ") + dir).c_str()); }
 
 }  // namespace qov::benchio

@@ -159,17 +159,10 @@ struct ScratchPlot {
     benchio::start_plot_library();
     int iproj = 0;
     sspro(iproj, 5);
-    fio::attach_input_text(5, "\ndiagram_bench.ps\n");
-    FText<50> name("diagram_bench.ps");
-    plinit(name, 2);
-    int n = 19;
-    ssubplot(n, 1);
-    fio::take_output(6);
+    benchio::open_plot("diagram_bench.ps", 19);
   }
   ~ScratchPlot() {
-    fio::attach_input_text(5, "\n");
-    if (iocom.lplotopen) plend();
-    fio::take_output(6);
+    benchio::close_plot();
     if (!dir.empty()) benchio::remove_scratch(dir.c_str());
     fio::reset_units();
   }

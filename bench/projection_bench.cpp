@@ -19,7 +19,7 @@ constexpr int kPoints = 1000000;
 // The projection state of the start-up, then projection k applied without
 // dialog (its parameters as stored, the oblique centre at (0, 45)).
 void use_projection(int k) {
-  qov::benchio::quiet_io();
+  benchio::quiet_io();
   trigoset();
   int p = 0;
   sprojll2(p, 5);

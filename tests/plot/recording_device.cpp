@@ -16,6 +16,17 @@ std::vector<Call>& calls() {
   return c;
 }
 
+namespace {
+// Appends the call with the colours and subplot in force.
+void record(Call c) {
+  c.linecolor = plt2blk.linecolor;
+  c.fillcolor = plt2blk.fillcolor;
+  c.textcolor = plt2blk.textcolor;
+  c.isub = plt1blk.isub;
+  calls().push_back(c);
+}
+}  // namespace
+
 void clear() { calls().clear(); }
 
 std::vector<Call> of(Op op) {
@@ -34,11 +45,11 @@ void intplinit(char* name, int len, int imode) {
   Call c(Op::Init);
   c.ival = imode;
   c.text.assign(name, static_cast<std::size_t>(len));
-  recdev::calls().push_back(c);
+  recdev::record(c);
 }
 
-void intplend() { recdev::calls().push_back(Call(Op::End)); }
-void intnewpage() { recdev::calls().push_back(Call(Op::NewPage)); }
+void intplend() { recdev::record(Call(Op::End)); }
+void intnewpage() { recdev::record(Call(Op::NewPage)); }
 
 void scm2de() {
   plt1blk.cmtodel = 28.35f;
@@ -47,7 +58,7 @@ void scm2de() {
   plt1blk.cmtode(1, 2) = 0.0f;
   plt1blk.cmtode(2, 2) = 28.35f;
   for (int n = 1; n <= kNSubplot; ++n) plt1blk.cm0tode(1, n) = plt1blk.cm0tode(2, n) = 0.0f;
-  recdev::calls().push_back(Call(Op::Scm2de));
+  recdev::record(Call(Op::Scm2de));
 }
 
 void deline(float* x, float* y, int n) {
@@ -55,7 +66,7 @@ void deline(float* x, float* y, int n) {
   c.x.assign(x, x + n);
   c.y.assign(y, y + n);
   c.ival = n;
-  recdev::calls().push_back(c);
+  recdev::record(c);
 }
 
 void deplot(float& x, float& y, int ipen) {
@@ -63,7 +74,7 @@ void deplot(float& x, float& y, int ipen) {
   c.x = {x};
   c.y = {y};
   c.ival = ipen;
-  recdev::calls().push_back(c);
+  recdev::record(c);
 }
 
 void depolygon(float* x, float* y, int n, bool lmore) {
@@ -72,7 +83,7 @@ void depolygon(float* x, float* y, int n, bool lmore) {
   c.y.assign(y, y + n);
   c.ival = n;
   c.more = lmore;
-  recdev::calls().push_back(c);
+  recdev::record(c);
 }
 
 void detext2(float& x, float& y, std::string_view text) {
@@ -82,25 +93,25 @@ void detext2(float& x, float& y, std::string_view text) {
   c.text.assign(text);
   c.justif = plt2blk.justif;
   c.angle = plt2blk.textangle;
-  recdev::calls().push_back(c);
+  recdev::record(c);
 }
 
 void intslinewidth(float width) {
   Call c(Op::LineWidth);
   c.fval = width;
-  recdev::calls().push_back(c);
+  recdev::record(c);
 }
 
 void intstextfont(int font) {
   Call c(Op::TextFont);
   c.ival = font;
-  recdev::calls().push_back(c);
+  recdev::record(c);
 }
 
 void intstextsize(float height) {
   Call c(Op::TextSize);
   c.fval = height;
-  recdev::calls().push_back(c);
+  recdev::record(c);
 }
 
 }  // namespace qov

@@ -19,6 +19,8 @@ struct Call {
   std::string text;         // Text, or the name handed to Init
   int justif = 0;           // Text: alignment in force
   float angle = 0;          // Text: angle in force
+  // In force at the call: line, fill and text colours, and the subplot.
+  int linecolor = 0, fillcolor = 0, textcolor = 0, isub = 0;
 };
 
 // The calls recorded since the last clear.

@@ -1,0 +1,41 @@
+// Data displays: the fault stereonet plotters with their coloured and
+// multi-subplot variants, and the P, B, T axes of a fault plane.
+#pragma once
+
+namespace qov {
+
+// ---- P, B, T axes of a fault plane ---------------------------------------------
+// Trends (from North towards East, in (-pi, pi], not reduced) and plunges
+// (positive down; negative for an axis whose vector points up) of three
+// orthogonal axes, from the strike, dip and rake of a plane (radians). With
+// the frame e1 (hanging-wall slip), e2 = e3 x e1 (B), e3 (downward normal) of
+// Rz(strike) Rx(dip) Rz(-rake) and a = phi/2 - pi/4, axis 1 = cos a e1 - sin a e3,
+// axis 2 = e2, axis 3 = sin a e1 + cos a e3: with phi = 0 the P, B and T axes
+// of the double couple; axis 1 always makes the angle pi/4 - phi/2 with the plane.
+void fsadr2steff(float* azsr, float* plsr, float strike, float dip, float rake, float phi);
+
+// ---- fault stereonet plotters ---------------------------------------------------
+// One net of data first..last of the fault set in subplot isub (the caller has
+// laid the subplot out as a net of radius 1 about the user origin).
+//   iplane: < 1 the active plane, 1..nmultfs that plane, above nmultfs every plane;
+//   ifsid:  1 writes each datum's id on its pole or slip marker;
+//   itype:  1 slips on their great circles ("FAULT+SLIP"), 2 poles ("POLES"),
+//           3 slips ("SLIPS"), 4 great circles ("PLANES"); others become 1,
+//           and 1 and 3 become 4 for data without slip;
+//   icolor: 1 each plane in its own colour (icolornpfs).
+// The projected x, y of the last pole or slip pass go to rfs columns 10 and 11
+// and the hemisphere flags (1 down, 2 up: the opposite was plotted) to ifs
+// column 2; the corner labels 3 to 6 of the net frame are left set.
+void fs2stepltc1(int isub, int iplane, int ifsid, int itype, int icolor, int ifirst, int ilast);
+// As fs2stepltc1; icolor 2 draws each great circle in the colour held by its
+// datum in ifs column jcolor (poles and slips in the caller's colours).
+void fs2stepltc2(int isub, int iplane, int ifsid, int itype, int icolor, int jcolor, int ifirst, int ilast);
+// As fs2stepltc2 over the nsub subplots iasubplt(1..nsub), each with a frame:
+//   isubtype 1: every datum in iasubplt(1); 2: plane p in iasubplt(p);
+//            3: each datum in the subplot held in its row of ifs column jsub
+//            (switched only when it changes).
+// One subplot admits type 1 only; types outside 1..3 become 1 (error frames).
+void fs2stepltc3(const int* iasubplt, int nsub, int iplane, int ifsid, int itype, int icolor, int jcolor,
+                 int isubtype, int jsub, int ifirst, int ilast);
+
+}  // namespace qov
