@@ -75,7 +75,9 @@ TEST_F(FaultStereonetTest, PlaneColoursAndSymbolPairs) {
     }
   // The frame in the caller's colours; the caller's colours back afterwards.
   for (const auto& c : recdev::of(Op::Line))
-    if (c.x.size() == 200) EXPECT_EQ(c.linecolor, 7);
+    if (c.x.size() == 200) {
+      EXPECT_EQ(c.linecolor, 7);
+    }
   for (const auto& c : recdev::of(Op::Text)) EXPECT_EQ(c.textcolor, 3) << c.text;
   EXPECT_EQ(plt2blk.linecolor, 7);
   EXPECT_EQ(plt2blk.fillcolor, 5);
@@ -107,7 +109,9 @@ TEST_F(FaultStereonetTest, PlaneColoursAndSymbolPairs) {
   recdev::clear();
   fs2stepltc1(1, 3, 0, 1, 0, 1, 3);
   for (const auto& c : recdev::calls())
-    if (c.op == Op::Line || c.op == Op::Polygon) EXPECT_EQ(c.linecolor, 7);
+    if (c.op == Op::Line || c.op == Op::Polygon) {
+      EXPECT_EQ(c.linecolor, 7);
+    }
 }
 
 TEST_F(FaultStereonetTest, PlaneChoiceCountsAndCornerLabels) {

@@ -59,15 +59,21 @@ TEST_F(MultiSubplotNetsTest, GreatCirclesInTheColoursOfAColumn) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(circles[static_cast<std::size_t>(i)].linecolor, expect[i]);
   // The slip arrows in the caller's colours, and the caller's colours back.
   for (const auto& c : recdev::calls())
-    if (c.x.size() != 40 && (c.op == Op::Line || c.op == Op::Polygon)) EXPECT_EQ(c.linecolor, 7);
+    if (c.x.size() != 40 && (c.op == Op::Line || c.op == Op::Polygon)) {
+      EXPECT_EQ(c.linecolor, 7);
+    }
   EXPECT_EQ(plt2blk.linecolor, 7);
   EXPECT_EQ(plt2blk.fillcolor, 5);
   // Poles only: the caller's colours, the colour column never read (9 is no column).
   recdev::clear();
   fs2stepltc2(1, 3, 0, 2, 2, 9, 1, 4);
   for (const auto& c : recdev::calls()) {
-    if (c.op == Op::Line) EXPECT_EQ(c.linecolor, 7);
-    if (c.op == Op::Polygon) EXPECT_EQ(c.fillcolor, 5);
+    if (c.op == Op::Line) {
+      EXPECT_EQ(c.linecolor, 7);
+    }
+    if (c.op == Op::Polygon) {
+      EXPECT_EQ(c.fillcolor, 5);
+    }
   }
   // The single-net plotter knows no colour column: code 2 draws in the caller's colours.
   recdev::clear();

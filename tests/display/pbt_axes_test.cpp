@@ -152,10 +152,11 @@ TEST_F(PbtAxesTest, TheSixCasesOfSimpleMechanisms) {
                                         << k + 1);
       EXPECT_NEAR(x.pl[k] / kDeg, c.pl[k], 2e-3);
       // The B axis of the pure normal fault: horizontal along the strike line, either way.
-      if (c.az[k] == 0 && c.r == -90)
+      if (c.az[k] == 0 && c.r == -90) {
         EXPECT_NEAR(std::fabs(std::cos(double(x.az[k]))), 1.0, 1e-6);
-      else if (c.az[k] != 999)
+      } else if (c.az[k] != 999) {
         EXPECT_NEAR(x.az[k] / kDeg, c.az[k], 2e-3);
+      }
     }
   }
   // A trend to the west-south-west stays negative: the vertical left-lateral
