@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 
+#include "columnfile/columnfile.h"
 #include "fault/fault.h"
 #include "main/main_program.h"
 #include "math/geometry.h"
@@ -139,10 +140,19 @@ void setup(std::initializer_list<std::string_view> data_files) {
   });
 }
 
+// A new process starts with the data sets and the column reader's store in
+// their initial state; each input after the first gets them back so.
+void reset_data_blocks() {
+  readrealreset();
+  fsreset();
+  sttreset();
+}
+
 void begin_input_bare() {
   terminal_units();
   restore_scratch();
   rand(1);
+  reset_data_blocks();
 }
 
 void begin_input(std::span<const std::string_view> steps) {

@@ -23,7 +23,8 @@ void setup(std::initializer_list<std::string_view> data_files = {});
 // input the steps of the subsystems the target drives (`steps`, by routine
 // name; the others keep the state of the first start-up, as nothing of the
 // target changes them), without pauses; the terminal output collected.
-// begin_input_bare leaves the start-up out (the whole program starts itself;
+// Both first bring the data sets and the column reader's store back to their
+// initial state. begin_input_bare leaves the start-up out (the whole program starts itself;
 // a target that touches no block needs none).
 void begin_input(std::span<const std::string_view> steps);
 inline void begin_input(std::initializer_list<std::string_view> steps) {
@@ -33,9 +34,9 @@ void begin_input_bare();
 
 // The start-up steps of the fault and of the stress data input (and output).
 inline constexpr std::string_view kFaultSteps[] = {
-    "initsio2", "trigoset", "readrealreset", "fsreset", "fstype", "sfs", "fsread0", "fswrite0"};
+    "initsio2", "trigoset", "fstype", "sfs", "fsread0", "fswrite0"};
 inline constexpr std::string_view kStressSteps[] = {
-    "initsio2", "trigoset", "readrealreset", "sttreset", "stttype", "sstt", "sttread0", "sttwrite0", "stt2shv"};
+    "initsio2", "trigoset", "stttype", "sstt", "sttread0", "sttwrite0", "stt2shv"};
 
 // Output level 2 off: the menus are not written (the reader targets, whose
 // dialog is fixed; their frames and reports are written as ever).

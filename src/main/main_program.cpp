@@ -5,7 +5,6 @@
 #include <string>
 
 #include "axes/axes.h"
-#include "columnfile/columnfile.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
 #include "fault/fault.h"
@@ -91,14 +90,11 @@ constexpr StartupStep kStartup[] = {
     {"splotattributes", startup_call<splotattributes, 5>},
     {"sqovplot", startup_call<sqovplot, 5>},
     {"sqovaxis", startup_call<sqovaxis, 5>},
-    {"readrealreset", [](MainLocals&) { readrealreset(); }},
-    {"fsreset", [](MainLocals&) { fsreset(); }},
     {"fstype", start_fault_types},
     {"sfs", startup_call<sfs, 5>},
     {"fsread0", startup_call<fsread0, 5>},
     {"fsrangene", startup_call<fsrangene, 5>},
     {"fswrite0", startup_call<fswrite0, 5>},
-    {"sttreset", [](MainLocals&) { sttreset(); }},
     {"stttype", start_stress_types},
     {"sstt", startup_call<sstt, 5>},
     {"sttread0", startup_call<sttread0, 5>},

@@ -27,7 +27,9 @@ TEST(MainProgram, StartupBeginsWithTheRunEnvironment) {
 // A second start-up in the same process (a driver that runs the program
 // many times) leaves nothing of the data sets and the column reader's datum
 // of the first run: a null value in a later read cannot pick up an old datum.
-TEST(MainProgram, StartupResetsTheDataSetsAndTheColumnReader) {
+// The resets that a fuzz input starts with; the start-up of a new process
+// finds the blocks in that state already.
+TEST(MainProgram, ResetsClearTheDataSetsAndTheColumnReader) {
   fio::attach_output_buffer(6);
   fsblk1.nfs = 2;
   fsblk1.rfs(2, 3) = 7.5f;
@@ -38,6 +40,9 @@ TEST(MainProgram, StartupResetsTheDataSetsAndTheColumnReader) {
   sttblk2.cstt(1, 1) = "old tensor";
   readrealsetup.rr(2) = 99.0f;
   readrealsetup.nfcol = 4;
+  readrealreset();
+  fsreset();
+  sttreset();
   MainLocals m;
   qovstartup(m);
   fio::reset_units();
