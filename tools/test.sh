@@ -3,7 +3,8 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer, then runs every fuzz target
 # for a short time (FUZZ_SECONDS each, 20 by default; 0 leaves the fuzz step
 # out). The window tests draw on a virtual screen of 1280 x 800 pixels (Xvfb)
-# that lives as long as this script.
+# that lives as long as this script; it must not reset when its last client
+# leaves (-noreset), or the next test's connection can fall into the reset.
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -26,7 +27,7 @@ start_xvfb() {
   local n
   for n in $(seq 99 160); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
       kill -0 "$xvfb_pid" 2>/dev/null || break
