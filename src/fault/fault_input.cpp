@@ -363,10 +363,7 @@ void fsread0(int inter) {
       // The format list is shared with the fault writer: keep it the reader's.
       build_format_list(selid);
     } else {
-      warninghead(kName, kVers, kDate);
-      tline({"UNKNOWN ANSWER !"});
-      tline({"==> BACK TO MENU WITHOUT ACTION"});
-      warningtail00();
+      unknownanswer(kName, kVers, kDate);
     }
   }
 }

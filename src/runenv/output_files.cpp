@@ -156,10 +156,7 @@ void outfmenu(const OutfFile& f, int& ifmt, int nfmt, void (*show)(), void (*inf
     } else if (ichoice == 1000) {
       command = write(command);
     } else {
-      warninghead(f.rname, f.rvers, f.rdate);
-      tline({"UNKNOWN ANSWER !"});
-      tline({"==> BACK TO MENU WITHOUT ACTION"});
-      warningtail00();
+      unknownanswer(f.rname, f.rvers, f.rdate);
       command = 1000;
     }
   }

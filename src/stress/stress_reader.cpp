@@ -232,10 +232,7 @@ void sttread0(int inter) {
     } else if (ichoice == 1000) {
       read_file(selid);
     } else {
-      warninghead(kSttReadName, kSttReadVers, kSttReadDate);
-      tline({"UNKNOWN ANSWER !"});
-      tline({"==> BACK TO MENU WITHOUT ACTION"});
-      warningtail00();
+      unknownanswer(kSttReadName, kSttReadVers, kSttReadDate);
     }
   }
 }

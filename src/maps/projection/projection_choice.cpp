@@ -226,10 +226,7 @@ void choose(int& number) {
       number = answer;
       continue;
     }
-    warninghead(kName, kVers, kDate);
-    projlines::text("UNKNOWN ANSWER !");
-    projlines::text("==> BACK TO MENU WITHOUT ACTION");
-    warningtail00();
+    unknownanswer(kName, kVers, kDate);
   }
 }
 
