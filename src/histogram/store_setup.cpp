@@ -5,7 +5,7 @@
 
 namespace qov {
 
-BlkHst8 blkhst8;
+constinit BlkHst8 blkhst8;
 
 namespace {
 

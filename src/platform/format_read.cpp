@@ -314,10 +314,12 @@ int read_fmt_from(NextRecord next, void* ctx, std::string_view fmt, std::span<co
   const std::size_t n = targets.size();
   const std::size_t np = p.ins.size();
   std::size_t pc = 0;
+  std::size_t it_at_revert = static_cast<std::size_t>(-1);
   for (;;) {
     if (pc == np) {
       if (it >= n) return kOk;
-      if (!p.has_data) return kError;
+      if (!p.has_data || it == it_at_revert) return kError;  // nothing left to take the items
+      it_at_revert = it;
       st = next(ctx, r.rec);
       if (st != kOk) return st;
       r.pos = 0;

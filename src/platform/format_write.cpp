@@ -23,6 +23,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 constexpr int kMaxNesting = 30;      // group depth (the editors keep a stack of 32)
+constexpr std::size_t kMaxFoldedLiteral = 4096;  // longest text a literal-only group folds into
 constexpr int kMaxWidth = 1000000;   // widths, decimals and tab positions
 
 class Parser {
@@ -107,6 +108,27 @@ class Parser {
   }
   void emit(Ins in) { prog_->ins.push_back(in); }
 
+  // A group of literals only, such as 50('@'), becomes one literal of the
+  // whole repeated text: it edits the same record, and a run or a reversion
+  // to it no longer loops over one character at a time.
+  bool fold_literals(int begin, int rep) {
+    std::vector<Ins>& ins = prog_->ins;
+    const std::size_t first = static_cast<std::size_t>(begin) + 1;
+    std::string body;
+    for (std::size_t k = first; k < ins.size(); ++k) {
+      if (ins[k].op != Op::Lit) return false;
+      body.append(prog_->lits, static_cast<std::size_t>(ins[k].lit_off), static_cast<std::size_t>(ins[k].lit_len));
+    }
+    if (body.empty() || body.size() * static_cast<std::size_t>(rep) > kMaxFoldedLiteral) return false;
+    Ins in{Op::Lit};
+    in.lit_off = static_cast<int>(prog_->lits.size());
+    in.lit_len = static_cast<int>(body.size() * static_cast<std::size_t>(rep));
+    for (int k = 0; k < rep; ++k) prog_->lits += body;
+    ins.resize(static_cast<std::size_t>(begin));
+    emit(in);
+    return true;
+  }
+
   void list(int depth) {
     while (ok()) {
       char c = peek();
@@ -154,6 +176,7 @@ class Parser {
       if (!ok()) return;
       if (peek() != ')') { fail("missing ')'"); return; }
       ++pos_;
+      if (fold_literals(begin, rep)) return;
       Ins e{Op::End};
       e.jump = begin;
       prog_->ins[static_cast<std::size_t>(begin)].jump = static_cast<int>(prog_->ins.size());
@@ -928,6 +951,7 @@ int run_format(std::string_view fmt, std::span<const Item> items, RecordSink sin
   int status = kOk;
   bool sink_ok = true;
   bool no_advance = false;
+  std::size_t it_at_revert = static_cast<std::size_t>(-1);
   auto emit = [&]() {
     if (!sink(ctx, r.view(), 0)) sink_ok = false;
     r.clear();
@@ -935,8 +959,11 @@ int run_format(std::string_view fmt, std::span<const Item> items, RecordSink sin
   for (;;) {
     if (pc == np) {
       if (it >= n) break;
-      if (!p.has_data) { status = kError; break; }  // items left but nothing to take them
+      // Items left but nothing to take them: no data descriptor at all, or
+      // none in the part the format reverts to (it would loop for ever).
+      if (!p.has_data || it == it_at_revert) { status = kError; break; }
       emit();
+      it_at_revert = it;
       pc = static_cast<std::size_t>(p.revert);
       sp = 0;
       continue;

@@ -91,6 +91,10 @@ TEST(FortioFormat, ItemsOfTheWrongKindAreRefusedWithTheRecordSoFar) {
   recs.clear();
   // A format without data descriptors cannot take items.
   EXPECT_EQ(fio::format(recs, "('abc')", {1}), fio::kError);
+  // Nor can a format whose reverted part has none: it would write for ever.
+  recs.clear();
+  EXPECT_EQ(fio::format(recs, "(i2,2('ab'))", {1, 2}), fio::kError);
+  EXPECT_EQ(recs.size(), 2u);
 }
 
 TEST(FortioFormat, FormatsWithoutWidthTakeDefaults) {

@@ -215,6 +215,8 @@ const std::vector<OutCase>& out_cases() {
       // records: '/', reversion, early end, colon, nested groups
       {"(1x,a,3(1x,i6))", {T("x"), I(1), I(2), I(3)}},
       {"(i2,2(i3,a))", {I(1), I(2), T("a"), I(3), T("b"), I(4), T("c")}},
+      {"(i2,3('<>'),i1)", {I(1), I(2), I(3), I(4)}},
+      {"(2(1x,2('ab',2('-')),i1))", {I(1), I(2), I(3)}},
       {"(1x,i2/1x,i3)", {I(1), I(2)}},
       {"(a,/,a)", {T("x"), T("y")}},
       {"(a,2/,a)", {T("x"), T("y")}},
