@@ -75,6 +75,7 @@ bool fsdpagecommand(int code);
 
 void fsdpage(FsdPass& pass);
 void fsdnets(FsdPass& pass);
+void fsdbeachballs(FsdPass& pass);
 void fsdlist800(FsdPass& pass);
 void fsdlist801(FsdPass& pass);
 

@@ -330,7 +330,7 @@ constexpr SetupCommand kSetup[] = {
 constexpr FsdStepRow kFsdSteps[] = {
     {"checks, page and header", fsdpage},
     {"stereonets", fsdnets},
-    // beach balls 130
+    {"beach balls", fsdbeachballs},
     // strike, dip, rake histograms or roses; slip trend and plunge histograms or roses
     // coordinate histograms 401
     // Breddin diagrams 200, 201

@@ -83,6 +83,52 @@ class FaultDisplayRun : public ::testing::Test {
   }
 };
 
+// Page `page` of a plot file as a grey raster at 72 dpi; ink(x, y): a dark
+// pixel within 2 points of the page point (x, y) cm.
+class Raster {
+ public:
+  Raster(const std::string& file, int page) {
+    const std::string raster = file + ".pgm", pn = std::to_string(page);
+    const auto r = gsrender::run(gsrender::gs("pgmraw", file, "-r72 -dFirstPage=" + pn + " -dLastPage=" + pn +
+                                                                  " -sOutputFile='" + raster + "'"));
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::ifstream in(raster, std::ios::binary);
+    // Header: magic, width, height, maximum, each possibly after comment lines.
+    auto token = [&in]() {
+      std::string t;
+      while (in >> t) {
+        if (t[0] != '#') return t;
+        std::getline(in, t);
+      }
+      return std::string();
+    };
+    const std::string magic = token();
+    w_ = std::atoi(token().c_str());
+    h_ = std::atoi(token().c_str());
+    token();
+    in.get();
+    px_.resize(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_));
+    in.read(reinterpret_cast<char*>(px_.data()), static_cast<std::streamsize>(px_.size()));
+    if (magic != "P5" || !in) px_.clear();
+    std::remove(raster.c_str());
+    EXPECT_FALSE(px_.empty());
+  }
+  bool ink(double xcm, double ycm) const {
+    const int x0 = static_cast<int>(std::lround(xcm / 2.54 * 72)), y0 = static_cast<int>(std::lround(ycm / 2.54 * 72));
+    for (int y = y0 - 2; y <= y0 + 2; ++y)
+      for (int x = x0 - 2; x <= x0 + 2; ++x) {
+        if (px_.empty() || x < 0 || x >= w_ || y < 0 || y >= h_) continue;
+        if (px_[static_cast<std::size_t>(h_ - 1 - y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)] < 128)
+          return true;
+      }
+    return false;
+  }
+
+ private:
+  int w_ = 0, h_ = 0;
+  std::vector<unsigned char> px_;
+};
+
 bool shows(const std::vector<gsrender::Span>& page, const std::string& text) {
   for (const auto& s : page)
     if (contains(s.chars, text)) return true;
@@ -216,6 +262,71 @@ TEST_F(FaultDisplayRun, RangePagesAndTheParameterListing) {
       for (int k = 0; k < 3; ++k) EXPECT_NEAR(row[static_cast<std::size_t>(k)], f.e[k][i], 0.0501) << i << k;
     }
     EXPECT_EQ(lines[at + 8], " ====================");
+  }
+}
+
+// Focal mechanisms: one nodal plane per line, the second computed by the reader.
+std::string read_fps(const std::string& name) { return "\n100\n100\n300\n99\n2\n1000\n" + name + "\n\n\n\n99\n"; }
+
+// 21 mechanisms: two pages of balls, 20 and 1, with their header lines;
+// the second page holds one ball, at the lower-left place.
+TEST_F(FaultDisplayRun, BeachBallPagesOfTwentyOneMechanisms) {
+  put("fps.txt", table("Mechanisms", spread(21)));
+  int st = -1;
+  const std::string t = run(read_fps("fps.txt") + "111\n130\n1000\n\n\n0\n20\n\n99\n99\n9999\n", &st);
+  ASSERT_EQ(st, 0) << t;
+  EXPECT_TRUE(in_order(t, {"@ subroutine fpsbchbll             v9.0 2020-11-07\n", " maximum nb of data =   3000\n",
+                           " current nb of data =     21\n", " angles in radians  : T\n",
+                           " plot file name: fps_bb.ps           \n", " RUN = PLOT FPS .............1000\n",
+                           " PLOTTING Page 1/2\n Data 1 -> 20\n", "IT IS SUGGESTED TO CLEAR THE PLOT",
+                           " PLOTTING Page 2/2\n Data 21 -> 21\n"}))
+      << t;
+  EXPECT_FALSE(contains(t, "WARNING")) << t;
+  ASSERT_EQ(pages("fps_bb.ps"), 2);
+  const auto texts = page_texts("fps_bb.ps");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_TRUE(shows(texts[0], "Page 1/2"));
+  EXPECT_TRUE(shows(texts[0], "Data 1 -> 20"));
+  EXPECT_TRUE(shows(texts[1], "Page 2/2"));
+  EXPECT_TRUE(shows(texts[1], "Data 21 -> 21"));
+  EXPECT_EQ(shown_count(texts[0], "North"), 20);
+  EXPECT_EQ(shown_count(texts[1], "North"), 1);
+  const Raster page1(path("fps_bb.ps"), 1), page2(path("fps_bb.ps"), 2);
+  // The centres of the balls (where the diameters cross): 4 columns of 5.
+  for (double x : {4.0, 8.5, 13.0, 17.5})
+    for (double y : {4.0, 8.5, 13.0, 17.5, 22.0}) EXPECT_TRUE(page1.ink(x, y)) << x << " " << y;
+  EXPECT_TRUE(page2.ink(4.0, 4.0));
+  EXPECT_FALSE(page2.ink(8.5, 4.0));
+  EXPECT_FALSE(page2.ink(4.0, 8.5));
+}
+
+// Seven mechanisms of a display range 2..8: data 1 to 5 up the left column,
+// 6 and 7 at the foot of the second; the scaling command answered no, before
+// and after a drawing, moves no ball.
+TEST_F(FaultDisplayRun, BeachBallsOfARangeAndTheScalingAnsweredNo) {
+  put("fps.txt", table("Mechanisms", spread(21)));
+  int st = -1;
+  const std::string t = run(read_fps("fps.txt") +
+                                "111\n51\n2\n52\n8\n130\n11\n\n1000\n\n\n11\n\n1000\n0\n20\n\n99\n99\n9999\n",
+                            &st);
+  ASSERT_EQ(st, 0) << t;
+  EXPECT_EQ(count_of(t, " SCALING FOR LOWER LEFT STEREO \n"), 2u);
+  EXPECT_EQ(count_of(t, " PLOTTING Page 1/1\n Data 1 -> 7\n"), 2u) << t;
+  ASSERT_EQ(pages("fps_bb.ps"), 2);
+  const auto texts = page_texts("fps_bb.ps");
+  ASSERT_EQ(texts.size(), 2u);
+  for (int page = 1; page <= 2; ++page) {
+    SCOPED_TRACE(page);
+    const Raster r(path("fps_bb.ps"), page);
+    // The labels are those of data 2 to 8.
+    EXPECT_EQ(shown_count(texts[static_cast<std::size_t>(page - 1)], "2"), 1);
+    EXPECT_EQ(shown_count(texts[static_cast<std::size_t>(page - 1)], "8"), 1);
+    EXPECT_EQ(shown_count(texts[static_cast<std::size_t>(page - 1)], "1"), 0);
+    for (double y : {4.0, 8.5, 13.0, 17.5, 22.0}) EXPECT_TRUE(r.ink(4.0, y)) << y;
+    EXPECT_TRUE(r.ink(8.5, 4.0));
+    EXPECT_TRUE(r.ink(8.5, 8.5));
+    EXPECT_FALSE(r.ink(8.5, 13.0));
+    EXPECT_FALSE(r.ink(13.0, 4.0));
   }
 }
 
