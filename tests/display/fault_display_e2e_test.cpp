@@ -330,5 +330,128 @@ TEST_F(FaultDisplayRun, BeachBallsOfARangeAndTheScalingAnsweredNo) {
   }
 }
 
+// The refusals of the menu and of its plot commands: the warning's lines, and
+// the page that follows or not (a header-only page where the page command
+// stands while its drawing is refused).
+TEST_F(FaultDisplayRun, RefusalsOfThePlotCommands) {
+  struct Case {
+    const char* what;
+    std::string read, answers;
+    std::vector<std::string> lines;
+    int pages;  // of fs.ps; -1: no file
+  };
+  const std::string ten = read_table("ten.txt"), fps = read_fps("fps.txt"),
+                    planes = "\n100\n100\n400\n99\n1000\nplanes.txt\n\n\n\n99\n",
+                    dek = "\n100\n100\n313\n99\n3\n1000\ncmt_samples.dek\n99\n";
+  // After the refused answer: the pause of the warning, the device's two
+  // answers where a page is opened, leaving, quitting (closing the plot).
+  const std::string paged = "\n\n\n99\n9999\n\n", unpaged = "\n99\n9999\n";
+  const std::vector<Case> cases = {
+      {"no data type", "\n", "111\n\n9999\n",
+       {" Data name = FAULT(NONE YET)", " Data ID   =   0\n CANNOT DISPLAY THIS DATA TYPE\n ===> EXITING WITHOUT ACTION\n"},
+       -1},
+      {"side by side", fps, "111\n61\n3\n101\n" + unpaged,
+       {" BOTH PLANES SIDE BY SIDE", " Command   =    101\n Data name = FPS: FAULT PLANE SOLUTION",
+        " Data ID   =    300\n SIDE BY SIDE PLOT NOT AVALAIBLE\n WITH THIS COMMAND\n ==> SKIPPING PLOT\n"},
+       -1},
+      {"no slip", planes, "111\n112\n" + paged,
+       {" ACTIVE PLANE ONLY", " Command   =    112\n Data name = FAULT PLANE",
+        " Data ID   =    400\n NO SLIP DATA IN THIS DATA TYPE\n ==> SKIPPING PLOT\n"},
+       1},
+      {"beach balls of slip data", ten, "111\n130\n" + unpaged,
+       {" Command   =    130\n Data name = FAULT+SLIP", " Data ID   =    100\n BEACH BALL PLOT NOT POSSIBLE\n"
+        " WITH THIS DATA TYPE\n ==> SKIPPING BEACH BALL PLOT\n"},
+       -1},
+      {"no coordinate chosen", dek, "111\n400\n" + paged,
+       {" Command   =    400\n Data name = FPS+3D coord", " Data ID   =    313\n Coord to plot   =   0\n"
+        " Coord available =   3\n COORDINATE PLOT NOT POSSIBLE\n IMPROPER COORDINATE SET UP\n"
+        " NEED TO SET THE COORDINATE TO USE\n ==> SKIPPING COORDINATE PLOT\n"},
+       1},
+      {"no coordinates", ten, "111\n401\n" + paged,
+       {" Command   =    401\n", " Coord to plot   =   0\n Coord available =   0\n COORDINATE PLOT NOT POSSIBLE\n"
+        " WITH THIS DATA TYPE\n ==> SKIPPING COORDINATE PLOT\n"},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put("ten.txt", table("Ten faults", spread(10)));
+    put("fps.txt", table("Mechanisms", spread(3)));
+    put("planes.txt", " 'Planes'\n 'strike'\t'dip'\n 10\t20\n 100\t50\n 200\t80\n");
+    gsrender::run("cp '" QOV_TEST_DATA "/cmt_samples.dek' '" + dir + "/'");
+    gsrender::run("rm -f '" + dir + "'/*.ps");
+    int st = -1;
+    const std::string t = run(c.read + c.answers, &st);
+    ASSERT_EQ(st, 0) << t;
+    std::vector<std::string> frame = {"///          subroutine     fsdisplay          ///"};
+    frame.insert(frame.end(), c.lines.begin(), c.lines.end());
+    EXPECT_TRUE(in_order(t, frame)) << t;
+    EXPECT_EQ(count_of(t, "subroutine     fsdisplay"), 1u) << t;
+    EXPECT_FALSE(contains(t, "fps_bb.ps"));
+    if (c.pages < 0) {
+      EXPECT_NE(::access(path("fs.ps").c_str(), F_OK), 0);
+      continue;
+    }
+    ASSERT_EQ(pages("fs.ps"), c.pages);
+    const auto texts = page_texts("fs.ps");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(shows(texts[0], "Number of plotted data = "));
+    EXPECT_FALSE(shows(texts[0], "North"));
+  }
+}
+
+// Both planes side by side on focal mechanisms: the menu's plot lines, six
+// nets and the two plane names; then one-plane data: the planes setting
+// falls back to the active plane, and the set-up commands 61 and 35.
+TEST_F(FaultDisplayRun, PlanesSideBySideThenOnePlaneData) {
+  put("fps.txt", table("Mechanisms", spread(4)));
+  put("ten.txt", table("Ten faults", spread(10)));
+  int st = -1;
+  const std::string t = run(read_fps("fps.txt") + "111\n61\n3\n100\n\n\n99\n100\n100\n100\n99\n1\n1000\nten.txt\n\n\n\n99\n" +
+                                "111\n61\n2\n\n1\n35\n0\n99\n9999\n\n",
+                            &st);
+  ASSERT_EQ(st, 0) << t;
+  const std::string side_lines =
+      " BOTH PLANES SIDE BY SIDE           \n"
+      " 6 stereos 2X(planes,poles,slip) ......100\n"
+      " FPS beach balls ......................130\n"
+      " 6 histograms 2X(strike,dip,rake) .....300\n"
+      " 4 histograms 2X(slip trend,plunge) ...301\n"
+      " -------------------------------------------\n"
+      " SCREEN LISTINGS\n";
+  EXPECT_TRUE(in_order(t, {" Both planes together .............2\n Both planes side by side..........3\n", side_lines}))
+      << t;
+  ASSERT_EQ(pages("fs.ps"), 1);
+  const auto texts = page_texts("fs.ps");
+  ASSERT_EQ(texts.size(), 1u);
+  for (const char* label : {"FAULT+SLIP", "POLES", "SLIPS"}) EXPECT_EQ(shown_count(texts[0], label), 2) << label;
+  EXPECT_EQ(shown_count(texts[0], "N = 4"), 6);
+  EXPECT_FALSE(shows(texts[0], "Initial = "));
+  auto centre_cm = [&](const std::string& text) {
+    for (const auto& s : texts[0])
+      if (s.chars == text) return (s.x1 + s.x2) / 2.0 / 72.0 * 2.54;
+    return -1.0;
+  };
+  EXPECT_NEAR(centre_cm("1st nodal plane"), 6.5, 0.5);
+  EXPECT_NEAR(centre_cm("2nd nodal plane"), 14.5, 0.5);
+
+  // One-plane data: the reset lines at entry, the active-plane lines.
+  const std::size_t second = t.find(" Plane to plot index =   3\n");
+  ASSERT_NE(second, std::string::npos) << t;
+  const std::string rest = t.substr(second);
+  EXPECT_TRUE(in_order(rest, {" Plane to plot index =   3\n Number of planes =   1\n ==> Reset plot index =   1\n",
+                              " Planes to plot: ACTIVE PLANE ONLY", " ACTIVE PLANE ONLY                  \n"
+                              " 3 stereos planes,poles,slips .........100\n"}));
+  // 61 offers the active plane only and refuses 2.
+  EXPECT_TRUE(in_order(rest, {" PLANE TO PLOT:\n -----------------------------------\n"
+                              " Active fault plane only ..........1\n -----------------------------------\n",
+                              "outside", " New value =             1\n"}));
+  EXPECT_FALSE(contains(rest, "Both planes together .............2"));
+  // 35 answered no: roses, and the menu line ends in T all the same.
+  EXPECT_TRUE(in_order(rest, {" HISTOGRAM PLOT TYPE:\n -----------------------------------\n Standard histogram : T\n"
+                              " Rose               : F\n",
+                              " Rose ..................................35 T\n"}));
+  EXPECT_FALSE(contains(rest.substr(rest.find(" HISTOGRAM PLOT TYPE:")), " Standard histogram  ...................35"));
+}
+
 }  // namespace
 }  // namespace qov::e2e
