@@ -453,5 +453,33 @@ TEST_F(FaultDisplayRun, PlanesSideBySideThenOnePlaneData) {
   EXPECT_FALSE(contains(rest.substr(rest.find(" HISTOGRAM PLOT TYPE:")), " Standard histogram  ...................35"));
 }
 
+// From a command file (output level 2 off): the menu's header, closing line
+// and question only, while the lines of 53 and 54 are written; a range set
+// with 51 and 52 lasts until the answer 99.
+TEST_F(FaultDisplayRun, CommandFileAndTheRangeOfOneEntry) {
+  put("ten.txt", table("Ten faults", spread(10)));
+  put("cmd380.txt", read_table("ten.txt").substr(1) + "111\n51\n5\n52\n7\n53\n\n54\n\n99\n111\n99\n5000\n5002\n");
+  int st = -1;
+  const std::string t = run("\n5000\n5001\n\n111\n99\n9999\n", &st);
+  ASSERT_EQ(st, 0) << t;
+  const std::string head =
+      " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
+      " @ subroutine fsdisplay            v12.0 2020-10-19\n"
+      " @=================================================\n"
+      " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
+      " Enter your choice\n";
+  EXPECT_TRUE(in_order(t, {head, " New value =            51\n", head, head,
+                           " N.B. Great circles plots are inadequate\n      for large amount of data\n", head,
+                           " COLOR CODE FOR FAULT SLIP DATA\n current code =      0\n"}))
+      << t;
+  // Each entry starts from the whole set: the range 5..7 is gone at the
+  // second entry from the file and at the entry from the keyboard.
+  const std::size_t kb = t.rfind(" @ subroutine fsdisplay ");
+  ASSERT_NE(kb, std::string::npos);
+  EXPECT_TRUE(contains(t.substr(kb), " nb of data to display:     10\n")) << t.substr(kb);
+  EXPECT_TRUE(contains(t.substr(kb), " initial fault data ....................51      1\n"));
+  EXPECT_FALSE(contains(t, " nb of data to display:      3\n"));
+}
+
 }  // namespace
 }  // namespace qov::e2e
