@@ -95,6 +95,9 @@ void fsdisplaybreddin(int icmd) {
         }
         const float u = std::cos(rake), v = std::sin(rake) / c;
         xy2t(&y, &u, &v, 1);
+        // The guide keeps the half turn of the rake: in float the sine of a
+        // stored 180 degrees is slightly negative, which would send it to -180.
+        if (c > 0.0f && (y < 0.0f) != (rake < 0.0f)) y = -y;
       }
       if (d.iplotidfsd == 1) ussymnb(&a, &y, &id, 1);
       else ussymbol(&a, &y, 1);

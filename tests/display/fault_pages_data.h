@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../fault/fault_fixture.h"
+#include "axes/axes.h"
 #include "display/fault_display.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
@@ -26,8 +27,8 @@ struct Datum {
 };
 
 // Fault set of type id holding the data, ids 100 + i, frames and stored
-// angles of each plane; the display settings at their start-up values and the
-// range and columns the menu sets at its entry.
+// angles of each plane; the display settings at their start-up values, the
+// range and columns the menu sets at its entry, and box 1 reset as it does.
 inline void load(int id, const std::vector<Datum>& data) {
   int t = id;
   fstype(t, 1);
@@ -67,6 +68,9 @@ inline void load(int id, const std::vector<Datum>& data) {
   d.jidfsd = fscol(f.ividfs);
   d.i1fsd = 1;
   d.i2fsd = d.nfsd = f.nfs;
+  int ix = 0, iy = 0, b1 = 0, b2 = 0, b3 = 0, b4 = 0, clip = 0, zero = 0;
+  FText<25> label;
+  s1bx2d(ix, iy, b1, b2, b3, b4, clip, zero, label, 1, 5);
 }
 
 // The display range first..last.

@@ -118,5 +118,26 @@ TEST_F(FaultPages, EmptySetGivesEmptyFrames) {
   EXPECT_EQ(count(pages[1], "N = 0|"), 5u) << pages[1];
 }
 
+TEST_F(FaultPages, BreddinPages) {
+  fspages::load(100, one_plane({{30, 40, 20}, {210, 50, -60}, {100, 60, 45}, {300, 90, 150}, {170, 25, -100}}));
+  open("fs_breddin.ps");
+  out();
+  fsdisplaybreddin(200);
+  answers("\n");
+  newpage();
+  fsdisplayset.azsh1 = 120.0f;
+  fsdisplaybreddin(201);
+  const std::string log = out();
+  EXPECT_TRUE(contains(log, "skipped vertical plane")) << log;
+  close();
+  const auto pages = render("fs_breddin.ps", 2);
+  ASSERT_EQ(pages.size(), 2u);
+  for (const char* t : {"Strike relative to 0.00 North|", "Rake|", "N = 5|", "101|", "105|", "180|", "-180|"})
+    EXPECT_TRUE(contains(pages[0], t)) << t << " " << pages[0];
+  for (const char* t : {"Strike relative to 120.00 Nort|", "Rake Guide|", "N = 4|"})
+    EXPECT_TRUE(contains(pages[1], t)) << t << " " << pages[1];
+  EXPECT_FALSE(contains(pages[1], "104|"));
+}
+
 }  // namespace
 }  // namespace qov::pstest
