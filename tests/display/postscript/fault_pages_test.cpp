@@ -139,5 +139,29 @@ TEST_F(FaultPages, BreddinPages) {
   EXPECT_FALSE(contains(pages[1], "104|"));
 }
 
+TEST_F(FaultPages, CoordinatePages) {
+  fspages::load(313, {{{{10, 45, 30}, {200, 50, 120}}, {-72.3, 41.2, 12.5}},
+                      {{{100, 60, -30}, {330, 65, -140}}, {13.6, -8.4, 33.0}},
+                      {{{250, 30, 95}, {60, 61, 87}}, {151.1, 62.7, 402.2}}});
+  open("fs_coord.ps");
+  out();
+  fsdisplayset.icoordfsd = 3;
+  fsdisplayset.iplanefsd = 2;
+  fsdisplaycoord(400);
+  answers("\n");
+  newpage();
+  fsdisplaycoordhst(401);
+  EXPECT_FALSE(contains(out(), "ERROR"));
+  close();
+  const auto pages = render("fs_coord.ps", 2);
+  ASSERT_EQ(pages.size(), 2u);
+  for (const char* t : {"Strike|", "Dip|", "Rake|", "Z-Depth (km)|", "700|", "360|"})
+    EXPECT_TRUE(contains(pages[0], t)) << t << " " << pages[0];
+  EXPECT_EQ(count(pages[0], "101|"), 6u) << pages[0];
+  for (const char* t : {"Longitude = X|", "Latitude = Y|", "Depth = Z|"})
+    EXPECT_TRUE(contains(pages[1], t)) << t << " " << pages[1];
+  EXPECT_EQ(count(pages[1], "N = 3|"), 3u) << pages[1];
+}
+
 }  // namespace
 }  // namespace qov::pstest
