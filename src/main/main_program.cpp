@@ -7,6 +7,7 @@
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "display/fault_display.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
 #include "maps/projection/projection.h"
@@ -95,6 +96,7 @@ constexpr StartupStep kStartup[] = {
     {"fsread0", startup_call<fsread0, 5>},
     {"fsrangene", startup_call<fsrangene, 5>},
     {"fswrite0", startup_call<fswrite0, 5>},
+    {"fsdisplay", startup_call<fsdisplay, 5>},
     {"stttype", start_stress_types},
     {"sstt", startup_call<sstt, 5>},
     {"sttread0", startup_call<sttread0, 5>},
@@ -214,6 +216,7 @@ constexpr MainMenuLine kMenu[] = {
     {100, "Read data from file ..................100", read_faults, 0, nullptr, nullptr},
     {101, "Write data to file ...................101", menu_call<fswrite0>, 0, fault_type_set, nullptr},
     {110, "Full data status .....................110", fault_full_status, 0, nullptr, nullptr},
+    {111, "Display data .........................111", menu_call<fsdisplay>, 0, fault_type_set, nullptr},
     {120, "Generate random ......................120", menu_call<fsrangene>, 0, nullptr, nullptr},
     {130, "Rotate data ..........................130", rotate_bedding, 0, fault_type_150, nullptr},
     {190, "Set plot symbols .....................190", menu_call<sfs>, 2, nullptr, nullptr},
