@@ -116,4 +116,8 @@ void fsdisplaybreddin(int icmd) {
   stextalign(justif, 1);
 }
 
+void fsdbreddin(FsdPass& pass) {
+  if (!pass.refused) fsdisplaybreddin(pass.code);
+}
+
 }  // namespace qov

@@ -89,4 +89,12 @@ void fsdisplaycoordhst(int icmd) {
   }
 }
 
+void fsdcoordhst(FsdPass& pass) {
+  if (!pass.refused) fsdisplaycoordhst(pass.code);
+}
+
+void fsdcoordplot(FsdPass& pass) {
+  if (!pass.refused) fsdisplaycoord(pass.code);
+}
+
 }  // namespace qov

@@ -75,6 +75,10 @@ bool fsdpagecommand(int code);
 
 void fsdpage(FsdPass& pass);
 void fsdnets(FsdPass& pass);
+void fsdhistograms(FsdPass& pass);  // fsdisplayhst
+void fsdcoordhst(FsdPass& pass);    // fsdisplaycoordhst
+void fsdbreddin(FsdPass& pass);     // fsdisplaybreddin
+void fsdcoordplot(FsdPass& pass);   // fsdisplaycoord
 void fsdlist800(FsdPass& pass);
 void fsdlist801(FsdPass& pass);
 

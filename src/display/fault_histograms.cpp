@@ -171,4 +171,8 @@ void fsdisplayhst(int icmd) {
   }
 }
 
+void fsdhistograms(FsdPass& pass) {
+  if (!pass.refused) fsdisplayhst(pass.code);
+}
+
 }  // namespace qov

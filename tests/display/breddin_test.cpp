@@ -88,7 +88,9 @@ TEST_F(Breddin, RakeGuideAgainstItsFormula) {
     const double g = std::atan2(std::sin(q.r * kDeg) / std::cos(q.d * kDeg), std::cos(q.r * kDeg)) / kDeg;
     EXPECT_TRUE(marker_at(fsblk1.isymbfs(7), q.s, g)) << q.s << " " << g;
     // For dips below 90 the guide keeps the sign of the rake.
-    if (q.r != 0 && q.r != 180) EXPECT_EQ(g > 0, q.r > 0);
+    if (q.r != 0 && q.r != 180) {
+      EXPECT_EQ(g > 0, q.r > 0);
+    }
   }
   // Dip 60, rake 45: 63.43 degrees; horizontal planes and rakes 0, 180 keep the rake.
   EXPECT_NEAR(std::atan(std::tan(45 * kDeg) / std::cos(60 * kDeg)) / kDeg, 63.43, 0.005);
