@@ -331,10 +331,10 @@ constexpr FsdStepRow kFsdSteps[] = {
     {"checks, page and header", fsdpage},
     {"stereonets", fsdnets},
     {"beach balls", fsdbeachballs},
-    // strike, dip, rake histograms or roses; slip trend and plunge histograms or roses
-    // coordinate histograms 401
-    // Breddin diagrams 200, 201
-    // plots against a coordinate 400
+    {"strike, dip, rake, slip trend and plunge histograms or roses", fsdhistograms},
+    {"coordinate histograms", fsdcoordhst},
+    {"Breddin diagrams", fsdbreddin},
+    {"plots against a coordinate", fsdcoordplot},
     {"listing 800", fsdlist800},
     {"listing 801", fsdlist801},
 };

@@ -227,7 +227,9 @@ TEST_F(FaultDisplayRun, RangePagesAndTheParameterListing) {
     EXPECT_TRUE(shows(page, "Ten faults"));
   }
   for (const char* label : {"FAULT+SLIP", "POLES", "SLIPS"}) EXPECT_EQ(shown_count(texts[0], label), 1) << label;
-  EXPECT_EQ(shown_count(texts[0], "N = 3"), 3);
+  // Three nets and the strike, dip and rake histograms; five histograms on page 2.
+  EXPECT_EQ(shown_count(texts[0], "N = 3"), 6);
+  EXPECT_EQ(shown_count(texts[1], "N = 3"), 5);
   // The three nets stand in the left column, from the top: subplots 3, 2, 1.
   int y[3] = {0, 0, 0};
   for (const auto& s : texts[0])
