@@ -69,8 +69,8 @@ void BM_fs2stepltc1_3000_two_planes(benchmark::State& state) {
 BENCHMARK(BM_fs2stepltc1_3000_two_planes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The six nets of code 100 with both planes side by side: per plane great
-// circles with slips, poles and slips (240000 circle points in all).
-void BM_fsdisplay_100_side_by_side_3000(benchmark::State& state) {
+// circles with slips, poles and slips (240000 circle points for 3000 data).
+void BM_fsdisplay_100_side_by_side(benchmark::State& state) {
   char tmpl[] = "/tmp/qov_display_bench_XXXXXX";
   if (!benchio::enter_scratch(tmpl)) return state.SkipWithError("no work directory");
   benchio::quiet_io();
@@ -85,7 +85,7 @@ void BM_fsdisplay_100_side_by_side_3000(benchmark::State& state) {
   FsDisplaySet& s = fsdisplayset;
   s.iplanefsd = 3;
   s.i1fsd = 1;
-  s.i2fsd = s.nfsd = kMaxFs;
+  s.i2fsd = s.nfsd = static_cast<int>(state.range(0));
   benchio::open_plot("fs.ps", 16);
   for (auto _ : state) {
     FsdPass pass;
@@ -101,11 +101,12 @@ void BM_fsdisplay_100_side_by_side_3000(benchmark::State& state) {
   fio::reset_units();
 }
 
-BENCHMARK(BM_fsdisplay_100_side_by_side_3000)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Data 1..n: linear in n.
+BENCHMARK(BM_fsdisplay_100_side_by_side)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(1500)->Arg(3000);
 
-// 3000 focal mechanisms as beach balls: the menu's answer 1000, a new page
-// before each of the 149 pages after the first, then 99.
-void BM_fpsbchbll_3000(benchmark::State& state) {
+// Focal mechanisms as beach balls: the menu's answer 1000, a new page before
+// each page after the first, then 99.
+void BM_fpsbchbll(benchmark::State& state) {
   char tmpl[] = "/tmp/qov_display_bench_XXXXXX";
   if (!benchio::enter_scratch(tmpl)) return state.SkipWithError("no work directory");
   benchio::quiet_io();
@@ -128,12 +129,13 @@ void BM_fpsbchbll_3000(benchmark::State& state) {
   FText<21> l;
   fpsbchbll(&x, &x, &x, &x, &x, &x, &l, 1, 1, 32, 0, 5, 21);
   benchio::open_plot("fps_bb.ps", 32);
+  const int n = static_cast<int>(state.range(0));
   std::string answers = "1000\n0\n";
-  for (int p = 2; p <= kMaxFs / 20; ++p) answers += "0\n";
+  for (int p = 2; p <= n / 20; ++p) answers += "0\n";
   answers += "99\n";
   for (auto _ : state) {
     fio::attach_input_text(5, answers);
-    fpsbchbll(s1, d1, r1, s2, d2, r2, labels, kMaxFs, kMaxFs, 32, 1, 0, 21);
+    fpsbchbll(s1, d1, r1, s2, d2, r2, labels, kMaxFs, n, 32, 1, 0, 21);
     fio::take_output(6);
   }
   benchio::close_plot();
@@ -144,6 +146,7 @@ void BM_fpsbchbll_3000(benchmark::State& state) {
   fio::reset_units();
 }
 
-BENCHMARK(BM_fpsbchbll_3000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// n balls on n / 20 pages: linear in n.
+BENCHMARK(BM_fpsbchbll)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1500)->Arg(3000);
 
 }  // namespace
