@@ -1,5 +1,6 @@
 // Data displays: the fault stereonet plotters with their coloured and
-// multi-subplot variants, and the P, B, T axes of a fault plane.
+// multi-subplot variants, the P, B, T axes of a fault plane, the histogram
+// panels and the histogram, Breddin and coordinate pages of the fault display.
 #pragma once
 
 namespace qov {
@@ -37,5 +38,29 @@ void fs2stepltc2(int isub, int iplane, int ifsid, int itype, int icolor, int jco
 // One subplot admits type 1 only; types outside 1..3 become 1 (error frames).
 void fs2stepltc3(const int* iasubplt, int nsub, int iplane, int ifsid, int itype, int icolor, int jcolor,
                  int isubtype, int jsub, int ifirst, int ilast);
+
+// ---- histogram panels ------------------------------------------------------------
+// Histogram ihst into subplot isub, with plot type itype: 1 an X-Y chart over
+// the bins and the y extent, 2..9 a rose in the square -ymax..ymax. The
+// subplot keeps its place on the page; the plot type is stored in ihst. An
+// empty y extent (nothing retained: ymax = ymin = 0) is drawn up to ymin + 1
+// (a rose up to 1): the empty frame with its "N = 0", the stored extent kept.
+void hstpanel(int ihst, int isub, int itype);
+// The area-weighted copy ihstw of ihst0 (iwtype 1 plunge, 2 dip bands), listed
+// when `list`, drawn with ihst0 over it on the copy's y extent (given to ihst0)
+// as hstpanel draws one histogram.
+void hstpanelw(int ihstw, int ihst0, int iwtype, int isub, int itype, bool list);
+
+// ---- pages of the fault display menu (settings in fsdisplayset) ---------------------
+// Each draws, after the page header, what its commands ask and nothing for
+// other answers.
+// Strike, dip, rake and slip trend, plunge panels of 101, 110-112, 300-303.
+void fsdisplayhst(int icmd);
+// Breddin diagrams of 200 (rake) and 201 (rake guide); azsh1 in degrees.
+void fsdisplaybreddin(int icmd);
+// Strike, dip and rake against coordinate icoordfsd (400).
+void fsdisplaycoord(int icmd);
+// One X-Y histogram per coordinate (401).
+void fsdisplaycoordhst(int icmd);
 
 }  // namespace qov

@@ -7,6 +7,7 @@
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "display/fault_display.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
 #include "maps/projection/projection.h"
@@ -78,6 +79,13 @@ void start_triangle_projection(MainLocals&) {
   sfrohproj(iproj, 5);
 }
 
+// The beach-ball pages store their defaults (dummy single data).
+void start_beach_balls(MainLocals&) {
+  float a = 0.0f;
+  FText<21> label;
+  fpsbchbll(&a, &a, &a, &a, &a, &a, &label, 1, 1, 32, 0, 5, 21);
+}
+
 // Each later subsystem adds its mode-5 call after `main_locals`, in the
 // order of the subsystems.
 constexpr StartupStep kStartup[] = {
@@ -95,6 +103,7 @@ constexpr StartupStep kStartup[] = {
     {"fsread0", startup_call<fsread0, 5>},
     {"fsrangene", startup_call<fsrangene, 5>},
     {"fswrite0", startup_call<fswrite0, 5>},
+    {"fsdisplay", startup_call<fsdisplay, 5>},
     {"stttype", start_stress_types},
     {"sstt", startup_call<sstt, 5>},
     {"sttread0", startup_call<sttread0, 5>},
@@ -108,6 +117,7 @@ constexpr StartupStep kStartup[] = {
     {"sfrohproj", start_triangle_projection},
     {"sfrohrep", startup_call<sfrohrep, 9>},
     {"sfsinv4", start_inversion_setup},
+    {"fpsbchbll", start_beach_balls},
 };
 
 // ---- command routines -------------------------------------------------------
@@ -214,6 +224,7 @@ constexpr MainMenuLine kMenu[] = {
     {100, "Read data from file ..................100", read_faults, 0, nullptr, nullptr},
     {101, "Write data to file ...................101", menu_call<fswrite0>, 0, fault_type_set, nullptr},
     {110, "Full data status .....................110", fault_full_status, 0, nullptr, nullptr},
+    {111, "Display data .........................111", menu_call<fsdisplay>, 0, fault_type_set, nullptr},
     {120, "Generate random ......................120", menu_call<fsrangene>, 0, nullptr, nullptr},
     {130, "Rotate data ..........................130", rotate_bedding, 0, fault_type_150, nullptr},
     {190, "Set plot symbols .....................190", menu_call<sfs>, 2, nullptr, nullptr},

@@ -91,10 +91,11 @@ inline std::vector<Span> spans(const std::string& xml) {
       c += 4;
       const std::size_t q = xml.find("\"/>", c);
       std::string ch = xml.substr(c, q - c);
-      if (ch == "&quot;") ch = "\"";
-      else if (ch == "&amp;") ch = "&";
-      else if (ch == "&lt;") ch = "<";
-      else if (ch == "&gt;") ch = ">";
+      // One character assigned (a literal assigned trips a false -Wrestrict of GCC 12).
+      if (ch == "&quot;") ch.assign(1, '"');
+      else if (ch == "&amp;") ch.assign(1, '&');
+      else if (ch == "&lt;") ch.assign(1, '<');
+      else if (ch == "&gt;") ch.assign(1, '>');
       s.chars += ch;
     }
     out.push_back(s);
