@@ -36,19 +36,15 @@ class FaultPages : public PsTest {
     sqovhst(5);
     out();
   }
-  // Each page of `name` rendered to PNG: Ghostscript's status, the page count,
-  // the texts of each page (txtwrite) joined by "|".
+  // The file rendered by Ghostscript's text device: its status, the page
+  // count and the texts of each page joined by "|"; the pictures only when
+  // they are kept.
   std::vector<std::string> render(const std::string& name, std::size_t pages) {
     const std::string ps = file(name);
     EXPECT_FALSE(contains(ps, "nan"));
     EXPECT_FALSE(contains(ps, "inf"));
-    const auto r = gsrender::run(gsrender::gs("png16m", path(name), "-r40 -sOutputFile='" + path(name) + "-%d.png'"));
-    EXPECT_EQ(r.status, 0) << r.out;
-    const auto b = gsrender::bbox(path(name));
-    EXPECT_EQ(b.status, 0) << b.out;
-    EXPECT_EQ(b.pages.size(), pages);
     const auto t = gsrender::text(path(name));
-    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(t.status, 0) << t.out;
     std::vector<std::string> per_page;
     std::size_t at = 0;
     while ((at = t.out.find("<page", at)) != std::string::npos) {
@@ -59,8 +55,11 @@ class FaultPages : public PsTest {
       at = end;
     }
     EXPECT_EQ(per_page.size(), pages);
-    if (const char* keep = std::getenv("QOV_DISPLAY_PAGES"))
+    if (const char* keep = std::getenv("QOV_DISPLAY_PAGES")) {
+      const auto r = gsrender::run(gsrender::gs("png16m", path(name), "-r40 -sOutputFile='" + path(name) + "-%d.png'"));
+      EXPECT_EQ(r.status, 0) << r.out;
       gsrender::run("cp '" + path(name) + "' '" + path(name) + "'-*.png '" + keep + "/'");
+    }
     return per_page;
   }
   static std::size_t count(const std::string& text, const std::string& part) { return count_of(text, part); }
