@@ -47,17 +47,16 @@ void fsdisplay(int inter);
 //   fsdpage        checks of the plot commands (pass.refused), page, header
 //   fsdnets        stereonets of 100, 101, 110-112, 120-122
 //   fsdbeachballs  code 130, handed to the beach-ball pages
-//   -- strike, dip and rake histograms or roses, then slip trend and plunge
-//      histograms or roses (101, 110, 111, 112, 300-303)
-//   -- coordinate histograms (401)
-//   -- Breddin diagrams (200, 201)
-//   -- plots against a coordinate (400)
+//   fsdhistograms  strike, dip and rake histograms or roses, then slip trend
+//                  and plunge histograms or roses (101, 110-112, 300-303)
+//   fsdcoordhst    coordinate histograms (401)
+//   fsdbreddin     Breddin diagrams (200, 201)
+//   fsdcoordplot   plots against a coordinate (400)
 //   fsdlist800, fsdlist801  screen listings
-// The rows marked "--" are the places of the histogram, Breddin and
-// coordinate steps: their functions are declared below with the others and
-// their rows go at those places. A drawing step draws only when
-// pass.refused is false; it draws on the page that fsdpage began (subplot
-// 16 current and the text alignment as before, after the header).
+// A drawing step draws only when pass.refused is false; it draws on the page
+// that fsdpage began (subplot 16 current and the text alignment as before,
+// after the header). A new step is declared below and its row put at its
+// place in the table.
 struct FsdPass {
   int code = 0;          // the answer
   bool refused = false;  // a check refused the answer's drawing (its warning is written)
@@ -75,6 +74,7 @@ bool fsdpagecommand(int code);
 
 void fsdpage(FsdPass& pass);
 void fsdnets(FsdPass& pass);
+void fsdbeachballs(FsdPass& pass);
 void fsdhistograms(FsdPass& pass);  // fsdisplayhst
 void fsdcoordhst(FsdPass& pass);    // fsdisplaycoordhst
 void fsdbreddin(FsdPass& pass);     // fsdisplaybreddin

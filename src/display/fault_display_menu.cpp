@@ -330,7 +330,7 @@ constexpr SetupCommand kSetup[] = {
 constexpr FsdStepRow kFsdSteps[] = {
     {"checks, page and header", fsdpage},
     {"stereonets", fsdnets},
-    // beach balls 130
+    {"beach balls", fsdbeachballs},
     {"strike, dip, rake, slip trend and plunge histograms or roses", fsdhistograms},
     {"coordinate histograms", fsdcoordhst},
     {"Breddin diagrams", fsdbreddin},

@@ -218,4 +218,14 @@ void fsdnets(FsdPass& pass) {
     fs2stepltc1(net->isubplt[j - 1][0], iplane, s.iplotidfsd, type_of(j), s.icolorfsd, s.i1fsd, s.i2fsd);
 }
 
+void fsdbeachballs(FsdPass& pass) {
+  const FsDisplaySet& s = S();
+  const FsBlk1& f = fsblk1;
+  if (pass.code != 130 || f.lslipfs == 0 || f.nmultfs != 2 || !beach_ball_type()) return;
+  const int i1 = s.i1fsd;
+  auto column = [i1](int j) { return fsblk1.rfs.col(j) + (i1 - 1); };
+  fpsbchbll(column(s.jazi(1)), column(s.jdip(1)), column(s.jrak(1)), column(s.jazi(2)), column(s.jdip(2)),
+            column(s.jrak(2)), fsblk2.cfs.data() + (i1 - 1), kMaxFs + 1 - i1, s.nfsd, 32, 0, 0, 21);
+}
+
 }  // namespace qov

@@ -79,6 +79,13 @@ void start_triangle_projection(MainLocals&) {
   sfrohproj(iproj, 5);
 }
 
+// The beach-ball pages store their defaults (dummy single data).
+void start_beach_balls(MainLocals&) {
+  float a = 0.0f;
+  FText<21> label;
+  fpsbchbll(&a, &a, &a, &a, &a, &a, &label, 1, 1, 32, 0, 5, 21);
+}
+
 // Each later subsystem adds its mode-5 call after `main_locals`, in the
 // order of the subsystems.
 constexpr StartupStep kStartup[] = {
@@ -110,6 +117,7 @@ constexpr StartupStep kStartup[] = {
     {"sfrohproj", start_triangle_projection},
     {"sfrohrep", startup_call<sfrohrep, 9>},
     {"sfsinv4", start_inversion_setup},
+    {"fpsbchbll", start_beach_balls},
 };
 
 // ---- command routines -------------------------------------------------------

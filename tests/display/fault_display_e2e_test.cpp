@@ -83,6 +83,52 @@ class FaultDisplayRun : public ::testing::Test {
   }
 };
 
+// Page `page` of a plot file as a grey raster at 72 dpi; ink(x, y): a dark
+// pixel within 2 points of the page point (x, y) cm.
+class Raster {
+ public:
+  Raster(const std::string& file, int page) {
+    const std::string raster = file + ".pgm", pn = std::to_string(page);
+    const auto r = gsrender::run(gsrender::gs("pgmraw", file, "-r72 -dFirstPage=" + pn + " -dLastPage=" + pn +
+                                                                  " -sOutputFile='" + raster + "'"));
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::ifstream in(raster, std::ios::binary);
+    // Header: magic, width, height, maximum, each possibly after comment lines.
+    auto token = [&in]() {
+      std::string t;
+      while (in >> t) {
+        if (t[0] != '#') return t;
+        std::getline(in, t);
+      }
+      return std::string();
+    };
+    const std::string magic = token();
+    w_ = std::atoi(token().c_str());
+    h_ = std::atoi(token().c_str());
+    token();
+    in.get();
+    px_.resize(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_));
+    in.read(reinterpret_cast<char*>(px_.data()), static_cast<std::streamsize>(px_.size()));
+    if (magic != "P5" || !in) px_.clear();
+    std::remove(raster.c_str());
+    EXPECT_FALSE(px_.empty());
+  }
+  bool ink(double xcm, double ycm) const {
+    const int x0 = static_cast<int>(std::lround(xcm / 2.54 * 72)), y0 = static_cast<int>(std::lround(ycm / 2.54 * 72));
+    for (int y = y0 - 2; y <= y0 + 2; ++y)
+      for (int x = x0 - 2; x <= x0 + 2; ++x) {
+        if (px_.empty() || x < 0 || x >= w_ || y < 0 || y >= h_) continue;
+        if (px_[static_cast<std::size_t>(h_ - 1 - y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)] < 128)
+          return true;
+      }
+    return false;
+  }
+
+ private:
+  int w_ = 0, h_ = 0;
+  std::vector<unsigned char> px_;
+};
+
 bool shows(const std::vector<gsrender::Span>& page, const std::string& text) {
   for (const auto& s : page)
     if (contains(s.chars, text)) return true;
@@ -219,6 +265,222 @@ TEST_F(FaultDisplayRun, RangePagesAndTheParameterListing) {
     }
     EXPECT_EQ(lines[at + 8], " ====================");
   }
+}
+
+// Focal mechanisms: one nodal plane per line, the second computed by the reader.
+std::string read_fps(const std::string& name) { return "\n100\n100\n300\n99\n2\n1000\n" + name + "\n\n\n\n99\n"; }
+
+// 21 mechanisms: two pages of balls, 20 and 1, with their header lines;
+// the second page holds one ball, at the lower-left place.
+TEST_F(FaultDisplayRun, BeachBallPagesOfTwentyOneMechanisms) {
+  put("fps.txt", table("Mechanisms", spread(21)));
+  int st = -1;
+  const std::string t = run(read_fps("fps.txt") + "111\n130\n1000\n\n\n0\n20\n\n99\n99\n9999\n", &st);
+  ASSERT_EQ(st, 0) << t;
+  EXPECT_TRUE(in_order(t, {"@ subroutine fpsbchbll             v9.0 2020-11-07\n", " maximum nb of data =   3000\n",
+                           " current nb of data =     21\n", " angles in radians  : T\n",
+                           " plot file name: fps_bb.ps           \n", " RUN = PLOT FPS .............1000\n",
+                           " PLOTTING Page 1/2\n Data 1 -> 20\n", "IT IS SUGGESTED TO CLEAR THE PLOT",
+                           " PLOTTING Page 2/2\n Data 21 -> 21\n"}))
+      << t;
+  EXPECT_FALSE(contains(t, "WARNING")) << t;
+  ASSERT_EQ(pages("fps_bb.ps"), 2);
+  const auto texts = page_texts("fps_bb.ps");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_TRUE(shows(texts[0], "Page 1/2"));
+  EXPECT_TRUE(shows(texts[0], "Data 1 -> 20"));
+  EXPECT_TRUE(shows(texts[1], "Page 2/2"));
+  EXPECT_TRUE(shows(texts[1], "Data 21 -> 21"));
+  EXPECT_EQ(shown_count(texts[0], "North"), 20);
+  EXPECT_EQ(shown_count(texts[1], "North"), 1);
+  const Raster page1(path("fps_bb.ps"), 1), page2(path("fps_bb.ps"), 2);
+  // The centres of the balls (where the diameters cross): 4 columns of 5.
+  for (double x : {4.0, 8.5, 13.0, 17.5})
+    for (double y : {4.0, 8.5, 13.0, 17.5, 22.0}) EXPECT_TRUE(page1.ink(x, y)) << x << " " << y;
+  EXPECT_TRUE(page2.ink(4.0, 4.0));
+  EXPECT_FALSE(page2.ink(8.5, 4.0));
+  EXPECT_FALSE(page2.ink(4.0, 8.5));
+}
+
+// Seven mechanisms of a display range 2..8: data 1 to 5 up the left column,
+// 6 and 7 at the foot of the second; the scaling command answered no, before
+// and after a drawing, moves no ball.
+TEST_F(FaultDisplayRun, BeachBallsOfARangeAndTheScalingAnsweredNo) {
+  put("fps.txt", table("Mechanisms", spread(21)));
+  int st = -1;
+  const std::string t = run(read_fps("fps.txt") +
+                                "111\n51\n2\n52\n8\n130\n11\n\n1000\n\n\n11\n\n1000\n0\n20\n\n99\n99\n9999\n",
+                            &st);
+  ASSERT_EQ(st, 0) << t;
+  EXPECT_EQ(count_of(t, " SCALING FOR LOWER LEFT STEREO \n"), 2u);
+  EXPECT_EQ(count_of(t, " PLOTTING Page 1/1\n Data 1 -> 7\n"), 2u) << t;
+  ASSERT_EQ(pages("fps_bb.ps"), 2);
+  const auto texts = page_texts("fps_bb.ps");
+  ASSERT_EQ(texts.size(), 2u);
+  for (int page = 1; page <= 2; ++page) {
+    SCOPED_TRACE(page);
+    const Raster r(path("fps_bb.ps"), page);
+    // The labels are those of data 2 to 8.
+    EXPECT_EQ(shown_count(texts[static_cast<std::size_t>(page - 1)], "2"), 1);
+    EXPECT_EQ(shown_count(texts[static_cast<std::size_t>(page - 1)], "8"), 1);
+    EXPECT_EQ(shown_count(texts[static_cast<std::size_t>(page - 1)], "1"), 0);
+    for (double y : {4.0, 8.5, 13.0, 17.5, 22.0}) EXPECT_TRUE(r.ink(4.0, y)) << y;
+    EXPECT_TRUE(r.ink(8.5, 4.0));
+    EXPECT_TRUE(r.ink(8.5, 8.5));
+    EXPECT_FALSE(r.ink(8.5, 13.0));
+    EXPECT_FALSE(r.ink(13.0, 4.0));
+  }
+}
+
+// The refusals of the menu and of its plot commands: the warning's lines, and
+// the page that follows or not (a header-only page where the page command
+// stands while its drawing is refused).
+TEST_F(FaultDisplayRun, RefusalsOfThePlotCommands) {
+  struct Case {
+    const char* what;
+    std::string read, answers;
+    std::vector<std::string> lines;
+    int pages;  // of fs.ps; -1: no file
+  };
+  const std::string ten = read_table("ten.txt"), fps = read_fps("fps.txt"),
+                    planes = "\n100\n100\n400\n99\n1000\nplanes.txt\n\n\n\n99\n",
+                    dek = "\n100\n100\n313\n99\n3\n1000\ncmt_samples.dek\n99\n";
+  // After the refused answer: the pause of the warning, the device's two
+  // answers where a page is opened, leaving, quitting (closing the plot).
+  const std::string paged = "\n\n\n99\n9999\n\n", unpaged = "\n99\n9999\n";
+  const std::vector<Case> cases = {
+      {"no data type", "\n", "111\n\n9999\n",
+       {" Data name = FAULT(NONE YET)", " Data ID   =   0\n CANNOT DISPLAY THIS DATA TYPE\n ===> EXITING WITHOUT ACTION\n"},
+       -1},
+      {"side by side", fps, "111\n61\n3\n101\n" + unpaged,
+       {" BOTH PLANES SIDE BY SIDE", " Command   =    101\n Data name = FPS: FAULT PLANE SOLUTION",
+        " Data ID   =    300\n SIDE BY SIDE PLOT NOT AVALAIBLE\n WITH THIS COMMAND\n ==> SKIPPING PLOT\n"},
+       -1},
+      {"no slip", planes, "111\n112\n" + paged,
+       {" ACTIVE PLANE ONLY", " Command   =    112\n Data name = FAULT PLANE",
+        " Data ID   =    400\n NO SLIP DATA IN THIS DATA TYPE\n ==> SKIPPING PLOT\n"},
+       1},
+      {"beach balls of slip data", ten, "111\n130\n" + unpaged,
+       {" Command   =    130\n Data name = FAULT+SLIP", " Data ID   =    100\n BEACH BALL PLOT NOT POSSIBLE\n"
+        " WITH THIS DATA TYPE\n ==> SKIPPING BEACH BALL PLOT\n"},
+       -1},
+      {"no coordinate chosen", dek, "111\n400\n" + paged,
+       {" Command   =    400\n Data name = FPS+3D coord", " Data ID   =    313\n Coord to plot   =   0\n"
+        " Coord available =   3\n COORDINATE PLOT NOT POSSIBLE\n IMPROPER COORDINATE SET UP\n"
+        " NEED TO SET THE COORDINATE TO USE\n ==> SKIPPING COORDINATE PLOT\n"},
+       1},
+      {"no coordinates", ten, "111\n401\n" + paged,
+       {" Command   =    401\n", " Coord to plot   =   0\n Coord available =   0\n COORDINATE PLOT NOT POSSIBLE\n"
+        " WITH THIS DATA TYPE\n ==> SKIPPING COORDINATE PLOT\n"},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put("ten.txt", table("Ten faults", spread(10)));
+    put("fps.txt", table("Mechanisms", spread(3)));
+    put("planes.txt", " 'Planes'\n 'strike'\t'dip'\n 10\t20\n 100\t50\n 200\t80\n");
+    gsrender::run("cp '" QOV_TEST_DATA "/cmt_samples.dek' '" + dir + "/'");
+    gsrender::run("rm -f '" + dir + "'/*.ps");
+    int st = -1;
+    const std::string t = run(c.read + c.answers, &st);
+    ASSERT_EQ(st, 0) << t;
+    std::vector<std::string> frame = {"///          subroutine     fsdisplay          ///"};
+    frame.insert(frame.end(), c.lines.begin(), c.lines.end());
+    EXPECT_TRUE(in_order(t, frame)) << t;
+    EXPECT_EQ(count_of(t, "subroutine     fsdisplay"), 1u) << t;
+    EXPECT_FALSE(contains(t, "fps_bb.ps"));
+    if (c.pages < 0) {
+      EXPECT_NE(::access(path("fs.ps").c_str(), F_OK), 0);
+      continue;
+    }
+    ASSERT_EQ(pages("fs.ps"), c.pages);
+    const auto texts = page_texts("fs.ps");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(shows(texts[0], "Number of plotted data = "));
+    EXPECT_FALSE(shows(texts[0], "North"));
+  }
+}
+
+// Both planes side by side on focal mechanisms: the menu's plot lines, six
+// nets and the two plane names; then one-plane data: the planes setting
+// falls back to the active plane, and the set-up commands 61 and 35.
+TEST_F(FaultDisplayRun, PlanesSideBySideThenOnePlaneData) {
+  put("fps.txt", table("Mechanisms", spread(4)));
+  put("ten.txt", table("Ten faults", spread(10)));
+  int st = -1;
+  const std::string t = run(read_fps("fps.txt") + "111\n61\n3\n100\n\n\n99\n100\n100\n100\n99\n1\n1000\nten.txt\n\n\n\n99\n" +
+                                "111\n61\n2\n\n1\n35\n0\n99\n9999\n\n",
+                            &st);
+  ASSERT_EQ(st, 0) << t;
+  const std::string side_lines =
+      " BOTH PLANES SIDE BY SIDE           \n"
+      " 6 stereos 2X(planes,poles,slip) ......100\n"
+      " FPS beach balls ......................130\n"
+      " 6 histograms 2X(strike,dip,rake) .....300\n"
+      " 4 histograms 2X(slip trend,plunge) ...301\n"
+      " -------------------------------------------\n"
+      " SCREEN LISTINGS\n";
+  EXPECT_TRUE(in_order(t, {" Both planes together .............2\n Both planes side by side..........3\n", side_lines}))
+      << t;
+  ASSERT_EQ(pages("fs.ps"), 1);
+  const auto texts = page_texts("fs.ps");
+  ASSERT_EQ(texts.size(), 1u);
+  for (const char* label : {"FAULT+SLIP", "POLES", "SLIPS"}) EXPECT_EQ(shown_count(texts[0], label), 2) << label;
+  EXPECT_EQ(shown_count(texts[0], "N = 4"), 6);
+  EXPECT_FALSE(shows(texts[0], "Initial = "));
+  auto centre_cm = [&](const std::string& text) {
+    for (const auto& s : texts[0])
+      if (s.chars == text) return (s.x1 + s.x2) / 2.0 / 72.0 * 2.54;
+    return -1.0;
+  };
+  EXPECT_NEAR(centre_cm("1st nodal plane"), 6.5, 0.5);
+  EXPECT_NEAR(centre_cm("2nd nodal plane"), 14.5, 0.5);
+
+  // One-plane data: the reset lines at entry, the active-plane lines.
+  const std::size_t second = t.find(" Plane to plot index =   3\n");
+  ASSERT_NE(second, std::string::npos) << t;
+  const std::string rest = t.substr(second);
+  EXPECT_TRUE(in_order(rest, {" Plane to plot index =   3\n Number of planes =   1\n ==> Reset plot index =   1\n",
+                              " Planes to plot: ACTIVE PLANE ONLY", " ACTIVE PLANE ONLY                  \n"
+                              " 3 stereos planes,poles,slips .........100\n"}));
+  // 61 offers the active plane only and refuses 2.
+  EXPECT_TRUE(in_order(rest, {" PLANE TO PLOT:\n -----------------------------------\n"
+                              " Active fault plane only ..........1\n -----------------------------------\n",
+                              "outside", " New value =             1\n"}));
+  EXPECT_FALSE(contains(rest, "Both planes together .............2"));
+  // 35 answered no: roses, and the menu line ends in T all the same.
+  EXPECT_TRUE(in_order(rest, {" HISTOGRAM PLOT TYPE:\n -----------------------------------\n Standard histogram : T\n"
+                              " Rose               : F\n",
+                              " Rose ..................................35 T\n"}));
+  EXPECT_FALSE(contains(rest.substr(rest.find(" HISTOGRAM PLOT TYPE:")), " Standard histogram  ...................35"));
+}
+
+// From a command file (output level 2 off): the menu's header, closing line
+// and question only, while the lines of 53 and 54 are written; a range set
+// with 51 and 52 lasts until the answer 99.
+TEST_F(FaultDisplayRun, CommandFileAndTheRangeOfOneEntry) {
+  put("ten.txt", table("Ten faults", spread(10)));
+  put("cmd380.txt", read_table("ten.txt").substr(1) + "111\n51\n5\n52\n7\n53\n\n54\n\n99\n111\n99\n5000\n5002\n");
+  int st = -1;
+  const std::string t = run("\n5000\n5001\n\n111\n99\n9999\n", &st);
+  ASSERT_EQ(st, 0) << t;
+  const std::string head =
+      " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
+      " @ subroutine fsdisplay            v12.0 2020-10-19\n"
+      " @=================================================\n"
+      " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
+      " Enter your choice\n";
+  EXPECT_TRUE(in_order(t, {head, " New value =            51\n", head, head,
+                           " N.B. Great circles plots are inadequate\n      for large amount of data\n", head,
+                           " COLOR CODE FOR FAULT SLIP DATA\n current code =      0\n"}))
+      << t;
+  // Each entry starts from the whole set: the range 5..7 is gone at the
+  // second entry from the file and at the entry from the keyboard.
+  const std::size_t kb = t.rfind(" @ subroutine fsdisplay ");
+  ASSERT_NE(kb, std::string::npos);
+  EXPECT_TRUE(contains(t.substr(kb), " nb of data to display:     10\n")) << t.substr(kb);
+  EXPECT_TRUE(contains(t.substr(kb), " initial fault data ....................51      1\n"));
+  EXPECT_FALSE(contains(t, " nb of data to display:      3\n"));
 }
 
 }  // namespace
