@@ -37,16 +37,6 @@ void axis_labels(int icmd) {
   s1bx2ax(ix, iy, 1, 1);
 }
 
-// The subplot's window: the bounds of its two axes on its own frame.
-void window() {
-  float x0 = 0, y0 = 0, xl = 0, yl = 0, a = 0, b = 0, c = 0, d = 0;
-  int iso = 0;
-  sus2cm3(x0, y0, xl, yl, a, b, c, d, iso, 3);
-  g1axbd(a, b, kXAxis);
-  g1axbd(c, d, kYAxis);
-  sus2cm3(x0, y0, xl, yl, a, b, c, d, iso, 1);
-}
-
 void skipped_lines(int id) {
   fio::write(iocom.iunstdout, "(3(1x,a))", {"skipped vertical plane"});
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"fault plane id =", id});
@@ -62,7 +52,7 @@ void fsdisplaybreddin(int icmd) {
   int k = kSub;
   ssubplot(k, 1);
   axis_labels(icmd);
-  window();
+  saxeswindow(kXAxis, kYAxis);
   d1bx2d(1);
   int saved = 0;
   ssymboltype(saved, 3);

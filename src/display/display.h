@@ -51,6 +51,10 @@ void hstpanel(int ihst, int isub, int itype);
 // as hstpanel draws one histogram.
 void hstpanelw(int ihstw, int ihst0, int iwtype, int isub, int itype, bool list);
 
+// The current subplot's user window from the bounds of axes ixaxis (x) and
+// iyaxis (y), on the subplot's own frame and equal-scales flag.
+void saxeswindow(int ixaxis, int iyaxis);
+
 // ---- pages of the fault display menu (settings in fsdisplayset) ---------------------
 // Each draws, after the page header, what its commands ask and nothing for
 // other answers.

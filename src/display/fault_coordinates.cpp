@@ -21,8 +21,11 @@ constexpr AnglePanel kPanels[3] = {{15, 10, "Strike"}, {14, 11, "Dip"}, {13, 12,
 // x axis of coordinate k: 13 longitude or X, 14 latitude or Y, 15 depth or Z.
 constexpr int kFirstXAxis = 12;
 
-// The subplot's window: the bounds of the box's axes on its own frame.
-void window(int ixaxis, int iyaxis) {
+int coordinate_column(int k) { return fscol(fsblk1.ivccfs(k)); }
+
+}  // namespace
+
+void saxeswindow(int ixaxis, int iyaxis) {
   float x0 = 0, y0 = 0, xl = 0, yl = 0, a = 0, b = 0, c = 0, d = 0;
   int iso = 0;
   sus2cm3(x0, y0, xl, yl, a, b, c, d, iso, 3);
@@ -30,10 +33,6 @@ void window(int ixaxis, int iyaxis) {
   g1axbd(c, d, iyaxis);
   sus2cm3(x0, y0, xl, yl, a, b, c, d, iso, 1);
 }
-
-int coordinate_column(int k) { return fscol(fsblk1.ivccfs(k)); }
-
-}  // namespace
 
 void fsdisplaycoord(int icmd) {
   const FsDisplaySet& d = fsdisplayset;
@@ -61,7 +60,7 @@ void fsdisplaycoord(int icmd) {
     ssubplot(k, 1);
     int ix = ixaxis, iy = panel.iyaxis;
     s1bx2ax(ix, iy, 1, 1);
-    window(ixaxis, panel.iyaxis);
+    saxeswindow(ixaxis, panel.iyaxis);
     d1bx2d(1);
     if (d.nfsd < 1) continue;
     for (int p = first; p <= last; ++p) {

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "display_fixture.h"
-#include "fault_pages_data.h"
-#include "plot/plot.h"
+#include "fault_pages_fixture.h"
 
 namespace qov::displaytest {
 namespace {
@@ -18,23 +16,13 @@ namespace {
 using plottest::contains;
 using plottest::count_of;
 
-class Breddin : public DisplayTest {
+using fspages::one_plane;
+
+class Breddin : public FaultPagesTest {
  protected:
-  void SetUp() override {
-    DisplayTest::SetUp();
-    sqovaxis(5);
-    out();
-    recdev::clear();
-  }
-  // A marker of type itype at (x, y) degrees of subplot 21 was drawn.
+  // A marker of type itype at (x, y) degrees of subplot 21.
   static bool marker_at(int itype, double xdeg, double ydeg) {
-    const auto m = marker_calls(itype, static_cast<float>(xdeg * kDeg), static_cast<float>(ydeg * kDeg));
-    return find_marker(recdev::calls(), m) >= 0;
-  }
-  static std::vector<fspages::Datum> one_plane(const std::vector<fspages::Plane>& p) {
-    std::vector<fspages::Datum> out;
-    for (const auto& q : p) out.push_back({{q}, {}});
-    return out;
+    return marker_in(21, itype, static_cast<float>(xdeg * kDeg), static_cast<float>(ydeg * kDeg));
   }
 };
 

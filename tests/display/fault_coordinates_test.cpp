@@ -8,10 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "display_fixture.h"
-#include "fault_pages_data.h"
-#include "histogram/histogram.h"
-#include "plot/plot.h"
+#include "fault_pages_fixture.h"
 
 namespace qov::displaytest {
 namespace {
@@ -27,31 +24,11 @@ const std::vector<fspages::Datum> kSites = {
     {{{320, 80, 170}, {52, 80, 10}}, {-3.2, -44.9, 657.8}},
 };
 
-class FaultCoordinates : public DisplayTest {
+class FaultCoordinates : public FaultPagesTest {
  protected:
-  void SetUp() override {
-    DisplayTest::SetUp();
-    sqovaxis(5);
-    blkhst8 = BlkHst8{};
-    qovhisblk = QovHisBlk{};
-    sqovhst(5);
-    out();
-    recdev::clear();
-  }
+  // The symbol of every point of the plot at (x, angle in degrees) of subplot isub.
   static bool marker_in(int isub, float x, double ydeg) {
-    int k = isub;
-    ssubplot(k, 1);
-    const auto m = marker_calls(fsblk1.isymbfs(7), x, static_cast<float>(ydeg * kDeg));
-    return find_marker(recdev::calls(), m) >= 0;
-  }
-  static std::vector<float> window(int isub) {
-    return {plt1blk.usextr(1, isub), plt1blk.usextr(2, isub), plt1blk.usextr(3, isub), plt1blk.usextr(4, isub)};
-  }
-  static std::set<int> drawn_subplots() {
-    std::set<int> s;
-    for (const auto& c : recdev::calls())
-      if (c.op == Op::Line || c.op == Op::Polygon) s.insert(c.isub);
-    return s;
+    return FaultPagesTest::marker_in(isub, fsblk1.isymbfs(7), x, static_cast<float>(ydeg * kDeg));
   }
 };
 

@@ -11,10 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "display_fixture.h"
-#include "fault_pages_data.h"
-#include "histogram/histogram.h"
-#include "plot/plot.h"
+#include "fault_pages_fixture.h"
 
 namespace qov::displaytest {
 namespace {
@@ -25,17 +22,8 @@ using fspages::counts;
 using fspages::Datum;
 using fspages::stored_counts;
 
-// Ten single-plane data; no angle, slip trend or plunge lies within 0.05
-// degree of a bin bound of 5 degrees.
-const std::vector<fspages::Plane> kTen = {{12, 33, -87},   {47, 62, 101},  {133, 18, -12}, {201, 71, 158},
-                                          {244, 44, 63},   {288, 86, -141}, {318, 27, -33}, {352, 53, 17},
-                                          {76, 79, -172},  {167, 38, 128}};
-
-std::vector<Datum> one_plane(const std::vector<fspages::Plane>& planes) {
-  std::vector<Datum> out;
-  for (const auto& p : planes) out.push_back({{p}, {}});
-  return out;
-}
+using fspages::kTen;
+using fspages::one_plane;
 
 // The auxiliary plane of a plane (degrees): its normal is the slip made
 // downward, its slip the normal with the same sign; strike, dip and rake
@@ -53,28 +41,8 @@ fspages::Plane auxiliary(const fspages::Plane& q) {
   return {s / kDeg, d / kDeg, r / kDeg};
 }
 
-class FaultHistograms : public DisplayTest {
+class FaultHistograms : public FaultPagesTest {
  protected:
-  void SetUp() override {
-    DisplayTest::SetUp();
-    sqovaxis(5);
-    blkhst8 = BlkHst8{};
-    qovhisblk = QovHisBlk{};
-    sqovhst(5);
-    out();
-    recdev::clear();
-  }
-  static int hst(int slot) { return qovhisblk.ihstnum(slot); }
-  // The subplots in which lines or polygons were drawn.
-  static std::set<int> drawn_subplots() {
-    std::set<int> s;
-    for (const auto& c : recdev::calls())
-      if (c.op == Op::Line || c.op == Op::Polygon) s.insert(c.isub);
-    return s;
-  }
-  static std::vector<float> window(int isub) {
-    return {plt1blk.usextr(1, isub), plt1blk.usextr(2, isub), plt1blk.usextr(3, isub), plt1blk.usextr(4, isub)};
-  }
   static float largest(int ihst) {
     const auto c = stored_counts(ihst);
     return static_cast<float>(*std::max_element(c.begin(), c.end()));

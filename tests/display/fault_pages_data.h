@@ -26,6 +26,19 @@ struct Datum {
   std::vector<double> cc;
 };
 
+// Ten single-plane data; no angle, slip trend or plunge lies within 0.05
+// degree of a bin bound of 5 degrees.
+inline const std::vector<Plane> kTen = {{12, 33, -87},  {47, 62, 101},   {133, 18, -12}, {201, 71, 158},
+                                        {244, 44, 63},  {288, 86, -141}, {318, 27, -33}, {352, 53, 17},
+                                        {76, 79, -172}, {167, 38, 128}};
+
+// One datum of one plane per plane, without coordinates.
+inline std::vector<Datum> one_plane(const std::vector<Plane>& planes) {
+  std::vector<Datum> out;
+  for (const Plane& p : planes) out.push_back({{p}, {}});
+  return out;
+}
+
 // Fault set of type id holding the data, ids 100 + i, frames and stored
 // angles of each plane; the display settings at their start-up values, the
 // range and columns the menu sets at its entry, and box 1 reset as it does.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,17 +20,8 @@
 namespace qov::pstest {
 namespace {
 
-using fspages::Datum;
-
-const std::vector<fspages::Plane> kTen = {{12, 33, -87},  {47, 62, 101},   {133, 18, -12}, {201, 71, 158},
-                                          {244, 44, 63},  {288, 86, -141}, {318, 27, -33}, {352, 53, 17},
-                                          {76, 79, -172}, {167, 38, 128}};
-
-std::vector<Datum> one_plane(const std::vector<fspages::Plane>& planes) {
-  std::vector<Datum> out;
-  for (const auto& p : planes) out.push_back({{p}, {}});
-  return out;
-}
+using fspages::kTen;
+using fspages::one_plane;
 
 class FaultPages : public PsTest {
  protected:
@@ -44,19 +36,15 @@ class FaultPages : public PsTest {
     sqovhst(5);
     out();
   }
-  // Each page of `name` rendered to PNG: Ghostscript's status, the page count,
-  // the texts of each page (txtwrite) joined by "|".
+  // The file rendered by Ghostscript's text device: its status, the page
+  // count and the texts of each page joined by "|"; the pictures only when
+  // they are kept.
   std::vector<std::string> render(const std::string& name, std::size_t pages) {
     const std::string ps = file(name);
     EXPECT_FALSE(contains(ps, "nan"));
     EXPECT_FALSE(contains(ps, "inf"));
-    const auto r = gsrender::run(gsrender::gs("png16m", path(name), "-r40 -sOutputFile='" + path(name) + "-%d.png'"));
-    EXPECT_EQ(r.status, 0) << r.out;
-    const auto b = gsrender::bbox(path(name));
-    EXPECT_EQ(b.status, 0) << b.out;
-    EXPECT_EQ(b.pages.size(), pages);
     const auto t = gsrender::text(path(name));
-    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(t.status, 0) << t.out;
     std::vector<std::string> per_page;
     std::size_t at = 0;
     while ((at = t.out.find("<page", at)) != std::string::npos) {
@@ -67,31 +55,49 @@ class FaultPages : public PsTest {
       at = end;
     }
     EXPECT_EQ(per_page.size(), pages);
-    if (const char* keep = std::getenv("QOV_DISPLAY_PAGES"))
+    if (const char* keep = std::getenv("QOV_DISPLAY_PAGES")) {
+      const auto r = gsrender::run(gsrender::gs("png16m", path(name), "-r40 -sOutputFile='" + path(name) + "-%d.png'"));
+      EXPECT_EQ(r.status, 0) << r.out;
       gsrender::run("cp '" + path(name) + "' '" + path(name) + "'-*.png '" + keep + "/'");
+    }
     return per_page;
   }
   static std::size_t count(const std::string& text, const std::string& part) { return count_of(text, part); }
+  // Each drawing on its own page of the plot file `name`, the transcript of
+  // the drawings into log; the pages rendered.
+  std::vector<std::string> draw(const std::string& name, const std::vector<std::function<void()>>& drawings,
+                                std::string& log) {
+    open(name);
+    out();
+    for (std::size_t k = 0; k < drawings.size(); ++k) {
+      if (k > 0) {
+        answers("\n");
+        newpage();
+      }
+      drawings[k]();
+    }
+    log = out();
+    close();
+    return render(name, drawings.size());
+  }
 };
 
 TEST_F(FaultPages, HistogramRoseAndCompensatedPages) {
   fspages::load(100, one_plane(kTen));
-  open("fs_hst.ps");
-  out();
-  fsdisplayhst(302);
-  answers("\n");
-  newpage();
-  fsdisplayset.lhstfsd = false;
-  fsdisplayhst(302);
-  answers("\n");
-  newpage();
-  fsdisplayset.lhstfsd = true;
-  fsdisplayset.lhstcompfsd = true;
-  fsdisplayhst(300);
-  const std::string log = out();
+  std::string log;
+  const auto pages = draw("fs_hst.ps",
+                          {[] { fsdisplayhst(302); },
+                           [] {
+                             fsdisplayset.lhstfsd = false;
+                             fsdisplayhst(302);
+                           },
+                           [] {
+                             fsdisplayset.lhstfsd = true;
+                             fsdisplayset.lhstcompfsd = true;
+                             fsdisplayhst(300);
+                           }},
+                          log);
   EXPECT_FALSE(contains(log, "ERROR")) << log;
-  close();
-  const auto pages = render("fs_hst.ps", 3);
   ASSERT_EQ(pages.size(), 3u);
   EXPECT_EQ(count(pages[0], "N = 10|"), 5u) << pages[0];
   for (const char* label : {"Strike|", "Dip|", "Rake|", "Trend|", "Plunge|"})
@@ -102,17 +108,15 @@ TEST_F(FaultPages, HistogramRoseAndCompensatedPages) {
 
 TEST_F(FaultPages, EmptySetGivesEmptyFrames) {
   fspages::load(100, {});
-  open("fs_empty.ps");
-  out();
-  fsdisplayhst(302);
-  answers("\n");
-  newpage();
-  fsdisplayset.lhstfsd = false;
-  fsdisplayhst(302);
-  const std::string log = out();
+  std::string log;
+  const auto pages = draw("fs_empty.ps",
+                          {[] { fsdisplayhst(302); },
+                           [] {
+                             fsdisplayset.lhstfsd = false;
+                             fsdisplayhst(302);
+                           }},
+                          log);
   EXPECT_FALSE(contains(log, "ZERO SIZE")) << log;
-  close();
-  const auto pages = render("fs_empty.ps", 2);
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(count(pages[0], "N = 0|"), 5u) << pages[0];
   EXPECT_EQ(count(pages[1], "N = 0|"), 5u) << pages[1];
@@ -120,17 +124,15 @@ TEST_F(FaultPages, EmptySetGivesEmptyFrames) {
 
 TEST_F(FaultPages, BreddinPages) {
   fspages::load(100, one_plane({{30, 40, 20}, {210, 50, -60}, {100, 60, 45}, {300, 90, 150}, {170, 25, -100}}));
-  open("fs_breddin.ps");
-  out();
-  fsdisplaybreddin(200);
-  answers("\n");
-  newpage();
-  fsdisplayset.azsh1 = 120.0f;
-  fsdisplaybreddin(201);
-  const std::string log = out();
+  std::string log;
+  const auto pages = draw("fs_breddin.ps",
+                          {[] { fsdisplaybreddin(200); },
+                           [] {
+                             fsdisplayset.azsh1 = 120.0f;
+                             fsdisplaybreddin(201);
+                           }},
+                          log);
   EXPECT_TRUE(contains(log, "skipped vertical plane")) << log;
-  close();
-  const auto pages = render("fs_breddin.ps", 2);
   ASSERT_EQ(pages.size(), 2u);
   for (const char* t : {"Strike relative to 0.00 North|", "Rake|", "N = 5|", "101|", "105|", "180|", "-180|"})
     EXPECT_TRUE(contains(pages[0], t)) << t << " " << pages[0];
@@ -143,17 +145,12 @@ TEST_F(FaultPages, CoordinatePages) {
   fspages::load(313, {{{{10, 45, 30}, {200, 50, 120}}, {-72.3, 41.2, 12.5}},
                       {{{100, 60, -30}, {330, 65, -140}}, {13.6, -8.4, 33.0}},
                       {{{250, 30, 95}, {60, 61, 87}}, {151.1, 62.7, 402.2}}});
-  open("fs_coord.ps");
-  out();
   fsdisplayset.icoordfsd = 3;
   fsdisplayset.iplanefsd = 2;
-  fsdisplaycoord(400);
-  answers("\n");
-  newpage();
-  fsdisplaycoordhst(401);
-  EXPECT_FALSE(contains(out(), "ERROR"));
-  close();
-  const auto pages = render("fs_coord.ps", 2);
+  std::string log;
+  const auto pages =
+      draw("fs_coord.ps", {[] { fsdisplaycoord(400); }, [] { fsdisplaycoordhst(401); }}, log);
+  EXPECT_FALSE(contains(log, "ERROR")) << log;
   ASSERT_EQ(pages.size(), 2u);
   for (const char* t : {"Strike|", "Dip|", "Rake|", "Z-Depth (km)|", "700|", "360|"})
     EXPECT_TRUE(contains(pages[0], t)) << t << " " << pages[0];
