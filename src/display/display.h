@@ -39,3 +39,12 @@ void fs2stepltc3(const int* iasubplt, int nsub, int iplane, int ifsid, int itype
                  int isubtype, int jsub, int ifirst, int ilast);
 
 }  // namespace qov
+
+namespace qov {
+
+// ---- stress tensor display menu (main menu 211) ------------------------------
+// Modes 4 and 5 store the defaults (start-up); every other mode runs the menu
+// until 99. Its settings and page blocks: display/stress_display.h.
+void sttdisplay(int inter);
+
+}  // namespace qov
