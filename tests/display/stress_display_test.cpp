@@ -50,7 +50,9 @@ TEST_F(StressNets, AxesAtTheirNetPointsWithTheirHemisphereSymbols) {
           const int symbol = sttblk1.isymbstt(2 * k - 2 + p.flag);
           EXPECT_GE(find_marker(rec, marker_calls(symbol, static_cast<float>(p.x), static_cast<float>(p.y))), 0)
               << "S" << k << " of tensor " << i << " flag " << p.flag;
-          if (c.code == 102 && k == 3) EXPECT_EQ(sttblk1.istt(i, 4), p.flag) << i;
+          if (c.code == 102 && k == 3) {
+            EXPECT_EQ(sttblk1.istt(i, 4), p.flag) << i;
+          }
         }
       }
       EXPECT_TRUE(plottest::contains(drawn_texts(), "|S2|")) << drawn_texts();
@@ -219,6 +221,27 @@ TEST_F(StressHistograms, PanelsTypesAndSharedScales) {
     for (const auto& call : recdev::calls())
       if ((call.op == Op::Line || call.op == Op::Polygon) && call.isub != 16) used.insert(call.isub);
     EXPECT_EQ(used, (std::set<int>{7, 8, 9, 10, 11, 12}));
+    // Axis Sk in row k: its azimuth label in the left column (k + 6), its
+    // plunge label once per plunge panel, twice where weighted and raw are
+    // superposed (left column for 210 and 215, right for 201 and 206).
+    for (int k = 1; k <= 3; ++k) {
+      const std::string n = std::to_string(k);
+      int az_left = 0, pl_left = 0, pl_right = 0, az_other = 0;
+      for (const auto& call : recdev::of(Op::Text)) {
+        std::string text = call.text;
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        if (text == "Azimuth S" + n) (call.isub == k + 6 ? az_left : az_other) += 1;
+        if (text == "Plunge S" + n) {
+          if (call.isub == k + 6) ++pl_left;
+          else if (call.isub == k + 9) ++pl_right;
+        }
+      }
+      const bool weighted_left = c.code == 210 || c.code == 215;
+      EXPECT_EQ(az_left, c.taz != 0 ? 1 : 0) << k;
+      EXPECT_EQ(az_other, 0) << k;
+      EXPECT_EQ(pl_left, weighted_left ? 2 : 0) << k;
+      EXPECT_EQ(pl_right, c.tw != 0 && !weighted_left ? 2 : 1) << k;
+    }
     // The largest raw count of S3's plunges, counted here.
     int counts[19] = {};
     for (const Tensor& t : ts) {
@@ -235,6 +258,21 @@ TEST_F(StressHistograms, PanelsTypesAndSharedScales) {
       EXPECT_EQ(blkhst8.ymaxhst0(hpl), static_cast<float>(rawmax));
     }
   }
+}
+
+// With the list switch on, each plotted histogram is written: 210 lists the
+// raw and weighted plunges of every axis, not the azimuths; 200 the
+// azimuths and plunges.
+TEST_F(StressHistograms, ListSwitchWritesThePlottedHistograms) {
+  load(200, kFew);
+  const std::string t210 = menu("33\ny\n210\n0\n99\n");
+  EXPECT_EQ(plottest::count_of(t210, " N PLUNGE WEIGHTED"), 3u);
+  EXPECT_EQ(plottest::count_of(t210, " N STANDARD (NO WEIGHTING)"), 3u);
+  const std::string t200 = menu("200\n0\n99\n");
+  EXPECT_EQ(plottest::count_of(t200, " N PLUNGE WEIGHTED"), 0u);
+  EXPECT_EQ(plottest::count_of(t200, " N STANDARD (NO WEIGHTING)"), 6u);
+  const std::string t101 = menu("33\nn\n101\n0\n99\n");
+  EXPECT_EQ(plottest::count_of(t101, " N STANDARD (NO WEIGHTING)"), 0u);  // the r0 histogram is never listed
 }
 
 // Uniformly random principal frames: the plunge-weighted histogram of S3 is
