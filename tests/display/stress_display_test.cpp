@@ -275,6 +275,42 @@ TEST_F(StressHistograms, ListSwitchWritesThePlottedHistograms) {
   EXPECT_EQ(plottest::count_of(t101, " N STANDARD (NO WEIGHTING)"), 0u);  // the r0 histogram is never listed
 }
 
+// A histogram that retains nothing (its x axis narrowed away from the data)
+// is drawn as an empty frame of y maximum 1 with "N = 0": the r0 histogram
+// of 101, the plunge and weighted plunge panels of 201, the coordinate
+// histogram of 230.
+TEST_F(StressHistograms, EmptyPanelsTakeAYMaximumOfOne) {
+  struct Case {
+    int code, slot, isub;  // the panel checked: histogram slot, subplot
+  };
+  for (const Case c : {Case{101, 4, 9}, Case{201, 10, 12}, Case{230, 7, 15}}) {
+    SCOPED_TRACE(c.code);
+    load(c.code == 230 ? 203 : 200, kFew);
+    sqovhst(5);
+    int h = qovhisblk.ihstnum(c.slot == 10 ? 2 : c.slot);
+    float xmin = 0, xmax = 0;
+    int nbin = 0, nxtic = 0, nxlab = 0;
+    FText<25> label;
+    shstxbin2(xmin, xmax, nbin, nxtic, nxlab, label, h, 3);
+    if (c.code == 101) xmin = 2.0f, xmax = 3.0f;          // r0 lies in 0..1
+    if (c.code == 201) xmin = 60.0f, xmax = 90.0f;        // the plunges of S3 lie below 59
+    if (c.code == 230) xmin = 500.0f, xmax = 860.0f;      // the longitudes are 0
+    shstxbin2(xmin, xmax, nbin, nxtic, nxlab, label, h, 1);
+    out();
+    recdev::clear();
+    menu("66\n0\n" + std::to_string(c.code) + "\n0\n99\n");
+    const int hc = qovhisblk.ihstnum(c.slot);
+    EXPECT_EQ(blkhst8.ntothst0(hc), 0);
+    EXPECT_EQ(blkhst8.ymaxhst0(hc), 1.0f);
+    EXPECT_EQ(plt1blk.usextr(4, c.isub), 1.0f);
+    bool n0 = false;
+    for (const auto& call : recdev::of(Op::Text)) n0 = n0 || (call.isub == c.isub && call.text.rfind("N = 0", 0) == 0);
+    if (c.slot != 10) {
+      EXPECT_TRUE(n0) << drawn_texts();
+    }
+  }
+}
+
 // Uniformly random principal frames: the plunge-weighted histogram of S3 is
 // flat within a chi-square test (variance w_j times the flat mean in bin j),
 // the raw one is not; the plunge bands of the weights cover the hemisphere.
