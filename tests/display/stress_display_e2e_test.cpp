@@ -123,6 +123,12 @@ TEST_F(SttDisplayRun, SummaryHistogramAndTrianglePages) {
   const std::string t =
       run("\n" + read_table(200, "t21.txt") + kShv + "211\n100\n" + kOpen + "201\n0\n700\n0\n20\n\n99\n9999\n", &st);
   ASSERT_EQ(st, 0) << t.substr(t.size() > 3000 ? t.size() - 3000 : 0);
+  // Start-up after the horizontal stress, with the regime frame; the main
+  // menu line once a stress type is loaded.
+  EXPECT_TRUE(in_order(t, {" INITIALIZING S1,2,3 -> SH,h,v\n", " INITIALIZING STRESS DATA DISPLAY\n",
+                           " INITIALIZING TECTONIC REGIMER FRAME PARAMETERS\n", " INITIALIZING FAULT x TENSOR"}));
+  EXPECT_TRUE(in_order(t, {" Full data status .....................210\n Display data .........................211\n"
+                           " Compute Sh Sv ........................230\n"}));
   EXPECT_TRUE(in_order(t, {" New value =           100\n", " plotting data\n", " New value =           201\n",
                            " New value =           700\n", " plotting data\n"}));
   // The only error frame: the plot settings file of a first plot is missing.
@@ -239,6 +245,7 @@ TEST_F(SttDisplayRun, RefusalsAndHeaderOnlyPages) {
     EXPECT_TRUE(in_order(t, c.expected)) << t;
     if (c.pages == 0) {
       EXPECT_FALSE(contains(t, "initial tensor to display"));
+      EXPECT_FALSE(contains(t, "Display data .........................211"));  // hidden, still reached
       continue;
     }
     ASSERT_EQ(page_count("stt.ps"), c.pages);
