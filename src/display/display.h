@@ -68,3 +68,12 @@ void fsdisplaycoord(int icmd);
 void fsdisplaycoordhst(int icmd);
 
 }  // namespace qov
+
+namespace qov {
+
+// ---- stress tensor display menu (main menu 211) ------------------------------
+// Modes 4 and 5 store the defaults (start-up); every other mode runs the menu
+// until 99. Its settings and page blocks: display/stress_display.h.
+void sttdisplay(int inter);
+
+}  // namespace qov

@@ -7,6 +7,7 @@
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "display/display.h"
 #include "display/fault_display.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
@@ -109,6 +110,7 @@ constexpr StartupStep kStartup[] = {
     {"sttread0", startup_call<sttread0, 5>},
     {"sttwrite0", startup_call<sttwrite0, 5>},
     {"stt2shv", startup_call<stt2shv, 5>},
+    {"sttdisplay", startup_call<sttdisplay, 5>},
     {"sfsxstt", startup_call<sfsxstt, 5>},
     {"srepmohr", [](MainLocals& m) { mohr_setup(m, 5); }},
     {"sqovhst", startup_call<sqovhst, 5>},
@@ -233,6 +235,7 @@ constexpr MainMenuLine kMenu[] = {
     {200, "Read data from file ..................200", menu_call<sttread0>, 0, nullptr, nullptr},
     {201, "Write data to file ...................201", menu_call<sttwrite0>, 0, stress_type_set, nullptr},
     {210, "Full data status .....................210", stress_full_status, 0, nullptr, nullptr},
+    {211, "Display data .........................211", menu_call<sttdisplay>, 0, stress_type_set, nullptr},
     {230, "Compute Sh Sv ........................230", menu_call<stt2shv>, 0, stress_type_set, nullptr},
     {290, "Set plot symbols .....................290", menu_call<sstt>, 2, nullptr, nullptr},
     {0, kRule43, nullptr, 0, nullptr, nullptr},
