@@ -1,0 +1,94 @@
+// Optimal stress (255) and optimal planes (155) in the real program: the
+// transcript of a computation, the tables written afterwards, the result
+// pages rendered by Ghostscript, the refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../main/qov_run.h"
+#include "../plot/gs_render.h"
+
+namespace qov::searchtest {
+namespace {
+
+using e2e::QovRun;
+using e2e::run_qov;
+using e2e::ScratchDir;
+
+bool has(const std::string& t, const std::string& part) { return t.find(part) != std::string::npos; }
+
+// A fault table of strike, dip and rake in F, read by main menu 100.
+e2e::QovFile fault_file(const std::string& rows) { return {"F", " 'faults'\n 'strike'\t'dip'\t'rake'\n" + rows}; }
+const std::string kReadF = "\n100\n1000\nF\n\n\n\n99\n";
+
+// The fields of the data rows of a TAB table written by the program.
+std::vector<std::vector<std::string>> rows_of(const std::string& path, std::vector<std::string>& names) {
+  const std::vector<std::string> ls = e2e::lines_of(e2e::file_text(path));
+  std::vector<std::vector<std::string>> rows;
+  if (ls.size() < 2) return rows;
+  for (const std::string& n : e2e::split_tabs(ls[1].substr(1))) names.push_back(n.substr(1, n.size() - 2));
+  for (std::size_t k = 2; k < ls.size(); ++k) rows.push_back(e2e::split_tabs(ls[k].substr(1)));
+  return rows;
+}
+std::string field(const std::vector<std::string>& names, const std::vector<std::string>& row, const std::string& n) {
+  for (std::size_t c = 0; c < names.size() && c < row.size(); ++c)
+    if (names[c] == n) return row[c];
+  return "<none>";
+}
+
+// Every text is shown on the rendered pages of the file.
+::testing::AssertionResult shows(const std::string& ps, std::initializer_list<const char*> texts) {
+  std::string all;
+  for (const gsrender::Span& s : gsrender::spans(gsrender::text(ps).out)) all += s.chars + "\n";
+  for (const char* t : texts)
+    if (!has(all, t)) return ::testing::AssertionFailure() << "no \"" << t << "\" in\n" << all;
+  return ::testing::AssertionSuccess();
+}
+
+TEST(OptimalStressRun, HorizontalDatumGivesItsTensorAndNames) {
+  ScratchDir dir;
+  const std::string table = dir("opt.txt");
+  const QovRun run = run_qov(kReadF + "255\n14\n0\n100\n99\n201\n1\n1000\n" + table + "\n\n99\n9999\n",
+                             {{fault_file(" 30\t0\t0\n")}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(has(t, " OPTIMAL STRESS COMPUTED\n -------------------------------------------\n"
+                     " NB OF TENSORS SAVED  :      1\n new tensor file name : F_Sopt_p1\n"
+                     " new tensor file title: Sopt_p1_F\n"))
+      << t;
+  EXPECT_TRUE(has(t, " Optimal stress .......................255\n"));
+  std::vector<std::string> names;
+  const auto rows = rows_of(table, names);
+  ASSERT_EQ(rows.size(), 1u) << e2e::file_text(table);
+  EXPECT_EQ(field(names, rows[0], "theta"), " 120.000");
+  EXPECT_EQ(field(names, rows[0], "phi"), "  60.482");
+  EXPECT_EQ(field(names, rows[0], "psi"), "   0.000");
+  EXPECT_EQ(field(names, rows[0], "r0"), "   0.500");
+  EXPECT_EQ(field(names, rows[0], "S1.plunge"), "  29.518");
+  EXPECT_EQ(field(names, rows[0], "label"), "'Sopt<-fs.1'");
+}
+
+TEST(OptimalStressRun, RefusalsAndTheResultPage) {
+  // Without fault data: the warning (it pauses), the menu line hidden.
+  QovRun run = run_qov("\n255\n\n9999\n");
+  ASSERT_EQ(run.status, 0) << run.masked;
+  EXPECT_TRUE(has(run.masked, " Data name = FAULT(NONE YET)          \n Data ID   =    0\n INCORRECT DATA TYPE\n"
+                              " NEED FAULT + SLIP DATA\n ===> EXITING WITHOUT ACTION\n"))
+      << run.masked;
+  EXPECT_FALSE(has(run.masked, "Optimal stress ......"));
+
+  // The result page: the plot opened with no name of its own (the name is
+  // asked), one page, closed from the main menu.
+  ScratchDir dir;
+  const std::string ps = dir("p255.ps");
+  run = run_qov(kReadF + "255\n100\n\n" + ps + "\n99\n20\n\n9999\n", {{fault_file(" 30\t0\t0\n 120\t60\t-90\n")}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  EXPECT_TRUE(has(run.masked, " Enter PostScript plot file name\n or return for default value\n Default =  \n"));
+  const gsrender::Boxes b = gsrender::bbox(ps);
+  EXPECT_EQ(b.status, 0) << b.out;
+  EXPECT_EQ(b.pages.size(), 1u) << b.out;
+  EXPECT_TRUE(shows(ps, {"FAULT+SLIP", "POLES", "SLIPS", "F_Sopt_p1", "Sopt_p1_F", "N = 2", "S1", "S2", "S3"}));
+}
+
+}  // namespace
+}  // namespace qov::searchtest
