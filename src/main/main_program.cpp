@@ -108,6 +108,7 @@ constexpr StartupStep kStartup[] = {
     {"sprojll2", start_map_projection},
     {"sfrohproj", start_triangle_projection},
     {"sfrohrep", startup_call<sfrohrep, 9>},
+    {"stt2cps", startup_call<stt2cps, 5>},
     {"fs2steff", startup_call<fs2steff, 5>},
     {"sfsinv4", start_inversion_setup},
 };
@@ -143,6 +144,7 @@ void stress_full_status(MainLocals&, int mode) {
 }
 bool stress_type_set() { return sttblk1.idtypstt(sttblk1.itypstt) != 0; }
 bool fault_slip() { return fsblk1.lslipfs != 0; }
+bool stress_axes() { return sttblk1.laxstt != 0; }
 
 void stereo_projection(MainLocals&, int mode) {
   int iproj = 0;
@@ -219,6 +221,7 @@ constexpr MainMenuLine kMenu[] = {
     {110, "Full data status .....................110", fault_full_status, 0, nullptr, nullptr},
     {120, "Generate random ......................120", menu_call<fsrangene>, 0, nullptr, nullptr},
     {130, "Rotate data ..........................130", rotate_bedding, 0, fault_type_150, nullptr},
+    {155, "Optimal plane ........................155", menu_call<stt2cps>, 0, stress_axes, nullptr},
     {190, "Set plot symbols .....................190", menu_call<sfs>, 2, nullptr, nullptr},
     {0, "", nullptr, 0, nullptr, show_stress_status},
     {0, kRule41, nullptr, 0, nullptr, nullptr},

@@ -92,3 +92,49 @@ TEST(OptimalStressRun, RefusalsAndTheResultPage) {
 
 }  // namespace
 }  // namespace qov::searchtest
+
+namespace qov::searchtest {
+namespace {
+
+TEST(OptimalPlanesRun, NodalPlanesOfThePbtTensorGiveTheDatumBack) {
+  ScratchDir dir;
+  const std::string table = dir("cps.txt");
+  const QovRun run = run_qov(kReadF + "255\n14\n0\n110\n99\n155\n14\n0\n110\n99\n101\n1\n1000\n" + table + "\n\n99\n9999\n",
+                             {{fault_file(" 0\t45\t90\n")}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(has(t, " new tensor file name : F_PBT_p1\n new tensor file title: PBT_p1_F\n")) << t;
+  EXPECT_TRUE(has(t, " Optimal plane ........................155\n"));
+  EXPECT_TRUE(has(t, " Computing: EQ = QG*ES\n"));
+  EXPECT_TRUE(has(t, " CONJUGATE PLANES COMPUTED\n -------------------------------------------\n"
+                     " NB OF FAULT & SLIP DATA SAVED :      1\n"
+                     " new fault+slip data file name : None_Generated\n"
+                     " new fault+slip data title: Nodal_plane_from_F_PBT_p1\n"));
+  std::vector<std::string> names;
+  const auto rows = rows_of(table, names);
+  ASSERT_EQ(rows.size(), 1u) << e2e::file_text(table);
+  const std::vector<std::string> want = {"   0.0", "  45.0", "  90.0", " 180.0", "  45.0", "  90.0"};
+  for (std::size_t k = 0; k < want.size(); ++k) EXPECT_EQ(rows[0][k], want[k]) << names[k];
+  EXPECT_EQ(rows[0].back(), "'NP<-PBT.1'");
+}
+
+TEST(OptimalPlanesRun, RefusalAndTheResultPage) {
+  QovRun run = run_qov("\n155\n\n9999\n");
+  ASSERT_EQ(run.status, 0) << run.masked;
+  EXPECT_TRUE(has(run.masked, " INCORRECT DATA TYPE\n NEED STRESS AXIS DATA\n ===> EXITING WITHOUT ACTION\n"))
+      << run.masked;
+  EXPECT_FALSE(has(run.masked, "Optimal plane ......"));
+
+  ScratchDir dir;
+  const std::string ps = dir("p155.ps");
+  run = run_qov(kReadF + "255\n14\n0\n100\n99\n155\n100\n\n" + ps + "\n99\n20\n\n9999\n",
+                {{fault_file(" 30\t50\t10\n 200\t70\t-120\n 90\t20\t80\n")}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const gsrender::Boxes b = gsrender::bbox(ps);
+  EXPECT_EQ(b.status, 0) << b.out;
+  EXPECT_EQ(b.pages.size(), 1u) << b.out;
+  EXPECT_TRUE(shows(ps, {"CPS: CONJUGATE PLANES+SLI", "None_Generated", "Conjugate_from_F_Sopt_p1", "N = 3"}));
+}
+
+}  // namespace
+}  // namespace qov::searchtest

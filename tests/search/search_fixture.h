@@ -104,6 +104,7 @@ class SearchTest : public ::testing::Test {
     int g = 0, p = 0, t = 0;
     sfsinv4(pct, g, p, t, 6, 5);
     fs2steff(5);
+    stt2cps(5);
     output();
   }
   void TearDown() override { fio::reset_units(); }
