@@ -111,6 +111,7 @@ constexpr StartupStep kStartup[] = {
     {"stt2cps", startup_call<stt2cps, 5>},
     {"fs2steff", startup_call<fs2steff, 5>},
     {"sfsinv4", start_inversion_setup},
+    {"sttoptim", startup_call<sttoptim, 5>},
 };
 
 // ---- command routines -------------------------------------------------------
@@ -145,6 +146,7 @@ void stress_full_status(MainLocals&, int mode) {
 bool stress_type_set() { return sttblk1.idtypstt(sttblk1.itypstt) != 0; }
 bool fault_slip() { return fsblk1.lslipfs != 0; }
 bool stress_axes() { return sttblk1.laxstt != 0; }
+bool slip_and_ratio() { return fsblk1.lslipfs != 0 && sttblk1.lr0stt != 0; }
 
 void stereo_projection(MainLocals&, int mode) {
   int iproj = 0;
@@ -230,6 +232,7 @@ constexpr MainMenuLine kMenu[] = {
     {210, "Full data status .....................210", stress_full_status, 0, nullptr, nullptr},
     {230, "Compute Sh Sv ........................230", menu_call<stt2shv>, 0, stress_type_set, nullptr},
     {255, "Optimal stress .......................255", menu_call<fs2steff>, 0, fault_slip, nullptr},
+    {260, "Optimize tensors .....................260", menu_call<sttoptim>, 0, slip_and_ratio, nullptr},
     {290, "Set plot symbols .....................290", menu_call<sstt>, 2, nullptr, nullptr},
     {0, kRule43, nullptr, 0, nullptr, nullptr},
     {5000, "Use command file ....................5000", command_files, 0, nullptr, nullptr},

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
@@ -75,6 +76,35 @@ inline M3 stored_fault(int i, int p) {
   return e;
 }
 
+// The principal frame S1, S2, S3 of Euler angles in degrees (order 2-3-1:
+// the third, first and second columns of Rz(theta) Rx(phi) Rz(psi)).
+inline M3 euler_frame(double th, double ph, double ps) {
+  const double t = th * kD2R, p = ph * kD2R, q = ps * kD2R;
+  const auto col = [&](const V3& v) {  // Rz(t) Rx(p) Rz(q) v
+    const V3 a{std::cos(q) * v[0] - std::sin(q) * v[1], std::sin(q) * v[0] + std::cos(q) * v[1], v[2]};
+    const V3 b{a[0], std::cos(p) * a[1] - std::sin(p) * a[2], std::sin(p) * a[1] + std::cos(p) * a[2]};
+    return V3{std::cos(t) * b[0] - std::sin(t) * b[1], std::sin(t) * b[0] + std::cos(t) * b[1], b[2]};
+  };
+  return {col({0, 0, 1}), col({1, 0, 0}), col({0, 1, 0})};
+}
+
+// Strike, dip, rake (degrees) of n planes of pseudo-random strike and dip,
+// each slipping along the shear stress that the reduced tensor resolves on it.
+inline std::vector<std::array<double, 3>> slipping_faults(const M3& s, double r0, int n) {
+  const auto t = reduced(s, r0);
+  std::vector<std::array<double, 3>> out;
+  for (int i = 0; i < n; ++i) {
+    const double strike = std::fmod(37.0 * i + 11.0, 360.0), dip = 10.0 + std::fmod(23.0 * i, 70.0);
+    const double sr = strike * kD2R, dr = dip * kD2R;
+    const V3 st{std::cos(sr), std::sin(sr), 0}, dd{-std::cos(dr) * std::sin(sr), std::cos(dr) * std::cos(sr), std::sin(dr)};
+    const V3 nn{std::sin(sr) * std::sin(dr), -std::cos(sr) * std::sin(dr), std::cos(dr)};
+    const V3 tr = apply(t, nn);
+    const V3 sh = plus(tr, scaled(nn, -dot(tr, nn)));
+    out.push_back({strike, dip, std::atan2(-dot(sh, dd), dot(sh, st)) / kD2R});
+  }
+  return out;
+}
+
 class SearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -105,6 +135,8 @@ class SearchTest : public ::testing::Test {
     sfsinv4(pct, g, p, t, 6, 5);
     fs2steff(5);
     stt2cps(5);
+    sttoptim(5);
+    sqovaxis(5);
     output();
   }
   void TearDown() override { fio::reset_units(); }
