@@ -94,8 +94,37 @@ void ask_last(const RoutineIdent& who, int& i2, int i1, int n, std::string_view 
   inintegvindef(i2, question, i2, i1, n, ier);
 }
 
-template <int N>
-void plot_handling(int code, int iplot, FText<N>& plotfile) {
+std::string number(int v) {
+  FText<9> t;
+  int nchar = 0;
+  intg2char(t, nchar, 9, v);
+  return stripped(t.sv());
+}
+
+std::string stripped(std::string_view text) {
+  int f = 0, l = 0;
+  textlen(f, l, text);
+  return l >= f && text.substr(static_cast<std::size_t>(f - 1), 1) != " "
+             ? std::string(text.substr(static_cast<std::size_t>(f - 1), static_cast<std::size_t>(l - f + 1)))
+             : std::string();
+}
+
+void refuse_type(const RoutineIdent& who, std::string_view name, int id, std::string_view idformat,
+                 std::string_view need) {
+  who.warning();
+  fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name =", name});
+  fio::write(iocom.iunstdout, idformat, {"Data ID   =", id});
+  line("INCORRECT DATA TYPE");
+  line(need);
+  line("===> EXITING WITHOUT ACTION");
+  warningtail00();
+}
+
+namespace {
+
+// Step 4 of a menu pass: 20 closes the plot; 100..110 with iplot = 1 pages
+// the open plot or opens it; 10 opens it.
+void plot_handling(int code, int iplot, FText<50>& plotfile) {
   if (code == 20) {
     plend();
     return;
@@ -107,14 +136,40 @@ void plot_handling(int code, int iplot, FText<N>& plotfile) {
     plinit(plotfile, 2);
   }
 }
-template void plot_handling<50>(int, int, FText<50>&);
+
+}  // namespace
+
+void stay(const Menu& m) {
+  float height = 0;
+  stextsize(height, 3);
+  float half = 0.5f;
+  stextsize(half, 1);
+  srepstereo0(5);
+  for (;;) {
+    m.who.head();
+    if (iocom.lwito(2)) {
+      menulines::write(m.lines);
+      menutail();
+    }
+    int code = 0, ier = 0;
+    ininteg1(code, "your choice", ier);
+    m.command(code);
+    plot_handling(code, m.iplot, m.plotfile);
+    if (code == 99) break;
+    if (code != 100 && code != 110) continue;
+    m.compute(code);
+    if (m.iplot == 1) m.page(code);
+  }
+  stextsize(height, 1);
+}
 
 void result_page(const Page& p) {
   const SttBlk1& sb = sttblk1;
   const SttBlk2& st = sttblk2;
   int isub = 16;
   ssubplot(isub, 1);
-  int justif = 0, j = 0;
+  int justif = 0;
+  int j = 0;
   stextalign(justif, 3);
   j = -2;
   stextalign(j, 1);

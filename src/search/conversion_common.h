@@ -2,9 +2,12 @@
 // questions, the data range questions, the plot handling and the result page.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "diagrams/routine_ident.h"
+#include "search/menu_lines.h"
 #include "platform/checked_array.h"
 #include "platform/ftext.h"
 
@@ -28,10 +31,28 @@ void ask_friction_coefficient(const RoutineIdent& who, Friction f);
 void ask_first(const RoutineIdent& who, int& i1, int i2, int n, std::string_view question, std::string_view what);
 void ask_last(const RoutineIdent& who, int& i2, int i1, int n, std::string_view question, std::string_view what);
 
-// Step 4 of a menu pass: 20 closes the plot; 100..110 with iplot = 1 pages
-// the open plot or opens it; 10 opens it.
-template <int N>
-void plot_handling(int code, int iplot, FText<N>& plotfile);
+// An integer written left-justified without blanks (room for 9 characters).
+std::string number(int v);
+// A text without its leading and trailing blanks ("" for a blank text).
+std::string stripped(std::string_view text);
+
+// The refusal of a menu whose data are missing: the data type's name and
+// id (written with idformat), "INCORRECT DATA TYPE", what is needed.
+void refuse_type(const RoutineIdent& who, std::string_view name, int id, std::string_view idformat,
+                 std::string_view need);
+
+// One stay in a conversion menu: the text height at 0.5 cm and the stereonet
+// frame reset, then the menu passes until 99, the height given back.
+struct Menu {
+  const RoutineIdent& who;
+  std::span<const menulines::Line> lines;
+  void (*command)(int code);            // the set-up commands
+  int& iplot;                           // 1: the result page after 100 and 110
+  FText<50>& plotfile;
+  void (*compute)(int code);            // commands 100 and 110
+  void (*page)(int code);               // their result page
+};
+void stay(const Menu& m);
 
 // The result page of a conversion: the run information and both data sets
 // at the top, the fault data fs1..fs2 as slips on great circles, poles and

@@ -8,6 +8,7 @@
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
+#include "search/conversion_common.h"
 #include "search/search.h"
 #include "stress/stress.h"
 
@@ -18,13 +19,6 @@ namespace {
 constexpr std::string_view kName = "stt2cps    ", kVers = " 2.0", kDate = "2020-11-08";
 
 void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
-
-std::string number(int v) {
-  FText<9> t;
-  int nchar = 0;
-  intg2char(t, nchar, 9, v);
-  return std::string(trimmed(t.sv()));
-}
 
 }  // namespace
 
@@ -63,13 +57,9 @@ void stt2cpscomp(int icmd, int i1, int i2) {
     for (int k = 1; k <= fb.nmultfs; ++k) mnpxmpq(&fb.egfs(1, 1, w, k), &sb.sgstt(1, 1, q), m.col(k), 3, 3, 3);
     const int id = sb.istt(q, jsttid);
     fb.ifs(w, jid) = id;
-    ft.cfs(w) = (conj ? "Cj<-st." : "NP<-PBT.") + number(id);
+    ft.cfs(w) = (conj ? "Cj<-st." : "NP<-PBT.") + conv::number(id);
   }
-  int f = 0, l = 0;
-  textlen(f, l, sttblk2.filstt.sv());
-  const std::string_view fil = sttblk2.filstt.sv();
-  ft.titfs = (conj ? "Conjugate_from_" : "Nodal_plane_from_") +
-             (l >= f ? std::string(fil.substr(f - 1, l - f + 1)) : std::string());
+  ft.titfs = (conj ? "Conjugate_from_" : "Nodal_plane_from_") + conv::stripped(sttblk2.filstt.sv());
 
   line(conj ? "Computing: EG -> Strike, dip, rake" : "Computing: EQ -> Strike, dip, rake");
   line("Normalizing:");

@@ -139,24 +139,11 @@ void command(int code) {
   }
 }
 
-void menu_loop() {
-  Stt2CpsPar& p = stt2cpspar;
-  for (;;) {
-    kWho.head();
-    if (iocom.lwito(2)) {
-      menulines::write(kMenu);
-      menutail();
-    }
-    int code = 0, ier = 0;
-    ininteg1(code, "your choice", ier);
-    command(code);
-    conv::plot_handling(code, p.iplotcps, p.plotfilcps);
-    if (code == 99) return;
-    if (code != 100 && code != 110) continue;
-    stt2cpscomp(code, i1cps, i2cps);
-    if (p.iplotcps != 1) continue;
-    conv::result_page({code, p.iplotidcps, p.iplotidsttcps, 1, fsblk1.nfs, i1cps, i2cps, ncps, p.isubplt, p.plotnam});
-  }
+void compute(int code) { stt2cpscomp(code, i1cps, i2cps); }
+
+void page(int code) {
+  const Stt2CpsPar& p = stt2cpspar;
+  conv::result_page({code, p.iplotidcps, p.iplotidsttcps, 1, fsblk1.nfs, i1cps, i2cps, ncps, p.isubplt, p.plotnam});
 }
 
 }  // namespace
@@ -170,26 +157,14 @@ void stt2cps(int inter) {
   }
   const SttBlk1& s = sttblk1;
   if (s.laxstt == 0) {
-    kWho.warning();
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name =", sttblk2.typsttnam(s.itypstt).sv()});
-    fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"Data ID   =", s.idtypstt(s.itypstt)});
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"INCORRECT DATA TYPE"});
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"NEED STRESS AXIS DATA"});
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"===> EXITING WITHOUT ACTION"});
-    warningtail00();
-    ssubexitinfo(kWho.name, kWho.vers, kWho.date);
-    return;
+    conv::refuse_type(kWho, sttblk2.typsttnam(s.itypstt).sv(), s.idtypstt(s.itypstt), "(1x,a,1x,i6)",
+                      "NEED STRESS AXIS DATA");
+  } else {
+    i1cps = 1;
+    i2cps = s.nstt;
+    ncps = s.nstt;
+    conv::stay({kWho, kMenu, command, stt2cpspar.iplotcps, stt2cpspar.plotfilcps, compute, page});
   }
-  i1cps = 1;
-  i2cps = s.nstt;
-  ncps = s.nstt;
-  float height = 0;
-  stextsize(height, 3);
-  float half = 0.5f;
-  stextsize(half, 1);
-  srepstereo0(5);
-  menu_loop();
-  stextsize(height, 1);
   ssubexitinfo(kWho.name, kWho.vers, kWho.date);
 }
 

@@ -9,6 +9,7 @@
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
+#include "search/conversion_common.h"
 #include "search/search.h"
 #include "stress/stress.h"
 
@@ -19,14 +20,6 @@ namespace {
 constexpr std::string_view kName = "fs2steff   ", kVers = " 6.0", kDate = "2020-11-08";
 
 void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
-
-// An integer written left-justified without blanks (room for 9 characters).
-std::string number(int v) {
-  FText<9> t;
-  int nchar = 0;
-  intg2char(t, nchar, 9, v);
-  return std::string(trimmed(t.sv()));
-}
 
 }  // namespace
 
@@ -56,7 +49,7 @@ void fs2steffcomp(int icmd, int i1, int i2) {
     sb.rstt(it, jftm) = kFtmNotComputed;
     const int id = fb.ifs(q, jfsid);
     sb.istt(it, jid) = id;
-    st.cstt(it, jlab) = (opt ? "Sopt<-fs." : "PBT<-fs.") + number(id);
+    st.cstt(it, jlab) = (opt ? "Sopt<-fs." : "PBT<-fs.") + conv::number(id);
   }
   float* th = sb.rstt.col(jthe);
   float* ph = sb.rstt.col(jphi);
@@ -83,13 +76,10 @@ void fs2steffcomp(int icmd, int i1, int i2) {
 
   // The names: prefix, plane number, "_", the fault file name (cut so that
   // the file name keeps within 80 characters).
-  const std::string plane = number(fb.iactfs);
+  const std::string plane = conv::number(fb.iactfs);
   const int mlen = static_cast<int>(plane.size());
-  int f = 0, l = 0;
-  textlen(f, l, fsblk2.filfs.sv());
-  const std::string_view fil = fsblk2.filfs.sv();
-  const std::string whole = l >= f ? std::string(fil.substr(f - 1, l - f + 1)) : std::string();
-  const std::string cut = whole.substr(0, static_cast<std::size_t>(std::max(0, std::min(l, f - mlen + 72) - f + 1)));
+  const std::string whole = conv::stripped(fsblk2.filfs.sv());
+  const std::string cut = whole.substr(0, static_cast<std::size_t>(73 - mlen));
   st.titstt = (opt ? "Sopt_p" : "PBT_p") + plane + "_" + whole;
   st.filstt = cut + (opt ? "_Sopt_p" : "_PBT_p") + plane;
   sb.nstt = n;

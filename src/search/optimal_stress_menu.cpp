@@ -142,25 +142,12 @@ void command(int code) {
   }
 }
 
-void menu_loop() {
-  Fs2SteffPar& p = fs2steffpar;
-  for (;;) {
-    kWho.head();
-    if (iocom.lwito(2)) {
-      menulines::write(kMenu);
-      menutail();
-    }
-    int code = 0, ier = 0;
-    ininteg1(code, "your choice", ier);
-    command(code);
-    conv::plot_handling(code, p.iplotsteff, p.plotfilsteff);
-    if (code == 99) return;
-    if (code != 100 && code != 110) continue;
-    fs2steffcomp(code, i1steff, i2steff);
-    if (p.iplotsteff != 1) continue;
-    conv::result_page({code, p.iplotidsteff, p.iplotidsttsteff, i1steff, i2steff, 1, sttblk1.nstt,
-                       sttblk1.nstt, p.isubplt, p.plotnam});
-  }
+void compute(int code) { fs2steffcomp(code, i1steff, i2steff); }
+
+void page(int code) {
+  const Fs2SteffPar& p = fs2steffpar;
+  conv::result_page({code, p.iplotidsteff, p.iplotidsttsteff, i1steff, i2steff, 1, sttblk1.nstt, sttblk1.nstt,
+                     p.isubplt, p.plotnam});
 }
 
 }  // namespace
@@ -174,26 +161,14 @@ void fs2steff(int inter) {
   }
   const FsBlk1& f = fsblk1;
   if (f.lslipfs == 0) {
-    kWho.warning();
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name =", fsblk2.typfsnam(f.itypfs).sv()});
-    fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Data ID   =", f.idtypfs(f.itypfs)});
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"INCORRECT DATA TYPE"});
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"NEED FAULT + SLIP DATA"});
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"===> EXITING WITHOUT ACTION"});
-    warningtail00();
-    ssubexitinfo(kWho.name, kWho.vers, kWho.date);
-    return;
+    conv::refuse_type(kWho, fsblk2.typfsnam(f.itypfs).sv(), f.idtypfs(f.itypfs), "(1x,a,1x,i4)",
+                      "NEED FAULT + SLIP DATA");
+  } else {
+    i1steff = 1;
+    i2steff = f.nfs;
+    nsteff = f.nfs;
+    conv::stay({kWho, kMenu, command, fs2steffpar.iplotsteff, fs2steffpar.plotfilsteff, compute, page});
   }
-  i1steff = 1;
-  i2steff = f.nfs;
-  nsteff = f.nfs;
-  float height = 0;
-  stextsize(height, 3);
-  float half = 0.5f;
-  stextsize(half, 1);
-  srepstereo0(5);
-  menu_loop();
-  stextsize(height, 1);
   ssubexitinfo(kWho.name, kWho.vers, kWho.date);
 }
 

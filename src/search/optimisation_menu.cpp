@@ -12,6 +12,7 @@
 #include "platform/fortio.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
+#include "search/conversion_common.h"
 #include "search/menu_lines.h"
 #include "search/search.h"
 #include "stress/stress.h"
@@ -116,13 +117,7 @@ bool data_checks() {
   const SttBlk1& s = sttblk1;
   const std::string_view fname = fsblk2.typfsnam(f.itypfs).sv(), sname = sttblk2.typsttnam(s.itypstt).sv();
   if (f.lslipfs == 0) {
-    kWho.warning();
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name =", fname});
-    line("Data ID   =", f.idtypfs(f.itypfs));
-    line("INCORRECT DATA TYPE");
-    line("NEED FAULT + SLIP DATA");
-    line("===> EXITING WITHOUT ACTION");
-    warningtail00();
+    conv::refuse_type(kWho, fname, f.idtypfs(f.itypfs), "(1x,a,1x,i4)", "NEED FAULT + SLIP DATA");
     return false;
   }
   if (f.nmultfs > 1) {

@@ -102,7 +102,11 @@ void new_row(int k, int best, int j, int icmd, std::string_view title) {
   FText<4> num;
   int nchar = 0;
   intg2char(num, nchar, 4, j);
-  sttblk2.cstt(k, w.jlab) = "#" + std::string(trimmed(num.sv())) + " " + std::string(FText<25>(title).trimmed());
+  std::string label = "#";
+  label += trimmed(num.sv());
+  label += ' ';
+  label += FText<25>(title).trimmed();
+  sttblk2.cstt(k, w.jlab) = label;
   for (int q = 1; q <= b.nccstt; ++q) {
     const int c = b.jsttacol(b.ivccstt(q));
     b.rstt(k, c) = b.rstt(j, c);

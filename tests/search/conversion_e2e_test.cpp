@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include "../main/qov_run.h"
-#include "../plot/gs_render.h"
+#include "search_e2e.h"
 
 namespace qov::searchtest {
 namespace {
@@ -14,8 +13,6 @@ namespace {
 using e2e::QovRun;
 using e2e::run_qov;
 using e2e::ScratchDir;
-
-bool has(const std::string& t, const std::string& part) { return t.find(part) != std::string::npos; }
 
 // A fault table of strike, dip and rake in F, read by main menu 100.
 e2e::QovFile fault_file(const std::string& rows) { return {"F", " 'faults'\n 'strike'\t'dip'\t'rake'\n" + rows}; }
@@ -34,15 +31,6 @@ std::string field(const std::vector<std::string>& names, const std::vector<std::
   for (std::size_t c = 0; c < names.size() && c < row.size(); ++c)
     if (names[c] == n) return row[c];
   return "<none>";
-}
-
-// Every text is shown on the rendered pages of the file.
-::testing::AssertionResult shows(const std::string& ps, std::initializer_list<const char*> texts) {
-  std::string all;
-  for (const gsrender::Span& s : gsrender::spans(gsrender::text(ps).out)) all += s.chars + "\n";
-  for (const char* t : texts)
-    if (!has(all, t)) return ::testing::AssertionFailure() << "no \"" << t << "\" in\n" << all;
-  return ::testing::AssertionSuccess();
 }
 
 TEST(OptimalStressRun, HorizontalDatumGivesItsTensorAndNames) {
@@ -84,9 +72,7 @@ TEST(OptimalStressRun, RefusalsAndTheResultPage) {
   run = run_qov(kReadF + "255\n100\n\n" + ps + "\n99\n20\n\n9999\n", {{fault_file(" 30\t0\t0\n 120\t60\t-90\n")}});
   ASSERT_EQ(run.status, 0) << run.masked;
   EXPECT_TRUE(has(run.masked, " Enter PostScript plot file name\n or return for default value\n Default =  \n"));
-  const gsrender::Boxes b = gsrender::bbox(ps);
-  EXPECT_EQ(b.status, 0) << b.out;
-  EXPECT_EQ(b.pages.size(), 1u) << b.out;
+  EXPECT_EQ(rendered_pages(ps), 1);
   EXPECT_TRUE(shows(ps, {"FAULT+SLIP", "POLES", "SLIPS", "F_Sopt_p1", "Sopt_p1_F", "N = 2", "S1", "S2", "S3"}));
 }
 
@@ -130,9 +116,7 @@ TEST(OptimalPlanesRun, RefusalAndTheResultPage) {
   run = run_qov(kReadF + "255\n14\n0\n100\n99\n155\n100\n\n" + ps + "\n99\n20\n\n9999\n",
                 {{fault_file(" 30\t50\t10\n 200\t70\t-120\n 90\t20\t80\n")}});
   ASSERT_EQ(run.status, 0) << run.masked;
-  const gsrender::Boxes b = gsrender::bbox(ps);
-  EXPECT_EQ(b.status, 0) << b.out;
-  EXPECT_EQ(b.pages.size(), 1u) << b.out;
+  EXPECT_EQ(rendered_pages(ps), 1);
   EXPECT_TRUE(shows(ps, {"CPS: CONJUGATE PLANES+SLI", "None_Generated", "Conjugate_from_F_Sopt_p1", "N = 3"}));
 }
 

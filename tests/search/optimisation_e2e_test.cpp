@@ -3,8 +3,7 @@
 // one page per tensor without superposition, the refusals.
 #include <cstdio>
 
-#include "../main/qov_run.h"
-#include "../plot/gs_render.h"
+#include "search_e2e.h"
 #include "search_fixture.h"
 
 namespace qov::searchtest {
@@ -13,8 +12,6 @@ namespace {
 using e2e::QovRun;
 using e2e::run_qov;
 using e2e::ScratchDir;
-
-bool has(const std::string& t, const std::string& part) { return t.find(part) != std::string::npos; }
 
 // F: 50 faults slipping along the shear of theta 30, phi 40, psi 10, r0 0.3.
 e2e::QovFile faults() {
@@ -45,13 +42,8 @@ TEST(OptimisationRun, RatioFromPointEightWithItsPage) {
                      " |   psi|  10.000|  10.000|\n"));
   EXPECT_TRUE(has(t, " TENSORS OPTIMISATION DONE\n TRIED TENSORS:  101\n SAVED TENSORS INITIAL:    1\n"
                      "               FINAL  :    2\n"));
-  const gsrender::Boxes b = gsrender::bbox(ps);
-  EXPECT_EQ(b.status, 0) << b.out;
-  EXPECT_EQ(b.pages.size(), 1u) << b.out;
-  std::string all;
-  for (const gsrender::Span& s : gsrender::spans(gsrender::text(ps).out)) all += s.chars + "\n";
-  EXPECT_TRUE(has(all, "r0 optimized 100% Avg P1")) << all;
-  EXPECT_TRUE(has(all, "FAULT+SLIP"));
+  EXPECT_EQ(rendered_pages(ps), 1);
+  EXPECT_TRUE(shows(ps, {"r0 optimized 100% Avg P1", "FAULT+SLIP", "S1", "S2", "S3"}));
 }
 
 TEST(OptimisationRun, OnePagePerTensorWithoutSuperposition) {
@@ -61,9 +53,7 @@ TEST(OptimisationRun, OnePagePerTensorWithoutSuperposition) {
   const QovRun run = run_qov(kRead + "260\n16\nn\n63\n19\n300\n\n" + ps + "\n0\n0\n20\n\n99\n9999\n",
                              {{faults(), tensors(" 30 40 10 0.3\n 30 20 10 0.3\n 30 60 10 0.3\n")}});
   ASSERT_EQ(run.status, 0) << run.masked;
-  const gsrender::Boxes b = gsrender::bbox(ps);
-  EXPECT_EQ(b.status, 0) << b.out;
-  EXPECT_EQ(b.pages.size(), 3u) << b.out;
+  EXPECT_EQ(rendered_pages(ps), 3);
   EXPECT_TRUE(has(run.masked, " |   phi|  20.000|  40.000|\n"))
       << run.masked;
 }
