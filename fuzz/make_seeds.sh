@@ -84,6 +84,7 @@ sessions=(
   "\n120\n\n\n\n\n99\n110\n\n\n5100\n\n\n99\n9999\n"
   "\n1\n2\n\n\n\n99\n11\n\n\n99\n12\n\n\n99\n9999\n"
   "\n100\n100\n400\n99\n4\n1000\nlayout_400_4.txt\n\n\n99\n101\n4\n1000\n\n\n99\n100\n100\n150\n99\n"
+  "\n100\n1000\nlayout_100_1.txt\n\n\n\n\n99\n255\n81\n90\n\n\n100\n\np.ps\n99\n155\n14\n0\n110\n99\n260\n\n63\n1\n\n2\n61\n1\n62\n1\n100\n0\n16\nn\n400\n0\n99\n20\n\n9999\n"
 )
 for s in "${sessions[@]}"; do
   mkdir -p "$out/dialog"
