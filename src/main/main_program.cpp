@@ -17,6 +17,7 @@
 #include "platform/fortio.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
+#include "search/search.h"
 #include "stress/stress.h"
 
 namespace qov {
@@ -118,7 +119,10 @@ constexpr StartupStep kStartup[] = {
     {"sprojll2", start_map_projection},
     {"sfrohproj", start_triangle_projection},
     {"sfrohrep", startup_call<sfrohrep, 9>},
+    {"stt2cps", startup_call<stt2cps, 5>},
+    {"fs2steff", startup_call<fs2steff, 5>},
     {"sfsinv4", start_inversion_setup},
+    {"sttoptim", startup_call<sttoptim, 5>},
     {"fpsbchbll", start_beach_balls},
 };
 
@@ -152,6 +156,9 @@ void stress_full_status(MainLocals&, int mode) {
   sttdatastatus(ilist, iocom.iunstdout, mode);
 }
 bool stress_type_set() { return sttblk1.idtypstt(sttblk1.itypstt) != 0; }
+bool fault_slip() { return fsblk1.lslipfs != 0; }
+bool stress_axes() { return sttblk1.laxstt != 0; }
+bool slip_and_ratio() { return fsblk1.lslipfs != 0 && sttblk1.lr0stt != 0; }
 
 void stereo_projection(MainLocals&, int mode) {
   int iproj = 0;
@@ -229,6 +236,7 @@ constexpr MainMenuLine kMenu[] = {
     {111, "Display data .........................111", menu_call<fsdisplay>, 0, fault_type_set, nullptr},
     {120, "Generate random ......................120", menu_call<fsrangene>, 0, nullptr, nullptr},
     {130, "Rotate data ..........................130", rotate_bedding, 0, fault_type_150, nullptr},
+    {155, "Optimal plane ........................155", menu_call<stt2cps>, 0, stress_axes, nullptr},
     {190, "Set plot symbols .....................190", menu_call<sfs>, 2, nullptr, nullptr},
     {0, "", nullptr, 0, nullptr, show_stress_status},
     {0, kRule41, nullptr, 0, nullptr, nullptr},
@@ -237,6 +245,8 @@ constexpr MainMenuLine kMenu[] = {
     {210, "Full data status .....................210", stress_full_status, 0, nullptr, nullptr},
     {211, "Display data .........................211", menu_call<sttdisplay>, 0, stress_type_set, nullptr},
     {230, "Compute Sh Sv ........................230", menu_call<stt2shv>, 0, stress_type_set, nullptr},
+    {255, "Optimal stress .......................255", menu_call<fs2steff>, 0, fault_slip, nullptr},
+    {260, "Optimize tensors .....................260", menu_call<sttoptim>, 0, slip_and_ratio, nullptr},
     {290, "Set plot symbols .....................290", menu_call<sstt>, 2, nullptr, nullptr},
     {0, kRule43, nullptr, 0, nullptr, nullptr},
     {5000, "Use command file ....................5000", command_files, 0, nullptr, nullptr},

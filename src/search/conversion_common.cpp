@@ -1,0 +1,223 @@
+// The friction and range questions, the plot handling and the result page
+// shared by the optimal stress (255) and optimal planes (155) menus.
+#include "search/conversion_common.h"
+
+#include <cmath>
+#include <string>
+
+#include "diagrams/diagrams.h"
+#include "dialog/dialog.h"
+#include "display/display.h"
+#include "fault/fault.h"
+#include "math/geometry.h"
+#include "platform/fortio.h"
+#include "plot/plot.h"
+#include "runenv/runenv.h"
+#include "stress/stress.h"
+
+namespace qov::conv {
+
+namespace {
+
+void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
+
+// The refusal of a friction answer: the value and the range it must lie in.
+void refuse(const RoutineIdent& who, std::string_view name, float v, std::string_view range) {
+  who.error();
+  fio::write(iocom.iunstdout, "(1x,a,1x,g12.6)", {std::string(name) + " =", v});
+  line(range);
+  line("==> ASKING AGAIN");
+  errortail00();
+}
+
+// An angle (radians) whose coefficient is usable: finite, not negative.
+bool usable(float phi, float mu) { return std::isfinite(mu) && mu >= 0.0f && phi >= 0.0f && deg(phi) < 90.0f; }
+
+}  // namespace
+
+void ask_friction_angle(const RoutineIdent& who, Friction f) {
+  for (;;) {
+    float v = f.degs;
+    int ier = 0;
+    inrealdef(v, "friction angle in degrees in [0,90]", f.degs, ier);
+    const float phi = rad(v);
+    const float mu = std::tan(phi);
+    if (v >= 0.0f && v < 90.0f && usable(phi, mu)) {
+      f.degs = v;
+      f.phi = phi;
+      f.mu = mu;
+      return;
+    }
+    refuse(who, "friction angle in degrees", v, "outside [0,90[");
+  }
+}
+
+void ask_friction_coefficient(const RoutineIdent& who, Friction f) {
+  for (;;) {
+    float v = f.mu;
+    int ier = 0;
+    inrealdef(v, "friction coefficient", f.mu, ier);
+    const float phi = std::atan(v);
+    if (usable(phi, v)) {
+      f.mu = v;
+      f.phi = phi;
+      f.degs = deg(phi);
+      return;
+    }
+    refuse(who, "friction coefficient", v, "below 0, or its angle is 90 degrees");
+  }
+}
+
+namespace {
+
+bool empty_range(const RoutineIdent& who, int n, std::string_view what) {
+  if (n > 0) return false;
+  who.warning();
+  fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {std::string(what) + " =", n});
+  line("==> NOTHING TO CHOOSE FROM");
+  line("==> NO ACTION");
+  warningtail00();
+  return true;
+}
+
+}  // namespace
+
+void ask_first(const RoutineIdent& who, int& i1, int i2, int n, std::string_view question, std::string_view what) {
+  if (empty_range(who, n, what)) return;
+  int ier = 0;
+  inintegvindef(i1, question, i1, 1, std::min(i2, n), ier);
+}
+
+void ask_last(const RoutineIdent& who, int& i2, int i1, int n, std::string_view question, std::string_view what) {
+  if (empty_range(who, n, what)) return;
+  int ier = 0;
+  inintegvindef(i2, question, i2, i1, n, ier);
+}
+
+std::string number(int v) {
+  FText<9> t;
+  int nchar = 0;
+  intg2char(t, nchar, 9, v);
+  return stripped(t.sv());
+}
+
+std::string stripped(std::string_view text) {
+  int f = 0, l = 0;
+  textlen(f, l, text);
+  return l >= f && text.substr(static_cast<std::size_t>(f - 1), 1) != " "
+             ? std::string(text.substr(static_cast<std::size_t>(f - 1), static_cast<std::size_t>(l - f + 1)))
+             : std::string();
+}
+
+void refuse_type(const RoutineIdent& who, std::string_view name, int id, std::string_view idformat,
+                 std::string_view need) {
+  who.warning();
+  fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name =", name});
+  fio::write(iocom.iunstdout, idformat, {"Data ID   =", id});
+  line("INCORRECT DATA TYPE");
+  line(need);
+  line("===> EXITING WITHOUT ACTION");
+  warningtail00();
+}
+
+namespace {
+
+// Step 4 of a menu pass: 20 closes the plot; 100..110 with iplot = 1 pages
+// the open plot or opens it; 10 opens it.
+void plot_handling(int code, int iplot, FText<50>& plotfile) {
+  if (code == 20) {
+    plend();
+    return;
+  }
+  const bool compute = code >= 100 && code <= 110 && iplot == 1;
+  if (iocom.lplotopen && compute) {
+    newpage();
+  } else if (code == 10 || (!iocom.lplotopen && compute)) {
+    plinit(plotfile, 2);
+  }
+}
+
+}  // namespace
+
+void stay(const Menu& m) {
+  float height = 0;
+  stextsize(height, 3);
+  float half = 0.5f;
+  stextsize(half, 1);
+  srepstereo0(5);
+  for (;;) {
+    m.who.head();
+    if (iocom.lwito(2)) {
+      menulines::write(m.lines);
+      menutail();
+    }
+    int code = 0, ier = 0;
+    ininteg1(code, "your choice", ier);
+    m.command(code);
+    plot_handling(code, m.iplot, m.plotfile);
+    if (code == 99) break;
+    if (code != 100 && code != 110) continue;
+    m.compute(code);
+    if (m.iplot == 1) m.page(code);
+  }
+  stextsize(height, 1);
+}
+
+void result_page(const Page& p) {
+  const SttBlk1& sb = sttblk1;
+  const SttBlk2& st = sttblk2;
+  int isub = 16;
+  ssubplot(isub, 1);
+  int justif = 0;
+  int j = 0;
+  stextalign(justif, 3);
+  j = -2;
+  stextalign(j, 1);
+  scmndinfo(p.icmd);
+  cmplotruninfo2(10.5f, 28.0f);
+  j = -1;
+  stextalign(j, 1);
+  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fsblk1.itypfs).sv(), fsblk2.filfs.sv(), fsblk2.titfs.sv(), fsblk1.nfs,
+                  2.0f, 28.0f);
+  j = -3;
+  stextalign(j, 1);
+  cmplotdatainfo0("STRESS TENSOR", st.typsttnam(sb.itypstt).sv(), st.filstt.sv(), st.titstt.sv(), sb.nstt, 19.0f,
+                  28.0f);
+  stextalign(justif, 1);
+
+  for (int k = 1; k <= 3; ++k) fs2stepltc1(p.isubplt(k), 0, p.ifsid, k, 0, p.fs1, p.fs2);
+
+  srepstereo0(7);
+  const auto label = [](std::string_view text, int k) {
+    FText<15> t(text);
+    int idraw = 1;
+    srepstereolabel1(t, idraw, k, 1);
+  };
+  label(st.filstt.sv(), 6);
+  label(st.titstt.sv(), 5);
+  FText<9> count;
+  int nchar = 0;
+  intg2char(count, nchar, 9, p.ncount);
+  label("N = " + std::string(count.sv().substr(0, static_cast<std::size_t>(std::max(nchar, 0)))), 3);
+
+  const int n = p.st2 - p.st1 + 1;
+  const int jid = sb.jsttacol(sb.ividstt);
+  for (int k = 1; k <= 3; ++k) {
+    isub = p.isubplt(k + 3);
+    ssubplot(isub, 1);
+    label(p.plotnam(k).sv(), 4);
+    repstereo();
+    int istd = sb.isymbstt(2 * k - 1), ialt = sb.isymbstt(2 * k);
+    sdspaxsymb(istd, ialt, 1);
+    if (n < 1) continue;
+    const float* az = &sb.rstt(p.st1, sb.jsttacol(sb.ivazstt(k)));
+    const float* pl = &sb.rstt(p.st1, sb.jsttacol(sb.ivplstt(k)));
+    if (p.isttid == 1) {
+      dspaxfapin(az, pl, &sb.istt(p.st1, jid), n);
+    } else {
+      dspaxfapn(az, pl, n);
+    }
+  }
+}
+
+}  // namespace qov::conv

@@ -1,0 +1,171 @@
+// Optimal planes menu (main menu 155): its saved settings, the menu and its
+// questions, the plot handling and the result page after a computation.
+#include <cmath>
+#include <string>
+
+#include "diagrams/diagrams.h"
+#include "dialog/dialog.h"
+#include "fault/fault.h"
+#include "math/geometry.h"
+#include "platform/fortio.h"
+#include "plot/plot.h"
+#include "runenv/runenv.h"
+#include "search/conversion_common.h"
+#include "search/menu_lines.h"
+#include "search/search.h"
+#include "stress/stress.h"
+
+namespace qov {
+
+Stt2CpsPar stt2cpspar;
+
+namespace {
+
+constexpr RoutineIdent kWho{"stt2cps    ", " 2.0", "2020-11-08"};
+constexpr std::string_view kRule = "-------------------------------------------";
+
+// The tensor range of one stay in the menu.
+int i1cps = 0, i2cps = 0, ncps = 0;
+
+using menulines::Kind;
+using menulines::Line;
+
+const Line kMenu[] = {
+    {Kind::Text, kRule},
+    {Kind::Text, "PLOT PARAMETERS"},
+    {Kind::Name, "plot file name :", stt2cpspar.plotfilcps.c, 50},
+    {Kind::Text, "open plot file ........................10"},
+    {Kind::Text, "Modify scaling and layout .............11"},
+    {Kind::Text, "Modify plot attributes ................12"},
+    {Kind::I4, "Plot results ..........................14", &stt2cpspar.iplotcps},
+    {Kind::Text, "Close file = end plot .................20"},
+    {Kind::Text, kRule},
+    {Kind::Text, "REPRESENTATION:"},
+    {Kind::Text, "Modify stereo projection ..............31"},
+    {Kind::FaultStatus, ""},
+    {Kind::Text, kRule},
+    {Kind::Text, "FAULT DATA PARAMETERS"},
+    {Kind::I6, "nb that will be saved:", &ncps},
+    {Kind::I4, "plot fault id .........................56", &stt2cpspar.iplotidcps},
+    {Kind::Text, "Fault & slip symbols ..................58"},
+    {Kind::StressStatus, ""},
+    {Kind::Text, kRule},
+    {Kind::Text, "STRESS TENSORS PARAMETERS"},
+    {Kind::I6, "Initial stress tensor to use ..........61", &i1cps},
+    {Kind::I6, "Final   stress tensor to use ..........62", &i2cps},
+    {Kind::I4, "plot stress id ........................66", &stt2cpspar.iplotidsttcps},
+    {Kind::Text, "stress axis symbol ....................68"},
+    {Kind::Text, kRule},
+    {Kind::Text, "COMPUTATION PARAMETERS"},
+    {Kind::F63, "friction angle in deg .................81", &stt2cpspar.fricdegcps},
+    {Kind::F63, "friction coefficient ..................82", &stt2cpspar.fricmucps},
+    {Kind::Text, kRule},
+    {Kind::Text, "COMPUTE CONJUGATE PLANES .............100"},
+    {Kind::Text, "COMPUTE NODAL PLANES .................110"},
+    {Kind::Text, kRule},
+    {Kind::Text, "EXIT ..................................99"},
+};
+
+// The two frames of a rotation a about S2: R(a), and R(a) mirrored through
+// the plane of S1 and S2 with its B axis reversed.
+void plane_frames(Arr2<float, 9, 2>& e, float a) {
+  m33yrot(e.col(1), a);
+  m33yrot(e.col(2), a);
+  for (int ij : {3, 5, 9}) e(ij, 2) = -e(ij, 2);  // entries (3,1), (2,2), (3,3)
+}
+
+void friction_update() {
+  Stt2CpsPar& p = stt2cpspar;
+  p.rotangcps = anglerad.pio4 - 0.5f * p.fricphicps;
+  plane_frames(p.es0, p.rotangcps);
+}
+
+void defaults() {
+  Stt2CpsPar& p = stt2cpspar;
+  kWho.head();
+  fio::write(iocom.iunstdout, "(3(1x,a))", {"INITIALIZING PARAMETERS"});
+  p.fricmucps = 0.6f;
+  p.fricphicps = std::atan(p.fricmucps);
+  p.fricdegcps = deg(p.fricphicps);
+  friction_update();
+  plane_frames(p.eq0, anglerad.pio4);
+  p.iplotcps = 1;
+  p.iplotidcps = 1;
+  p.iplotidsttcps = 1;
+  const int sub[6] = {3, 2, 1, 6, 5, 4};
+  for (int k = 1; k <= 6; ++k) p.isubplt(k) = sub[k - 1];
+  p.plotnam(1) = "S1";
+  p.plotnam(2) = "S2";
+  p.plotnam(3) = "S3";
+}
+
+void command(int code) {
+  Stt2CpsPar& p = stt2cpspar;
+  const int nstt = sttblk1.nstt;
+  int ier = 0;
+  const conv::Friction fric{p.fricmucps, p.fricphicps, p.fricdegcps};
+  switch (code) {
+    case 11: sqovplot(0); break;
+    case 12: splotattributes(0); break;
+    case 14: inintegvindef(p.iplotcps, "whether to plot computation results (0/1)", p.iplotcps, 0, 1, ier); break;
+    case 31: {
+      int iproj = 0;
+      sspro(iproj, 2);
+      break;
+    }
+    case 56: inintegvindef(p.iplotidcps, "whether to plot fault id number (0/1)", p.iplotidcps, 0, 1, ier); break;
+    case 58: sfs(2); break;
+    case 61:
+      conv::ask_first(kWho, i1cps, i2cps, nstt, "initial stress tensor to use", "Nb of stress tensors");
+      ncps = i2cps - i1cps + 1;
+      break;
+    case 62:
+      conv::ask_last(kWho, i2cps, i1cps, nstt, "final stress tensor to use", "Nb of stress tensors");
+      ncps = i2cps - i1cps + 1;
+      break;
+    case 66:
+      inintegvindef(p.iplotidsttcps, "whether to plot stress id number (0/1)", p.iplotidsttcps, 0, 1, ier);
+      break;
+    case 68: sstt(2); break;
+    case 81:
+      conv::ask_friction_angle(kWho, fric);
+      friction_update();
+      break;
+    case 82:
+      conv::ask_friction_coefficient(kWho, fric);
+      friction_update();
+      break;
+    default: break;
+  }
+}
+
+void compute(int code) { stt2cpscomp(code, i1cps, i2cps); }
+
+void page(int code) {
+  const Stt2CpsPar& p = stt2cpspar;
+  conv::result_page({code, p.iplotidcps, p.iplotidsttcps, 1, fsblk1.nfs, i1cps, i2cps, ncps, p.isubplt, p.plotnam});
+}
+
+}  // namespace
+
+void stt2cps(int inter) {
+  ssubinfo2(kWho.name, kWho.vers, kWho.date);
+  if (inter == 4 || inter == 5) {
+    defaults();
+    ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+    return;
+  }
+  const SttBlk1& s = sttblk1;
+  if (s.laxstt == 0) {
+    conv::refuse_type(kWho, sttblk2.typsttnam(s.itypstt).sv(), s.idtypstt(s.itypstt), "(1x,a,1x,i6)",
+                      "NEED STRESS AXIS DATA");
+  } else {
+    i1cps = 1;
+    i2cps = s.nstt;
+    ncps = s.nstt;
+    conv::stay({kWho, kMenu, command, stt2cpspar.iplotcps, stt2cpspar.plotfilcps, compute, page});
+  }
+  ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+}
+
+}  // namespace qov

@@ -1,0 +1,175 @@
+// Optimal stress menu (main menu 255): its saved settings, the menu and its
+// questions, the plot handling and the result page after a computation.
+#include <cmath>
+#include <string>
+
+#include "dialog/dialog.h"
+#include "fault/fault.h"
+#include "math/geometry.h"
+#include "platform/fortio.h"
+#include "plot/plot.h"
+#include "runenv/runenv.h"
+#include "search/conversion_common.h"
+#include "search/menu_lines.h"
+#include "search/search.h"
+#include "stress/stress.h"
+#include "diagrams/diagrams.h"
+
+namespace qov {
+
+Fs2SteffPar fs2steffpar;
+
+namespace {
+
+constexpr RoutineIdent kWho{"fs2steff   ", " 6.0", "2020-11-08"};
+constexpr std::string_view kRule = "-------------------------------------------";
+
+// The data range of one stay in the menu.
+int i1steff = 0, i2steff = 0, nsteff = 0;
+
+using menulines::Line;
+using menulines::Kind;
+
+const Line kMenu[] = {
+    {Kind::Text, kRule},
+    {Kind::Text, "PLOT PARAMETERS"},
+    {Kind::Name, "Plot file name :", fs2steffpar.plotfilsteff.c, 50},
+    {Kind::Text, "Open plot file ........................10"},
+    {Kind::Text, "Modify scaling and layout .............11"},
+    {Kind::Text, "Modify plot attributes ................12"},
+    {Kind::I4, "Plot results ..........................14", &fs2steffpar.iplotsteff},
+    {Kind::Text, "Close file = end plot .................20"},
+    {Kind::Text, kRule},
+    {Kind::Text, "REPRESENTATION:"},
+    {Kind::Text, "Modify stereo projection ..............31"},
+    {Kind::FaultStatus, ""},
+    {Kind::Text, kRule},
+    {Kind::Text, "FAULT DATA PARAMETERS"},
+    {Kind::I6, "initial fault data to use .............51", &i1steff},
+    {Kind::I6, "final   fault data to use .............52", &i2steff},
+    {Kind::I4, "plot fault id .........................56", &fs2steffpar.iplotidsteff},
+    {Kind::Text, "Fault & slip symbols ..................58"},
+    {Kind::PlaneTable, ""},
+    {Kind::Text, "Set active fault plane ................59"},
+    {Kind::StressStatus, ""},
+    {Kind::Text, kRule},
+    {Kind::Text, "STRESS TENSORS PARAMETERS"},
+    {Kind::I6, "nb that will be saved:", &nsteff},
+    {Kind::I4, "plot stress id ........................66", &fs2steffpar.iplotidsttsteff},
+    {Kind::Text, "stress axis symbol ....................68"},
+    {Kind::Text, kRule},
+    {Kind::Text, "COMPUTATION PARAMETERS"},
+    {Kind::F63, "friction angle in deg .................81", &fs2steffpar.fricdegsteff},
+    {Kind::F63, "friction coefficient ..................82", &fs2steffpar.fricmusteff},
+    {Kind::F63, "arbitrary r0 ..........................83", &fs2steffpar.r0steff},
+    {Kind::Text, kRule},
+    {Kind::Text, "COMPUTE OPTIMAL STRESS ...............100"},
+    {Kind::Text, "COMPUTE P, B, T ......................110"},
+    {Kind::Text, kRule},
+    {Kind::Text, "EXIT ..................................99"},
+};
+
+void friction_update() {
+  Fs2SteffPar& p = fs2steffpar;
+  p.rotangsteff = 0.5f * p.fricphisteff - anglerad.pio4;
+  m33yrot(p.sesteff.data(), p.rotangsteff);
+}
+
+void defaults() {
+  Fs2SteffPar& p = fs2steffpar;
+  kWho.head();
+  fio::write(iocom.iunstdout, "(3(1x,a))", {"INITIALIZING PARAMETERS"});
+  p.fricmusteff = 0.6f;
+  p.fricphisteff = std::atan(p.fricmusteff);
+  p.fricdegsteff = deg(p.fricphisteff);
+  p.r0steff = 0.5f;
+  friction_update();
+  m33yrot(p.qesteff.data(), -anglerad.pio4);
+  p.iplotsteff = 1;
+  p.iplotidsteff = 1;
+  p.iplotidsttsteff = 1;
+  const int sub[6] = {3, 2, 1, 6, 5, 4};
+  for (int k = 1; k <= 6; ++k) p.isubplt(k) = sub[k - 1];
+  p.plotnam(1) = "S1";
+  p.plotnam(2) = "S2";
+  p.plotnam(3) = "S3";
+}
+
+// One menu command other than the plot handling; false for 99.
+void command(int code) {
+  Fs2SteffPar& p = fs2steffpar;
+  const int nfs = fsblk1.nfs;
+  int ier = 0;
+  const conv::Friction fric{p.fricmusteff, p.fricphisteff, p.fricdegsteff};
+  switch (code) {
+    case 11: sqovplot(0); break;
+    case 12: splotattributes(0); break;
+    case 14:
+      inintegvindef(p.iplotsteff, "whether to plot computation results (0/1)", p.iplotsteff, 0, 1, ier);
+      break;
+    case 31: {
+      int iproj = 0;
+      sspro(iproj, 2);
+      break;
+    }
+    case 51:
+      conv::ask_first(kWho, i1steff, i2steff, nfs, "initial fault data to use", "Nb of fault data");
+      nsteff = i2steff - i1steff + 1;
+      break;
+    case 52:
+      conv::ask_last(kWho, i2steff, i1steff, nfs, "final fault data to use", "Nb of fault data");
+      nsteff = i2steff - i1steff + 1;
+      break;
+    case 56:
+      inintegvindef(p.iplotidsteff, "whether to plot fault id number (0/1)", p.iplotidsteff, 0, 1, ier);
+      break;
+    case 58: sfs(2); break;
+    case 59: simultfs(fsblk1.iactfs, 2); break;
+    case 66:
+      inintegvindef(p.iplotidsttsteff, "whether to plot stress id number (0/1)", p.iplotidsttsteff, 0, 1, ier);
+      break;
+    case 68: sstt(2); break;
+    case 81:
+      conv::ask_friction_angle(kWho, fric);
+      friction_update();
+      break;
+    case 82:
+      conv::ask_friction_coefficient(kWho, fric);
+      friction_update();
+      break;
+    case 83: inrealvindef(p.r0steff, "arbitrary r0 value", p.r0steff, 0.0f, 1.0f, ier); break;
+    default: break;
+  }
+}
+
+void compute(int code) { fs2steffcomp(code, i1steff, i2steff); }
+
+void page(int code) {
+  const Fs2SteffPar& p = fs2steffpar;
+  conv::result_page({code, p.iplotidsteff, p.iplotidsttsteff, i1steff, i2steff, 1, sttblk1.nstt, sttblk1.nstt,
+                     p.isubplt, p.plotnam});
+}
+
+}  // namespace
+
+void fs2steff(int inter) {
+  ssubinfo2(kWho.name, kWho.vers, kWho.date);
+  if (inter == 4 || inter == 5) {
+    defaults();
+    ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+    return;
+  }
+  const FsBlk1& f = fsblk1;
+  if (f.lslipfs == 0) {
+    conv::refuse_type(kWho, fsblk2.typfsnam(f.itypfs).sv(), f.idtypfs(f.itypfs), "(1x,a,1x,i4)",
+                      "NEED FAULT + SLIP DATA");
+  } else {
+    i1steff = 1;
+    i2steff = f.nfs;
+    nsteff = f.nfs;
+    conv::stay({kWho, kMenu, command, fs2steffpar.iplotsteff, fs2steffpar.plotfilsteff, compute, page});
+  }
+  ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+}
+
+}  // namespace qov

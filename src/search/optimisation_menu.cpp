@@ -1,0 +1,321 @@
+// One-parameter optimisation menu (main menu 260): its settings, the checks
+// of the data, the bookkeeping of the rows of the stress set and the menu.
+#include <algorithm>
+#include <string>
+
+#include "axes/axes.h"
+#include "diagrams/diagrams.h"
+#include "diagrams/routine_ident.h"
+#include "dialog/dialog.h"
+#include "fault/fault.h"
+#include "misfit/misfit.h"
+#include "platform/fortio.h"
+#include "plot/plot.h"
+#include "runenv/runenv.h"
+#include "search/conversion_common.h"
+#include "search/menu_lines.h"
+#include "search/search.h"
+#include "stress/stress.h"
+
+namespace qov {
+
+SttOptimPar sttoptimpar;
+SttOptimWork sttoptimwork;
+
+namespace {
+
+constexpr RoutineIdent kWho{"sttoptim   ", "10.0", "2020-11-08"};
+constexpr std::string_view kRule = "-------------------------------------------";
+constexpr int kRows = kSttMax;     // rows of the stress set
+constexpr int kMinTrials = 10;     // the least computing space
+
+void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
+void line(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
+
+using menulines::Kind;
+using menulines::Line;
+SttOptimPar& P = sttoptimpar;
+SttOptimWork& W = sttoptimwork;
+
+const Line kMenu[] = {
+    {Kind::Text, kRule},
+    {Kind::Text, "PLOT PARAMETERS"},
+    {Kind::Name, "Plot file name :", sttoptimpar.plotfilopt.c, 50},
+    {Kind::Text, "Open plot file ........................10"},
+    {Kind::Text, "Modify scaling and layout .............11"},
+    {Kind::Text, "Modify plot attributes ................12"},
+    {Kind::I4, "Plot during drawing ...................14", &sttoptimpar.iplotopt},
+    {Kind::L1, "Superpose plots .......................16", &sttoptimpar.lsuperopt},
+    {Kind::Text, "Close file = end plot .................20"},
+    {Kind::Text, kRule},
+    {Kind::Text, "REPRESENTATION:"},
+    {Kind::Text, "Modify stereo projection ..............31"},
+    {Kind::FaultStatus, ""},
+    {Kind::Text, kRule},
+    {Kind::Text, "FAULT DATA PARAMETERS"},
+    {Kind::I4, "Plot fault id .........................56", &sttoptimpar.iplotidfsopt},
+    {Kind::L1, "Display both nodal planes .............57", &sttoptimpar.lbothopt},
+    {Kind::Text, "Fault & slip symbols ..................58"},
+    {Kind::StressStatus, ""},
+    {Kind::Text, kRule},
+    {Kind::Text, "STRESS TENSORS PARAMETERS"},
+    {Kind::I4, "Nb that will be saved:", &sttoptimwork.nsaveopt},
+    {Kind::I4, "Initial nb to optimize ................61", &sttoptimwork.i1opt},
+    {Kind::I4, "Final   nb to optimize ................62", &sttoptimwork.i2opt},
+    {Kind::I4, "Nb of tensors to try ..................63", &sttoptimwork.ntryopt},
+    {Kind::I4, "Plot stress id ........................66", &sttoptimpar.iplotidsttopt},
+    {Kind::Text, kRule},
+    {Kind::Text, "COMPUTATION PARAMETERS"},
+    {Kind::InvSetup, ""},
+    {Kind::Text, "Modify inversion parameters ...........70"},
+    {Kind::Text, kRule},
+    {Kind::Text, "Optimise r0 ..........................100"},
+    {Kind::Text, "Optimise theta .......................200"},
+    {Kind::Text, "Optimise phi .........................300"},
+    {Kind::Text, "Optimise psi .........................400"},
+    {Kind::Text, kRule},
+    {Kind::Text, "EXIT ..................................99"},
+};
+
+void defaults() {
+  kWho.head();
+  line("INITIALIZING PARAMETERS");
+  P.plotfilopt = "sttoptim.ps";
+  P.iplotopt = 1;
+  P.lsuperopt = true;
+  P.iplotidfsopt = 1;
+  P.lbothopt = false;
+  P.iplotidsttopt = 1;
+  P.plotnam(1) = "S1";
+  P.plotnam(2) = "S2";
+  P.plotnam(3) = "S3";
+  P.isubplt(1) = 6;
+  P.isubplt(2) = 2;
+  P.isubplt(3) = 5;
+  P.icolinitopt = 4;
+  P.icolfinopt = 2;
+}
+
+// The plane drawn while not every plane is: the plane choice 1 or 2, else 1.
+void plane_rule() {
+  float pct = 0;
+  int g = 0, ifp = 0, t = 0;
+  sfsinv4(pct, g, ifp, t, iocom.iunstdout, 3);
+  W.iplaneopt = !P.lbothopt && (ifp == 1 || ifp == 2) ? ifp : 1;
+}
+
+void recount() { W.nsaveopt = W.i2opt + sttblk1.nstt - W.i1opt + 1; }
+
+void restore_attributes() {
+  stextsize(W.textsize, 1);
+  slinecolor(W.linecolor, 1);
+}
+
+// Entry steps 1 to 5; false when the data cannot be optimised.
+bool data_checks() {
+  const FsBlk1& f = fsblk1;
+  const SttBlk1& s = sttblk1;
+  const std::string_view fname = fsblk2.typfsnam(f.itypfs).sv(), sname = sttblk2.typsttnam(s.itypstt).sv();
+  if (f.lslipfs == 0) {
+    conv::refuse_type(kWho, fname, f.idtypfs(f.itypfs), "(1x,a,1x,i4)", "NEED FAULT + SLIP DATA");
+    return false;
+  }
+  if (f.nmultfs > 1) {
+    kWho.warning();
+    fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name    =", fname});
+    line("Data ID      =", f.idtypfs(f.itypfs));
+    line("Nb of planes =", f.nmultfs);
+    line("NOT FULLY TESTED FOR MULTIPLE PLANES");
+    line("===> CHECK RESULTS AND REPORT PROBLEMS");
+    warningtail00();
+  }
+  const int id = s.idtypstt(s.itypstt);
+  constexpr int kBase[] = {200, 202, 203, 250, 252, 253};
+  if (std::find(std::begin(kBase), std::end(kBase), id) == std::end(kBase)) {
+    kWho.warning();
+    fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name =", sname});
+    line("Data ID   =", id);
+    if (s.lr0stt != 0 && s.lshstt != 0) {
+      line("CANNOT DEAL WITH Sv, Sh INFORMATION");
+      line("INPUT SAME DATA WITHOUT Sv, Sh INFORMATION");
+    } else if (s.lr0stt != 0) {
+      line("DATA TYPE NOT YET SUPPORTED");
+      line("SUPPORT MAY BE POSSIBLE");
+      line("==> REPORT IT");
+    } else {
+      line("INCORRECT DATA TYPE");
+      line("Si AXIS + R0 REQUIRED");
+    }
+    line("===> EXITING WITHOUT ACTION");
+    warningtail00();
+    return false;
+  }
+  for (int k = 1; k <= 3; ++k) {
+    W.jazs(k) = s.jsttacol(s.ivazstt(k));
+    W.jpls(k) = s.jsttacol(s.ivplstt(k));
+  }
+  W.jthe = s.jsttacol(s.ivthestt);
+  W.jphi = s.jsttacol(s.ivphistt);
+  W.jpsi = s.jsttacol(s.ivpsistt);
+  W.jr0 = s.jsttacol(s.ivr0stt);
+  W.jftm = s.jsttacol(s.ivftmstt);
+  W.jlab = s.jsttacol(s.ivlabstt);
+  W.jid = s.jsttacol(s.ividstt);
+  if (s.nstt < 1) {
+    kWho.warning();
+    line("Number of saved tensors =", s.nstt);
+    line("==> CANNOT PROCEED");
+    line("==> EXITING");
+    warningtail00();
+    return false;
+  }
+  return true;
+}
+
+// The computing-space check before every menu; false when even the least
+// run does not fit and the routine must return.
+bool computing_space() {
+  const int nstt = sttblk1.nstt;
+  if (W.nsaveopt + W.ntryopt <= kRows) return true;
+  kWho.warning();
+  line("Size of tensor array         =", kRows);
+  line("Number of stored tensors     =", nstt);
+  line("Number of tensors to store   =", W.nsaveopt);
+  line("Number of tensors to compute =", W.ntryopt);
+  line("Available computing space    =", kRows - W.nsaveopt);
+  line("==> Working space is too small");
+  line("Mini nb of tensor to store   =", nstt + 1);
+  line("Mimimum computing space      =", kMinTrials);
+  bool ok = true;
+  if (W.nsaveopt + kMinTrials <= kRows) {
+    W.ntryopt = kRows - W.nsaveopt;
+    line("==> RESET VALUES:");
+    line("Number of tensors to compute =", W.ntryopt);
+  } else if (nstt + 1 + kMinTrials > kRows) {
+    line("==> CANNOT PROCEED");
+    line("==> Reduce the number of saved tensors");
+    line("==> EXITING");
+    ok = false;
+  } else {
+    W.ntryopt = kMinTrials;
+    W.nsaveopt = kRows - kMinTrials;
+    W.i2opt = W.nsaveopt - nstt + W.i1opt - 1;
+    line("==> RESET VALUES:");
+    line("Number of tensors to compute =", W.ntryopt);
+    line("Initial tensor index         =", W.i1opt);
+    line("Final   tensor index         =", W.i2opt);
+    line("Number of tensors to store   =", W.nsaveopt);
+  }
+  warningtail00();
+  return ok;
+}
+
+void command(int code) {
+  const int nstt = sttblk1.nstt;
+  int ier = 0;
+  switch (code) {
+    case 11: sqovplot(0); break;
+    case 12: splotattributes(0); break;
+    case 14:
+      inintegvindef(P.iplotopt, "whether to plot computation results (0/1)", P.iplotopt, 0, 1, ier);
+      break;
+    case 16: inlogicdef(P.lsuperopt, "superpose plots", P.lsuperopt, ier); break;
+    case 31: {
+      int iproj = 0;
+      sspro(iproj, 2);
+      break;
+    }
+    case 56:
+      inintegvindef(P.iplotidfsopt, "whether to plot fault id number (0/1)", P.iplotidfsopt, 0, 1, ier);
+      break;
+    case 57:
+      inlogicdef(P.lbothopt, "display both nodal planes", P.lbothopt, ier);
+      plane_rule();
+      break;
+    case 58: sfs(2); break;
+    case 61:
+      inintegvindef(W.i1opt, "initial tensor to optimize", W.i1opt, 1, std::min(W.i2opt, nstt), ier);
+      recount();
+      break;
+    case 62:
+      inintegvindef(W.i2opt, "final tensor to optimize", W.i2opt, W.i1opt, nstt, ier);
+      recount();
+      break;
+    case 63:
+      // At least two values: one would leave no interval between the ends.
+      if (kRows - W.nsaveopt >= 2)
+        inintegvindef(W.ntryopt, "nb of tensors to try", W.ntryopt, 2, kRows - W.nsaveopt, ier);
+      break;
+    case 66:
+      inintegvindef(P.iplotidsttopt, "whether to plot stress id number (0/1)", P.iplotidsttopt, 0, 1, ier);
+      break;
+    case 70: {
+      float pct = 0;
+      int g = 0, ifp = 0, t = 0;
+      sfsinv4(pct, g, ifp, t, iocom.iunstdout, 2);
+      plane_rule();
+      break;
+    }
+    default: break;
+  }
+}
+
+void plot_preparation(int code) {
+  const bool run = code >= 100 && code <= 400 && P.iplotopt != 0;
+  if (code == 20) {
+    plend();
+  } else if (iocom.lplotopen) {
+    if (run) newpage();
+    else if (code == 10) plinit(P.plotfilopt, 2);
+  } else if (code == 10 || run) {
+    plinit(P.plotfilopt, 2);
+  }
+}
+
+}  // namespace
+
+void sttoptim(int inter) {
+  ssubinfo2(kWho.name, kWho.vers, kWho.date);
+  if (inter == 4 || inter == 5) {
+    defaults();
+    ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+    return;
+  }
+  if (!data_checks()) {
+    ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+    return;
+  }
+  srepstereo0(5);
+  stextsize(W.textsize, 3);
+  slinecolor(W.linecolor, 3);
+  float half = 0.5f;
+  stextsize(half, 1);
+  W.i1opt = 1;
+  W.i2opt = sttblk1.nstt;
+  W.ntryopt = 361;
+  recount();
+  plane_rule();
+  {
+    int ix = 0, iy = 0, il = 0, ir = 0, ib = 0, it = 0, ic = 0, iz = 0;
+    FText<25> label;
+    s1bx2d(ix, iy, il, ir, ib, it, ic, iz, label, 1, 5);
+  }
+  for (;;) {
+    if (!computing_space()) break;
+    kWho.head();
+    if (iocom.lwito(2)) {
+      menulines::write(kMenu);
+      menutail();
+    }
+    int code = 0, ier = 0;
+    ininteg1(code, "your choice", ier);
+    command(code);
+    plot_preparation(code);
+    if (code == 100 || code == 200 || code == 300 || code == 400) sttoptimrun(code);
+    if (code == 99) break;
+  }
+  restore_attributes();
+  ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+}
+
+}  // namespace qov

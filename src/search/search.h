@@ -1,0 +1,99 @@
+// Tensor search and optimisation: optimal stress tensors from faults (main
+// menu 255), optimal planes from tensors (155), the one-parameter optimisation
+// of tensors against the faults (260).
+#pragma once
+
+#include "platform/checked_array.h"
+#include "platform/ftext.h"
+
+namespace qov {
+
+// ==== optimal stress, optimal planes and one-parameter optimisation ==========
+
+// The misfit of a tensor that no misfit computation has seen yet (the optimal
+// stress tensors), in degrees: like an SHmax that could not be computed.
+inline constexpr float kFtmNotComputed = -999.0f;
+
+// ---- optimal stress tensors from faults (main menu 255) ---------------------
+// Saved settings of fs2steff (modes 4 and 5 store the defaults).
+struct Fs2SteffPar {
+  float fricmusteff = 0;    // friction coefficient mu
+  float fricphisteff = 0;   // friction angle, radians
+  float fricdegsteff = 0;   // friction angle, degrees (shown and asked)
+  float r0steff = 0;        // stress ratio of every new tensor
+  float rotangsteff = 0;    // rotation of the optimal stress about the B axis
+  Arr<float, 9> sesteff;    // its matrix, column-major
+  Arr<float, 9> qesteff;    // the matrix of the P, B, T tensor
+  int iplotsteff = 0;       // 1: the result page after 100 and 110
+  int iplotidsteff = 0;     // 1: fault ids on the fault stereonets
+  int iplotidsttsteff = 0;  // 1: tensor ids beside the axis symbols
+  Arr<int, 6> isubplt;      // subplots: fault nets of plot types 1-3, nets of S1-S3
+  Arr<FText<10>, 3> plotnam;
+  FText<50> plotfilsteff;   // plot file name (never given a default)
+};
+extern Fs2SteffPar fs2steffpar;
+
+// The menu: modes 4 and 5 store the defaults, any other mode runs the menu.
+void fs2steff(int inter);
+// Commands 100 (optimal stress, matrix sesteff) and 110 (P, B, T, qesteff):
+// data i1..i2 of the fault set (active plane) become tensors 1..i2-i1+1 of
+// type 200 (203 with three coordinates), which replace the stress set.
+void fs2steffcomp(int icmd, int i1, int i2);
+
+// ---- conjugate and nodal planes from tensors (main menu 155) ----------------
+struct Stt2CpsPar {
+  float fricmucps = 0;
+  float fricphicps = 0;
+  float fricdegcps = 0;
+  float rotangcps = 0;         // rotation of the conjugate planes away from S1
+  Arr2<float, 9, 2> es0;       // frames of the two conjugate planes in principal axes
+  Arr2<float, 9, 2> eq0;       // frames of the two nodal planes
+  int iplotcps = 0;
+  int iplotidcps = 0;
+  int iplotidsttcps = 0;
+  Arr<int, 6> isubplt;
+  Arr<FText<10>, 3> plotnam;
+  FText<50> plotfilcps;
+};
+extern Stt2CpsPar stt2cpspar;
+
+void stt2cps(int inter);
+// Commands 100 (conjugate planes, es0) and 110 (nodal planes, eq0): tensors
+// i1..i2 become two-plane data 1..i2-i1+1 of type 320 (323 with three
+// coordinates), which replace the fault set.
+void stt2cpscomp(int icmd, int i1, int i2);
+
+// ---- one-parameter optimisation (main menu 260) ------------------------------
+struct SttOptimPar {
+  FText<50> plotfilopt;   // "sttoptim.ps"
+  int iplotopt = 0;       // draw the pages of a run
+  bool lsuperopt = false; // every tensor of the range on one page
+  int iplotidfsopt = 0;   // fault ids on the fault stereonet
+  bool lbothopt = false;  // every plane on the fault stereonet
+  int iplotidsttopt = 0;  // tensor ids beside the initial and optimised axes
+  Arr<FText<2>, 3> plotnam;
+  Arr<int, 3> isubplt;    // subplots of the S1, S2, S3 nets
+  int icolinitopt = 0;    // line colour of the initial tensor
+  int icolfinopt = 0;     // line colour of the optimised tensor
+};
+extern SttOptimPar sttoptimpar;
+
+// Working values of one stay in the menu (set again at every entry).
+struct SttOptimWork {
+  int i1opt = 0, i2opt = 0;   // range of tensors to optimise
+  int ntryopt = 0;            // values tried per tensor
+  int nsaveopt = 0;           // tensors held after the next run
+  int iplaneopt = 0;          // plane drawn while lbothopt is false
+  Arr<int, 3> jazs, jpls;     // columns of the azimuths and plunges of S1..S3
+  int jthe = 0, jphi = 0, jpsi = 0, jr0 = 0, jftm = 0, jlab = 0, jid = 0;
+  float textsize = 0;         // text size and line colour at entry
+  int linecolor = 0;
+};
+extern SttOptimWork sttoptimwork;
+
+void sttoptim(int inter);
+// A run of command 100 (r0), 200 (theta), 300 (phi) or 400 (psi) on the
+// range of the working values: the best trial of each tensor is appended.
+void sttoptimrun(int icmd);
+
+}  // namespace qov

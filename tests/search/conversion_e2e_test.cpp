@@ -1,0 +1,124 @@
+// Optimal stress (255) and optimal planes (155) in the real program: the
+// transcript of a computation, the tables written afterwards, the result
+// pages rendered by Ghostscript, the refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "search_e2e.h"
+
+namespace qov::searchtest {
+namespace {
+
+using e2e::QovRun;
+using e2e::run_qov;
+using e2e::ScratchDir;
+
+// A fault table of strike, dip and rake in F, read by main menu 100.
+e2e::QovFile fault_file(const std::string& rows) { return {"F", " 'faults'\n 'strike'\t'dip'\t'rake'\n" + rows}; }
+const std::string kReadF = "\n100\n1000\nF\n\n\n\n99\n";
+
+// The fields of the data rows of a TAB table written by the program.
+std::vector<std::vector<std::string>> rows_of(const std::string& path, std::vector<std::string>& names) {
+  const std::vector<std::string> ls = e2e::lines_of(e2e::file_text(path));
+  std::vector<std::vector<std::string>> rows;
+  if (ls.size() < 2) return rows;
+  for (const std::string& n : e2e::split_tabs(ls[1].substr(1))) names.push_back(n.substr(1, n.size() - 2));
+  for (std::size_t k = 2; k < ls.size(); ++k) rows.push_back(e2e::split_tabs(ls[k].substr(1)));
+  return rows;
+}
+std::string field(const std::vector<std::string>& names, const std::vector<std::string>& row, const std::string& n) {
+  for (std::size_t c = 0; c < names.size() && c < row.size(); ++c)
+    if (names[c] == n) return row[c];
+  return "<none>";
+}
+
+TEST(OptimalStressRun, HorizontalDatumGivesItsTensorAndNames) {
+  ScratchDir dir;
+  const std::string table = dir("opt.txt");
+  const QovRun run = run_qov(kReadF + "255\n14\n0\n100\n99\n201\n1\n1000\n" + table + "\n\n99\n9999\n",
+                             {{fault_file(" 30\t0\t0\n")}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(has(t, " OPTIMAL STRESS COMPUTED\n -------------------------------------------\n"
+                     " NB OF TENSORS SAVED  :      1\n new tensor file name : F_Sopt_p1\n"
+                     " new tensor file title: Sopt_p1_F\n"))
+      << t;
+  EXPECT_TRUE(has(t, " Optimal stress .......................255\n"));
+  std::vector<std::string> names;
+  const auto rows = rows_of(table, names);
+  ASSERT_EQ(rows.size(), 1u) << e2e::file_text(table);
+  EXPECT_EQ(field(names, rows[0], "theta"), " 120.000");
+  EXPECT_EQ(field(names, rows[0], "phi"), "  60.482");
+  EXPECT_EQ(field(names, rows[0], "psi"), "   0.000");
+  EXPECT_EQ(field(names, rows[0], "r0"), "   0.500");
+  EXPECT_EQ(field(names, rows[0], "S1.plunge"), "  29.518");
+  EXPECT_EQ(field(names, rows[0], "label"), "'Sopt<-fs.1'");
+}
+
+TEST(OptimalStressRun, RefusalsAndTheResultPage) {
+  // Without fault data: the warning (it pauses), the menu line hidden.
+  QovRun run = run_qov("\n255\n\n9999\n");
+  ASSERT_EQ(run.status, 0) << run.masked;
+  EXPECT_TRUE(has(run.masked, " Data name = FAULT(NONE YET)          \n Data ID   =    0\n INCORRECT DATA TYPE\n"
+                              " NEED FAULT + SLIP DATA\n ===> EXITING WITHOUT ACTION\n"))
+      << run.masked;
+  EXPECT_FALSE(has(run.masked, "Optimal stress ......"));
+
+  // The result page: the plot opened with no name of its own (the name is
+  // asked), one page, closed from the main menu.
+  ScratchDir dir;
+  const std::string ps = dir("p255.ps");
+  run = run_qov(kReadF + "255\n100\n\n" + ps + "\n99\n20\n\n9999\n", {{fault_file(" 30\t0\t0\n 120\t60\t-90\n")}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  EXPECT_TRUE(has(run.masked, " Enter PostScript plot file name\n or return for default value\n Default =  \n"));
+  EXPECT_EQ(rendered_pages(ps), 1);
+  EXPECT_TRUE(shows(ps, {"FAULT+SLIP", "POLES", "SLIPS", "F_Sopt_p1", "Sopt_p1_F", "N = 2", "S1", "S2", "S3"}));
+}
+
+}  // namespace
+}  // namespace qov::searchtest
+
+namespace qov::searchtest {
+namespace {
+
+TEST(OptimalPlanesRun, NodalPlanesOfThePbtTensorGiveTheDatumBack) {
+  ScratchDir dir;
+  const std::string table = dir("cps.txt");
+  const QovRun run = run_qov(kReadF + "255\n14\n0\n110\n99\n155\n14\n0\n110\n99\n101\n1\n1000\n" + table + "\n\n99\n9999\n",
+                             {{fault_file(" 0\t45\t90\n")}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(has(t, " new tensor file name : F_PBT_p1\n new tensor file title: PBT_p1_F\n")) << t;
+  EXPECT_TRUE(has(t, " Optimal plane ........................155\n"));
+  EXPECT_TRUE(has(t, " Computing: EQ = QG*ES\n"));
+  EXPECT_TRUE(has(t, " CONJUGATE PLANES COMPUTED\n -------------------------------------------\n"
+                     " NB OF FAULT & SLIP DATA SAVED :      1\n"
+                     " new fault+slip data file name : None_Generated\n"
+                     " new fault+slip data title: Nodal_plane_from_F_PBT_p1\n"));
+  std::vector<std::string> names;
+  const auto rows = rows_of(table, names);
+  ASSERT_EQ(rows.size(), 1u) << e2e::file_text(table);
+  const std::vector<std::string> want = {"   0.0", "  45.0", "  90.0", " 180.0", "  45.0", "  90.0"};
+  for (std::size_t k = 0; k < want.size(); ++k) EXPECT_EQ(rows[0][k], want[k]) << names[k];
+  EXPECT_EQ(rows[0].back(), "'NP<-PBT.1'");
+}
+
+TEST(OptimalPlanesRun, RefusalAndTheResultPage) {
+  QovRun run = run_qov("\n155\n\n9999\n");
+  ASSERT_EQ(run.status, 0) << run.masked;
+  EXPECT_TRUE(has(run.masked, " INCORRECT DATA TYPE\n NEED STRESS AXIS DATA\n ===> EXITING WITHOUT ACTION\n"))
+      << run.masked;
+  EXPECT_FALSE(has(run.masked, "Optimal plane ......"));
+
+  ScratchDir dir;
+  const std::string ps = dir("p155.ps");
+  run = run_qov(kReadF + "255\n14\n0\n100\n99\n155\n100\n\n" + ps + "\n99\n20\n\n9999\n",
+                {{fault_file(" 30\t50\t10\n 200\t70\t-120\n 90\t20\t80\n")}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  EXPECT_EQ(rendered_pages(ps), 1);
+  EXPECT_TRUE(shows(ps, {"CPS: CONJUGATE PLANES+SLI", "None_Generated", "Conjugate_from_F_Sopt_p1", "N = 3"}));
+}
+
+}  // namespace
+}  // namespace qov::searchtest

@@ -1,0 +1,168 @@
+// One-parameter optimisation against a known tensor: faults slipping along
+// the shear of T0 give T0 back from a tensor off it, in each parameter; the
+// computing space, the ties, the new rows and the refusals.
+#include "search_fixture.h"
+
+namespace qov::searchtest {
+namespace {
+
+using Optimisation = SearchTest;
+
+constexpr double kTh = 30, kPh = 40, kPs = 10, kR0 = 0.3;
+
+// Tensors of type id from Euler angles (degrees) and r0; ids 1..n.
+void load_tensors(int id, const std::vector<std::array<double, 4>>& t) {
+  stttype(id, 1);
+  SttBlk1& b = sttblk1;
+  const int n = static_cast<int>(t.size());
+  for (int i = 1; i <= n; ++i) {
+    b.rstt(i, b.jsttacol(b.ivthestt)) = static_cast<float>(t[i - 1][0] * kD2R);
+    b.rstt(i, b.jsttacol(b.ivphistt)) = static_cast<float>(t[i - 1][1] * kD2R);
+    b.rstt(i, b.jsttacol(b.ivpsistt)) = static_cast<float>(t[i - 1][2] * kD2R);
+    b.rstt(i, b.jsttacol(b.ivr0stt)) = static_cast<float>(t[i - 1][3]);
+    b.istt(i, b.jsttacol(b.ividstt)) = i;
+  }
+  const auto col = [&](int v) { return b.rstt.col(b.jsttacol(v)); };
+  eu2se231(b.sgstt.data(), col(b.ivthestt), col(b.ivphistt), col(b.ivpsistt), n, kSttMax);
+  sg2ap2(1, n);
+  b.nstt = n;
+  SearchTest::output();
+}
+
+void load_t0_faults(int n = 50) {
+  std::vector<M3> frames;
+  for (const auto& f : slipping_faults(euler_frame(kTh, kPh, kPs), kR0, n))
+    frames.push_back(fault_frame(f[0], f[1], f[2]));
+  SearchTest::load_faults(100, frames);
+}
+
+double value(int row, int v) { return sttblk1.rstt(row, sttblk1.jsttacol(v)); }
+double ftm(int row) { return value(row, sttblk1.ivftmstt); }
+
+TEST_F(Optimisation, EachParameterReturnsTheTensorTheFaultsSlipUnder) {
+  load_t0_faults();
+  // r0 from 0.8 over 101 values: steps of 0.01.
+  load_tensors(200, {{kTh, kPh, kPs, 0.8}});
+  answers("14\n0\n63\n101\n100\n99\n");
+  sttoptim(0);
+  std::string t = output();
+  ASSERT_EQ(sttblk1.nstt, 2) << t;
+  EXPECT_NEAR(value(2, sttblk1.ivr0stt), kR0, 0.01);
+  EXPECT_LE(ftm(2), ftm(1));
+  EXPECT_LT(ftm(2), 0.5);
+  EXPECT_NE(t.find(" |#1 r0 optimized 100% Avg|\n |------------------------|\n |Tensor| Initial|   Final|\n"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find(" |    r0| 0.80000| 0.30000|\n"), std::string::npos);
+  EXPECT_NE(t.find(" TRIED TENSORS:  101\n SAVED TENSORS INITIAL:    1\n               FINAL  :    2\n"),
+            std::string::npos);
+  // Each angle from a tensor off T0, with the default 361 values.
+  struct Case {
+    int cmd;
+    std::array<double, 4> start;
+    int v;
+    double want, step;
+  } cases[] = {
+      {200, {kTh + 25, kPh, kPs, kR0}, sttblk1.ivthestt, kTh, 1.0},
+      {300, {kTh, kPh - 20, kPs, kR0}, sttblk1.ivphistt, kPh, 0.25},
+      {400, {kTh, kPh, kPs + 30, kR0}, sttblk1.ivpsistt, kPs, 0.5},
+  };
+  for (const Case& c : cases) {
+    load_tensors(200, {c.start});
+    answers("14\n0\n" + std::to_string(c.cmd) + "\n99\n");
+    sttoptim(0);
+    t = output();
+    ASSERT_EQ(sttblk1.nstt, 2) << t;
+    EXPECT_NEAR(value(2, c.v) / kD2R, c.want, c.step) << c.cmd;
+    EXPECT_LE(ftm(2), ftm(1)) << c.cmd;
+    const double th = value(2, sttblk1.ivthestt);
+    EXPECT_TRUE(th >= 0 && th < 2 * kPi) << th;
+    // The new row's frame and axes are those of its angles.
+    const M3 want = euler_frame(value(2, sttblk1.ivthestt) / kD2R, value(2, sttblk1.ivphistt) / kD2R,
+                                value(2, sttblk1.ivpsistt) / kD2R);
+    const M3 got = stored_frame(2);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(std::fabs(dot(want[k], got[k])), 1.0, 1e-5) << c.cmd;
+  }
+}
+
+TEST_F(Optimisation, NoImprovementRowsIdsLabelsAndTheNextCount) {
+  load_t0_faults(20);
+  std::vector<std::array<double, 4>> ten;
+  for (int i = 0; i < 10; ++i) ten.push_back({kTh, kPh, kPs, kR0});
+  load_tensors(203, ten);
+  for (int i = 1; i <= 10; ++i) sttblk1.rstt(i, sttblk1.jsttacol(sttblk1.ivccstt(3))) = 5.0f * i;
+  // Two values of r0, 0 and 1: neither beats the tensor the faults slip under.
+  answers("14\n0\n61\n5\n62\n7\n63\n2\n100\n99\n");
+  sttoptim(0);
+  const std::string t = output();
+  ASSERT_EQ(sttblk1.nstt, 13) << t;
+  for (int k = 11; k <= 13; ++k) {
+    const int j = k - 6;
+    EXPECT_EQ(sttblk1.istt(k, sttblk1.jsttacol(sttblk1.ividstt)), k);
+    EXPECT_EQ(sttblk2.cstt(k, sttblk1.jsttacol(sttblk1.ivlabstt)).trimmed(),
+              "#" + std::to_string(j) + " r0 optimized 100% Avg");
+    EXPECT_EQ(value(k, sttblk1.ivr0stt), value(j, sttblk1.ivr0stt));
+    EXPECT_EQ(ftm(k), ftm(j));
+    EXPECT_EQ(value(k, sttblk1.ivccstt(3)), 5.0 * j);
+  }
+  EXPECT_NE(t.find(" |========================|\n |###  NO IMPROVEMENT  ###|\n =========================="),
+            std::string::npos);
+  EXPECT_NE(t.find(" Nb that will be saved:   16\n"), std::string::npos);
+  // Command 63 refuses a single value.
+  EXPECT_NE(t.find(" inside  [2,2987]\n"), std::string::npos) << t;
+}
+
+TEST_F(Optimisation, ComputingSpace) {
+  load_t0_faults(5);
+  struct Case {
+    int nstt;
+    std::string expect;
+    int ntry, nsave, i2;
+  } cases[] = {
+      {100, "", 361, 200, 100},
+      {2700, " ==> RESET VALUES:\n Number of tensors to compute =   10\n Initial tensor index         =    1\n"
+             " Final   tensor index         =  290\n Number of tensors to store   = 2990\n",
+       10, 2990, 290},
+      {2990, " ==> CANNOT PROCEED\n ==> Reduce the number of saved tensors\n ==> EXITING\n", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::array<double, 4>> t(static_cast<std::size_t>(c.nstt), {kTh, kPh, kPs, 0.5});
+    load_tensors(200, t);
+    answers("99\n");
+    sttoptim(0);
+    const std::string out = output();
+    if (c.expect.empty()) {
+      EXPECT_EQ(out.find("Working space is too small"), std::string::npos) << out;
+    } else {
+      EXPECT_NE(out.find(c.expect), std::string::npos) << out;
+    }
+    if (c.ntry == 0) {
+      EXPECT_EQ(out.find("your choice"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(sttoptimwork.ntryopt, c.ntry);
+    EXPECT_EQ(sttoptimwork.nsaveopt, c.nsave);
+    EXPECT_EQ(sttoptimwork.i2opt, c.i2);
+  }
+}
+
+TEST_F(Optimisation, Refusals) {
+  sttoptim(0);
+  EXPECT_NE(output().find(" INCORRECT DATA TYPE\n NEED FAULT + SLIP DATA\n ===> EXITING WITHOUT ACTION\n"),
+            std::string::npos);
+  load_t0_faults(5);
+  load_tensors(200, {{kTh, kPh, kPs, 0.5}});
+  int id = 210;  // the type extended by the horizontal stress
+  stttype(id, 11);
+  output();
+  sttoptim(0);
+  EXPECT_NE(output().find(" Data ID   =  210\n CANNOT DEAL WITH Sv, Sh INFORMATION\n"
+                          " INPUT SAME DATA WITHOUT Sv, Sh INFORMATION\n ===> EXITING WITHOUT ACTION\n"),
+            std::string::npos);
+  load_tensors(200, {});
+  sttoptim(0);
+  EXPECT_NE(output().find(" Number of saved tensors =    0\n ==> CANNOT PROCEED\n ==> EXITING\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qov::searchtest
