@@ -15,6 +15,7 @@
 #include "platform/fortio.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
+#include "search/search.h"
 #include "stress/stress.h"
 
 namespace qov {
@@ -108,6 +109,7 @@ constexpr StartupStep kStartup[] = {
     {"sfrohproj", start_triangle_projection},
     {"sfrohrep", startup_call<sfrohrep, 9>},
     {"sfsinv4", start_inversion_setup},
+    {"sttransearch", startup_call<sttransearch, 5>},
 };
 
 // ---- command routines -------------------------------------------------------
@@ -140,6 +142,7 @@ void stress_full_status(MainLocals&, int mode) {
   sttdatastatus(ilist, iocom.iunstdout, mode);
 }
 bool stress_type_set() { return sttblk1.idtypstt(sttblk1.itypstt) != 0; }
+bool slip_data() { return fsblk1.lslipfs != 0; }
 
 void stereo_projection(MainLocals&, int mode) {
   int iproj = 0;
@@ -223,6 +226,7 @@ constexpr MainMenuLine kMenu[] = {
     {201, "Write data to file ...................201", menu_call<sttwrite0>, 0, stress_type_set, nullptr},
     {210, "Full data status .....................210", stress_full_status, 0, nullptr, nullptr},
     {230, "Compute Sh Sv ........................230", menu_call<stt2shv>, 0, stress_type_set, nullptr},
+    {250, "Random search ........................250", menu_call<sttransearch>, 0, slip_data, nullptr},
     {290, "Set plot symbols .....................290", menu_call<sstt>, 2, nullptr, nullptr},
     {0, kRule43, nullptr, 0, nullptr, nullptr},
     {5000, "Use command file ....................5000", command_files, 0, nullptr, nullptr},
