@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fault/fault.h"
+#include "misfit_setup.h"
 #include "math/geometry.h"
 #include "misfit/misfit.h"
 #include "platform/fortio.h"
@@ -20,45 +21,7 @@ using namespace qov;
 
 constexpr int kN = 3000;
 
-// Random strikes, dips and rakes of a fault type with one or two planes, and
-// random tensors, through the routines that the program itself uses.
-void prepare(int fault_type) {
-  iocom.iunstdout = 6;
-  iocom.iunerrout = 6;
-  iocom.iunerrin = 5;
-  iocom.lpause = false;
-  fio::attach_output_buffer(6);
-  trigoset();
-  int id = 0;
-  fstype(id, 5);
-  stttype(id, 5);
-  sfsxstt(5);
-  float pct = 0;
-  int g = 0, p = 0, t = 0;
-  sfsinv4(pct, g, p, t, 6, 5);
-  id = fault_type;
-  fstype(id, 1);
-  FsBlk1& fb = fsblk1;
-  rand(5);
-  for (int pl = 1; pl <= fb.nmultfs; ++pl) {
-    float* s = fsrcol(fscol(fb.ivazi(pl)));
-    float* d = fsrcol(fscol(fb.ivdip(pl)));
-    float* r = fsrcol(fscol(fb.ivrak(pl)));
-    fsrand3(s, d, r, kMaxFs, 1, kN);
-    float* mr = fsrcol(10);
-    for (int i = 0; i < kN; ++i) mr[i] = -r[i];
-    eu2se123(fseg(pl), s, d, mr, kN, kMaxFs);
-  }
-  fb.nfs = kN;
-  id = 200;
-  stttype(id, 1);
-  SttBlk1& sb = sttblk1;
-  const auto col = [&](int v) { return sb.rstt.col(sb.jsttacol(v)); };
-  sttrand3(col(sb.ivthestt), col(sb.ivphistt), col(sb.ivpsistt), col(sb.ivr0stt), kSttMax, 1, kN);
-  eu2se231(sb.sgstt.data(), col(sb.ivthestt), col(sb.ivphistt), col(sb.ivpsistt), kN, kSttMax);
-  sb.nstt = kN;
-  fio::take_output(6);
-}
+void prepare(int fault_type) { misfitbench::prepare(fault_type, kN, kN); }
 
 void set_up(float pct, int ifp) {
   int g = 1, t = 1;

@@ -122,6 +122,7 @@ constexpr StartupStep kStartup[] = {
     {"stt2cps", startup_call<stt2cps, 5>},
     {"fs2steff", startup_call<fs2steff, 5>},
     {"sfsinv4", start_inversion_setup},
+    {"sttransearch", startup_call<sttransearch, 5>},
     {"sttoptim", startup_call<sttoptim, 5>},
     {"fpsbchbll", start_beach_balls},
 };
@@ -245,6 +246,7 @@ constexpr MainMenuLine kMenu[] = {
     {210, "Full data status .....................210", stress_full_status, 0, nullptr, nullptr},
     {211, "Display data .........................211", menu_call<sttdisplay>, 0, stress_type_set, nullptr},
     {230, "Compute Sh Sv ........................230", menu_call<stt2shv>, 0, stress_type_set, nullptr},
+    {250, "Random search ........................250", menu_call<sttransearch>, 0, fault_slip, nullptr},
     {255, "Optimal stress .......................255", menu_call<fs2steff>, 0, fault_slip, nullptr},
     {260, "Optimize tensors .....................260", menu_call<sttoptim>, 0, slip_and_ratio, nullptr},
     {290, "Set plot symbols .....................290", menu_call<sstt>, 2, nullptr, nullptr},

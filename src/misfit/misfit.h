@@ -49,6 +49,15 @@ void sfsxstt(int inter);
 // without slip and tensors without axes and ratio.
 void sttonfs2(int it1, int it2, int level);
 
+// The lane width of sttonfs2's fault loops: 16, 8 or 4 floats as the
+// processor offers AVX-512F, AVX2 or only SSE2, chosen at the first call; 1
+// the plain-float loops. Every width gives the same bits. setsttonfs2lanes
+// fixes it (0: the widest) for tests and benchmarks and refuses a width the
+// processor lacks (false, nothing changed).
+int sttonfs2lanes();
+bool sttonfs2lanesok(int lanes);
+bool setsttonfs2lanes(int lanes);
+
 // Below these values (in units of S1 - S3, the scale of the reduced tensor)
 // the resolved shear stress counts as zero, and the shear stress across the
 // slip as independent of the stress ratio: they are within rounding noise.

@@ -1,0 +1,403 @@
+// The fault loops of the misfit engine written once over the lane type: a
+// plain float or a vector of 4, 8 or 16 floats. Included by one file per lane
+// width, each compiled for its instruction set; everything here is local to
+// the including file (unnamed namespace), so the widths never mix.
+//
+// Every formula uses the same correctly rounded operations (+, -, *, /,
+// sqrt, compares and selects) in the same order in every lane type, without
+// contraction into fused multiply-adds (the build's -ffp-contract=off), so a
+// fault gives the same bits in every width and in the plain-float tail.
+#pragma once
+
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#include "math/geometry.h"
+#include "misfit/engine_loops.h"
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
+namespace qov::engine {
+namespace {
+
+// ---- lanes ------------------------------------------------------------------
+template <class V> inline constexpr int kLanesOf = static_cast<int>(sizeof(V) / sizeof(float));
+template <class V> inline constexpr bool kPlain = std::is_same_v<V, float>;
+// The mask of a comparison: bool for a float, a vector of ints for a vector.
+template <class V> using MaskOf = decltype(V{} > V{});
+
+template <class V>
+inline V cst(float x) {
+  if constexpr (kPlain<V>) {
+    return x;
+  } else {
+    V v;
+    for (int k = 0; k < kLanesOf<V>; ++k) v[k] = x;
+    return v;
+  }
+}
+template <class V>
+inline float lane(V v, int k) {
+  if constexpr (kPlain<V>) return (void)k, v;
+  else return v[k];
+}
+template <class V>
+inline V at(const float* p, int i) {
+  V v;
+  std::memcpy(&v, p + i, sizeof v);
+  return v;
+}
+template <class V>
+inline void put(float* p, int i, V v) {
+  std::memcpy(p + i, &v, sizeof v);
+}
+
+template <class V>
+inline V lsqrt(V x) {
+  if constexpr (kPlain<V>) {
+    return std::sqrt(x);
+  } else {
+#if defined(__SSE2__)
+    if constexpr (kLanesOf<V> == 4) return _mm_sqrt_ps(x);
+    else if constexpr (kLanesOf<V> == 8) return _mm256_sqrt_ps(x);
+    else return _mm512_mask_sqrt_ps(x, static_cast<__mmask16>(0xffff), x);  // no undefined source
+#else
+    V r;
+    for (int k = 0; k < kLanesOf<V>; ++k) r[k] = std::sqrt(x[k]);
+    return r;
+#endif
+  }
+}
+
+// The bits of a value as an unsigned integer (lanes of ints), and back.
+template <class V>
+inline auto bits(V x) {
+  if constexpr (kPlain<V>) {
+    unsigned u;
+    std::memcpy(&u, &x, sizeof u);
+    return u;
+  } else {
+    return reinterpret_cast<MaskOf<V>>(x);
+  }
+}
+template <class V, class U>
+inline V from_bits(U u) {
+  if constexpr (kPlain<V>) {
+    float x;
+    std::memcpy(&x, &u, sizeof x);
+    return x;
+  } else {
+    return reinterpret_cast<V>(u);
+  }
+}
+
+template <class V> inline V labs(V x) { return from_bits<V>(bits(x) & 0x7fffffff); }
+// The value with the low 12 bits of its significand cleared: its square is exact.
+template <class V> inline V lhigh(V x) { return from_bits<V>(bits(x) & static_cast<int>(0xfffff000u)); }
+
+template <class V> inline V sel(MaskOf<V> m, V a, V b) { return m ? a : b; }
+// x where m holds, else +0 (keep); +0 where m holds, else x (drop).
+template <class V>
+inline V keep(MaskOf<V> m, V x) {
+  if constexpr (kPlain<V>) return m ? x : 0.0f;
+  else return from_bits<V>(bits(x) & m);
+}
+template <class V>
+inline V drop(MaskOf<V> m, V x) {
+  if constexpr (kPlain<V>) return m ? 0.0f : x;
+  else return from_bits<V>(bits(x) & ~m);
+}
+// a > b ? a : b and a < b ? a : b, as the processor's max and min give them.
+template <class V> inline V lmax(V a, V b) { return a > b ? a : b; }
+template <class V> inline V lmin(V a, V b) { return a < b ? a : b; }
+// y with its sign turned when x is negative.
+template <class V>
+inline V signed_as(V x, V y) {
+  if constexpr (kPlain<V>) return from_bits<V>(bits(y) ^ (bits(x) & 0x80000000u));
+  else return from_bits<V>(bits(y) ^ (bits(x) & static_cast<int>(0x80000000u)));
+}
+template <class V>
+inline bool any(MaskOf<V> m) {
+  if constexpr (kPlain<V>) {
+    return m;
+  } else {
+    bool r = false;
+    for (int k = 0; k < kLanesOf<V>; ++k) r = r || m[k] != 0;
+    return r;
+  }
+}
+
+// ---- arc cosine ---------------------------------------------------------------
+// acos(x) = pi/2 - asin(x) for |x| <= 1/2, and 2 asin(sqrt((1-|x|)/2)) (or pi
+// minus it for x < 0) above; asin(y) = y + y p(y*y) with p a minimax
+// polynomial on [0, 1/4]. The square root's rounding is made good with the
+// exact square of its high half, and pi/2 and pi are carried in two parts,
+// so every result is the float nearest the arc cosine or its neighbour.
+template <class V>
+inline V acos_lanes(V x) {
+  constexpr float pio2_hi = 1.57079637050628662109375f;
+  constexpr float pio2_lo = -4.37113900018624283e-8f;
+  constexpr float pi_hi = 3.1415927410125732421875f;
+  constexpr float pi_lo = -8.74227800037248566e-8f;
+  constexpr float c0 = 0.16666659871870547f, c1 = 0.075005109193805362f, c2 = 0.04451571989555616f,
+                  c3 = 0.031817614925640994f, c4 = 0.014402592574791742f, c5 = 0.037565220701216996f;
+  const V half = cst<V>(0.5f), one = cst<V>(1.0f), zero = cst<V>(0.0f);
+  const V a = labs(x);
+  const auto big = a > half;
+  const V w = (one - a) * half;
+  // x*x below 1/2 (where it is at most w), w above.
+  const V s = lmin(x * x, w);
+  const V z = lsqrt(w);
+  const V s2 = s * s;  // the polynomial in pairs, for a shorter chain of operations
+  const V p = s * ((cst<V>(c0) + cst<V>(c1) * s) +
+                   s2 * ((cst<V>(c2) + cst<V>(c3) * s) + s2 * (cst<V>(c4) + cst<V>(c5) * s)));
+  const V small_r = cst<V>(pio2_hi) - (x - (cst<V>(pio2_lo) - x * p));
+  const V zh = lhigh(z);
+  // z + zh is 0 only where w is, and then so is w - zh*zh.
+  const V q = (w - zh * zh) / lmax(z + zh, cst<V>(1.0e-30f)) + z * p;
+  // 2 asin(z) for x > 0, pi - 2 asin(z) for x < 0 (pi in two parts).
+  const auto neg = x < zero;
+  const V y = (zh + zh) + ((q + q) - keep(neg, cst<V>(pi_lo)));
+  const V big_r = keep(neg, cst<V>(pi_hi)) + signed_as(x, y);
+  return sel<V>(big, big_r, small_r);
+}
+
+// ---- periodic reduction -----------------------------------------------------------
+// x into (-p/2, p/2] with the bits of moducr, for |x| < 2p; h = p/2. Inside
+// that range the remainders of moducr are exact differences (Sterbenz), so
+// the same operations give the same bits: x - p above p, x itself from 0 to
+// p, x + p from -p on (-0 at -p), (x + p) + p below.
+template <class V>
+inline V reduce_lanes(V x, V p, V h) {
+  const V zero = cst<V>(0.0f);
+  V r = sel<V>(x > -p, x + p, (x + p) + p);
+  r = sel<V>(x == -p, cst<V>(-0.0f), r);
+  r = sel<V>(x >= zero, x, r);
+  r = sel<V>(x > p, x - p, r);
+  r = sel<V>(r > h, r - p, r);
+  return sel<V>((-h < x) & (x <= h), x, r);
+}
+// Whether every lane lies where reduce_lanes holds (no NaN either).
+template <class V>
+inline bool reducible(V x, V p2) {
+  return !any<V>(!(labs(x) < p2));
+}
+
+// ---- one tensor on one plane ------------------------------------------------------
+template <class V>
+struct TensorRows {
+  V a11, a12, a13, a21, a22, a23, f, radtodeg, degtorad, period, half, period2;
+};
+template <class V>
+TensorRows<V> rows_as(const TensorConsts& t) {
+  return {cst<V>(t.a11), cst<V>(t.a12),       cst<V>(t.a13),       cst<V>(t.a21),
+          cst<V>(t.a22), cst<V>(t.a23),       cst<V>(t.f),         cst<V>(t.radtodeg),
+          cst<V>(t.degtorad), cst<V>(t.period), cst<V>(0.5f * t.period), cst<V>(t.period + t.period)};
+}
+
+// The components M(j, k) (j = 1, 2) of the plane's axes on S1 and S2, the
+// shear stress along the slip (t1 = tau13) and across it (t2 = tau23), its
+// magnitude tau and the cosine t1 / tau of the slip-shear angle.
+template <class V>
+struct Shear {
+  V m1[3], m2[3], fm23, t1, t2, tau, c;
+};
+
+// The plane frame is given by its nine components eg(l, k) (component l of axis k).
+template <class V>
+inline Shear<V> shear_on(const TensorRows<V>& t, const V (&eg)[3][3]) {
+  Shear<V> o;
+  // M(j, k) = row j of A times column k of EG, summed in the order of the components.
+  for (int k = 0; k < 3; ++k) {
+    o.m1[k] = t.a11 * eg[0][k] + t.a12 * eg[1][k] + t.a13 * eg[2][k];
+    o.m2[k] = t.a21 * eg[0][k] + t.a22 * eg[1][k] + t.a23 * eg[2][k];
+  }
+  o.fm23 = t.f * o.m2[2];
+  o.t1 = o.m1[2] * o.m1[0] + o.fm23 * o.m2[0];
+  o.t2 = o.m1[2] * o.m1[1] + o.fm23 * o.m2[1];
+  o.tau = lsqrt(o.t1 * o.t1 + o.t2 * o.t2);
+  // Where tau is no more than kTauZero the quotient is not used.
+  o.c = o.t1 / lmax(o.tau, cst<V>(kTauZero));
+  return o;
+}
+
+template <class V>
+inline void frame_at(V (&eg)[3][3], const float* w, int i) {
+  for (int l = 0; l < 3; ++l)
+    for (int k = 0; k < 3; ++k) eg[l][k] = at<V>(w + (3 * l + k) * kMaxFs, i);
+}
+
+// The fault loop runs in passes over the faults of a tensor, each short
+// enough for the processor to overlap many faults: first the stresses of
+// every plane (the cosine of the slip-shear angle kept aside, 2 where there
+// is no shear stress), then the angles and predicted rakes, the last plane's
+// pass also forming the per-fault errors and their sum or maximum.
+template <class V, bool L2, bool L3, bool L4>
+inline void stresses_at(const TensorRows<V>& t, const TensorCols& c, int p, int i, MaskOf<V>& bad) {
+  V eg[3][3];
+  frame_at(eg, c.eg[p], i);
+  const Shear<V> o = shear_on(t, eg);
+  const auto zero = o.tau <= cst<V>(kTauZero);
+  // A guard: above kTauZero the rounded quotient exceeds 1 by a few units in
+  // the last place at most, far below the reported excess.
+  bad = bad || (!zero && labs(o.c) > cst<V>(1.000001f));
+  put(cosines[p], i, sel<V>(zero, cst<V>(2.0f), o.c));
+  if constexpr (L2) {
+    put(c.tau[p], i, o.tau);
+    put(c.sign[p], i, o.m1[2] * o.m1[2] + o.fm23 * o.m2[2]);
+  }
+  if constexpr (L3) put(tau23s[p], i, o.t2);
+  if constexpr (L4) {
+    // tau23 at a ratio r is u + (1 - r) v: r = 1 + u / v makes it vanish.
+    const V u = o.m1[1] * o.m1[2];
+    const V v = o.m2[1] * o.m2[2];
+    const V one = cst<V>(1.0f), nought = cst<V>(0.0f);
+    const auto flat = labs(v) <= cst<V>(kR0SlopeZero);
+    V s = one + u / sel<V>(flat, one, v);  // the quotient is not used where flat
+    s = sel<V>(s > one, cst<V>(kR0Above), s);
+    s = sel<V>(s < nought, cst<V>(kR0Below), s);
+    s = sel<V>(flat, cst<V>(kR0Below), s);
+    // tau13 at the value stored.
+    const V a = o.m1[0] * o.m1[2];
+    const V b = o.m2[0] * o.m2[2];
+    const V w = (a + b) - s * b;
+    put(c.r0m[p], i, sel<V>(w < nought, cst<V>(kR0Against), s));
+  }
+}
+
+// The predicted rakes reduced into (-pi, pi] as moducr reduces them; a group
+// with a value out of reach of the selects (or not a number) takes moducr.
+template <class V>
+inline void put_rake(float* out, int i, V rake, const TensorRows<V>& t) {
+  if (reducible<V>(rake, t.period2)) {
+    put(out, i, reduce_lanes<V>(rake, t.period, t.half));
+    return;
+  }
+  float v[kLanesOf<V>];
+  std::memcpy(v, &rake, sizeof v);
+  moducr(out + i, v, lane(t.period, 0), kLanesOf<V>);
+}
+
+template <class V, bool L3>
+inline V angle_at(const TensorRows<V>& t, const TensorCols& c, int p, int i) {
+  const V cs = at<V>(cosines[p], i);
+  const auto inside = labs(cs) < cst<V>(1.0f);
+  const V angle = acos_lanes<V>(keep<V>(inside, cs)) * t.radtodeg;
+  const V drake = sel<V>(inside, angle, drop<V>(cs > cst<V>(0.0f), cst<V>(180.0f)));
+  put(c.drake[p], i, drake);
+  if constexpr (L3) {
+    const V d = drake * t.degtorad;
+    const V r = at<V>(c.rake[p], i);
+    const auto zero = at<V>(c.tau[p], i) <= cst<V>(kTauZero);
+    put_rake<V>(c.prake[p], i, drop<V>(zero, sel<V>(at<V>(tau23s[p], i) >= cst<V>(0.0f), r - d, r + d)), t);
+  }
+  return drake;
+}
+
+// The per-fault error of faults i.. from the angle of the last plane of the
+// call (those of the first plane are in their column by then).
+template <class V, int NP>
+inline V fault_error(ErrFrom from, int iftm, bool range, const TensorCols& c, V last, int i) {
+  const V first = NP == 2 ? at<V>(c.drake[0], i) : last;
+  V err;
+  switch (from) {
+    case ErrFrom::First: err = first; break;
+    case ErrFrom::Last: err = last; break;
+    case ErrFrom::Mean: err = (first + last) * cst<V>(0.5f); break;
+    case ErrFrom::Min: err = sel<V>(last < first, last, first); break;
+    default: err = at<V>(c.read, i); break;
+  }
+  if (iftm == 2) {
+    err = sel<V>(err < cst<V>(90.0f), cst<V>(0.0f), cst<V>(180.0f));
+  } else if (iftm == 3 && range) {
+    err = err - at<V>(rangedeg, i);
+    err = sel<V>(err < cst<V>(0.0f), cst<V>(0.0f), err);
+  }
+  put(c.err, i, err);
+  return err;
+}
+
+// The last plane's angles with the per-fault errors, accumulated as ACC says
+// (0 not, 1 sum in fault order, 2 maximum).
+template <class V, bool L3, int NP, int ACC>
+void error_pass(const TensorRows<float>& t, const TensorRows<V>& tv, const ErrorRule& e, const TensorCols& c,
+                int nv, int nfs, FsErrAcc& acc) {
+  constexpr int kL = kLanesOf<V>;
+  const ErrFrom from = e.from;
+  const int iftm = e.iftm;
+  const bool range = e.range;
+  float sum = 0.0f;
+  V vmax = cst<V>(0.0f);
+  for (int i = 0; i < nv; i += kL) {
+    const V err = fault_error<V, NP>(from, iftm, range, c, angle_at<V, L3>(tv, c, NP - 1, i), i);
+    if constexpr (ACC == 1) {
+      for (int k = 0; k < kL; ++k) sum = sum + lane(err, k);
+    } else if constexpr (ACC == 2) {
+      vmax = sel<V>(err > vmax, err, vmax);
+    }
+  }
+  float smax = 0.0f;
+  for (int k = 0; k < kL; ++k) smax = lane(vmax, k) > smax ? lane(vmax, k) : smax;
+  for (int i = nv; i < nfs; ++i) {
+    const float err = fault_error<float, NP>(from, iftm, range, c, angle_at<float, L3>(t, c, NP - 1, i), i);
+    if constexpr (ACC == 1) sum = sum + err;
+    if constexpr (ACC == 2) smax = err > smax ? err : smax;
+  }
+  acc.sum = sum;
+  acc.max = smax;
+}
+
+template <class V, bool L2, bool L3, bool L4, int NP>
+bool fault_loop(const TensorConsts& tc, const ErrorRule& e, const TensorCols& c, int nfs, FsErrAcc& acc) {
+  constexpr int kL = kLanesOf<V>;
+  const TensorRows<float> t = rows_as<float>(tc);
+  const TensorRows<V> tv = rows_as<V>(tc);
+  const int nv = nfs - nfs % kL;  // faults in whole groups
+  MaskOf<V> vbad{};
+  bool bad = false;
+  for (int p = 0; p < NP; ++p) {
+    for (int i = 0; i < nv; i += kL) stresses_at<V, L2, L3, L4>(tv, c, p, i, vbad);
+    for (int i = nv; i < nfs; ++i) stresses_at<float, L2, L3, L4>(t, c, p, i, bad);
+  }
+  bad = bad || any<V>(vbad);
+  if constexpr (NP == 2) {
+    for (int i = 0; i < nv; i += kL) angle_at<V, L3>(tv, c, 0, i);
+    for (int i = nv; i < nfs; ++i) angle_at<float, L3>(t, c, 0, i);
+  }
+  switch (e.acc) {
+    case 1: error_pass<V, L3, NP, 1>(t, tv, e, c, nv, nfs, acc); break;
+    case 2: error_pass<V, L3, NP, 2>(t, tv, e, c, nv, nfs, acc); break;
+    default: error_pass<V, L3, NP, 0>(t, tv, e, c, nv, nfs, acc); break;
+  }
+  return bad;
+}
+
+// The reduction of the predicted rakes alone, n values.
+template <class V>
+void reduce_all(float* xout, const float* xin, float p, int n) {
+  constexpr int kL = kLanesOf<V>;
+  TensorConsts tc;
+  tc.period = p;
+  const TensorRows<V> tv = rows_as<V>(tc);
+  const TensorRows<float> t = rows_as<float>(tc);
+  int i = 0;
+  for (; i + kL <= n; i += kL) put_rake<V>(xout, i, at<V>(xin, i), tv);
+  for (; i < n; ++i) put_rake<float>(xout, i, xin[i], t);
+}
+
+template <class V>
+constexpr LoopTable loops_of() {
+  return {{
+              {fault_loop<V, false, false, false, 1>, fault_loop<V, false, false, false, 2>},
+              {fault_loop<V, true, false, false, 1>, fault_loop<V, true, false, false, 2>},
+              {fault_loop<V, true, true, false, 1>, fault_loop<V, true, true, false, 2>},
+              {fault_loop<V, true, true, true, 1>, fault_loop<V, true, true, true, 2>},
+          },
+          reduce_all<V>};
+}
+
+}  // namespace
+}  // namespace qov::engine

@@ -1,0 +1,72 @@
+// The fault loops of the misfit engine as the lane widths share them: the
+// tensor's constants, its result columns, the error rule, the work arrays and
+// the table of loops of each width (used by sttonfs2 and the loop files only).
+#pragma once
+
+#include "fault/fault.h"
+#include "misfit/misfit.h"
+
+namespace qov::engine {
+
+// Rows 1 and 2 of A = SG transposed (the principal axes S1 and S2 in the
+// geographic frame), f = 1 - r0, the degree conversions and the period of the
+// predicted rakes.
+struct TensorConsts {
+  float a11 = 0, a12 = 0, a13 = 0, a21 = 0, a22 = 0, a23 = 0, f = 0, radtodeg = 0, degtorad = 0;
+  float period = 0;
+};
+
+// Which angles the per-fault error starts from: a computed plane (the first
+// or the last of the call), their mean or the smaller one, or values read
+// from the block (an angle column not computed now, or the error column
+// itself when the plane choice has no rule).
+enum class ErrFrom { First, Last, Mean, Min, Read };
+
+struct ErrorRule {
+  ErrFrom from = ErrFrom::First;
+  int iftm = 1;         // fault error type
+  bool range = false;   // the rake-range rule applies
+  int acc = 0;          // 0 nothing to accumulate, 1 sum in fault order, 2 maximum
+};
+
+// The inputs and result columns of one tensor, for the planes of the call.
+struct TensorCols {
+  const float* eg[2];
+  const float* rake[2];
+  float* drake[2];
+  float* tau[2];
+  float* sign[2];
+  float* prake[2];
+  float* r0m[2];
+  const float* read;   // what ErrFrom::Read reads
+  float* err;
+};
+
+// The fault data of one call, plane by plane, fault index fastest:
+// eg[(3 l + k) * kMaxFs + i] is component l+1 of axis k+1 of datum i+1.
+struct PlaneWork {
+  float eg[9 * kMaxFs];
+};
+extern PlaneWork planework[2];
+extern float rangedeg[kMaxFs];      // half rake ranges in degrees
+// Between the passes of a tensor: the cosine of the slip-shear angle (2
+// where there is no shear stress) and the shear stress across the slip.
+extern float cosines[2][kMaxFs];
+extern float tau23s[2][kMaxFs];
+
+// The fault loop of one tensor; returns whether a cosine is to be reported.
+using FaultLoop = bool (*)(const TensorConsts&, const ErrorRule&, const TensorCols&, int nfs, FsErrAcc&);
+
+// The predicted rakes' reduction into (-p/2, p/2], the bits of moducr.
+using RakeReduce = void (*)(float* xout, const float* xin, float p, int n);
+
+// By level (1 to 4) and number of planes (1, 2); the reduction of the width.
+struct LoopTable {
+  FaultLoop loop[4][2];
+  RakeReduce reduce;
+};
+// One table per lane width: 1 (plain floats), 4, 8 and 16 floats. The tables
+// of 8 and 16 lanes run only where the processor has AVX2 or AVX-512F.
+extern const LoopTable kLoops1, kLoops4, kLoops8, kLoops16;
+
+}  // namespace qov::engine
