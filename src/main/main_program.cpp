@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "analysis/analysis.h"
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
@@ -78,6 +79,8 @@ void start_triangle_projection(MainLocals&) {
   sfrohproj(iproj, 5);
 }
 
+void start_result_writer(MainLocals&) { fsxsttwrite(0, 0, 0, 0, 0, 0, 5); }
+
 // Each later subsystem adds its mode-5 call after `main_locals`, in the
 // order of the subsystems.
 constexpr StartupStep kStartup[] = {
@@ -108,6 +111,7 @@ constexpr StartupStep kStartup[] = {
     {"sfrohproj", start_triangle_projection},
     {"sfrohrep", startup_call<sfrohrep, 9>},
     {"sfsinv4", start_inversion_setup},
+    {"fsxsttwrite", start_result_writer},
 };
 
 // ---- command routines -------------------------------------------------------
