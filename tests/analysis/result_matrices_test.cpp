@@ -294,8 +294,11 @@ TEST_F(ResultMatricesTest, LongTabRowsGoOnOverLinesOfAThousandColumns) {
       EXPECT_EQ(split(l, '\t').size(), 501u);  // an empty field before the first TAB
     }
   EXPECT_EQ(continuation, 4);  // two header lines and two rows
-  for (const auto& l : ls)
-    if (l.rfind("     1\t  501\t", 0) == 0 && l.size() > 30) EXPECT_EQ(split(l, '\t').size(), 1002u);
+  for (const auto& l : ls) {
+    if (l.rfind("     1\t  501\t", 0) == 0 && l.size() > 30) {
+      EXPECT_EQ(split(l, '\t').size(), 1002u);
+    }
+  }
   const Block b = tab_block(ls, "PER  STRESS TENSOR    &    FAULT DATA", 1, "");
   ASSERT_EQ(b.cols.size(), 1500u);
   EXPECT_EQ(b.cols[1499], 1500);
