@@ -42,18 +42,21 @@ void put_fixed(std::string& line, float v, int w, int d) {
   if (d >= 0 && d <= 4 && std::isfinite(v) && std::fabs(v) < 1.0e5f && !(v == 0.0f && std::signbit(v))) {
     const long long q = std::llrint(static_cast<double>(v) * kScale[d]);
     if (q != 0 || !std::signbit(v)) {
-      char digits[24];
-      const unsigned long long a = static_cast<unsigned long long>(q < 0 ? -q : q);
-      int n = std::snprintf(digits, sizeof digits, "%0*llu", d + 1, a);
+      // The digits from the last one back, at least one before the point.
       char buf[32];
-      int len = 0;
-      if (q < 0) buf[len++] = '-';
-      for (int k = 0; k < n - d; ++k) buf[len++] = digits[k];
-      buf[len++] = '.';
-      for (int k = n - d; k < n; ++k) buf[len++] = digits[k];
+      int at = 32;
+      unsigned long long a = static_cast<unsigned long long>(q < 0 ? -q : q);
+      for (int k = 0; k < d; ++k, a /= 10) buf[--at] = static_cast<char>('0' + a % 10);
+      if (d > 0) buf[--at] = '.';
+      do {
+        buf[--at] = static_cast<char>('0' + a % 10);
+        a /= 10;
+      } while (a != 0);
+      if (q < 0) buf[--at] = '-';
+      const int len = 32 - at;
       if (len <= w) {
         line.append(static_cast<std::size_t>(w - len), ' ');
-        line.append(buf, static_cast<std::size_t>(len));
+        line.append(buf + at, static_cast<std::size_t>(len));
         return;
       }
     }
