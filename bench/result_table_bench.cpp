@@ -1,11 +1,12 @@
 // Speed of the result table writer: option 302 (every matrix) of 3000 two-plane
 // fault data against 300 or 3000 tensors, written into a scratch directory in
-// the tabulated layout; fields written per second.
+// the tabulated layout (in $TMPDIR, else /tmp); fields written per second.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "analysis/analysis.h"
@@ -68,7 +69,10 @@ void prepare(int ntensors) {
 void BM_ResultTable302(benchmark::State& state) {
   const int m = static_cast<int>(state.range(0));
   prepare(m);
-  char dir[] = "/tmp/qov_rtab_bench_XXXXXX";
+  // The scratch directory goes where TMPDIR says (/tmp by default).
+  const char* tmp = std::getenv("TMPDIR");
+  std::string tmpl = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/qov_rtab_bench_XXXXXX";
+  char* dir = tmpl.data();
   char cwd[4096];
   if (::getcwd(cwd, sizeof cwd) == nullptr || !benchio::enter_scratch(dir)) {
     state.SkipWithError("no scratch directory");
