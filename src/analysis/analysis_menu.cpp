@@ -559,6 +559,7 @@ bool command(FsxsttVisit& v, int code) {
   if (code == 200 || code == 201 || code == 205 || code == 210) fsxsttallpages(code, v);
   if (one_tensor_code(code)) one_tensor_pages(v, code);
   if (code == 400 || code == 401) one_fault_pages(v, code);
+  if (code == 100 || code == 101) fsxsttwrite(v.nsttdone, v.istt1, v.istt2, v.ifs1, v.ifs2, 302, code == 100 ? 1 : 0);
   return true;
 }
 

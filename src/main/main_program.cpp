@@ -79,6 +79,8 @@ void start_triangle_projection(MainLocals&) {
   sfrohproj(iproj, 5);
 }
 
+void start_result_writer(MainLocals&) { fsxsttwrite(0, 0, 0, 0, 0, 0, 5); }
+
 // Each later subsystem adds its mode-5 call after `main_locals`, in the
 // order of the subsystems.
 constexpr StartupStep kStartup[] = {
@@ -110,6 +112,7 @@ constexpr StartupStep kStartup[] = {
     {"sfrohrep", startup_call<sfrohrep, 9>},
     {"sfsinv4", start_inversion_setup},
     {"fsxsttanalyse", startup_call<fsxsttanalyse, 5>},
+    {"fsxsttwrite", start_result_writer},
 };
 
 // ---- command routines -------------------------------------------------------

@@ -274,3 +274,27 @@ TEST(AnalysisMenu, ErrorMatrixDrawsEachPairInItsMisfitClass) {
 
 }  // namespace
 }  // namespace qov::e2e
+
+namespace qov::e2e {
+namespace {
+
+TEST(AnalysisMenu, AutomaticOutputWritesOnceComputedResults) {
+  // 100 computes, then writes option 302 at once; a second 100 into another
+  // file computes nothing.
+  const std::string input = kLoad + "300\n100\n\n100\nsecond.txt\n99\n9999\n";
+  const QovRun run = run_qov(input, with_files(kFaults, kTensors));
+  EXPECT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_EQ(count_of(t, "COMPUTATION OF"), 1u);
+  EXPECT_TRUE(contains(t, "already done up to stress tensor #      0")) << t;
+  EXPECT_EQ(count_of(t, "WRITING COMPLETED"), 2u);
+  EXPECT_TRUE(contains(t, "output file fsxstt_out.txt closed"));
+  EXPECT_TRUE(contains(t, "output file second.txt closed"));
+  // Option 302 without the writer's menu.
+  EXPECT_FALSE(contains(t, "Angular Error  ...................100"));
+  // No page was asked for.
+  EXPECT_FALSE(contains(t, "PostScript plot file name"));
+}
+
+}  // namespace
+}  // namespace qov::e2e
