@@ -111,6 +111,7 @@ constexpr StartupStep kStartup[] = {
     {"sfrohproj", start_triangle_projection},
     {"sfrohrep", startup_call<sfrohrep, 9>},
     {"sfsinv4", start_inversion_setup},
+    {"fsxsttanalyse", startup_call<fsxsttanalyse, 5>},
     {"fsxsttwrite", start_result_writer},
 };
 
@@ -144,6 +145,7 @@ void stress_full_status(MainLocals&, int mode) {
   sttdatastatus(ilist, iocom.iunstdout, mode);
 }
 bool stress_type_set() { return sttblk1.idtypstt(sttblk1.itypstt) != 0; }
+bool slip_and_stress_type() { return fsblk1.lslipfs != 0 && stress_type_set(); }
 
 void stereo_projection(MainLocals&, int mode) {
   int iproj = 0;
@@ -229,6 +231,7 @@ constexpr MainMenuLine kMenu[] = {
     {230, "Compute Sh Sv ........................230", menu_call<stt2shv>, 0, stress_type_set, nullptr},
     {290, "Set plot symbols .....................290", menu_call<sstt>, 2, nullptr, nullptr},
     {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {300, "ANALYSE TENSOR + FAULTS ..............300", menu_call<fsxsttanalyse>, 0, slip_and_stress_type, nullptr},
     {5000, "Use command file ....................5000", command_files, 0, nullptr, nullptr},
     {5100, "Output level control ................5100", output_levels, 0, nullptr, nullptr},
     {9999, "QUIT ................................9999", quit, 0, nullptr, nullptr},
