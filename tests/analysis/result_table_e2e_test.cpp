@@ -4,6 +4,7 @@
 // 101 runs the writer's menu with its layout choice and appending.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -72,10 +73,11 @@ TEST(ResultTableProgram, AutomaticFullOutputWithoutMenu) {
   ScratchDir dir;
   ASSERT_TRUE(dir.ok());
   const std::string file = dir("res.txt");
-  // 100 writes at once; a second 100 computes nothing and refuses the
-  // existing name (the retry given up; each warning pauses); then leave.
-  const QovRun run =
-      run_qov(kLoad + "300\n100\n" + file + "\n100\n" + file + "\n\n0\n\n99\n9999\n", data_files());
+  // 210 prints the tensor table (its plot opened); 100 writes at once; a
+  // second 100 computes nothing and refuses the existing name (the retry
+  // given up; each warning pauses); then leave.
+  const QovRun run = run_qov(
+      kLoad + "300\n210\n\ntable.ps\n100\n" + file + "\n100\n" + file + "\n\n0\n\n99\n9999\n\n", data_files());
   ASSERT_EQ(run.status, 0) << run.masked;
   const std::string& t = run.masked;
   EXPECT_EQ(count_of(t, "COMPUTATION OF"), 1u);
@@ -127,6 +129,12 @@ TEST(ResultTableProgram, AutomaticFullOutputWithoutMenu) {
     double mean = 0;
     for (const Fault& x : kFaults) mean += analysistest::slip_shear_angle(x, kTensors[it - 1]) / 5;
     EXPECT_NEAR(std::strtod(f[2].c_str(), nullptr), mean, 1.5e-3);
+    // The screen's tensor table shows the same misfit.
+    char row[16];
+    std::snprintf(row, sizeof row, " |%3d|", it);
+    const std::size_t at = t.find(row);
+    ASSERT_NE(at, std::string::npos) << row;
+    EXPECT_DOUBLE_EQ(std::strtod(t.c_str() + at + 6, nullptr), std::strtod(f[2].c_str(), nullptr)) << it;
   }
   const std::string golden = file_text(std::string(QOV_TEST_DATA) + "/analysis/fsxstt_302.txt");
   EXPECT_EQ(masked_file(text), golden);
