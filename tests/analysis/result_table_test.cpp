@@ -1,5 +1,10 @@
 // The result table writer: start-up, menu, options and questions, the
 // opening, appending and closing of the file, and its information sections.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+
 #include "result_table_fixture.h"
 
 namespace qov::rtabtest {
@@ -216,6 +221,42 @@ TEST_F(ResultTableTest, PrintingLayoutChoiceLastsAndUnknownAnswersComeBack) {
   answers("99\n");
   fsxsttwrite(2, 1, 2, 1, 3, 302, 0);
   EXPECT_NE(output().find("  Tabulated ..........................1 T"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qov::rtabtest
+namespace qov::rtabtest {
+namespace {
+
+// Option 302 into a file limited to 8 KiB; exits 0 when the failure is told.
+[[noreturn]] void write_with_size_limit(const std::string& name) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit lim{8192, 8192};
+  setrlimit(RLIMIT_FSIZE, &lim);
+  ResultTableTest::answers(name + "\n");
+  fsxsttwrite(2, 1, 2, 1, 400, 302, 1);
+  const std::string out = ResultTableTest::output();
+  const bool ok = out.find("ERROR WHILE WRITING OUTPUT FILE") != std::string::npos &&
+                  out.find("===> THE FILE IS INCOMPLETE") != std::string::npos &&
+                  out.find(" output file full.txt closed") != std::string::npos &&
+                  out.find("WRITING COMPLETED") == std::string::npos && !fio::is_open(23);
+  std::_Exit(ok ? 0 : 1);
+}
+
+// A file that cannot take the whole write (the file size limit of the
+// process stands in for a full disk): an error frame, the file closed, no
+// completion lines.
+TEST_F(ResultTableTest, AFailedWriteIsReportedAndClosesTheFile) {
+  small_sets();
+  fault_type(300, 400);
+  for (int i = 4; i <= 400; ++i) {
+    set_plane(i, 1, i % 360, 45, 10);
+    set_plane(i, 2, (i + 90) % 360, 60, -20);
+  }
+  sttonfs2(1, 2, 4);
+  output();
+  const std::string name = path("full.txt");
+  EXPECT_EXIT(write_with_size_limit(name), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
