@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "analysis/analysis.h"
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
@@ -87,6 +88,7 @@ void start_beach_balls(MainLocals&) {
   FText<21> label;
   fpsbchbll(&a, &a, &a, &a, &a, &a, &label, 1, 1, 32, 0, 5, 21);
 }
+void start_result_writer(MainLocals&) { fsxsttwrite(0, 0, 0, 0, 0, 0, 5); }
 
 // Each later subsystem adds its mode-5 call after `main_locals`, in the
 // order of the subsystems.
@@ -124,6 +126,8 @@ constexpr StartupStep kStartup[] = {
     {"sfsinv4", start_inversion_setup},
     {"sttransearch", startup_call<sttransearch, 5>},
     {"sttoptim", startup_call<sttoptim, 5>},
+    {"fsxsttanalyse", startup_call<fsxsttanalyse, 5>},
+    {"fsxsttwrite", start_result_writer},
     {"fpsbchbll", start_beach_balls},
 };
 
@@ -160,6 +164,7 @@ bool stress_type_set() { return sttblk1.idtypstt(sttblk1.itypstt) != 0; }
 bool fault_slip() { return fsblk1.lslipfs != 0; }
 bool stress_axes() { return sttblk1.laxstt != 0; }
 bool slip_and_ratio() { return fsblk1.lslipfs != 0 && sttblk1.lr0stt != 0; }
+bool slip_and_stress_type() { return fsblk1.lslipfs != 0 && stress_type_set(); }
 
 void stereo_projection(MainLocals&, int mode) {
   int iproj = 0;
@@ -251,6 +256,7 @@ constexpr MainMenuLine kMenu[] = {
     {260, "Optimize tensors .....................260", menu_call<sttoptim>, 0, slip_and_ratio, nullptr},
     {290, "Set plot symbols .....................290", menu_call<sstt>, 2, nullptr, nullptr},
     {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {300, "ANALYSE TENSOR + FAULTS ..............300", menu_call<fsxsttanalyse>, 0, slip_and_stress_type, nullptr},
     {5000, "Use command file ....................5000", command_files, 0, nullptr, nullptr},
     {5100, "Output level control ................5100", output_levels, 0, nullptr, nullptr},
     {9999, "QUIT ................................9999", quit, 0, nullptr, nullptr},

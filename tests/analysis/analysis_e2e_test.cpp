@@ -1,0 +1,300 @@
+// The fault-tensor analysis menu in the real program on piped answers: the
+// refusals, the lazy computation of the results, the tensor table against
+// double-precision stresses, and the error matrix page rendered by Ghostscript.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../main/qov_run.h"
+#include "../plot/gs_render.h"
+#include "analysis_reference.h"
+
+namespace qov::e2e {
+namespace {
+
+using analysistest::Fault;
+using analysistest::Tensor;
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+  return n;
+}
+
+const std::vector<Fault> kFaults = {{30, 60, -140}, {0, 45, 30}, {120, 80, 100}, {200, 35, -45}, {90, 70, 0}};
+const std::vector<Tensor> kTensors = {{10, 20, 30, 0.3}, {100, 60, -20, 0.5}, {200, 80, 45, 0.9}};
+
+std::string fault_table(const std::vector<Fault>& faults) {
+  std::ostringstream s;
+  s << " 'Test faults'\n 'strike'\t'dip'\t'rake'\n";
+  for (const Fault& f : faults) s << " " << f.strike << " " << f.dip << " " << f.rake << "\n";
+  return s.str();
+}
+std::string tensor_table(const std::vector<Tensor>& tensors) {
+  std::ostringstream s;
+  s << " 'Test tensors'\n 'theta' 'phi' 'psi' 'r0'\n";
+  for (const Tensor& t : tensors) s << " " << t.theta << " " << t.phi << " " << t.psi << " " << t.r0 << "\n";
+  return s.str();
+}
+
+// Start banner, faults (slip type, column table), tensors ("Si(Euler)+r0").
+const std::string kReadFaults = "100\n1\n1000\nfaults.txt\n\n\n\n\n\n\n\n\n\n\n\n\n99\n";
+const std::string kReadTensors = "200\n100\n200\n99\n1\n1000\ntensors.txt\n\n\n\n99\n";
+const std::string kLoad = "\n" + kReadFaults + kReadTensors;
+// The first plot of a run: the device settings accepted, then the file name.
+std::string open_plot(const std::string& name) { return "\n" + name + "\n"; }
+
+QovOptions with_files(const std::vector<Fault>& faults, const std::vector<Tensor>& tensors) {
+  QovOptions o;
+  o.files = {{"faults.txt", fault_table(faults)}, {"tensors.txt", tensor_table(tensors)}};
+  return o;
+}
+
+// The "from" and "up to" tensors of each computation report, in order.
+std::vector<std::pair<int, int>> computations(const std::string& text) {
+  std::vector<std::pair<int, int>> out;
+  const std::vector<std::string> ls = lines_of(text);
+  for (std::size_t k = 0; k + 1 < ls.size(); ++k) {
+    if (!contains(ls[k], "   from stress tensor  #")) continue;
+    out.emplace_back(std::atoi(ls[k].substr(ls[k].find('#') + 1).c_str()),
+                     std::atoi(ls[k + 1].substr(ls[k + 1].find('#') + 1).c_str()));
+  }
+  return out;
+}
+
+TEST(AnalysisMenu, RefusesDataSetsWithoutSlipOrWithoutTensors) {
+  // Faults with slip but no tensors.
+  QovRun run = run_qov("\n" + kReadFaults + "300\n\n9999\n", with_files(kFaults, {}));
+  EXPECT_EQ(run.status, 0) << run.masked;
+  EXPECT_TRUE(contains(run.masked, "NEED R0 + AXIS DATA")) << run.masked;
+  EXPECT_TRUE(contains(run.masked, "===> EXITING WITHOUT ACTION"));
+  EXPECT_FALSE(contains(run.masked, "STRESS TENSORS PARAMETERS"));
+  // The main menu hides line 300 until both sets are there.
+  EXPECT_FALSE(contains(run.masked, "ANALYSE TENSOR + FAULTS ..............300"));
+  // Planes only: the fault refusal comes first.
+  QovOptions planes = with_files(kFaults, kTensors);
+  planes.files[0].content = " 'Planes'\n 'strike'\t'dip'\n 30 60\n 120 80\n";
+  run = run_qov("\n100\n100\n400\n99\n1\n1000\nfaults.txt\n\n\n\n\n\n\n\n\n\n\n\n\n99\n" + kReadTensors + "300\n\n9999\n",
+                planes);
+  EXPECT_EQ(run.status, 0) << run.masked;
+  EXPECT_TRUE(contains(run.masked, "NEED FAULT + SLIP DATA")) << run.masked;
+  EXPECT_FALSE(contains(run.masked, "NEED R0 + AXIS DATA"));
+}
+
+TEST(AnalysisMenu, StartUpValuesAndParameterDialogs) {
+  const std::string input = kLoad + "300\n81\n45\n82\n-1\n\n83\n0\n\n84\n2\n85\n0.25\n61\n9\n\n2\n62\n3\n99\n9999\n";
+  const QovRun run = run_qov(input, with_files(kFaults, kTensors));
+  EXPECT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(contains(t, " INITIALIZING PARAMETERS"));
+  EXPECT_TRUE(contains(t, " Plot file name : fsxstt.ps\n"));
+  EXPECT_TRUE(contains(t, " Friction angle in deg .................81 30.964\n"));
+  EXPECT_TRUE(contains(t, " s0 when fixed (for mu) ................83  0.679\n"));
+  EXPECT_TRUE(contains(t, " Final   fault data ....................52      5\n"));
+  EXPECT_TRUE(contains(t, " Nb of tensors to display:      3\n"));
+  // 45 degrees gives mu 1, s0 fixed stays; a negative mu and s0 0 are refused.
+  EXPECT_TRUE(contains(t, " Friction coefficient ..................82  1.000\n")) << t;
+  EXPECT_EQ(count_of(t, "==> NO ACTION"), 2u);
+  EXPECT_FALSE(contains(t, " s0 when fixed (for mu) ................83  0.000"));
+  // Two friction lines hide line 85, which still stores its value.
+  EXPECT_TRUE(contains(t, " Number of friction lines ..............84   2\n"));
+  EXPECT_FALSE(contains(t, " s0 fracture (intermediate) ............85  0.250"));
+  // 61 with 9 is outside [1,3]; then 2, and 62 from [2,3].
+  EXPECT_TRUE(contains(t, "outside")) << t;
+  EXPECT_TRUE(contains(t, " Nb of tensors to display:      2\n"));
+  // Nothing was computed by settings alone.
+  EXPECT_FALSE(contains(t, "COMPUTATION OF"));
+}
+
+TEST(AnalysisMenu, ComputesOnlyTheTensorsNotYetComputed) {
+  std::vector<Tensor> sixty;
+  for (int k = 0; k < 60; ++k) sixty.push_back({3.0 * k, 10.0 + k, -40.0 + k, (k % 11) / 10.0});
+  // 150 is no menu line but lies in [100, 900]: the results are brought up to
+  // date and nothing is drawn.
+  const std::string visit1 = "300\n62\n50\n150\n150\n62\n20\n150\n62\n60\n150\n70\n99\n150\n99\n";
+  const std::string visit2 = "300\n62\n10\n150\n99\n";
+  const QovRun run = run_qov(kLoad + visit1 + visit2 + "9999\n", with_files(kFaults, sixty));
+  EXPECT_EQ(run.status, 0) << run.masked;
+  const std::vector<std::pair<int, int>> want = {{1, 50}, {51, 60}, {1, 60}, {1, 10}};
+  EXPECT_EQ(computations(run.masked), want) << run.masked;
+  EXPECT_EQ(count_of(run.masked, "already done up to stress tensor #      0"), 3u);
+  EXPECT_EQ(count_of(run.masked, "already done up to stress tensor #     50"), 1u);
+  EXPECT_EQ(count_of(run.masked, "NEW COMPUTATION DONE"), 4u);
+  // No plot was asked for.
+  EXPECT_FALSE(contains(run.masked, "PostScript plot file name"));
+}
+
+// One row of the tensor table: | k | ftm | r0 | nine angles |.
+struct TableRow {
+  int k = 0;
+  double v[11] = {};
+};
+std::vector<TableRow> table_rows(const std::string& text) {
+  std::vector<TableRow> rows;
+  for (const std::string& l : lines_of(text)) {
+    if (l.size() != 85 || l.rfind(" |", 0) != 0 || l.find("ftm") != std::string::npos || l[5] != '|') continue;
+    if (l.find_first_of("0123456789") == std::string::npos || l.find("S1") != std::string::npos) continue;
+    TableRow r;
+    std::istringstream in(l);
+    char bar = 0;
+    in >> bar >> r.k;
+    for (double& x : r.v) in >> bar >> x;
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+TEST(AnalysisMenu, TensorTableHoldsTheMisfitOfDoublePrecisionStresses) {
+  const std::string plot = "table.ps";
+  const std::string input = kLoad + "300\n210\n" + open_plot(plot) + "99\n9999\n\n";
+  const QovRun run = run_qov(input, with_files(kFaults, kTensors));
+  EXPECT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(contains(t, " Stress tensors parameters\n Error type = ftm1.100.0\n")) << t;
+  EXPECT_TRUE(contains(t, " |   |        |      |      |      |      |           S1|           S2|           S3|\n"));
+  EXPECT_TRUE(contains(t, " |  #|     ftm|    r0| theta|   phi|   psi|azimth|plunge|azmith|plunge|azimth|plunge|\n"));
+  const std::vector<TableRow> rows = table_rows(t);
+  ASSERT_EQ(rows.size(), kTensors.size()) << t;
+  for (std::size_t k = 0; k < kTensors.size(); ++k) {
+    const Tensor& s = kTensors[k];
+    double sum = 0;
+    for (const Fault& f : kFaults) sum += analysistest::slip_shear_angle(f, s);
+    EXPECT_EQ(rows[k].k, static_cast<int>(k) + 1);
+    EXPECT_NEAR(rows[k].v[0], sum / static_cast<double>(kFaults.size()), 2e-3) << "tensor " << k + 1;
+    EXPECT_NEAR(rows[k].v[1], s.r0, 5e-4);
+    EXPECT_NEAR(rows[k].v[2], s.theta, 0.05);
+    for (int a = 1; a <= 3; ++a) {
+      double az = 0, pl = 0;
+      analysistest::axis_of(s, a, az, pl);
+      EXPECT_NEAR(rows[k].v[4 + 2 * a], pl, 0.06) << "plunge of S" << a << " of tensor " << k + 1;
+    }
+  }
+}
+
+// The first page of a plot file rendered once at 72 dpi (a raw 24-bit raster).
+struct Raster {
+  int w = 0, h = 0;
+  std::string px;
+  gsrender::Rgb at(int x, int y) const {
+    gsrender::Rgb c;
+    if (x < 0 || y < 0 || x >= w || y >= h) return c;
+    const std::size_t o = (static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 3;
+    c.r = static_cast<unsigned char>(px[o]);
+    c.g = static_cast<unsigned char>(px[o + 1]);
+    c.b = static_cast<unsigned char>(px[o + 2]);
+    return c;
+  }
+};
+Raster render(const std::string& file) {
+  Raster r;
+  const std::string raster = file + ".ppm";
+  if (gsrender::run(gsrender::gs("ppmraw", file, "-r72 -dFirstPage=1 -dLastPage=1 -sOutputFile='" + raster + "'")).status != 0)
+    return r;
+  const std::string data = gsrender::read_file(raster);
+  std::remove(raster.c_str());
+  // Header: magic, width, height, maximum, each possibly after comment lines.
+  std::size_t p = 0;
+  auto token = [&]() {
+    for (;;) {
+      while (p < data.size() && std::isspace(static_cast<unsigned char>(data[p]))) ++p;
+      if (p < data.size() && data[p] == '#') {
+        while (p < data.size() && data[p] != '\n') ++p;
+        continue;
+      }
+      const std::size_t b = p;
+      while (p < data.size() && !std::isspace(static_cast<unsigned char>(data[p]))) ++p;
+      return data.substr(b, p - b);
+    }
+  };
+  const std::string magic = token();
+  r.w = std::atoi(token().c_str());
+  r.h = std::atoi(token().c_str());
+  token();
+  ++p;
+  if (magic != "P6" || p > data.size()) return Raster{};
+  r.px = data.substr(p);
+  if (r.px.size() < static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h) * 3) r.w = r.h = 0;
+  return r;
+}
+
+// The colour class of a rendered pixel: 4 blue, 6 magenta, 3 green, 8 grey.
+int colour_class(const gsrender::Rgb& c) {
+  const bool r = c.r > 180, g = c.g > 180, b = c.b > 180;
+  if (!r && !g && b) return 4;
+  if (r && !g && b) return 6;
+  if (!r && g && !b) return 3;
+  if (r && g && b && c.r < 240) return 8;
+  return -1;
+}
+
+TEST(AnalysisMenu, ErrorMatrixDrawsEachPairInItsMisfitClass) {
+  const ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string plot = dir("matrix.ps");
+  const std::string input = kLoad + "300\n210\n" + open_plot(plot) + "99\n9999\n\n";
+  const QovRun run = run_qov(input, with_files(kFaults, kTensors));
+  ASSERT_EQ(run.status, 0) << run.masked;
+  // Tensor axis 0..4 across 14 cm from 3.5 cm, fault axis 0..6 over 22 cm.
+  const double pt = 72.0 / 2.54;
+  const Raster page = render(plot);
+  ASSERT_GT(page.w, 0);
+  const double bounds[5] = {0, 5, 15, 30, 180.001};
+  const int colours[5] = {7, 4, 6, 3, 8};
+  for (std::size_t j = 0; j < kTensors.size(); ++j) {
+    for (std::size_t i = 0; i < kFaults.size(); ++i) {
+      const double e = analysistest::slip_shear_angle(kFaults[i], kTensors[j]);
+      int want = colours[0];
+      for (int k = 1; k <= 4; ++k)
+        if (e >= 0 && e <= bounds[k]) {
+          want = colours[k];
+          break;
+        }
+      // Errors within a rounding of a class bound say nothing.
+      bool near_bound = false;
+      for (double b : bounds) near_bound = near_bound || std::fabs(e - b) < 1e-3;
+      if (near_bound) continue;
+      const double x = 3.5 + 14.0 * static_cast<double>(j + 1) / 4.0, y = 3.5 + 22.0 * static_cast<double>(i + 1) / 6.0;
+      const gsrender::Rgb c = page.at(static_cast<int>(x * pt), static_cast<int>(y * pt));
+      EXPECT_EQ(colour_class(c), want) << "fault " << i + 1 << " tensor " << j + 1 << " error " << e << " rgb " << c.r
+                                       << " " << c.g << " " << c.b;
+    }
+  }
+  // The legend shows the upper class bounds.
+  std::string texts;
+  for (const gsrender::Span& sp : gsrender::spans(gsrender::text(plot).out)) texts += "|" + sp.chars;
+  for (const char* v : {"|5.0", "|15.0", "|30.0", "|180.0"}) EXPECT_TRUE(contains(texts, v)) << v << texts;
+}
+
+}  // namespace
+}  // namespace qov::e2e
+
+namespace qov::e2e {
+namespace {
+
+TEST(AnalysisMenu, AutomaticOutputWritesOnceComputedResults) {
+  // 100 computes, then writes option 302 at once; a second 100 into another
+  // file computes nothing.
+  const std::string input = kLoad + "300\n100\n\n100\nsecond.txt\n99\n9999\n";
+  const QovRun run = run_qov(input, with_files(kFaults, kTensors));
+  EXPECT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_EQ(count_of(t, "COMPUTATION OF"), 1u);
+  EXPECT_TRUE(contains(t, "already done up to stress tensor #      0")) << t;
+  EXPECT_EQ(count_of(t, "WRITING COMPLETED"), 2u);
+  EXPECT_TRUE(contains(t, "output file fsxstt_out.txt closed"));
+  EXPECT_TRUE(contains(t, "output file second.txt closed"));
+  // Option 302 without the writer's menu.
+  EXPECT_FALSE(contains(t, "Angular Error  ...................100"));
+  // No page was asked for.
+  EXPECT_FALSE(contains(t, "PostScript plot file name"));
+}
+
+}  // namespace
+}  // namespace qov::e2e

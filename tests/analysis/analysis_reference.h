@@ -1,0 +1,80 @@
+// Double-precision reference of the analysis tests: fault planes and slips from
+// strike, dip and rake, principal axes from the Euler angles, the reduced
+// tensor's traction and its shear stress, the slip-shear angle.
+#pragma once
+
+#include <cmath>
+
+namespace qov::analysistest {
+
+inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kD2R = kPi / 180.0;
+
+struct Fault {
+  double strike, dip, rake;  // degrees
+};
+struct Tensor {
+  double theta, phi, psi, r0;  // degrees, ratio
+};
+
+struct V3 {
+  double x = 0, y = 0, z = 0;  // north, east, down
+};
+inline V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline V3 operator*(double s, V3 a) { return {s * a.x, s * a.y, s * a.z}; }
+inline double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline V3 cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+inline double norm(V3 a) { return std::sqrt(dot(a, a)); }
+
+// Strike direction, down-dip direction, downward normal; the slip of rake r
+// turns from the strike toward up-dip as the rake grows.
+inline V3 strike_dir(double s) { return {std::cos(s), std::sin(s), 0}; }
+inline V3 dip_dir(double s, double d) { return {-std::sin(s) * std::cos(d), std::cos(s) * std::cos(d), std::sin(d)}; }
+inline V3 normal_of(double s, double d) { return {std::sin(s) * std::sin(d), -std::cos(s) * std::sin(d), std::cos(d)}; }
+inline V3 slip_of(const Fault& f) {
+  const double s = f.strike * kD2R, d = f.dip * kD2R, r = f.rake * kD2R;
+  return std::cos(r) * strike_dir(s) - std::sin(r) * dip_dir(s, d);
+}
+
+// Principal axis k (1..3) of the Euler angles in the order 2-3-1:
+// R = Rz(theta) Rx(phi) Rz(psi), S1 = R e3, S2 = R e1, S3 = R e2.
+inline V3 axis_vector(const Tensor& t, int k) {
+  const double a = t.theta * kD2R, p = t.phi * kD2R, s = t.psi * kD2R;
+  const double ct = std::cos(a), st = std::sin(a), cp = std::cos(p), sp = std::sin(p), cs = std::cos(s),
+               ss = std::sin(s);
+  if (k == 1) return {sp * st, -sp * ct, cp};
+  if (k == 2) return {cs * ct - cp * st * ss, cp * ct * ss + cs * st, ss * sp};
+  return {-(cp * st * cs + ss * ct), cp * ct * cs - ss * st, cs * sp};
+}
+// Azimuth and plunge of axis k, degrees (the plunge of the vector as it stands).
+inline void axis_of(const Tensor& t, int k, double& az, double& pl) {
+  const V3 v = axis_vector(t, k);
+  pl = std::asin(std::fmax(-1.0, std::fmin(1.0, v.z))) / kD2R;
+  az = std::atan2(v.y, v.x) / kD2R;
+  if (az < 0) az += 360;
+}
+
+// Traction of sigma = S diag(1, 1 - r0, 0) S^T on the plane of normal n.
+inline V3 traction(const Tensor& t, V3 n) {
+  const V3 s1 = axis_vector(t, 1), s2 = axis_vector(t, 2);
+  return dot(s1, n) * s1 + (1 - t.r0) * dot(s2, n) * s2;
+}
+inline V3 shear_of(const Fault& f, const Tensor& t) {
+  const V3 n = normal_of(f.strike * kD2R, f.dip * kD2R);
+  const V3 tr = traction(t, n);
+  return tr - dot(tr, n) * n;
+}
+// The angle between the shear stress and the slip, degrees in [0, 180].
+inline double slip_shear_angle(const Fault& f, const Tensor& t) {
+  const V3 tau = shear_of(f, t), u = slip_of(f);
+  return std::atan2(norm(cross(tau, u)), dot(tau, u)) / kD2R;
+}
+// Normal and shear stress of the reduced tensor on the plane.
+inline double normal_stress(const Fault& f, const Tensor& t) {
+  const V3 n = normal_of(f.strike * kD2R, f.dip * kD2R);
+  return dot(traction(t, n), n);
+}
+inline double shear_stress(const Fault& f, const Tensor& t) { return norm(shear_of(f, t)); }
+
+}  // namespace qov::analysistest

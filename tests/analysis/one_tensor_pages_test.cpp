@@ -1,0 +1,243 @@
+// The one-tensor pages in this process on the recording device: the misfit
+// classes of the faults, the friction lines and the Mohr points, the s0 and mu
+// that bring each fault to slip, against double-precision stresses.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../plot/recording_device.h"
+#include "analysis/analysis.h"
+#include "analysis_reference.h"
+#include "axes/axes.h"
+#include "fault/fault.h"
+#include "main/main_program.h"
+#include "math/geometry.h"
+#include "misfit/misfit.h"
+#include "platform/fortio.h"
+#include "plot/plot.h"
+#include "runenv/runenv.h"
+#include "stress/stress.h"
+
+namespace qov {
+namespace {
+
+using analysistest::Fault;
+using analysistest::Tensor;
+
+const std::vector<Fault> kFaults = {{30, 60, -140}, {0, 45, 30}, {120, 80, 100}, {200, 35, -45}, {90, 70, 0}};
+const std::vector<Tensor> kTensors = {{10, 20, 30, 0.3}, {100, 60, -20, 0.5}, {200, 80, 45, 0.9}};
+
+std::string data_file(const std::string& name) { return std::string(QOV_TEST_DATA) + "/analysis/" + name; }
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+  return n;
+}
+
+class OneTensorPages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    iocom.iunstdin = 5;
+    iocom.iunstdout = 6;
+    iocom.iunerrin = 5;
+    iocom.iunerrout = 6;
+    iocom.lpause = false;
+    iocom.lcmdopen = false;
+    fio::attach_output_buffer(6);
+    fsreset();
+    sttreset();
+    recdev::clear();
+  }
+  void TearDown() override {
+    fio::reset_units();
+    iocom.lpause = false;
+  }
+  // The program on the answers: both sets loaded, the analysis menu entered,
+  // the answers given, the menu and the program left.
+  static std::string run(const std::string& analysis) {
+    const std::string faults = "100\n1\n1000\n" + data_file("faults.txt") + "\n\n\n\n\n\n\n\n\n\n\n\n\n99\n";
+    const std::string tensors = "200\n100\n200\n99\n1\n1000\n" + data_file("tensors.txt") + "\n\n\n\n99\n";
+    fio::attach_input_text(5, "\n" + faults + tensors + "300\n" + analysis + "99\n9999\n");
+    EXPECT_EQ(qovmain(), 0);
+    return fio::take_output(6);
+  }
+};
+
+TEST_F(OneTensorPages, FaultsTakeTheColourOfTheirMisfitClass) {
+  const std::string out = run("62\n1\n300\n");
+  EXPECT_FALSE(contains(out, "ERROR IS OUT OF RANGE"));
+  const double bounds[5] = {0, 5, 15, 30, 180.001};
+  const int colours[5] = {7, 4, 6, 3, 8};
+  for (std::size_t j = 0; j < kFaults.size(); ++j) {
+    const double e = analysistest::slip_shear_angle(kFaults[j], kTensors[0]);
+    int want = colours[0];
+    for (int k = 1; k <= 4; ++k)
+      if (e <= bounds[k]) {
+        want = colours[k];
+        break;
+      }
+    EXPECT_EQ(fsblk1.ifs(static_cast<int>(j) + 1, 3), want) << "fault " << j + 1 << " error " << e;
+  }
+  // The friction lines of the start-up: s0 of mu 0.6, 1 and the new fracture.
+  const double s = std::sin(std::atan(0.6));
+  EXPECT_NEAR(fsxsttparam3.s0fric(1), 2 * s / (1 + s), 1e-5);
+  EXPECT_NEAR(fsxsttparam3.s0fric(1), 0.6794, 1e-4);
+  EXPECT_EQ(fsxsttparam3.s0fric(2), 1.0f);
+  EXPECT_EQ(fsxsttparam3.s0fric(3), 0.8f);
+  // The text block of the tensor.
+  EXPECT_TRUE(contains(out, " ====================\n Stress tensor no.      1\n ftm1.100.0 =")) << out;
+  EXPECT_TRUE(contains(out, " r0  =  0.300\n  theta    phi    psi\n   10.0   20.0   30.0\n   Si   azimut plunge\n"));
+}
+
+// The Mohr points of each fault lie at its stresses, between the three circles.
+TEST_F(OneTensorPages, MohrPointsLieAtTheStressesBetweenTheCircles) {
+  run("62\n1\n55\n0\n56\n0\n300\n");
+  // The points of the Mohr diagram: markers drawn in subplot 14.
+  std::vector<std::pair<double, double>> points;
+  float x0 = 0, y0 = 0, xl = 0, yl = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
+  int iso = 0, isub = 14;
+  ssubplot(isub, 1);
+  sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, iso, 3);
+  EXPECT_EQ(u2, 1.0f);
+  EXPECT_EQ(v2, 0.5f);
+  const Tensor& t = kTensors[0];
+  for (const Fault& f : kFaults) {
+    const double sn = analysistest::normal_stress(f, t), tau = analysistest::shear_stress(f, t);
+    // Between the circles: outside the two small ones, inside the large one.
+    const double r0 = t.r0;
+    EXPECT_LE(std::hypot(sn - 0.5, tau), 0.5 + 1e-9);
+    EXPECT_GE(std::hypot(sn - (1 - r0) / 2, tau), (1 - r0) / 2 - 1e-9);
+    EXPECT_GE(std::hypot(sn - (1 - r0 / 2), tau), r0 / 2 - 1e-9);
+    points.emplace_back(sn, tau);
+  }
+  // The engine's stresses on the plot are those of the reference.
+  for (std::size_t j = 0; j < kFaults.size(); ++j) {
+    const int i = static_cast<int>(j) + 1;
+    EXPECT_NEAR(fsxsttblk.rfsxstt(i, 1, fsxsttblk.ksign(1)), points[j].first, 2e-6);
+    EXPECT_NEAR(fsxsttblk.rfsxstt(i, 1, fsxsttblk.ktau(1)), points[j].second, 2e-6);
+  }
+  // One call with all the points (no colour by class, no ids).
+  // The circle markers (closed lines of 20 points) centred on those points.
+  std::vector<std::pair<double, double>> centres;
+  for (const auto& c : recdev::calls()) {
+    if (c.isub != 14 || c.op != recdev::Op::Line || c.x.size() != 20) continue;
+    double cx = 0, cy = 0;
+    for (std::size_t k = 0; k < 20; ++k) cx += c.x[k] / 20.0, cy += c.y[k] / 20.0;
+    centres.emplace_back(cx / 28.35, cy / 28.35);
+  }
+  ASSERT_EQ(centres.size(), kFaults.size());
+  for (std::size_t j = 0; j < kFaults.size(); ++j) {
+    float x = static_cast<float>(points[j].first), y = static_cast<float>(points[j].second);
+    us2cm(&x, &y, &x, &y, 1);
+    EXPECT_NEAR(centres[j].first, x, 0.02) << "fault " << j + 1;
+    EXPECT_NEAR(centres[j].second, y, 0.02) << "fault " << j + 1;
+  }
+}
+
+// s0 and mu "to activate" put each fault's point on its Coulomb line.
+TEST_F(OneTensorPages, S0AndMuToActivatePutEachPointOnItsCoulombLine) {
+  const double mu = 0.6;
+  run("62\n1\n320\n");
+  const Tensor& t = kTensors[0];
+  for (std::size_t j = 0; j < kFaults.size(); ++j) {
+    const int i = static_cast<int>(j) + 1;
+    const double sn = analysistest::normal_stress(kFaults[j], t), tau = analysistest::shear_stress(kFaults[j], t);
+    double s0 = mu / (tau + mu * (1 - sn));
+    if (s0 > 1) s0 = 1.08;
+    EXPECT_NEAR(fsblk1.rfs(i, 11), s0, 2e-5) << "fault " << i;
+    if (s0 <= 1) EXPECT_NEAR(tau, mu * (sn + 1 / s0 - 1), 1e-4);
+  }
+  recdev::clear();
+  fsreset();
+  sttreset();
+  fio::attach_output_buffer(6);
+  run("62\n1\n340\n");
+  const double s = std::sin(std::atan(0.6)), s0fix = 2 * s / (1 + s);
+  for (std::size_t j = 0; j < kFaults.size(); ++j) {
+    const int i = static_cast<int>(j) + 1;
+    const double sn = analysistest::normal_stress(kFaults[j], t), tau = analysistest::shear_stress(kFaults[j], t);
+    const double m = tau / (sn + 1 / s0fix - 1);
+    EXPECT_NEAR(fsblk1.rfs(i, 11), m, 1e-4) << "fault " << i;
+    EXPECT_NEAR(tau, m * (sn + 1 / s0fix - 1), 1e-4);
+  }
+}
+
+// The worked figures: tau 0.3, sn 0.5 under mu 0.6 give s0 1.0 and, with the
+// start-up s0 fixed 0.6794, mu 0.3087; tau 0.4, sn 0.2 give s0 0.6818.
+TEST_F(OneTensorPages, WorkedFiguresOfTheS0AndMuDiagrams) {
+  run("62\n1\n");  // the sets loaded, nothing drawn
+  fsblk1.nfs = 2;
+  const float taus[2] = {0.3f, 0.4f}, sns[2] = {0.5f, 0.2f};
+  for (int j = 1; j <= 2; ++j) {
+    fsxsttblk.rfsxstt(j, 1, fsxsttblk.ktau(1)) = taus[j - 1];
+    fsxsttblk.rfsxstt(j, 1, fsxsttblk.ksign(1)) = sns[j - 1];
+    fsxsttblk.rfsxstt(j, 1, fsxsttblk.kerr) = 10.0f;
+  }
+  FText<50> name("t.ps");
+  plinit(name, 2);
+  Fsnx1Args a;
+  a.istt1 = a.istt2 = 1;
+  a.jthe = sttblk1.jsttacol(sttblk1.ivthestt);
+  a.jphi = sttblk1.jsttacol(sttblk1.ivphistt);
+  a.jpsi = sttblk1.jsttacol(sttblk1.ivpsistt);
+  a.jr0 = sttblk1.jsttacol(sttblk1.ivr0stt);
+  a.jftm = sttblk1.jsttacol(sttblk1.ivftmstt);
+  for (int k = 1; k <= 3; ++k) {
+    a.jazs(k) = sttblk1.jsttacol(sttblk1.ivazstt(k));
+    a.jpls(k) = sttblk1.jsttacol(sttblk1.ivplstt(k));
+  }
+  a.ifs1 = 1;
+  a.ifs2 = 2;
+  a.jrak(1) = fsblk1.jfsacol(fsblk1.ivrak(1));
+  a.jidfs = fsblk1.jfsacol(fsblk1.ividfs);
+  a.rmufric = 0.6f;
+  a.phifric = std::atan(0.6f);
+  a.s0fix = 2.0f * std::sin(a.phifric) / (1.0f + std::sin(a.phifric));
+  a.s0frac = 0.8f;
+  a.nfricline = 3;
+  a.snamset = "P1 rake diff";
+  a.ichoice = 320;
+  fsnx1stanalyse2(a);
+  EXPECT_NEAR(fsblk1.rfs(1, 11), 1.0, 1e-5);
+  EXPECT_NEAR(fsblk1.rfs(2, 11), 0.6818, 1e-4);
+  a.ichoice = 340;
+  fsnx1stanalyse2(a);
+  EXPECT_NEAR(fsblk1.rfs(1, 11), 0.3087, 1e-4);
+  // A zero denominator of mu (sn 0 with s0 fixed 1) is drawn at the top of
+  // the axis; the axis is that of the other values.
+  fsxsttblk.rfsxstt(2, 1, fsxsttblk.ksign(1)) = 0.0f;
+  a.s0fix = 1.0f;
+  a.ichoice = 340;
+  fsnx1stanalyse2(a);
+  float lo = 0, hi = 0;
+  g1axbd(lo, hi, 1);
+  EXPECT_FLOAT_EQ(hi, 1.1f);
+  EXPECT_FLOAT_EQ(fsblk1.rfs(2, 11), hi);
+  EXPECT_TRUE(std::isfinite(fsblk1.rfs(1, 11)));
+  // Errors on the class bounds, and outside them.
+  const float errors[5] = {5.0f, 180.002f, -0.5f, 15.0f, 30.0f};
+  fsblk1.nfs = 5;
+  for (int j = 1; j <= 5; ++j) {
+    fsxsttblk.rfsxstt(j, 1, fsxsttblk.kerr) = errors[j - 1];
+    fsxsttblk.rfsxstt(j, 1, fsxsttblk.ktau(1)) = 0.2f;
+    fsxsttblk.rfsxstt(j, 1, fsxsttblk.ksign(1)) = 0.5f;
+  }
+  a.ifs2 = 5;
+  a.ichoice = 301;
+  fio::take_output(6);
+  fsnx1stanalyse2(a);
+  const std::string out = fio::take_output(6);
+  const int want[5] = {4, 7, 7, 6, 3};
+  for (int j = 1; j <= 5; ++j) EXPECT_EQ(fsblk1.ifs(j, 3), want[j - 1]) << j;
+  EXPECT_EQ(count_of(out, "=> ERROR IS OUT OF RANGE"), 2u) << out;
+  EXPECT_TRUE(contains(out, " Error     =    180.002\n"));
+  EXPECT_TRUE(contains(out, " => USING COLOR =      7\n"));
+  plend();
+}
+
+}  // namespace
+}  // namespace qov

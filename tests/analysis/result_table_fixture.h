@@ -1,0 +1,94 @@
+// Shared set-up of the result table tests: the misfit engine's fixture with
+// the run information registered, the writer started, a scratch directory
+// for the files, and the readers of a written table.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../misfit/misfit_fixture.h"
+#include "analysis/analysis.h"
+
+namespace qov::rtabtest {
+
+using namespace qov::misfittest;
+
+class ResultTableTest : public MisfitTest {
+ protected:
+  void SetUp() override {
+    MisfitTest::SetUp();
+    smaininfo2("qov        ", "38.4", "2024-09-14");
+    int code = 2;
+    swpinfo(code, 1);
+    fsxsttwrite(0, 0, 0, 0, 0, 0, 5);
+    output();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("qov_rtab_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    MisfitTest::TearDown();
+    std::filesystem::remove_all(dir_);
+  }
+
+ public:
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  static std::string read_file(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t a = 0;
+    while (a < text.size()) {
+      std::size_t e = text.find('\n', a);
+      if (e == std::string::npos) e = text.size();
+      out.push_back(text.substr(a, e - a));
+      a = e + 1;
+    }
+    return out;
+  }
+  static std::vector<std::string> split(const std::string& line, char sep) {
+    std::vector<std::string> f;
+    std::size_t a = 0;
+    for (;;) {
+      const std::size_t e = line.find(sep, a);
+      f.push_back(line.substr(a, e == std::string::npos ? std::string::npos : e - a));
+      if (e == std::string::npos) break;
+      a = e + 1;
+    }
+    return f;
+  }
+
+  // Three two-plane faults and two tensors with known values, their results
+  // computed by the engine at level 4.
+  static void small_sets() {
+    fault_type(300, 3);
+    set_plane(1, 1, 30, 60, -90);
+    set_plane(1, 2, 210, 30, -90);
+    set_plane(2, 1, 120, 45, 30);
+    set_plane(2, 2, 10, 70, 130);
+    set_plane(3, 1, 300, 80, 170);
+    set_plane(3, 2, 33, 80, 10);
+    for (int i = 1; i <= 3; ++i) fsblk1.ifs(i, fscol(fsblk1.ividfs)) = 100 + i;
+    stress_type(200, 2);
+    set_tensor(1, {0, 0, 1}, {1, 0, 0}, 0.3);
+    const double c = std::sqrt(0.5);
+    set_tensor(2, {c, c, 0}, {0, 0, 1}, 0.75);
+    for (int t = 1; t <= 2; ++t) sttblk1.istt(t, sttblk1.jsttacol(sttblk1.ividstt)) = 20 + t;
+    sttonfs2(1, 2, 4);
+    output();
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace qov::rtabtest
