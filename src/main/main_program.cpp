@@ -9,7 +9,7 @@
 #include "dialog/dialog.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
-#include "maps/projection/projection.h"
+#include "maps/maps.h"
 #include "math/geometry.h"
 #include "misfit/misfit.h"
 #include "platform/fortio.h"
@@ -107,6 +107,7 @@ constexpr StartupStep kStartup[] = {
     {"sprojll2", start_map_projection},
     {"sfrohproj", start_triangle_projection},
     {"sfrohrep", startup_call<sfrohrep, 9>},
+    {"fsxsttmap", startup_call<fsxsttmap, 5>},
     {"sfsinv4", start_inversion_setup},
 };
 
@@ -140,6 +141,7 @@ void stress_full_status(MainLocals&, int mode) {
   sttdatastatus(ilist, iocom.iunstdout, mode);
 }
 bool stress_type_set() { return sttblk1.idtypstt(sttblk1.itypstt) != 0; }
+bool sites_located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
 
 void stereo_projection(MainLocals&, int mode) {
   int iproj = 0;
@@ -225,6 +227,7 @@ constexpr MainMenuLine kMenu[] = {
     {230, "Compute Sh Sv ........................230", menu_call<stt2shv>, 0, stress_type_set, nullptr},
     {290, "Set plot symbols .....................290", menu_call<sstt>, 2, nullptr, nullptr},
     {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {310, "MAP TENSOR OR FAULTS .................310", menu_call<fsxsttmap>, 0, sites_located, nullptr},
     {5000, "Use command file ....................5000", command_files, 0, nullptr, nullptr},
     {5100, "Output level control ................5100", output_levels, 0, nullptr, nullptr},
     {9999, "QUIT ................................9999", quit, 0, nullptr, nullptr},
