@@ -203,7 +203,11 @@ void act(int choice, SiteMapEntry& e) {
       final_of_range("final fault to map", "number of fault data =", fsblk1.nfs, e.ifs1map, e.ifs2map, e.nfsmap);
       break;
     case 103: sfs(2); break;
-    case 104: smapfs(r, ir, ir, ir, ir, 2); break;
+    case 104: {
+      int i2 = 0, i3 = 0, i4 = 0;
+      smapfs(r, ir, i2, i3, i4, 2);
+      break;
+    }
     case 105:
       plane_menu();
       inintegvindef(s.inpmap, "your choice", s.inpmap, 0, fsblk1.nmultfs, ierr);
