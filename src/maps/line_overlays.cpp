@@ -91,7 +91,7 @@ int list_values(Records& r, std::span<const fio::Target> t) {
 void truncated(std::string_view what, int nrec) {
   warninghead(kName, kVers, kDate);
   text(what);
-  fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"after record #", nrec});
+  fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"after record #", nrec});
   text("==> END OF READING");
   warningtail00();
 }
@@ -99,8 +99,8 @@ void truncated(std::string_view what, int nrec) {
 // A negative count read from a header.
 void bad_count(std::string_view what, int n, int nrec) {
   warninghead(kName, kVers, kDate);
-  fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {what, n});
-  fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"in record #", nrec});
+  fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {what, n});
+  fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"in record #", nrec});
   warningtail00();
 }
 
@@ -376,15 +376,17 @@ End Reading::selection() {
     return End::Error;
   }
   contoursset.rnpdegcont = npdeg;
-  int nplot = closed == 1 ? n + 1 : n;
+  // The count to plot in a wide integer: a closed polygon of the largest
+  // count still has one vertex more.
+  long nplot = closed == 1 ? static_cast<long>(n) + 1 : n;
   if (nplot > kCurveBuff) {
     warninghead(kName, kVers, kDate);
     const auto counts = [&]() {
-      fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of vertices to read     =", n});
-      fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of vertices to plot     =", nplot});
+      fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of vertices to read     =", n});
+      fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of vertices to plot     =", nplot});
     };
     counts();
-    fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Max number of vertices to plot =", kCurveBuff});
+    fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Max number of vertices to plot =", kCurveBuff});
     text("=> RESETTING TO:");
     nplot = kCurveBuff;
     n = closed == 1 ? kCurveBuff - 1 : kCurveBuff;
@@ -397,7 +399,7 @@ End Reading::selection() {
     st = list_values(r, vertex);
     if (st != fio::kOk) {
       errorhead(kName, kVers, kDate);
-      fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"WHILE READING DATA LINE #", i});
+      fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"WHILE READING DATA LINE #", i});
       errortail00();
       return End::Error;
     }
@@ -405,7 +407,7 @@ End Reading::selection() {
   }
   if (closed == 1 && n >= 1) cc2dbuff.xp(n + 1) = cc2dbuff.xp(1), cc2dbuff.yp(n + 1) = cc2dbuff.yp(1);
   if (n < 1) nplot = 0;
-  overlay::selection_polygon(nplot, kind, contoursset.rnpdegcont);
+  overlay::selection_polygon(static_cast<int>(nplot), kind, contoursset.rnpdegcont);
   count = 1;
   return End::Normal;
 }
@@ -439,7 +441,7 @@ void read_file(int k, const Bounds& b, const Window& w) {
   const End end = (rd.*readers[k - 1])();
   if (end == End::Normal) {
     text(kRule43);
-    fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"total nb of plotted curves = ", rd.count});
+    fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"total nb of plotted curves = ", rd.count});
     menutail();
     fio::close(kUnit);
     closed_line();
