@@ -89,3 +89,67 @@ TEST_F(SiteMapMenu, SwitchesPersistAndTheTextHeightIsRestored) {
 
 }  // namespace
 }  // namespace qov::maptest
+
+namespace qov::maptest {
+namespace {
+
+// The drawing run on a landscape page with contours asked on a plain X-Y map.
+TEST_F(SiteMapMenu, LandscapeRunPlacesItsInformationAndSkipsContoursOnXYMaps) {
+  faults(313, 1);
+  fsblk1.rfs(1, fsblk1.jfsacol(fsblk1.ivccfs(1))) = 1.0f;
+  fsblk1.rfs(1, fsblk1.jfsacol(fsblk1.ivccfs(2))) = 2.0f;
+  // Landscape, contours on, then the run (the plot is open: a new page first).
+  const std::string t = menu("19\nn\n34\ny\n1000\n0\n99\n");
+  EXPECT_TRUE(plottest::contains(t, " SCALING GRID IN A4 Landscape\n")) << t;
+  EXPECT_TRUE(plottest::contains(t, " NO CONTOURS IN X-Y YET\n")) << t;
+  EXPECT_FALSE(plottest::contains(t, "contours1")) << t;
+  // Run information centred at x = 15 cm, the stress text ending at 28 cm,
+  // the fault text from 2 cm, all from y = 19 cm (the page's cm are the
+  // user units of the maps subplot before the run, from (10.5, 15)).
+  bool centre = false, right = false, left = false;
+  for (const auto& c : recdev::of(Op::Text)) {
+    const Pt p = user(c.x[0], c.y[0]);
+    const double xcm = p.x + 10.5, ycm = p.y + 15.0;
+    if (std::fabs(ycm - 19.0) > 1e-3) continue;
+    centre = centre || (c.justif == -2 && std::fabs(xcm - 15.0) < 1e-3);
+    right = right || (c.justif == -3 && std::fabs(xcm - 28.0) < 1e-3);
+    left = left || (c.justif == -1 && std::fabs(xcm - 2.0) < 1e-3);
+  }
+  EXPECT_TRUE(centre);
+  EXPECT_TRUE(right);
+  EXPECT_TRUE(left);
+  // The site (1, 2) in the work of the run: its columns are the coordinates themselves.
+  EXPECT_TRUE(plottest::contains(t, " GETTING FAULT LOCATIONS\n")) << t;
+}
+
+}  // namespace
+}  // namespace qov::maptest
+
+namespace qov::maptest {
+namespace {
+
+TEST_F(SiteMapMenu, ProjectedRunWritesOnlyTheWorkColumnsOfTheMappedRows) {
+  faults(313, 10);
+  const int jx = fsblk1.jfsacol(fsblk1.ivccfs(1)), jy = fsblk1.jfsacol(fsblk1.ivccfs(2));
+  for (int i = 1; i <= 10; ++i) {
+    fsblk1.rfs(i, jx) = static_cast<float>(i);
+    fsblk1.rfs(i, jy) = 40.0f + static_cast<float>(i);
+    fsblk1.rfs(i, 10) = fsblk1.rfs(i, 11) = 77.0f;
+  }
+  menu("30\ny\n101\n5\n102\n8\n1000\n0\n99\n");
+  const double d = 3.14159265358979323846 / 180.0, y0 = std::log(std::tan(67.5 * d));
+  for (int i = 1; i <= 10; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(fsblk1.rfs(i, jx), static_cast<float>(i));
+    if (i < 5 || i > 8) {
+      EXPECT_EQ(fsblk1.rfs(i, 10), 77.0f);
+      EXPECT_EQ(fsblk1.rfs(i, 11), 77.0f);
+    } else {
+      EXPECT_NEAR(fsblk1.rfs(i, 10), i * d, 1e-5);
+      EXPECT_NEAR(fsblk1.rfs(i, 11), std::log(std::tan((45.0 + 0.5 * (40.0 + i)) * d)) - y0, 1e-5);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qov::maptest
