@@ -118,6 +118,10 @@ bool on_sphere(float lat) { return std::fabs(lat) <= anglerads.pio2s; }
 void label(float lon, float lat, float degrees) {
   float x = 0, y = 0;
   if (!on_sphere(lat) || !mappen::project(lon, lat, x, y)) return;
+  // A line at 0 reached by subtraction in radians keeps no sign of its
+  // rounding in its label ("0.0", not "-0.0").
+  const float half = 0.5f * std::pow(10.0f, -static_cast<float>(gridll.ndectic));
+  if (std::fabs(degrees) < half) degrees = 0.0f;
   FText<9> t;
   int n = 0;
   real2charf1(t, n, gridll.ndectic, 9, degrees);

@@ -53,6 +53,15 @@ TEST_F(LatLongGrid, RangeNotAMultipleOfTheIncrementSpreadsTheLinesEvenly) {
   EXPECT_EQ(labels[2], "0.0");
 }
 
+TEST_F(LatLongGrid, MeridianZeroReachedByRoundingIsLabelledWithoutASign) {
+  set_grid(30, 50, 10, -10, 20, 10);
+  drawllgrid();
+  out();
+  const auto labels = texts();
+  ASSERT_GE(labels.size(), 4u);
+  EXPECT_EQ(labels[2], "0.0");
+}
+
 TEST_F(LatLongGrid, UnusableIncrementsDrawOnlyTheTwoBorders) {
   // An increment of 0, and one that would make a count beyond 10000.
   for (float inc : {0.0f, 1e-5f}) {
