@@ -51,10 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 1; i <= kCurveBuff; ++i) cc2dbuff.xp(i) = 0.0f, cc2dbuff.yp(i) = 0.0f;
   fuzz::put_file("points.txt", data, size);
   // The plot opening, then 200 with the file, the header and column set-ups
-  // and the reading by default; then answers that leave every path: an error
-  // menu left by 99, a file name that does not open and no retry, the RESUME
-  // by default, the menu left.
-  if (!fuzz::run_answers(points_on_a_plot, "\n\n200\npoints.txt\n\n\n\n99\nn\n\n99\n99\n99\n\n\n\n"))
+  // and the reading by default; then answers that end every path of the
+  // reader's dialog: 99 leaves a menu, no declines the retry of a file that
+  // does not open, a question that cannot take one of them asks again.
+  std::string answers = "\n\n200\npoints.txt\n\n\n\n";
+  for (int k = 0; k < 8; ++k) answers += "99\nn\n";
+  answers += "\n\n\n\n";
+  if (!fuzz::run_answers(points_on_a_plot, answers))
     fuzz::fail("the map points command did not end on its answers");
   for (int i = 1; i <= kCurveBuff; ++i) {
     if (!std::isfinite(cc2dbuff.xp(i)) || !std::isfinite(cc2dbuff.yp(i))) fuzz::fail_datum("point not finite", i, 0);
