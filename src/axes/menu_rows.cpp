@@ -1,7 +1,10 @@
 // The value questions of the axes and grid menus, asked from their rows.
 #include "axes/menu_rows.h"
 
+#include <cmath>
 #include <string>
+
+#include "dialog/answer_input.h"
 
 #include "dialog/dialog.h"
 #include "platform/fortio.h"
@@ -18,6 +21,35 @@ bool ask_row(std::initializer_list<AskRow> rows, int choice) {
     return true;
   }
   return false;
+}
+
+void read_three(std::initializer_list<std::string_view> prompt, float& a, float& b, float& c) {
+  std::string buffer, line;
+  int nfail = 0;
+  const auto show = [&] {
+    for (std::string_view t : prompt) fio::write(iocom.iunstdout, "(5(1x,a))", {t});
+  };
+  show();
+  const std::string_view question = prompt.size() > 0 ? *prompt.begin() : std::string_view{};
+  for (;;) {
+    const answer_input::Read r =
+        answer_input::read_line(iocom.iunstdin, line, question, iocom.iunstdout, &iocom.iunstdin, nfail);
+    if (r == answer_input::Read::Again) {
+      buffer.clear();
+      continue;
+    }
+    if (r == answer_input::Read::Error) line.clear();
+    buffer += line + ' ';
+    float v[3] = {a, b, c};
+    const int st = fio::read_list_text(buffer, {v[0], v[1], v[2]});
+    if (st == fio::kEnd) continue;
+    if (st == fio::kOk && std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2])) {
+      a = v[0], b = v[1], c = v[2];
+      return;
+    }
+    buffer.clear();
+    show();
+  }
 }
 
 int your_choice() {

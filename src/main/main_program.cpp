@@ -12,7 +12,7 @@
 #include "display/fault_display.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
-#include "maps/projection/projection.h"
+#include "maps/maps.h"
 #include "math/geometry.h"
 #include "misfit/misfit.h"
 #include "platform/fortio.h"
@@ -121,6 +121,7 @@ constexpr StartupStep kStartup[] = {
     {"sprojll2", start_map_projection},
     {"sfrohproj", start_triangle_projection},
     {"sfrohrep", startup_call<sfrohrep, 9>},
+    {"fsxsttmap", startup_call<fsxsttmap, 5>},
     {"stt2cps", startup_call<stt2cps, 5>},
     {"fs2steff", startup_call<fs2steff, 5>},
     {"sfsinv4", start_inversion_setup},
@@ -165,6 +166,7 @@ bool fault_slip() { return fsblk1.lslipfs != 0; }
 bool stress_axes() { return sttblk1.laxstt != 0; }
 bool slip_and_ratio() { return fsblk1.lslipfs != 0 && sttblk1.lr0stt != 0; }
 bool slip_and_stress_type() { return fsblk1.lslipfs != 0 && stress_type_set(); }
+bool sites_located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
 
 void stereo_projection(MainLocals&, int mode) {
   int iproj = 0;
@@ -257,6 +259,7 @@ constexpr MainMenuLine kMenu[] = {
     {290, "Set plot symbols .....................290", menu_call<sstt>, 2, nullptr, nullptr},
     {0, kRule43, nullptr, 0, nullptr, nullptr},
     {300, "ANALYSE TENSOR + FAULTS ..............300", menu_call<fsxsttanalyse>, 0, slip_and_stress_type, nullptr},
+    {310, "MAP TENSOR OR FAULTS .................310", menu_call<fsxsttmap>, 0, sites_located, nullptr},
     {5000, "Use command file ....................5000", command_files, 0, nullptr, nullptr},
     {5100, "Output level control ................5100", output_levels, 0, nullptr, nullptr},
     {9999, "QUIT ................................9999", quit, 0, nullptr, nullptr},

@@ -5,7 +5,6 @@
 
 #include "axes/axes.h"
 #include "axes/menu_rows.h"
-#include "dialog/answer_input.h"
 #include "dialog/dialog.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
@@ -27,33 +26,6 @@ const std::string kRule(43, '-');
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,g13.6)", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
-
-// Three reals in free format from the answer unit, over as many lines as
-// they take; a line that does not read as numbers starts them again.
-void read_three(std::string_view prompt, float& a, float& b, float& c) {
-  std::string buffer, line;
-  int nfail = 0;
-  text(prompt);
-  for (;;) {
-    const answer_input::Read r =
-        answer_input::read_line(iocom.iunstdin, line, prompt, iocom.iunstdout, &iocom.iunstdin, nfail);
-    if (r == answer_input::Read::Again) {
-      buffer.clear();
-      continue;
-    }
-    if (r == answer_input::Read::Error) line.clear();
-    buffer += line + ' ';
-    float v[3] = {a, b, c};
-    const int st = fio::read_list_text(buffer, {v[0], v[1], v[2]});
-    if (st == fio::kEnd) continue;
-    if (st == fio::kOk && std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2])) {
-      a = v[0], b = v[1], c = v[2];
-      return;
-    }
-    buffer.clear();
-    text(prompt);
-  }
-}
 
 struct GridArgs {
   float &xmin, &xmax, &ymin, &ymax, &xinc, &yinc;
@@ -109,9 +81,9 @@ void grid_menu(const GridArgs& g) {
     }
     int ierr = 0;
     if (choice == 10) {
-      read_three(" enter X mini, maxi and increment", g.xmin, g.xmax, g.xinc);
+      axmenu::read_three({" enter X mini, maxi and increment"}, g.xmin, g.xmax, g.xinc);
     } else if (choice == 20) {
-      read_three(" enter Y mini, maxi and increment", g.ymin, g.ymax, g.yinc);
+      axmenu::read_three({" enter Y mini, maxi and increment"}, g.ymin, g.ymax, g.yinc);
     } else if (choice == 34) {
       inintegvindef(g.ndec, "nb of tick labels decimals", g.ndec, 0, 6, ierr);
     } else if (choice == 40) {

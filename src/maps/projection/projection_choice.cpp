@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "maps/maps.h"
 #include "maps/projection/projection.h"
 #include "maps/projection/set_up_lines.h"
 
@@ -203,6 +204,7 @@ void initialise(int& number, int inter) {
   sangle1(v, inter);
   sellipsoid(ell, inter);
   soblique(lon, lat, inter);
+  contours1(0.0f, 0.0f, 0.0f, 0.0f, inter);
 }
 
 void no_such_number(int& number) {

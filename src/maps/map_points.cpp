@@ -1,0 +1,181 @@
+// Map points: one point typed in or the points of a column file, projected
+// when the map projects, drawn as marker symbols and listed.
+#include <string>
+
+#include "axes/axes.h"
+#include "columnfile/columnfile.h"
+#include "dialog/dialog.h"
+#include "maps/map_symbols.h"
+#include "maps/maps.h"
+#include "math/geometry.h"
+#include "platform/fortio.h"
+#include "plot/plot.h"
+#include "runenv/runenv.h"
+
+namespace qov {
+
+MapPointSet mappointset;
+
+namespace {
+
+constexpr std::string_view kName = "mappoint", kVers = " 2.5", kDate = "2024-09-07";
+const std::string kRule43(43, '-');
+
+void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
+void lvalue(std::string_view t, bool v) { fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {t, v}); }
+void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
+void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f8.3)", {t, v}); }
+void equals() { fio::write(iocom.iunstdout, "(1x,22('='))", {}); }
+
+// The reader's state kept between files: the file name (the next default),
+// the array column names of the last read.
+struct PointFile {
+  FText<250> name{"none"};
+  FText<20> title;
+  Arr<FText<10>, 2> namvar;
+  Arr<FText<10>, 2> namrcol;
+  Arr2<float, kCurveBuff, 2> rdat;
+};
+PointFile pointfile;
+
+void show_menu(bool lproj) {
+  const MapPointSet& p = mappointset;
+  submenuhead(kName, kVers, kDate);
+  text(kRule43);
+  text("MAPPING POINTS");
+  text(kRule43);
+  lvalue("use projection ........................13", lproj);
+  lvalue("screen listing ........................14", p.llistpt);
+  ivalue("line color ............................51", p.icolorlinpt);
+  ivalue("fill color ............................52", p.icolorfilpt);
+  ivalue("symbol type ...........................53", p.isymbpt);
+  rvalue("symbol size ...........................54", p.sizsymbpt);
+  rvalue("X or longitude ........................10", p.xpt);
+  rvalue("Y or latitude .........................20", p.ypt);
+  text(kRule43);
+  text("Plot single point (x,y ) .............100");
+  text("Plot set of point (file) .............200");
+  text(kRule43);
+  text("EXIT THIS SUBROUTINE ..................99");
+  menutail();
+}
+
+// The points of a column file into the point buffer: their number, or -1
+// when the file was not read.
+int read_points() {
+  PointFile& f = pointfile;
+  f.namvar(1) = "X-long";
+  f.namvar(2) = "Y-lat";
+  Arr<int, 2> jcol, jfcol;
+  jcol(1) = 1, jcol(2) = 2, jfcol(1) = 1, jfcol(2) = 2;
+  int ier = 0, ndisplay = 4, iskip = 2, ititle = 1, iheader = 2, nvar = 2, ndata = 0, ncol = 0;
+  readreal6(ier, f.title, f.name, "long-lat data input", 12, ndisplay, iskip, ititle, iheader, jcol, jfcol,
+            f.namvar, nvar, 2, f.rdat, f.namrcol, ndata, ncol, kCurveBuff, 2, 1, 0);
+  if (ier != 0) {
+    warninghead(kName, kVers, kDate);
+    text("INPUT FILE HAS NOT BEEN READ");
+    text("====> NO DATA");
+    text("====> SKIPPING PLOT");
+    warningtail00();
+    return -1;
+  }
+  if (ndata > kCurveBuff) ndata = kCurveBuff;
+  if (ndata < 0) ndata = 0;
+  for (int i = 1; i <= ndata; ++i) cc2dbuff.xp(i) = f.rdat(i, 1), cc2dbuff.yp(i) = f.rdat(i, 2);
+  text("INPUT FILE HAS BEEN READ");
+  ivalue("NB OF DATA =", ndata);
+  text("====> GOING TO PLOT");
+  return ndata;
+}
+
+void plot_points(int n, bool lproj) {
+  float* x = cc2dbuff.xp.data();
+  float* y = cc2dbuff.yp.data();
+  equals();
+  if (lproj) {
+    text("PROJECTING LOCATIONS");
+    text("LONG, LAT (input) --> X, Y");
+    deg2rad(x, x, n);
+    deg2rad(y, y, n);
+    projlln(x, y, x, y, n);
+  } else {
+    text("NO PROJECTION");
+    text("X, Y = input");
+    equals();
+  }
+  equals();
+  text("PLOTTING LOCATION");
+  equals();
+  symbols_at_sites(x, y, n);
+  if (!mappointset.llistpt) return;
+  equals();
+  text("Plotted coordinates:");
+  equals();
+  const PointFile& f = pointfile;
+  fio::write(iocom.iunstdout, "(1x,'|',a3, 2('|',a8  ) ,'|')", {"nb", "X-long", "Y-lat"});
+  fio::write(iocom.iunstdout, "(1x,'|',a3, 2('|',a8  ) ,'|')", {"nb", f.namrcol(1).sv(), f.namrcol(2).sv()});
+  for (ptblock.ipt = 1; ptblock.ipt <= n; ++ptblock.ipt) {
+    fio::write_wide(iocom.iunstdout, "(1x,'|',i3, 2('|',f8.3) ,'|')",
+                    {ptblock.ipt, cc2dbuff.xp(ptblock.ipt), cc2dbuff.yp(ptblock.ipt)});
+  }
+  equals();
+}
+
+}  // namespace
+
+void mappoint(bool& lproj, int inter) {
+  MapPointSet& p = mappointset;
+  if (inter == 4 || inter == 5) {
+    submenuhead(kName, kVers, kDate);
+    text("INITIALIZING PARAMETERS");
+    p = MapPointSet{true, 0.0f, 0.0f, -5, 0.3f, 1, 1};
+    pointfile.namrcol(1) = "X-long";
+    pointfile.namrcol(2) = "Y-lat";
+    return;
+  }
+  // The points of this call are drawn on the map being drawn: with its
+  // projection setting, whatever code 13 makes of it for the next map.
+  const bool project = lproj;
+  int lc = 0, fc = 0, st = 0;
+  float ss = 0.0f;
+  slinecolor(lc, 3);
+  sfillcolor(fc, 3);
+  ssymboltype(st, 3);
+  ssymbolsize(ss, 3);
+  slinecolor(p.icolorlinpt, 1);
+  sfillcolor(p.icolorfilpt, 1);
+  ssymboltype(p.isymbpt, 1);
+  ssymbolsize(p.sizsymbpt, 1);
+  for (;;) {
+    show_menu(lproj);
+    int choice = 99, ierr = 0;
+    inintegdef(choice, "your choice", 99, ierr);
+    if (choice == 99) break;
+    switch (choice) {
+      case 10: inrealdef(p.xpt, "X or long-deg", p.xpt, ierr); break;
+      case 20: inrealdef(p.ypt, "Y or lat-deg", p.ypt, ierr); break;
+      case 13: inlogicdef(lproj, "project coordinates ?", lproj, ierr); break;
+      case 14: inlogicdef(p.llistpt, "coord on sreen ?", p.llistpt, ierr); break;
+      case 51: slinecolor(p.icolorlinpt, 0); break;
+      case 52: sfillcolor(p.icolorfilpt, 0); break;
+      case 53: ssymboltype(p.isymbpt, 0); break;
+      case 54: ssymbolsize(p.sizsymbpt, 0); break;
+      case 100:
+        cc2dbuff.xp(1) = p.xpt, cc2dbuff.yp(1) = p.ypt;
+        plot_points(1, project);
+        break;
+      case 200: {
+        const int n = read_points();
+        if (n >= 0) plot_points(n, project);
+        break;
+      }
+      default: break;
+    }
+  }
+  slinecolor(lc, 1);
+  sfillcolor(fc, 1);
+  ssymboltype(st, 1);
+  ssymbolsize(ss, 1);
+}
+
+}  // namespace qov

@@ -1,0 +1,122 @@
+// The latitude-longitude grid: its counts and labels, the guards of its
+// unusable increments, and its projected extent against the textbook
+// Mercator formula.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "map_fixture.h"
+
+namespace qov::maptest {
+namespace {
+
+using LatLongGrid = MapTest;
+
+void set_grid(float lat1, float lat2, float latinc, float lon1, float lon2, float loninc, int type = 1) {
+  float t = 1.0f;
+  int ng = 3, nt = 2, nd = 1;
+  sllgrid3(lat1, lat2, lon1, lon2, latinc, loninc, ng, t, nt, type, nd, 1);
+}
+
+std::vector<std::string> texts() {
+  std::vector<std::string> t;
+  for (const auto& c : recdev::of(Op::Text)) {
+    const auto b = c.text.find_first_not_of(' '), e = c.text.find_last_not_of(' ');
+    t.push_back(b == std::string::npos ? std::string() : c.text.substr(b, e - b + 1));
+  }
+  return t;
+}
+
+TEST_F(LatLongGrid, DefaultsGiveThirtyFiveMeridiansAndSeventeenParallels) {
+  drawllgrid();
+  const std::string t = out();
+  EXPECT_TRUE(plottest::contains(t, " LAT-LONG GRID TYPE =    1\n")) << t;
+  EXPECT_TRUE(plottest::contains(t, " nb of meridians =   35\n")) << t;
+  EXPECT_TRUE(plottest::contains(t, " nb of parallels =   17\n")) << t;
+  const auto labels = texts();
+  // Two rows of meridian labels, two columns of parallel labels.
+  ASSERT_EQ(labels.size(), 2u * 35u + 2u * 17u);
+  EXPECT_EQ(labels.front(), "170.0");
+  EXPECT_EQ(labels[34], "-170.0");
+  EXPECT_EQ(labels[70], "-80.0");
+  EXPECT_EQ(labels[86], "80.0");
+}
+
+TEST_F(LatLongGrid, RangeNotAMultipleOfTheIncrementSpreadsTheLinesEvenly) {
+  set_grid(30, 50, 10, 0, 25, 10);
+  drawllgrid();
+  EXPECT_TRUE(plottest::contains(out(), " nb of meridians =    3\n"));
+  const auto labels = texts();
+  ASSERT_GE(labels.size(), 3u);
+  EXPECT_EQ(labels[0], "25.0");
+  EXPECT_EQ(labels[1], "12.5");
+  EXPECT_EQ(labels[2], "0.0");
+}
+
+TEST_F(LatLongGrid, MeridianZeroReachedByRoundingIsLabelledWithoutASign) {
+  set_grid(30, 50, 10, -10, 20, 10);
+  drawllgrid();
+  out();
+  const auto labels = texts();
+  ASSERT_GE(labels.size(), 4u);
+  EXPECT_EQ(labels[2], "0.0");
+}
+
+TEST_F(LatLongGrid, UnusableIncrementsDrawOnlyTheTwoBorders) {
+  // An increment of 0, and one that would make a count beyond 10000.
+  for (float inc : {0.0f, 1e-5f}) {
+    SCOPED_TRACE(inc);
+    recdev::clear();
+    set_grid(30, 50, inc, 0, 25, inc);
+    drawllgrid();
+    const std::string t = out();
+    EXPECT_TRUE(plottest::contains(t, " nb of meridians =    2\n")) << t;
+    EXPECT_TRUE(plottest::contains(t, " nb of parallels =    2\n")) << t;
+    EXPECT_TRUE(texts().empty());
+    for (const auto& c : recdev::of(Op::Plot)) {
+      ASSERT_TRUE(std::isfinite(c.x[0]) && std::isfinite(c.y[0]));
+    }
+  }
+}
+
+TEST_F(LatLongGrid, PoleOfMercatorAndTicksPastIt) {
+  // Mercator has no image of the poles: lines lift the pen there, ticks and
+  // labels beyond the pole are left out, nothing huge reaches the device.
+  set_grid(-90, 90, 30, -180, 180, 60);
+  drawllgrid();
+  out();
+  float lo = 1e30f, hi = -1e30f;
+  for (const auto& c : recdev::of(Op::Plot)) {
+    ASSERT_TRUE(std::isfinite(c.y[0]));
+    lo = std::min(lo, c.y[0]);
+    hi = std::max(hi, c.y[0]);
+  }
+  EXPECT_LT(hi - lo, 1e6f);
+  for (const std::string& l : texts()) EXPECT_NE(l, "-91.5") << l;
+}
+
+TEST_F(LatLongGrid, ExtentFollowsTheMercatorFormula) {
+  set_grid(30, 50, 10, -10, 20, 10);
+  float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+  extrllgrid2(xmin, ymin, xmax, ymax, 5);
+  // Spherical Mercator about the default origin (0, 45): x = lon, y = ln tan(pi/4 + lat/2) - y(45).
+  const double d = 3.14159265358979323846 / 180.0;
+  const auto merc = [&](double lat) { return std::log(std::tan(0.25 * 3.14159265358979323846 + 0.5 * lat * d)); };
+  EXPECT_NEAR(xmin, -10 * d, 1e-5);
+  EXPECT_NEAR(xmax, 20 * d, 1e-5);
+  EXPECT_NEAR(ymin, merc(30) - merc(45), 1e-5);
+  EXPECT_NEAR(ymax, merc(50) - merc(45), 1e-5);
+}
+
+TEST_F(LatLongGrid, ModeThreeReturnsDegreesAndStoresNothing) {
+  float a = 1, b = 2, c = 3, dd = 4, e = 5, f = 6, t = 7;
+  int n1 = 8, n2 = 9, ty = 1, nd = 1;
+  sllgrid3(a, b, c, dd, e, f, n1, t, n2, ty, nd, 3);
+  EXPECT_NEAR(a, -80.0f, 1e-4);
+  EXPECT_NEAR(dd, 170.0f, 1e-4);
+  EXPECT_EQ(n1, 3);
+  EXPECT_EQ(n2, 2);
+}
+
+}  // namespace
+}  // namespace qov::maptest

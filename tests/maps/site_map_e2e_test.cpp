@@ -1,0 +1,178 @@
+// Site maps through the real qov: the order of the drawing run, the page
+// count, sites where the X-Y scaling and the Mercator formula put them on
+// the rendered page, stress sites after the horizontal stress, and a map
+// with a pole, an overlay cut mid-curve and a map point.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "../main/qov_run.h"
+#include "../plot/gs_render.h"
+
+namespace qov::e2e {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDeg = kPi / 180.0;
+constexpr double kPtPerCm = 72.0 / 2.54;
+
+std::string fixture(const std::string& name) { return file_text(std::string(QOV_TEST_DATA) + "/maps/" + name); }
+std::string path_of(const std::string& name) { return std::string(QOV_TEST_DATA) + "/" + name; }
+
+// The start banner, then the fault table `file` of type 313 (X or longitude,
+// Y or latitude, depth and two planes), the reader's defaults, its menu left.
+std::string read_sites(const std::string& file) { return "\n100\n100\n313\n99\n1000\n" + file + "\n\n\n\n\n\n\n\n\n\n99\n"; }
+// The answers of the plot opening: default settings, the file name.
+std::string open_plot(const std::string& ps) { return "\n" + ps + "\n"; }
+const std::string kQuit = "99\n9999\n\n";
+
+bool in_order(const std::string& t, std::initializer_list<std::string> parts) {
+  std::size_t at = 0;
+  for (const std::string& p : parts) {
+    at = t.find(p, at);
+    if (at == std::string::npos) {
+      ADD_FAILURE() << "missing or out of order: " << p;
+      return false;
+    }
+    at += p.size();
+  }
+  return true;
+}
+
+bool dark(const std::string& ps, double xcm, double ycm) {
+  // The pixel that holds the point.
+  const gsrender::Rgb c = gsrender::pixel(ps, static_cast<int>(std::floor(xcm * kPtPerCm)),
+                                          static_cast<int>(std::floor(ycm * kPtPerCm)));
+  return c.r >= 0 && c.r < 128 && c.g < 128 && c.b < 128;
+}
+
+int pages(const std::string& ps) { return static_cast<int>(gsrender::bbox(ps).pages.size()); }
+
+bool no_non_finite(const std::string& ps) {
+  const std::string t = gsrender::read_file(ps);
+  for (const char* bad : {" nan", " -nan", " inf", " -inf", "NaN", "Infinity"}) {
+    if (t.find(bad) != std::string::npos) return false;
+  }
+  return true;
+}
+
+TEST(SiteMapQovRun, PlainXYMapRunsItsStepsInOrderAndPutsTheSiteWhereTheScaleSays) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string ps = dir("map.ps");
+  // 310 (the empty stress set's warning paused), strikes, symbols of 0.4 cm, 1000.
+  const QovRun run = run_qov(read_sites("sites.txt") + "310\n\n152\ny\n104\n10\n0.4\n99\n1000\n" + open_plot(ps) +
+                                 "\n" + kQuit,
+                             {{{"sites.txt", fixture("sites_xy.txt")}}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(in_order(t, {"PLOTTING INFORMATION", "SCALING GRID IN A4 Portrait", "PLOTTING X - Y GRID",
+                           "number of stress data =      0", "=> NO STRESS MAPPING", "NO PROJECTION OF LOCATIONS",
+                           "Input = (X, Y)", "GETTING FAULT LOCATIONS", "PLOTTING FAULT LOCATIONS"}))
+      << t;
+  EXPECT_FALSE(t.find("Selected stress tensor spatial data") != std::string::npos);
+  EXPECT_EQ(gsrender::run(gsrender::gs("nullpage", ps)).status, 0);
+  EXPECT_EQ(pages(ps), 1);
+  // The grid -10..10 gets 17/20 cm a unit from (2, 2) cm: the site (0.5, 0.5)
+  // at 10.925 cm, its strike of 90 degrees a line 2.4 cm each way east and
+  // west of it; north of it, and at (-0.5, -0.5) where no site is, white.
+  const double site = 2.0 + 10.5 * 0.85;
+  EXPECT_TRUE(dark(ps, site + 1.0, site));
+  EXPECT_TRUE(dark(ps, site - 2.0, site));
+  EXPECT_FALSE(dark(ps, site, site + 1.0));
+  EXPECT_FALSE(dark(ps, 2.0 + 9.5 * 0.85, 2.0 + 9.5 * 0.85));
+}
+
+TEST(SiteMapQovRun, SecondMapAsksForANewPage) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string ps = dir("map.ps");
+  const QovRun run = run_qov(read_sites("sites.txt") + "310\n\n1000\n" + open_plot(ps) + "\n1000\n0\n\n" + kQuit,
+                             {{{"sites.txt", fixture("sites_xy.txt")}}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  EXPECT_NE(run.masked.find("IT IS SUGGESTED TO CLEAR THE PLOT"), std::string::npos) << run.masked;
+  EXPECT_EQ(pages(ps), 2);
+}
+
+TEST(SiteMapQovRun, MercatorGridAndStrikesPutTheSiteWhereTheFormulaSays) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string ps = dir("map.ps");
+  const QovRun run = run_qov(read_sites("sites.txt") +
+                                 "310\n\n30\ny\n32\n11\n30\n12\n50\n21\n-10\n22\n20\n99\n152\ny\n104\n10\n0.4\n99\n"
+                                 "1000\n" +
+                                 open_plot(ps) + "\n" + kQuit,
+                             {{{"sites.txt", fixture("sites_ll.txt")}}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(in_order(t, {"LAT-LONG GRID TYPE =    1", "nb of meridians =    4", "nb of parallels =    3",
+                           "PROJECTING FAULT LOCATIONS", "PLOTTING FAULT DIRECTIONS"}))
+      << t;
+  // Spherical Mercator about the origin (0, 45) in double precision; the
+  // grid -10..20 by 30..50 scaled with equal scales into 17 x 26 cm from (2, 2).
+  const auto merc = [](double lat) { return std::log(std::tan(kPi / 4 + lat * kDeg / 2)) - std::log(std::tan(kPi / 4 + 22.5 * kDeg)); };
+  const double xmin = -10 * kDeg, xmax = 20 * kDeg, ymin = merc(30), ymax = merc(50);
+  const double s = std::min(17.0 / (xmax - xmin), 26.0 / (ymax - ymin));
+  const double xs = 2.0 + (3 * kDeg - xmin) * s, ys = 2.0 + (merc(37) - ymin) * s;
+  // The strike 0 runs north-south through the site, 2.4 cm each way; east
+  // of the site's symbol the page is white.
+  EXPECT_TRUE(dark(ps, xs, ys + 1.0)) << xs << " " << ys;
+  EXPECT_TRUE(dark(ps, xs, ys - 2.0));
+  EXPECT_FALSE(dark(ps, xs + 0.5, ys));
+  EXPECT_EQ(pages(ps), 1);
+}
+
+TEST(SiteMapQovRun, StressSitesAfterTheHorizontalStressAreDrawnAndListed) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string ps = dir("map.ps");
+  const std::string answers = "\n200\n100\n253\n99\n2\n1000\ns.ndk\n\n\n\n\n\n99\n230\n100\n99\n310\n\n251\ny\n1000\n" +
+                              open_plot(ps) + "\n" + kQuit;
+  const QovRun run = run_qov(answers, {{{"s.ndk", file_text(path_of("stress_cmt10.ndk"))}}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(in_order(t, {"PLOTTING STRESS LOCATIONS", "PLOTTING STRESS DIRECTIONS",
+                           "Selected stress tensor spatial data", "|  nb  |   X-long    |   Y-lat     |AzShmax |iSv|",
+                           "|     1| -138.750    | -32.7500    |  60.000| 2 |"}))
+      << t;
+  EXPECT_EQ(pages(ps), 1);
+  EXPECT_TRUE(no_non_finite(ps));
+}
+
+TEST(SiteMapQovRun, PoleInMercatorAndAnOverlayCutMidCurveRenderWithoutNonFiniteNumbers) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string ps = dir("map.ps");
+  // Projection on, latitude minimum -90, strikes, contours on; then a UTIG
+  // file cut inside its last curve.
+  const std::string answers = read_sites("sites.txt") + "310\n\n30\ny\n32\n11\n-90\n99\n152\ny\n34\ny\n1000\n" +
+                              open_plot(ps) + "1\n" + path_of("maps/utig_cut.txt") + "\n\n99\n\n" + kQuit;
+  const QovRun run = run_qov(answers, {{{"sites.txt", fixture("sites_pole.txt")}}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(in_order(t, {"PLOTTING LAT LONG CONTOURS", "END OF FILE INSIDE A CURVE",
+                           "total nb of plotted curves =       2", "input file utig_cut.txt closed",
+                           "PLOTTING FAULT DIRECTIONS"}))
+      << t;
+  EXPECT_EQ(gsrender::run(gsrender::gs("nullpage", ps)).status, 0);
+  EXPECT_EQ(pages(ps), 1);
+  EXPECT_TRUE(no_non_finite(ps));
+}
+
+TEST(SiteMapQovRun, GebcoCoastlineAndAMapPointInMercator) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string ps = dir("map.ps");
+  const std::string answers = read_sites("sites.txt") + "310\n\n30\ny\n34\ny\n35\ny\n1000\n" + open_plot(ps) + "3\n" +
+                              path_of("maps/gebco_two.txt") + "\n99\n10\n5\n20\n45\n100\n99\n\n" + kQuit;
+  const QovRun run = run_qov(answers, {{{"sites.txt", fixture("sites_ll.txt")}}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  // 5 degrees east of the origin (0, 45): x = 5 pi / 180, y = 0.
+  EXPECT_TRUE(in_order(t, {"input file gebco_two.txt closed", "PLOTTING LOCATIONS", "|  1|   0.087|   0.000|"})) << t;
+  EXPECT_EQ(pages(ps), 1);
+}
+
+}  // namespace
+}  // namespace qov::e2e
