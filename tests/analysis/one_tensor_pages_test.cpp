@@ -149,7 +149,9 @@ TEST_F(OneTensorPages, S0AndMuToActivatePutEachPointOnItsCoulombLine) {
     double s0 = mu / (tau + mu * (1 - sn));
     if (s0 > 1) s0 = 1.08;
     EXPECT_NEAR(fsblk1.rfs(i, 11), s0, 2e-5) << "fault " << i;
-    if (s0 <= 1) EXPECT_NEAR(tau, mu * (sn + 1 / s0 - 1), 1e-4);
+    if (s0 <= 1) {
+      EXPECT_NEAR(tau, mu * (sn + 1 / s0 - 1), 1e-4);
+    }
   }
   recdev::clear();
   fsreset();

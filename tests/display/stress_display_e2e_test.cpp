@@ -121,7 +121,7 @@ TEST_F(SttDisplayRun, SummaryHistogramAndTrianglePages) {
   put("t21.txt", table(twenty_one()));
   int st = -1;
   const std::string t =
-      run("\n" + read_table(200, "t21.txt") + kShv + "211\n100\n" + kOpen + "201\n0\n700\n0\n20\n\n99\n9999\n", &st);
+      run(std::string("\n").append(read_table(200, "t21.txt")) + kShv + "211\n100\n" + kOpen + "201\n0\n700\n0\n20\n\n99\n9999\n", &st);
   ASSERT_EQ(st, 0) << t.substr(t.size() > 3000 ? t.size() - 3000 : 0);
   // Start-up after the horizontal stress, with the regime frame; the main
   // menu line once a stress type is loaded.
@@ -167,7 +167,7 @@ TEST_F(SttDisplayRun, ParameterListOfOneTensor) {
   const Euler e{120.0, 60.482, 0.0, 0.5};
   put("t1.txt", table({e}));
   int st = -1;
-  const std::string t = run("\n" + read_table(200, "t1.txt") + "211\n800\n99\n9999\n", &st);
+  const std::string t = run(std::string("\n").append(read_table(200, "t1.txt")) + "211\n800\n99\n9999\n", &st);
   ASSERT_EQ(st, 0) << t;
   const double ct = std::cos(e.th * kDeg), sn = std::sin(e.th * kDeg), cp = std::cos(e.ph * kDeg),
                sp = std::sin(e.ph * kDeg), cs = std::cos(e.ps * kDeg), ss = std::sin(e.ps * kDeg);
@@ -195,7 +195,7 @@ TEST_F(SttDisplayRun, ParameterListOfOneTensor) {
 TEST_F(SttDisplayRun, DisplayRangeLastsUntilTheMenuIsLeft) {
   put("t21.txt", table(twenty_one()));
   int st = -1;
-  const std::string t = run("\n" + read_table(200, "t21.txt") + "211\n61\n3\n62\n7\n69\nn\n100\n" + kOpen +
+  const std::string t = run(std::string("\n").append(read_table(200, "t21.txt")) + "211\n61\n3\n62\n7\n69\nn\n100\n" + kOpen +
                                 "99\n211\n99\n20\n\n9999\n",
                             &st);
   ASSERT_EQ(st, 0) << t;
