@@ -2,6 +2,7 @@
 // read set through a written table.
 #include "data_files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -27,6 +28,22 @@ constexpr Reread kRereads[] = {
 // Angles and r0 are written with three decimals: an axis read back lies
 // within a few thousandths of a degree of the axis written.
 constexpr double kAxisTol = 2.0e-4, kR0Tol = 6.0e-4;
+
+// Where S1 plunges less than 30 degrees, the reader takes the third Euler
+// angle from asin(sin pl2 / cos pl1), S2's plunge alone: near psi = +-90
+// degrees (S2 almost in the vertical plane through S1) the written plunges'
+// last decimal moves psi by far more than a thousandth of a degree. The
+// extra tolerance of S2 and S3 is that rounding through the asin.
+double psi_rounding(const SttBlk1& s, int i) {
+  const double pl1 = s.rstt(i, s.jsttacol(s.ivplstt(1))), pl2 = s.rstt(i, s.jsttacol(s.ivplstt(2)));
+  const double p = M_PI / 2 - pl1;
+  if (!(p > M_PI / 3 && p < M_PI)) return 0.0;
+  const double dang = 0.0005 * M_PI / 180 + 2.0e-6;  // half the last written decimal, and float slack
+  const double sp = std::sin(p), x = std::sin(pl2) / sp;
+  const double dx = (std::fabs(std::cos(pl2)) + std::fabs(x * std::cos(p))) * dang / sp + 1.0e-6;
+  const double one = std::max(1.0 - x * x, 0.0);
+  return 1.5 * std::min(one > 0.0 ? dx / std::sqrt(one) : HUGE_VAL, std::sqrt(2.0 * dx));
+}
 
 void stress_input() { sttread0(0); }
 
@@ -57,7 +74,7 @@ void round_trip(int out_pick) {
   for (int i = 1; i <= b.nstt; ++i) {
     for (int k = 1; k <= 3; ++k) {
       const double d = vector_angle(before.sgstt.slab(i) + 3 * (k - 1), b.sgstt.slab(i) + 3 * (k - 1), true);
-      if (d > kAxisTol) fail_datum("read back: principal axis", i, d);
+      if (d > kAxisTol + (k > 1 ? psi_rounding(before, i) : 0.0)) fail_datum("read back: principal axis", i, d);
     }
     const float r0a = before.rstt(i, before.jsttacol(before.ivr0stt)), r0b = b.rstt(i, b.jsttacol(b.ivr0stt));
     if (std::fabs(r0a - r0b) > kR0Tol) fail_datum("read back: r0", i, r0b);
