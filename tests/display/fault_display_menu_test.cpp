@@ -62,5 +62,67 @@ TEST_F(FaultDisplayMenuTest, PageCommands) {
   }
 }
 
+// The nets of a stereonet command: their plot types in the order drawn, from
+// the top of the page down, and the plane choice of both planes together.
+TEST_F(FaultDisplayMenuTest, NetsOfTheStereonetCommands) {
+  struct Case {
+    int id, code, iplane;
+    bool skip;
+    std::vector<std::string> labels;  // frame labels, in the order drawn
+  };
+  const std::vector<Case> cases = {
+      {100, 100, 1, false, {"FAULT+SLIP", "POLES", "SLIPS"}},
+      {100, 101, 1, true, {"POLES", "SLIPS"}},
+      {400, 100, 1, false, {"PLANES", "POLES"}},
+      {400, 100, 1, true, {"POLES"}},
+      {400, 110, 1, false, {"PLANES"}},
+      {100, 110, 1, false, {"FAULT+SLIP"}},
+      {100, 121, 1, false, {"POLES"}},
+      {100, 122, 1, false, {"SLIPS"}},
+      {400, 122, 1, false, {}},
+      {300, 100, 3, false, {"FAULT+SLIP", "POLES", "SLIPS", "FAULT+SLIP", "POLES", "SLIPS"}},
+      {300, 101, 3, false, {}},
+      {300, 111, 2, false, {"POLES"}},
+      {300, 300, 1, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "type " << c.id << " code " << c.code << " planes " << c.iplane);
+    if (c.id == 300) load(300, {{{30, 60, -90}, {210, 30, -90}}, {{0, 90, 0}, {90, 90, 180}}});
+    else if (c.id == 400) load(400, {{{30, 60, 0}}, {{200, 35, 0}}});
+    else load(100, {{{30, 60, -90}}, {{200, 35, 70}}});
+    answers("99\n");
+    fsdisplay(0);
+    out();
+    fsdisplayset.iplanefsd = c.iplane;
+    fsdisplayset.lskipgcfsd = c.skip;
+    recdev::clear();
+    FsdPass pass;
+    pass.code = c.code;
+    pass.refused = c.id == 400 && c.code == 122;
+    fsdnets(pass);
+    std::vector<std::string> labels;
+    std::vector<float> ys, xs;
+    for (const auto& t : recdev::of(Op::Text)) {
+      std::string text = t.text;
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      for (const char* l : {"FAULT+SLIP", "POLES", "SLIPS", "PLANES"})
+        if (text == l) labels.push_back(text), xs.push_back(t.x[0]), ys.push_back(t.y[0]);
+    }
+    EXPECT_EQ(labels, c.labels);
+    // Each column from the top down; the second plane's column to the right.
+    for (std::size_t k = 1; k < ys.size(); ++k) {
+      if (k % 3 != 0) {
+        EXPECT_LT(ys[k], ys[k - 1]) << k;
+      } else {
+        EXPECT_GT(xs[k], xs[k - 1]) << k;
+      }
+    }
+    // Both together: every plane in the count of each net.
+    if (c.iplane == 2) {
+      EXPECT_TRUE(contains(drawn_texts(), "N = 4|")) << drawn_texts();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qov::displaytest
