@@ -87,6 +87,8 @@ sessions=(
   "\n100\n1000\nlayout_100_1.txt\n\n\n\n\n99\n111\n51\n2\n52\n3\n101\n\n\n800\n130\n\n61\n3\n100\n0\n20\n\n99\n9999\n"
   "\n100\n100\n313\n99\n4\n1000\nC200604092050A.ndk\n\n\n99\n111\n61\n2\n130\n11\n\n310\n\n\n\n1000\n\n\n20\n\n99\n400\n\n70\n1\n400\n0\n99\n9999\n"
   "\n100\n1000\nlayout_100_1.txt\n\n\n\n\n99\n255\n81\n90\n\n\n100\n\np.ps\n99\n155\n14\n0\n110\n99\n260\n\n63\n1\n\n2\n61\n1\n62\n1\n100\n0\n16\nn\n400\n0\n99\n20\n\n9999\n"
+  "\n100\n1000\nlayout_100_1.txt\n\n\n\n\n99\n111\n35\n0\n34\n1\n33\n1\n302\n\n\n200\n0\n71\n120\n201\n0\n303\n0\n20\n\n99\n9999\n"
+  "\n100\n100\n313\n99\n4\n1000\nC200604092050A.ndk\n\n\n99\n111\n70\n1\n400\n\n\n401\n0\n61\n2\n300\n0\n20\n\n99\n9999\n"
 )
 for s in "${sessions[@]}"; do
   mkdir -p "$out/dialog"
