@@ -84,6 +84,7 @@ sessions=(
   "\n120\n\n\n\n\n99\n110\n\n\n5100\n\n\n99\n9999\n"
   "\n1\n2\n\n\n\n99\n11\n\n\n99\n12\n\n\n99\n9999\n"
   "\n100\n100\n400\n99\n4\n1000\nlayout_400_4.txt\n\n\n99\n101\n4\n1000\n\n\n99\n100\n100\n150\n99\n"
+  "\n200\n100\n253\n99\n3\n1000\nstress_cmt4.dek\n\n\n\n99\n230\n100\n99\n211\n100\n\n\n201\n0\n206\n0\n70\n1\n222\n0\n230\n0\n700\n0\n600\n0\n800\n62\n2\n20\n\n99\n9999\n"
 )
 for s in "${sessions[@]}"; do
   mkdir -p "$out/dialog"
