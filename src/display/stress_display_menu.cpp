@@ -1,5 +1,5 @@
-// Stress tensor display menu (main menu 211): its settings, the menu table,
-// the set-up commands, the page opening and header, the page blocks and the list of tensor parameters.
+// Stress tensor display menu (main menu 211): settings, menu and set-up
+// commands as tables, page opening and header, page blocks, parameter list.
 #include <algorithm>
 #include <string>
 

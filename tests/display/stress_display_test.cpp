@@ -88,6 +88,37 @@ TEST_F(StressNets, DisplayRangeAndTheTensorNumberAxis) {
   EXPECT_EQ(sttdisplayset.nsttd, 21);
 }
 
+// Modes 4 and 5 alike store the defaults with no menu (the regime frame too);
+// a type without axes is refused and changes nothing.
+TEST_F(StressNets, StartUpModesAndTheRefusalOfATypeWithoutAxes) {
+  load(200, kFew);
+  menu("66\n0\n70\n0\n33\ny\n69\nn\n99\n");
+  yregframw.walaby = "changed";
+  for (int mode : {4, 5}) {
+    SCOPED_TRACE(mode);
+    sttdisplayset.iplotidsttd = 0, sttdisplayset.lhstliststtd = true, sttdisplayset.lautoaxsttd = false;
+    sttdisplayset.plotfilsttd = "other.ps";
+    sttdisplay(mode);
+    const std::string t = out();
+    EXPECT_TRUE(plottest::contains(t, " INITIALIZING STRESS DATA DISPLAY\n")) << t;
+    EXPECT_TRUE(plottest::contains(t, "INITIALIZING TECTONIC REGIMER FRAME PARAMETERS")) << t;
+    EXPECT_FALSE(plottest::contains(t, "your choice")) << t;
+    EXPECT_EQ(sttdisplayset.plotfilsttd.trimmed(), "stt.ps");
+    EXPECT_EQ(sttdisplayset.iplotidsttd, 1);
+    EXPECT_EQ(sttdisplayset.icoordsttd, 0);
+    EXPECT_TRUE(sttdisplayset.lautoaxsttd);
+    EXPECT_FALSE(sttdisplayset.lhstliststtd);
+    EXPECT_EQ(yregframw.walaby.trimmed(), "Tectonic regime");
+  }
+  int id = 0;
+  stttype(id, 5);
+  out();
+  EXPECT_EQ(runinfo3com.irlevel, 1);
+  const std::string t = menu("");
+  EXPECT_TRUE(plottest::contains(t, " CANNOT DISPLAY THIS DATA TYPE\n ===> EXITING WITHOUT ACTION\n")) << t;
+  EXPECT_EQ(runinfo3com.irlevel, 1);  // the routine level is left on every return
+}
+
 // ---- triangle and regime strip ------------------------------------------------------
 
 // The gnomonic projection about (1, 1, 1)/sqrt(3) of a unit vector of the
