@@ -173,9 +173,10 @@ void expect_best_of_draws(const std::string& path, long ntry, int nsave, const s
     const long i = draw_of(w, draws);
     ASSERT_GE(i, 0) << "row " << k + 1 << " is no draw of the seeded sequence";
     const long want = order[static_cast<std::size_t>(k)];
-    if (i != want)
+    if (i != want) {
       EXPECT_NEAR(score[static_cast<std::size_t>(i)], score[static_cast<std::size_t>(want)], 0.02)
           << "row " << k + 1 << " of " << ntry;
+    }
   }
 }
 
