@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -34,30 +35,38 @@ void report(benchmark::State& state, double evaluations) {
       benchmark::Counter(evaluations * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// One call over all tensors: args fault type (100 one plane, 300 two planes), level, percentage.
+// One call over all tensors: args fault type (100 one plane, 300 two planes),
+// level, percentage, lane width (0 the widest the processor offers). The
+// rate in processor time as well: the machine may be shared.
 void BM_Sttonfs2Block(benchmark::State& state) {
   const int type = static_cast<int>(state.range(0));
   const int level = static_cast<int>(state.range(1));
   const float pct = static_cast<float>(state.range(2));
+  if (!setsttonfs2lanes(static_cast<int>(state.range(3)))) {
+    state.SkipWithError("no such lanes on this processor");
+    return;
+  }
   prepare(type);
   const int planes = fsblk1.nmultfs;
   set_up(pct, planes == 2 ? 3 : 1);
   sttonfs2(1, kN, level);  // the pages of the block are taken once, before timing
+  const std::clock_t c0 = std::clock();
   for (auto _ : state) {
     sttonfs2(1, kN, level);
     benchmark::DoNotOptimize(fsxsttblk.rfsxstt.data());
   }
-  report(state, static_cast<double>(kN) * kN * planes);
+  const double cpu = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+  const double evaluations = static_cast<double>(kN) * kN * planes;
+  report(state, evaluations);
+  state.counters["cpu_ns_per_eval"] = cpu / (evaluations * static_cast<double>(state.iterations())) * 1e9;
+  setsttonfs2lanes(0);
   fio::reset_units();
 }
 BENCHMARK(BM_Sttonfs2Block)
-    ->ArgNames({"type", "level", "pct"})
-    ->Args({100, 1, 100})
-    ->Args({300, 1, 100})
-    ->Args({100, 4, 100})
-    ->Args({300, 4, 100})
-    ->Args({100, 1, 90})
-    ->Args({300, 1, 90})
+    ->ArgNames({"type", "level", "pct", "lanes"})
+    ->ArgsProduct({{100, 300}, {1, 4}, {100}, {1, 4, 8, 16}})
+    ->Args({100, 1, 90, 0})
+    ->Args({300, 1, 90, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -323,9 +323,14 @@ inline V fault_error(ErrFrom from, int iftm, bool range, const TensorCols& c, V 
 // The last plane's angles with the per-fault errors, accumulated as ACC says
 // (0 not, 1 sum in fault order, 2 maximum).
 template <class V, bool L3, int NP, int ACC>
-void error_pass(const TensorRows<float>& t, const TensorRows<V>& tv, const ErrorRule& e, const TensorCols& c,
+void error_pass(const TensorRows<float>& ts, const TensorRows<V>& tvs, const ErrorRule& e, const TensorCols& cs,
                 int nv, int nfs, FsErrAcc& acc) {
   constexpr int kL = kLanesOf<V>;
+  // Local copies: the stores of the loop cannot reach them, so the tensor's
+  // constants and the column pointers stay in registers.
+  const TensorRows<float> t = ts;
+  const TensorRows<V> tv = tvs;
+  const TensorCols c = cs;
   const ErrFrom from = e.from;
   const int iftm = e.iftm;
   const bool range = e.range;
@@ -351,8 +356,9 @@ void error_pass(const TensorRows<float>& t, const TensorRows<V>& tv, const Error
 }
 
 template <class V, bool L2, bool L3, bool L4, int NP>
-bool fault_loop(const TensorConsts& tc, const ErrorRule& e, const TensorCols& c, int nfs, FsErrAcc& acc) {
+bool fault_loop(const TensorConsts& tc, const ErrorRule& e, const TensorCols& cs, int nfs, FsErrAcc& acc) {
   constexpr int kL = kLanesOf<V>;
+  const TensorCols c = cs;  // a local copy, as in error_pass
   const TensorRows<float> t = rows_as<float>(tc);
   const TensorRows<V> tv = rows_as<V>(tc);
   const int nv = nfs - nfs % kL;  // faults in whole groups

@@ -69,4 +69,20 @@ struct LoopTable {
 // of 8 and 16 lanes run only where the processor has AVX2 or AVX-512F.
 extern const LoopTable kLoops1, kLoops4, kLoops8, kLoops16;
 
+// In the file of one lane width: every function defined between BEGIN and
+// END is compiled for the instruction set t ("avx2", "avx512f"), whatever the
+// build's flags; outside x86 nothing changes.
+#define QOV_LANES_PRAGMA(x) _Pragma(#x)
+#if !defined(__x86_64__) && !defined(__i386__)
+#define QOV_LANES_TARGET_BEGIN(t)
+#define QOV_LANES_TARGET_END
+#elif defined(__clang__)
+#define QOV_LANES_TARGET_BEGIN(t) \
+  QOV_LANES_PRAGMA(clang attribute push(__attribute__((target(t))), apply_to = function))
+#define QOV_LANES_TARGET_END QOV_LANES_PRAGMA(clang attribute pop)
+#else
+#define QOV_LANES_TARGET_BEGIN(t) QOV_LANES_PRAGMA(GCC push_options) QOV_LANES_PRAGMA(GCC target(t))
+#define QOV_LANES_TARGET_END QOV_LANES_PRAGMA(GCC pop_options)
+#endif
+
 }  // namespace qov::engine

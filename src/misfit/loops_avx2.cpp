@@ -11,33 +11,13 @@
 #include <immintrin.h>
 #endif
 
-// Every function below is compiled for AVX2: the loops' templates are
-// instantiated here, inside the region, and nowhere else in this width.
-#if defined(__x86_64__) || defined(__i386__)
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
-#endif
-
+// The loops' templates are defined, and instantiated, inside the region.
+QOV_LANES_TARGET_BEGIN("avx2")
 #include "misfit/engine_lanes.h"
 
 namespace qov::engine {
 
-namespace {
-using V8 = float __attribute__((vector_size(32)));
-}  // namespace
-
-constinit const LoopTable kLoops8 = loops_of<V8>();
+constinit const LoopTable kLoops8 = loops_of<float __attribute__((vector_size(32)))>();
 
 }  // namespace qov::engine
-
-#if defined(__x86_64__) || defined(__i386__)
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
-#endif
+QOV_LANES_TARGET_END

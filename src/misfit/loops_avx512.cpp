@@ -11,33 +11,13 @@
 #include <immintrin.h>
 #endif
 
-// Every function below is compiled for AVX-512F: the loops' templates are
-// instantiated here, inside the region, and nowhere else in this width.
-#if defined(__x86_64__) || defined(__i386__)
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx512f"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx512f")
-#endif
-#endif
-
+// The loops' templates are defined, and instantiated, inside the region.
+QOV_LANES_TARGET_BEGIN("avx512f")
 #include "misfit/engine_lanes.h"
 
 namespace qov::engine {
 
-namespace {
-using V16 = float __attribute__((vector_size(64)));
-}  // namespace
-
-constinit const LoopTable kLoops16 = loops_of<V16>();
+constinit const LoopTable kLoops16 = loops_of<float __attribute__((vector_size(64)))>();
 
 }  // namespace qov::engine
-
-#if defined(__x86_64__) || defined(__i386__)
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
-#endif
+QOV_LANES_TARGET_END
