@@ -40,14 +40,19 @@ bool in_order(const std::string& t, std::initializer_list<std::string> parts) {
   return true;
 }
 
-bool dark(const std::string& ps, double xcm, double ycm) {
+// Whether the page point (in cm) of a rendered page is dark.
+bool dark(const gsrender::Raster& page, double xcm, double ycm) {
   // The pixel that holds the point.
-  const gsrender::Rgb c = gsrender::pixel(ps, static_cast<int>(std::floor(xcm * kPtPerCm)),
-                                          static_cast<int>(std::floor(ycm * kPtPerCm)));
+  const gsrender::Rgb c =
+      page.at(static_cast<int>(std::floor(xcm * kPtPerCm)), static_cast<int>(std::floor(ycm * kPtPerCm)));
   return c.r >= 0 && c.r < 128 && c.g < 128 && c.b < 128;
 }
 
-int pages(const std::string& ps) { return static_cast<int>(gsrender::bbox(ps).pages.size()); }
+// The pages Ghostscript renders, or -1 when it fails.
+int pages(const std::string& ps) {
+  const gsrender::Boxes b = gsrender::bbox(ps);
+  return b.status == 0 ? static_cast<int>(b.pages.size()) : -1;
+}
 
 bool no_non_finite(const std::string& ps) {
   const std::string t = gsrender::read_file(ps);
@@ -72,16 +77,16 @@ TEST(SiteMapQovRun, PlainXYMapRunsItsStepsInOrderAndPutsTheSiteWhereTheScaleSays
                            "Input = (X, Y)", "GETTING FAULT LOCATIONS", "PLOTTING FAULT LOCATIONS"}))
       << t;
   EXPECT_FALSE(t.find("Selected stress tensor spatial data") != std::string::npos);
-  EXPECT_EQ(gsrender::run(gsrender::gs("nullpage", ps)).status, 0);
   EXPECT_EQ(pages(ps), 1);
   // The grid -10..10 gets 17/20 cm a unit from (2, 2) cm: the site (0.5, 0.5)
   // at 10.925 cm, its strike of 90 degrees a line 2.4 cm each way east and
   // west of it; north of it, and at (-0.5, -0.5) where no site is, white.
   const double site = 2.0 + 10.5 * 0.85;
-  EXPECT_TRUE(dark(ps, site + 1.0, site));
-  EXPECT_TRUE(dark(ps, site - 2.0, site));
-  EXPECT_FALSE(dark(ps, site, site + 1.0));
-  EXPECT_FALSE(dark(ps, 2.0 + 9.5 * 0.85, 2.0 + 9.5 * 0.85));
+  const gsrender::Raster page = gsrender::raster(ps);
+  EXPECT_TRUE(dark(page, site + 1.0, site));
+  EXPECT_TRUE(dark(page, site - 2.0, site));
+  EXPECT_FALSE(dark(page, site, site + 1.0));
+  EXPECT_FALSE(dark(page, 2.0 + 9.5 * 0.85, 2.0 + 9.5 * 0.85));
 }
 
 TEST(SiteMapQovRun, SecondMapAsksForANewPage) {
@@ -117,9 +122,10 @@ TEST(SiteMapQovRun, MercatorGridAndStrikesPutTheSiteWhereTheFormulaSays) {
   const double xs = 2.0 + (3 * kDeg - xmin) * s, ys = 2.0 + (merc(37) - ymin) * s;
   // The strike 0 runs north-south through the site, 2.4 cm each way; east
   // of the site's symbol the page is white.
-  EXPECT_TRUE(dark(ps, xs, ys + 1.0)) << xs << " " << ys;
-  EXPECT_TRUE(dark(ps, xs, ys - 2.0));
-  EXPECT_FALSE(dark(ps, xs + 0.5, ys));
+  const gsrender::Raster page = gsrender::raster(ps);
+  EXPECT_TRUE(dark(page, xs, ys + 1.0)) << xs << " " << ys;
+  EXPECT_TRUE(dark(page, xs, ys - 2.0));
+  EXPECT_FALSE(dark(page, xs + 0.5, ys));
   EXPECT_EQ(pages(ps), 1);
 }
 
@@ -155,7 +161,6 @@ TEST(SiteMapQovRun, PoleInMercatorAndAnOverlayCutMidCurveRenderWithoutNonFiniteN
                            "total nb of plotted curves =       2", "input file utig_cut.txt closed",
                            "PLOTTING FAULT DIRECTIONS"}))
       << t;
-  EXPECT_EQ(gsrender::run(gsrender::gs("nullpage", ps)).status, 0);
   EXPECT_EQ(pages(ps), 1);
   EXPECT_TRUE(no_non_finite(ps));
 }

@@ -110,12 +110,29 @@ struct Rgb {
   int r = -1, g = -1, b = -1;
 };
 
-inline Rgb pixel(const std::string& file, int x, int y, int* status = nullptr) {
-  const std::string raster = file + ".ppm";
-  const Result r = run(gs("ppmraw", file, "-r72 -dFirstPage=1 -dLastPage=1 -sOutputFile='" + raster + "'"));
+// The first page rendered once at 72 dpi, for looking at many pixels.
+struct Raster {
+  int w = 0, h = 0;
+  std::string rgb;  // rows from the top, 3 bytes a pixel
+  // The colour at (x, y) in points from the lower left corner.
+  Rgb at(int x, int y) const {
+    Rgb c;
+    if (x < 0 || x >= w || y < 0 || y >= h) return c;
+    const std::size_t k = (static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 3;
+    if (k + 2 >= rgb.size()) return c;
+    c.r = static_cast<unsigned char>(rgb[k]);
+    c.g = static_cast<unsigned char>(rgb[k + 1]);
+    c.b = static_cast<unsigned char>(rgb[k + 2]);
+    return c;
+  }
+};
+
+inline Raster raster(const std::string& file, int* status = nullptr) {
+  const std::string name = file + ".ppm";
+  const Result r = run(gs("ppmraw", file, "-r72 -dFirstPage=1 -dLastPage=1 -sOutputFile='" + name + "'"));
   if (status) *status = r.status;
-  Rgb c;
-  std::ifstream in(raster, std::ios::binary);
+  Raster out;
+  std::ifstream in(name, std::ios::binary);
   // Header: magic, width, height, maximum, each possibly after comment lines.
   auto token = [&in]() {
     std::string t;
@@ -130,17 +147,16 @@ inline Rgb pixel(const std::string& file, int x, int y, int* status = nullptr) {
   const int w = std::atoi(token().c_str()), h = std::atoi(token().c_str());
   token();
   in.get();
-  if (magic != "P6" || x < 0 || x >= w || y < 0 || y >= h) return c;
-  const long row = h - 1 - y;
-  in.seekg(static_cast<long>(in.tellg()) + (row * w + x) * 3);
-  unsigned char px[3] = {0, 0, 0};
-  in.read(reinterpret_cast<char*>(px), 3);
-  c.r = px[0];
-  c.g = px[1];
-  c.b = px[2];
-  std::remove(raster.c_str());
-  return c;
+  if (magic == "P6" && w > 0 && h > 0) {
+    out.w = w, out.h = h;
+    out.rgb.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3, '\0');
+    in.read(out.rgb.data(), static_cast<std::streamsize>(out.rgb.size()));
+  }
+  std::remove(name.c_str());
+  return out;
 }
+
+inline Rgb pixel(const std::string& file, int x, int y, int* status = nullptr) { return raster(file, status).at(x, y); }
 
 inline std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
