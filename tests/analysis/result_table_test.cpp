@@ -112,7 +112,7 @@ TEST_F(ResultTableTest, EachOptionWritesItsSectionsInOrder) {
   for (const Case& c : cases) {
     const std::string name = "opt" + std::to_string(c.iopt) + ".txt";
     answers(path(name) + "\n");
-    fsxsttwrite(2, 1, 2, 1, 3, c.iopt, 1);
+    fsxsttwrite(2, 1, 2, 1, 3, c.iopt, c.iopt % 2 == 0 ? 1 : 3);
     const std::string out = output();
     const std::string file = file_text(path(name));
     std::vector<std::string> want;
@@ -187,7 +187,7 @@ TEST_F(ResultTableTest, OddModeRefusesAnOptionThatIsNoOutputCode) {
   small_sets();
   for (int iopt : {0, 1, 99, 102, 203, 303}) {
     answers("");
-    fsxsttwrite(2, 1, 2, 1, 3, iopt, 1);
+    fsxsttwrite(2, 1, 2, 1, 3, iopt, iopt % 2 == 0 ? 1 : 3);  // both modes without dialog
     const std::string out = output();
     EXPECT_NE(out.find("WARNING"), std::string::npos) << iopt;
     EXPECT_NE(out.find("IS NO OUTPUT CODE"), std::string::npos) << iopt;
