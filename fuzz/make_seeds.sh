@@ -84,6 +84,7 @@ sessions=(
   "\n120\n\n\n\n\n99\n110\n\n\n5100\n\n\n99\n9999\n"
   "\n1\n2\n\n\n\n99\n11\n\n\n99\n12\n\n\n99\n9999\n"
   "\n100\n100\n400\n99\n4\n1000\nlayout_400_4.txt\n\n\n99\n101\n4\n1000\n\n\n99\n100\n100\n150\n99\n"
+  "\n100\n1000\nlayout_100_1.txt\n\n\n\n\n99\n200\n100\n253\n99\n3\n1000\nstress_cmt4.dek\n\n\n\n99\n300\n100\n\n101\n1\nn\n201\nres2.txt\nn\n7\n\n300\n\n\n99\n99\n9999\n"
 )
 for s in "${sessions[@]}"; do
   mkdir -p "$out/dialog"
