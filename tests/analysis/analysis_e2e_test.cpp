@@ -298,3 +298,49 @@ TEST(AnalysisMenu, AutomaticOutputWritesOnceComputedResults) {
 
 }  // namespace
 }  // namespace qov::e2e
+
+namespace qov::e2e {
+namespace {
+
+const int kOneTensorCodes[] = {300, 301, 310, 320, 330, 340, 345, 346, 350, 351, 352, 360, 370};
+
+// Every page code from one command file: one page per tensor of each
+// one-tensor code, one per pair of the one-fault codes, one per all-tensor
+// code; with superposition one page for the three tensors.
+TEST(AnalysisMenu, CommandFileThroughEveryPageCode) {
+  const ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string plot = dir("pages.ps");
+  // A page question answers 0 (a new page).
+  std::string cmd = kReadFaults + kReadTensors + "300\n52\n1\n200\n\n" + plot + "\n";
+  int pages = 1;
+  for (int code : {201, 205, 210}) cmd += std::to_string(code) + "\n0\n", ++pages;
+  for (int code : kOneTensorCodes) cmd += std::to_string(code) + "\n0\n0\n0\n", pages += 3;
+  for (int code : {400, 401}) cmd += std::to_string(code) + "\n0\n0\n0\n", pages += 3;
+  cmd += "16\ny\n301\n0\n";
+  ++pages;
+  cmd += "99\n5000\n5002\n";
+  QovOptions o = with_files(kFaults, kTensors);
+  o.files.push_back({"cmd380.txt", cmd});
+  o.timeout_seconds = 60;
+  const QovRun run = run_qov("\n5000\n5001\n\n9999\n\n", o);
+  ASSERT_EQ(run.status, 0) << run.masked;
+  // The one error frame: no device settings file in a new directory.
+  EXPECT_EQ(count_of(run.masked, "ERROR"), 1u);
+  EXPECT_TRUE(contains(run.masked, "FAILED TO OPEN plot init FILE"));
+  const gsrender::Result txt = gsrender::text(plot);
+  EXPECT_EQ(gsrender::pages_in_text(txt.out), pages);
+  // The superposed page: three tensor blocks on the terminal, one page question.
+  const std::string tail = run.masked.substr(run.masked.rfind("New value =           301"));
+  EXPECT_EQ(count_of(tail, "Stress tensor no."), 3u);
+  EXPECT_EQ(count_of(tail, "IT IS SUGGESTED TO CLEAR THE PLOT"), 1u);
+  // The degree signs of the rake difference and cumulative error labels
+  // (txtwrite names the character by its code).
+  std::string texts;
+  for (const gsrender::Span& sp : gsrender::spans(txt.out)) texts += "|" + sp.chars;
+  for (const char* label : {"P1 Rake Difference (&#xb0;)", "Cumulative Error (&#xb0;)"})
+    EXPECT_TRUE(contains(texts, label)) << label;
+}
+
+}  // namespace
+}  // namespace qov::e2e
