@@ -344,3 +344,29 @@ TEST(AnalysisMenu, CommandFileThroughEveryPageCode) {
 
 }  // namespace
 }  // namespace qov::e2e
+
+namespace qov::e2e {
+namespace {
+
+// From tensor 1000 on the "#" column of the tensor table takes 4 columns.
+TEST(AnalysisMenu, TensorTableWidensTheNumberFromTensor1000) {
+  std::vector<Tensor> many;
+  for (int k = 0; k < 1000; ++k) many.push_back({0.3 * k, 5.0 + 0.08 * k, -40.0 + 0.07 * k, (k % 11) / 10.0});
+  const std::string input = kLoad + "300\n61\n998\n210\n" + open_plot("wide.ps") + "62\n999\n210\n0\n99\n9999\n\n";
+  QovOptions o = with_files(kFaults, many);
+  const QovRun run = run_qov(input, o);
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  const std::string narrow(84, '-'), wide(85, '-');
+  // 998..1000: every row in 86 columns; 998..999: the 85 columns.
+  EXPECT_TRUE(contains(t, " " + wide + "\n Stress tensors parameters\n")) << t;
+  EXPECT_TRUE(contains(t, "\n |   #|     ftm|"));
+  EXPECT_TRUE(contains(t, "\n | 998|"));
+  EXPECT_TRUE(contains(t, "\n |1000|"));
+  EXPECT_TRUE(contains(t, " " + narrow + "\n Stress tensors parameters\n"));
+  EXPECT_TRUE(contains(t, "\n |999|"));
+  EXPECT_FALSE(contains(t, "|***|"));
+}
+
+}  // namespace
+}  // namespace qov::e2e
