@@ -370,3 +370,23 @@ TEST(AnalysisMenu, TensorTableWidensTheNumberFromTensor1000) {
 
 }  // namespace
 }  // namespace qov::e2e
+
+namespace qov::e2e {
+namespace {
+
+// 101 opens the writer's menu on the results computed first.
+TEST(AnalysisMenu, InteractiveOutputOpensTheWritersMenu) {
+  const std::string input = kLoad + "300\n101\n1\nn\n201\nres.txt\n\n99\n99\n9999\n";
+  const QovRun run = run_qov(input, with_files(kFaults, kTensors));
+  EXPECT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  const std::size_t computed = t.find("NEW COMPUTATION DONE"), menu = t.find(" Tabulated ..........................1 T");
+  ASSERT_NE(computed, std::string::npos) << t;
+  ASSERT_NE(menu, std::string::npos);
+  EXPECT_LT(computed, menu);
+  EXPECT_TRUE(contains(t, "WRITING COMPLETED"));
+  EXPECT_TRUE(contains(t, "output file res.txt closed"));
+}
+
+}  // namespace
+}  // namespace qov::e2e
