@@ -390,3 +390,43 @@ TEST(AnalysisMenu, InteractiveOutputOpensTheWritersMenu) {
 
 }  // namespace
 }  // namespace qov::e2e
+
+namespace qov::e2e {
+namespace {
+
+// The date, time, user, host and system lines of a result table masked.
+std::string masked_table(const std::string& text) {
+  std::string out;
+  for (const std::string& l : lines_of(text)) {
+    if (l.rfind(" Run on ", 0) == 0) {
+      out += " Run on <DATE> at <TIME>\n";
+    } else if (l.rfind(" System : ", 0) == 0) {
+      out += " System : <SYSTEM>\n";
+    } else if (l.rfind(" By ", 0) == 0 && contains(l, " on ")) {
+      out += " By <USER> on <HOST>\n";
+    } else {
+      out += l + "\n";
+    }
+  }
+  return out;
+}
+
+// 300, 210, 100 with the default name: the table against its golden copy.
+TEST(AnalysisMenu, AutomaticOutputAfterAPageMatchesItsGoldenCopy) {
+  const ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string table = dir("fsxstt_out.txt");
+  const std::string input = kLoad + "300\n210\n" + open_plot("golden.ps") + "100\n" + table + "\n99\n9999\n\n";
+  const QovRun run = run_qov(input, with_files(kFaults, kTensors));
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  for (const char* s : {"COMPUTATION OF", "already done up to stress tensor #      0", "NEW COMPUTATION DONE",
+                        "Stress tensors parameters", "Error type = ftm1.100.0", "WRITING COMPLETED",
+                        "output file fsxstt_out.txt closed"})
+    EXPECT_TRUE(contains(t, s)) << s;
+  EXPECT_EQ(count_of(t, "COMPUTATION OF"), 1u);
+  EXPECT_EQ(masked_table(file_text(table)), file_text(std::string(QOV_TEST_DATA) + "/analysis/fsxstt_out_golden.txt"));
+}
+
+}  // namespace
+}  // namespace qov::e2e
