@@ -307,6 +307,31 @@ TEST_F(OneTensorPages, R0DependenceSplitsTheTractionInTheFaultFrame) {
   }
 }
 
+// Superposed pages of three tensors: one page, the fault stereonet drawn once
+// unless it is coloured by misfit class; the axes and the Mohr frame each time.
+TEST_F(OneTensorPages, SuperposedTensorsShareOnePage) {
+  for (int icolor : {1, 2}) {
+    SCOPED_TRACE(icolor);
+    recdev::clear();
+    fsreset();
+    sttreset();
+    fio::attach_output_buffer(6);
+    const std::string out = run("16\ny\n55\n" + std::to_string(icolor) + "\n301\n");
+    EXPECT_EQ(count_of(out, "Stress tensor no."), 3u);
+    EXPECT_EQ(count_of(out, "IT IS SUGGESTED TO CLEAR THE PLOT"), 0u);
+    // Net frames: the primitive circle, 200 points, in subplots 3 and 6.
+    int faults = 0, axes = 0;
+    for (const auto& c : recdev::calls()) {
+      if (c.op != recdev::Op::Line || c.x.size() != 200) continue;
+      faults += c.isub == 3;
+      axes += c.isub == 6;
+    }
+    EXPECT_EQ(faults, icolor == 2 ? 3 : 1);
+    EXPECT_EQ(axes, 3);
+    EXPECT_EQ(recdev::of(recdev::Op::NewPage).size(), 0u);
+  }
+}
+
 // An empty set of a suitable type: every command that needs data is refused,
 // and so are the range questions that would have no answer.
 TEST_F(OneTensorPages, EmptySetsRefuseTheCommandsThatNeedData) {
