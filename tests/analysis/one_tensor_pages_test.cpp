@@ -9,6 +9,7 @@
 
 #include "../plot/recording_device.h"
 #include "analysis/analysis.h"
+#include "analysis/menu_state.h"
 #include "analysis_reference.h"
 #include "axes/axes.h"
 #include "fault/fault.h"
@@ -150,7 +151,9 @@ TEST_F(OneTensorPages, S0AndMuToActivatePutEachPointOnItsCoulombLine) {
     double s0 = mu / (tau + mu * (1 - sn));
     if (s0 > 1) s0 = 1.08;
     EXPECT_NEAR(fsblk1.rfs(i, 11), s0, 2e-5) << "fault " << i;
-    if (s0 <= 1) EXPECT_NEAR(tau, mu * (sn + 1 / s0 - 1), 1e-4);
+    if (s0 <= 1) {
+      EXPECT_NEAR(tau, mu * (sn + 1 / s0 - 1), 1e-4);
+    }
   }
   recdev::clear();
   fsreset();
@@ -183,15 +186,11 @@ TEST_F(OneTensorPages, WorkedFiguresOfTheS0AndMuDiagrams) {
   plinit(name, 2);
   Fsnx1Args a;
   a.istt1 = a.istt2 = 1;
-  a.jthe = sttblk1.jsttacol(sttblk1.ivthestt);
-  a.jphi = sttblk1.jsttacol(sttblk1.ivphistt);
-  a.jpsi = sttblk1.jsttacol(sttblk1.ivpsistt);
-  a.jr0 = sttblk1.jsttacol(sttblk1.ivr0stt);
-  a.jftm = sttblk1.jsttacol(sttblk1.ivftmstt);
-  for (int k = 1; k <= 3; ++k) {
-    a.jazs(k) = sttblk1.jsttacol(sttblk1.ivazstt(k));
-    a.jpls(k) = sttblk1.jsttacol(sttblk1.ivplstt(k));
-  }
+  FsxsttVisit v;
+  fsxsttsttcolumns(v);
+  a.jthe = v.jthe, a.jphi = v.jphi, a.jpsi = v.jpsi, a.jr0 = v.jr0, a.jftm = v.jftm;
+  a.jazs = v.jazs;
+  a.jpls = v.jpls;
   a.ifs1 = 1;
   a.ifs2 = 2;
   a.jrak(1) = fsblk1.jfsacol(fsblk1.ivrak(1));
