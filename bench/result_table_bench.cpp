@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "analysis/analysis.h"
 #include "bench_io.h"
 #include "fault/fault.h"
+#include "main/main_program.h"
 #include "math/geometry.h"
 #include "misfit/misfit.h"
 #include "stress/stress.h"
@@ -26,16 +28,15 @@ constexpr int kN = 3000;
 // generators, and their results at level 4.
 void prepare(int ntensors) {
   benchio::quiet_io();
-  trigoset();
-  smaininfo2("qov        ", "38.4", "2024-09-14");
+  // The program's own start-up steps of what the writer reads.
+  MainLocals m;
+  const std::string_view steps[] = {"smaininfo2", "trigoset", "fstype", "stttype", "sfsxstt", "sfsinv4", "fsxsttwrite"};
+  for (const StartupStep& step : startup_table())
+    for (std::string_view name : steps)
+      if (step.routine == name) step.call(m);
   int id = 0;
-  fstype(id, 5);
-  stttype(id, 5);
-  sfsxstt(5);
   float pct = 0;
   int g = 0, p = 0, t = 0;
-  sfsinv4(pct, g, p, t, 6, 5);
-  fsxsttwrite(0, 0, 0, 0, 0, 0, 5);
   id = 300;
   fstype(id, 1);
   FsBlk1& fb = fsblk1;

@@ -90,6 +90,7 @@ sessions=(
   "\n100\n1000\nlayout_100_1.txt\n\n\n\n\n99\n111\n35\n0\n34\n1\n33\n1\n302\n\n\n200\n0\n71\n120\n201\n0\n303\n0\n20\n\n99\n9999\n"
   "\n100\n100\n313\n99\n4\n1000\nC200604092050A.ndk\n\n\n99\n111\n70\n1\n400\n\n\n401\n0\n61\n2\n300\n0\n20\n\n99\n9999\n"
   "\n200\n100\n253\n99\n3\n1000\nstress_cmt4.dek\n\n\n\n99\n230\n100\n99\n211\n100\n\n\n201\n0\n206\n0\n70\n1\n222\n0\n230\n0\n700\n0\n600\n0\n800\n62\n2\n20\n\n99\n9999\n"
+  "\n100\n1000\nlayout_100_1.txt\n\n\n\n\n99\n200\n100\n253\n99\n3\n1000\nstress_cmt4.dek\n\n\n\n99\n300\n100\n\n101\n1\nn\n201\nres2.txt\nn\n7\n\n300\n\n\n99\n99\n9999\n"
 )
 for s in "${sessions[@]}"; do
   mkdir -p "$out/dialog"

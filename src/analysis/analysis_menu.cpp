@@ -121,16 +121,7 @@ bool enter(FsxsttVisit& v) {
     refuse_type(sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), "NEED R0 + AXIS DATA");
     return false;
   }
-  for (int k = 1; k <= 3; ++k) {
-    v.jazs(k) = sb.jsttacol(sb.ivazstt(k));
-    v.jpls(k) = sb.jsttacol(sb.ivplstt(k));
-  }
-  v.jthe = sb.jsttacol(sb.ivthestt);
-  v.jphi = sb.jsttacol(sb.ivphistt);
-  v.jpsi = sb.jsttacol(sb.ivpsistt);
-  v.jr0 = sb.jsttacol(sb.ivr0stt);
-  v.jftm = sb.jsttacol(sb.ivftmstt);
-  v.jidstt = sb.jsttacol(sb.ividstt);
+  fsxsttsttcolumns(v);
   srepstereo0(5);
   int itype = 1;
   for (int slot : {4, 6, 5}) shstplotype(itype, qovhisblk.ihstnum(slot), 1);
@@ -564,6 +555,20 @@ bool command(FsxsttVisit& v, int code) {
 }
 
 }  // namespace
+
+void fsxsttsttcolumns(FsxsttVisit& v) {
+  const SttBlk1& sb = sttblk1;
+  for (int k = 1; k <= 3; ++k) {
+    v.jazs(k) = sb.jsttacol(sb.ivazstt(k));
+    v.jpls(k) = sb.jsttacol(sb.ivplstt(k));
+  }
+  v.jthe = sb.jsttacol(sb.ivthestt);
+  v.jphi = sb.jsttacol(sb.ivphistt);
+  v.jpsi = sb.jsttacol(sb.ivpsistt);
+  v.jr0 = sb.jsttacol(sb.ivr0stt);
+  v.jftm = sb.jsttacol(sb.ivftmstt);
+  v.jidstt = sb.jsttacol(sb.ividstt);
+}
 
 int fsxsttclasscolor(float e) {
   const FsxsttParam3& p = fsxsttparam3;

@@ -45,6 +45,8 @@ struct FsxsttVisit {
   FText<25> lnamset, snamset;    // long and short names of the inversion set-up
 };
 
+// The columns of the tensor variables in the stress set (entry step 4).
+void fsxsttsttcolumns(FsxsttVisit& v);
 // Step 1 of a command from 100 to 900: the results of tensors nsttdone+1 to
 // istt2, with their report; nothing when nsttdone >= istt2.
 void fsxsttcompute(FsxsttVisit& v);

@@ -298,3 +298,135 @@ TEST(AnalysisMenu, AutomaticOutputWritesOnceComputedResults) {
 
 }  // namespace
 }  // namespace qov::e2e
+
+namespace qov::e2e {
+namespace {
+
+const int kOneTensorCodes[] = {300, 301, 310, 320, 330, 340, 345, 346, 350, 351, 352, 360, 370};
+
+// Every page code from one command file: one page per tensor of each
+// one-tensor code, one per pair of the one-fault codes, one per all-tensor
+// code; with superposition one page for the three tensors.
+TEST(AnalysisMenu, CommandFileThroughEveryPageCode) {
+  const ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string plot = dir("pages.ps");
+  // A page question answers 0 (a new page).
+  std::string cmd = kReadFaults + kReadTensors + "300\n52\n1\n200\n\n" + plot + "\n";
+  int pages = 1;
+  for (int code : {201, 205, 210}) cmd += std::to_string(code) + "\n0\n", ++pages;
+  for (int code : kOneTensorCodes) cmd += std::to_string(code) + "\n0\n0\n0\n", pages += 3;
+  for (int code : {400, 401}) cmd += std::to_string(code) + "\n0\n0\n0\n", pages += 3;
+  cmd += "16\ny\n301\n0\n";
+  ++pages;
+  cmd += "99\n5000\n5002\n";
+  QovOptions o = with_files(kFaults, kTensors);
+  o.files.push_back({"cmd380.txt", cmd});
+  o.timeout_seconds = 60;
+  const QovRun run = run_qov("\n5000\n5001\n\n9999\n\n", o);
+  ASSERT_EQ(run.status, 0) << run.masked;
+  // The one error frame: no device settings file in a new directory.
+  EXPECT_EQ(count_of(run.masked, "ERROR"), 1u);
+  EXPECT_TRUE(contains(run.masked, "FAILED TO OPEN plot init FILE"));
+  const gsrender::Result txt = gsrender::text(plot);
+  EXPECT_EQ(gsrender::pages_in_text(txt.out), pages);
+  // The superposed page: three tensor blocks on the terminal, one page question.
+  const std::string tail = run.masked.substr(run.masked.rfind("New value =           301"));
+  EXPECT_EQ(count_of(tail, "Stress tensor no."), 3u);
+  EXPECT_EQ(count_of(tail, "IT IS SUGGESTED TO CLEAR THE PLOT"), 1u);
+  // The degree signs of the rake difference and cumulative error labels
+  // (txtwrite names the character by its code).
+  std::string texts;
+  for (const gsrender::Span& sp : gsrender::spans(txt.out)) texts += "|" + sp.chars;
+  for (const char* label : {"P1 Rake Difference (&#xb0;)", "Cumulative Error (&#xb0;)"})
+    EXPECT_TRUE(contains(texts, label)) << label;
+}
+
+}  // namespace
+}  // namespace qov::e2e
+
+namespace qov::e2e {
+namespace {
+
+// From tensor 1000 on the "#" column of the tensor table takes 4 columns.
+TEST(AnalysisMenu, TensorTableWidensTheNumberFromTensor1000) {
+  std::vector<Tensor> many;
+  for (int k = 0; k < 1000; ++k) many.push_back({0.3 * k, 5.0 + 0.08 * k, -40.0 + 0.07 * k, (k % 11) / 10.0});
+  const std::string input = kLoad + "300\n61\n998\n210\n" + open_plot("wide.ps") + "62\n999\n210\n0\n99\n9999\n\n";
+  QovOptions o = with_files(kFaults, many);
+  const QovRun run = run_qov(input, o);
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  const std::string narrow(84, '-'), wide(85, '-');
+  // 998..1000: every row in 86 columns; 998..999: the 85 columns.
+  EXPECT_TRUE(contains(t, " " + wide + "\n Stress tensors parameters\n")) << t;
+  EXPECT_TRUE(contains(t, "\n |   #|     ftm|"));
+  EXPECT_TRUE(contains(t, "\n | 998|"));
+  EXPECT_TRUE(contains(t, "\n |1000|"));
+  EXPECT_TRUE(contains(t, " " + narrow + "\n Stress tensors parameters\n"));
+  EXPECT_TRUE(contains(t, "\n |999|"));
+  EXPECT_FALSE(contains(t, "|***|"));
+}
+
+}  // namespace
+}  // namespace qov::e2e
+
+namespace qov::e2e {
+namespace {
+
+// 101 opens the writer's menu on the results computed first.
+TEST(AnalysisMenu, InteractiveOutputOpensTheWritersMenu) {
+  const std::string input = kLoad + "300\n101\n1\nn\n201\nres.txt\n\n99\n99\n9999\n";
+  const QovRun run = run_qov(input, with_files(kFaults, kTensors));
+  EXPECT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  const std::size_t computed = t.find("NEW COMPUTATION DONE"), menu = t.find(" Tabulated ..........................1 T");
+  ASSERT_NE(computed, std::string::npos) << t;
+  ASSERT_NE(menu, std::string::npos);
+  EXPECT_LT(computed, menu);
+  EXPECT_TRUE(contains(t, "WRITING COMPLETED"));
+  EXPECT_TRUE(contains(t, "output file res.txt closed"));
+}
+
+}  // namespace
+}  // namespace qov::e2e
+
+namespace qov::e2e {
+namespace {
+
+// The date, time, user, host and system lines of a result table masked.
+std::string masked_table(const std::string& text) {
+  std::string out;
+  for (const std::string& l : lines_of(text)) {
+    if (l.rfind(" Run on ", 0) == 0) {
+      out += " Run on <DATE> at <TIME>\n";
+    } else if (l.rfind(" System : ", 0) == 0) {
+      out += " System : <SYSTEM>\n";
+    } else if (l.rfind(" By ", 0) == 0 && contains(l, " on ")) {
+      out += " By <USER> on <HOST>\n";
+    } else {
+      out += l + "\n";
+    }
+  }
+  return out;
+}
+
+// 300, 210, 100 with the default name: the table against its golden copy.
+TEST(AnalysisMenu, AutomaticOutputAfterAPageMatchesItsGoldenCopy) {
+  const ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string table = dir("fsxstt_out.txt");
+  const std::string input = kLoad + "300\n210\n" + open_plot("golden.ps") + "100\n" + table + "\n99\n9999\n\n";
+  const QovRun run = run_qov(input, with_files(kFaults, kTensors));
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  for (const char* s : {"COMPUTATION OF", "already done up to stress tensor #      0", "NEW COMPUTATION DONE",
+                        "Stress tensors parameters", "Error type = ftm1.100.0", "WRITING COMPLETED",
+                        "output file fsxstt_out.txt closed"})
+    EXPECT_TRUE(contains(t, s)) << s;
+  EXPECT_EQ(count_of(t, "COMPUTATION OF"), 1u);
+  EXPECT_EQ(masked_table(file_text(table)), file_text(std::string(QOV_TEST_DATA) + "/analysis/fsxstt_out_golden.txt"));
+}
+
+}  // namespace
+}  // namespace qov::e2e

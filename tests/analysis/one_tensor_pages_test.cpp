@@ -9,6 +9,7 @@
 
 #include "../plot/recording_device.h"
 #include "analysis/analysis.h"
+#include "analysis/menu_state.h"
 #include "analysis_reference.h"
 #include "axes/axes.h"
 #include "fault/fault.h"
@@ -58,9 +59,10 @@ class OneTensorPages : public ::testing::Test {
   }
   // The program on the answers: both sets loaded, the analysis menu entered,
   // the answers given, the menu and the program left.
-  static std::string run(const std::string& analysis) {
-    const std::string faults = "100\n1\n1000\n" + data_file("faults.txt") + "\n\n\n\n\n\n\n\n\n\n\n\n\n99\n";
-    const std::string tensors = "200\n100\n200\n99\n1\n1000\n" + data_file("tensors.txt") + "\n\n\n\n99\n";
+  static std::string run(const std::string& analysis, const std::string& ffile = "faults.txt",
+                         const std::string& sfile = "tensors.txt") {
+    const std::string faults = "100\n1\n1000\n" + data_file(ffile) + "\n\n\n\n\n\n\n\n\n\n\n\n\n99\n";
+    const std::string tensors = "200\n100\n200\n99\n1\n1000\n" + data_file(sfile) + "\n\n\n\n99\n";
     fio::attach_input_text(5, "\n" + faults + tensors + "300\n" + analysis + "99\n9999\n");
     EXPECT_EQ(qovmain(), 0);
     return fio::take_output(6);
@@ -172,6 +174,7 @@ TEST_F(OneTensorPages, S0AndMuToActivatePutEachPointOnItsCoulombLine) {
 // start-up s0 fixed 0.6794, mu 0.3087; tau 0.4, sn 0.2 give s0 0.6818.
 TEST_F(OneTensorPages, WorkedFiguresOfTheS0AndMuDiagrams) {
   run("62\n1\n");  // the sets loaded, nothing drawn
+  iocom.lpause = false;
   fsblk1.nfs = 2;
   const float taus[2] = {0.3f, 0.4f}, sns[2] = {0.5f, 0.2f};
   for (int j = 1; j <= 2; ++j) {
@@ -183,15 +186,11 @@ TEST_F(OneTensorPages, WorkedFiguresOfTheS0AndMuDiagrams) {
   plinit(name, 2);
   Fsnx1Args a;
   a.istt1 = a.istt2 = 1;
-  a.jthe = sttblk1.jsttacol(sttblk1.ivthestt);
-  a.jphi = sttblk1.jsttacol(sttblk1.ivphistt);
-  a.jpsi = sttblk1.jsttacol(sttblk1.ivpsistt);
-  a.jr0 = sttblk1.jsttacol(sttblk1.ivr0stt);
-  a.jftm = sttblk1.jsttacol(sttblk1.ivftmstt);
-  for (int k = 1; k <= 3; ++k) {
-    a.jazs(k) = sttblk1.jsttacol(sttblk1.ivazstt(k));
-    a.jpls(k) = sttblk1.jsttacol(sttblk1.ivplstt(k));
-  }
+  FsxsttVisit v;
+  fsxsttsttcolumns(v);
+  a.jthe = v.jthe, a.jphi = v.jphi, a.jpsi = v.jpsi, a.jr0 = v.jr0, a.jftm = v.jftm;
+  a.jazs = v.jazs;
+  a.jpls = v.jpls;
   a.ifs1 = 1;
   a.ifs2 = 2;
   a.jrak(1) = fsblk1.jfsacol(fsblk1.ivrak(1));
@@ -239,6 +238,125 @@ TEST_F(OneTensorPages, WorkedFiguresOfTheS0AndMuDiagrams) {
   EXPECT_TRUE(contains(out, " Error     =    180.002\n"));
   EXPECT_TRUE(contains(out, " => USING COLOR =      7\n"));
   plend();
+}
+
+// The rows of the a and b table after each decomposition, in order.
+std::vector<std::vector<double>> ab_rows(const std::string& out) {
+  std::vector<std::vector<double>> rows;
+  std::size_t p = 0;
+  while ((p = out.find(" |i|    ai|    bi|\n", p)) != std::string::npos) {
+    p += 19;
+    for (int i = 0; i < 3; ++i) {
+      const std::size_t e = out.find('\n', p);
+      const std::string l = out.substr(p, e - p);
+      double a = 0, b = 0;
+      int k = 0;
+      std::sscanf(l.c_str(), " |%d|%lf|%lf|", &k, &a, &b);
+      rows.push_back({static_cast<double>(k), a, b});
+      p = e + 1;
+    }
+  }
+  return rows;
+}
+
+// Code 400: Fr = a - r0 b against the algebra in the fault frame, the planes
+// normal to S3 and to S1, and the matching ratio that gives the observed rake.
+TEST_F(OneTensorPages, R0DependenceSplitsTheTractionInTheFaultFrame) {
+  using analysistest::V3;
+  const std::vector<Fault> faults = {{0, 90, 30}, {0, 0, 45}, {30, 60, -140}, {200, 35, -45}, {120, 80, 100}};
+  const std::vector<Tensor> tensors = {{0, 0, 0, 0.4}, {10, 20, 30, 0.3}};
+  // Every pair, each after a page question (drawn on the page: answer 2).
+  std::string answers = "400\n";
+  for (int k = 1; k < 10; ++k) answers += "2\n";
+  const std::string out = run(answers, "planes.txt", "axes.txt");
+  EXPECT_TRUE(contains(out, " F = s1 * (1-s0) |0| + s1 * s0 * Fr\n")) << out;
+  EXPECT_TRUE(contains(out, " Fr = |a2| - r0 * |b2|             \n"));
+  const auto rows = ab_rows(out);
+  ASSERT_EQ(rows.size(), 3 * faults.size() * tensors.size()) << out;
+  std::size_t r = 0;
+  for (std::size_t f = 0; f < faults.size(); ++f) {
+    for (std::size_t t = 0; t < tensors.size(); ++t) {
+      const V3 n = analysistest::normal_of(faults[f].strike * analysistest::kD2R, faults[f].dip * analysistest::kD2R);
+      const V3 e1 = analysistest::slip_of(faults[f]);
+      const V3 e[3] = {e1, analysistest::cross(n, e1), n};
+      const V3 s1 = analysistest::axis_vector(tensors[t], 1), s2 = analysistest::axis_vector(tensors[t], 2);
+      double a[3], b[3];
+      for (int i = 0; i < 3; ++i) {
+        b[i] = analysistest::dot(e[i], s2) * analysistest::dot(n, s2);
+        a[i] = analysistest::dot(e[i], s1) * analysistest::dot(n, s1) + b[i];
+        EXPECT_EQ(rows[r][0], i + 1);
+        EXPECT_NEAR(rows[r][1], a[i], 6e-4) << "fault " << f + 1 << " tensor " << t + 1 << " a" << i + 1;
+        EXPECT_NEAR(rows[r][2], b[i], 6e-4) << "fault " << f + 1 << " tensor " << t + 1 << " b" << i + 1;
+        ++r;
+      }
+      if (t == 0 && f == 0) {  // normal to S3: a = b = 0
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(std::fabs(rows[r - 3 + static_cast<std::size_t>(i)][1]), 0, 1e-9);
+      }
+      if (t == 0 && f == 1) {  // normal to S1: a = (0, 0, 1), b = 0
+        EXPECT_NEAR(rows[r - 1][1], 1.0, 1e-9);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(std::fabs(rows[r - 3 + static_cast<std::size_t>(i)][2]), 0, 1e-9);
+      }
+      // At the matching ratio the shear stress lies along the slip.
+      const float r0m = fsxsttblk.rfsxstt(static_cast<int>(f) + 1, static_cast<int>(t) + 1, fsxsttblk.kr0match(1));
+      if (r0m >= 0.0f && r0m <= 1.0f) {
+        const double x = a[0] - r0m * b[0], y = a[1] - r0m * b[1];
+        EXPECT_NEAR(std::atan2(y, x), 0.0, 2e-3) << "fault " << f + 1 << " tensor " << t + 1 << " r0 " << r0m;
+      }
+    }
+  }
+}
+
+// Superposed pages of three tensors: one page, the fault stereonet drawn once
+// unless it is coloured by misfit class; the axes and the Mohr frame each time.
+TEST_F(OneTensorPages, SuperposedTensorsShareOnePage) {
+  for (int icolor : {1, 2}) {
+    SCOPED_TRACE(icolor);
+    recdev::clear();
+    fsreset();
+    sttreset();
+    fio::attach_output_buffer(6);
+    const std::string out = run("16\ny\n55\n" + std::to_string(icolor) + "\n301\n");
+    EXPECT_EQ(count_of(out, "Stress tensor no."), 3u);
+    EXPECT_EQ(count_of(out, "IT IS SUGGESTED TO CLEAR THE PLOT"), 0u);
+    // Net frames: the primitive circle, 200 points, in subplots 3 and 6.
+    int faults = 0, axes = 0;
+    for (const auto& c : recdev::calls()) {
+      if (c.op != recdev::Op::Line || c.x.size() != 200) continue;
+      faults += c.isub == 3;
+      axes += c.isub == 6;
+    }
+    EXPECT_EQ(faults, icolor == 2 ? 3 : 1);
+    EXPECT_EQ(axes, 3);
+    EXPECT_EQ(recdev::of(recdev::Op::NewPage).size(), 0u);
+  }
+}
+
+// An empty set of a suitable type: every command that needs data is refused,
+// and so are the range questions that would have no answer.
+TEST_F(OneTensorPages, EmptySetsRefuseTheCommandsThatNeedData) {
+  run("62\n1\n");
+  iocom.lpause = false;
+  for (int empty = 0; empty < 2; ++empty) {
+    SCOPED_TRACE(empty == 0 ? "no tensor" : "no fault");
+    if (empty == 0) sttblk1.nstt = 0;
+    if (empty == 1) {
+      sttblk1.nstt = 3;
+      fsblk1.nfs = 0;
+    }
+    recdev::clear();
+    fio::take_output(6);
+    fio::attach_input_text(5, empty == 0 ? "52\n1\n62\n150\n210\n300\n100\n99\n" : "52\n62\n3\n150\n210\n300\n100\n99\n");
+    fsxsttanalyse(0);
+    const std::string out = fio::take_output(6);
+    EXPECT_TRUE(contains(out, empty == 0 ? "number of saved tensor =      0" : "number of fault data =      0")) << out;
+    EXPECT_FALSE(contains(out, "COMPUTATION OF"));
+    EXPECT_FALSE(contains(out, "Stress tensors parameters"));
+    EXPECT_FALSE(contains(out, "WRITING COMPLETED"));
+    EXPECT_FALSE(contains(out, "Stress tensor no."));
+    // 62 (no tensor) or 52 (no fault), then 150, 210, 300, 100.
+    EXPECT_EQ(count_of(out, "==> NO ACTION"), 5u) << out;
+    EXPECT_TRUE(recdev::calls().empty());
+  }
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class ResultListingsTest : public ResultTableTest {
   // The lines of the file from the one after `after` (the n-th such line)
   // up to the next rule.
   static std::vector<std::string> after_line(const std::string& file, const std::string& after, int n = 1) {
-    const auto ls = lines(file);
+    const auto ls = lines_of(file);
     std::vector<std::string> out;
     int seen = 0;
     std::size_t k = 0;
@@ -54,7 +54,7 @@ class ResultListingsTest : public ResultTableTest {
     answers(answers_text);
     fsxsttwrite(2, 1, 2, ifs1, ifs2, iopt, mode);
     output();
-    return read_file(path("l.txt"));
+    return file_text(path("l.txt"));
   }
 };
 
@@ -83,7 +83,7 @@ TEST_F(ResultListingsTest, TabulatedListings) {
   EXPECT_EQ(t[2].substr(102), "\tshort               ");
   for (const auto& l : t) {
     EXPECT_EQ(l.size(), 123u);
-    EXPECT_EQ(split(l, '\t').size(), 13u);
+    EXPECT_EQ(split_tabs(l).size(), 13u);
   }
 }
 
@@ -116,7 +116,7 @@ TEST_F(ResultListingsTest, PrintingListingsAndTwoPlanes) {
   answers(path("two.txt") + "\n");
   fsxsttwrite(0, 2, 1, 1, 2, 301, 1);
   output();
-  const std::string two = read_file(path("two.txt"));
+  const std::string two = file_text(path("two.txt"));
   const auto f2 = after_line(two, rule, 1);
   ASSERT_EQ(f2.size(), 3u);
   EXPECT_EQ(f2[0], " index    id strike    dip   rake strike    dip   rake");

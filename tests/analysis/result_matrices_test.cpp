@@ -75,8 +75,8 @@ Block tab_block(const std::vector<std::string>& ls, const std::string& title, in
     else recs.push_back(ls[k]);
   }
   EXPECT_GE(recs.size(), 2u);
-  const auto h1 = ResultTableTest::split(recs[0], '\t');
-  const auto h2 = ResultTableTest::split(recs[1], '\t');
+  const auto h1 = split_tabs(recs[0]);
+  const auto h2 = split_tabs(recs[1]);
   EXPECT_EQ(h1[0], "      ");
   EXPECT_EQ(h1[1], "\\indx");
   EXPECT_EQ(h2[0], "  indx");
@@ -87,7 +87,7 @@ Block tab_block(const std::vector<std::string>& ls, const std::string& title, in
     b.ids.push_back(std::atoi(h2[c].c_str()));
   }
   for (std::size_t r = 2; r < recs.size(); ++r) {
-    b.rows.push_back(ResultTableTest::split(recs[r], '\t'));
+    b.rows.push_back(split_tabs(recs[r]));
     EXPECT_EQ(b.rows.back().size(), h1.size()) << recs[r];
   }
   return b;
@@ -140,7 +140,7 @@ class ResultMatricesTest : public ResultTableTest {
     answers(path(name) + "\n");
     fsxsttwrite(nsttdone, istt1, istt2, ifs1, ifs2, iopt, 1);
     last_output_ = output();
-    return read_file(path(name));
+    return file_text(path(name));
   }
   std::string last_output_;
 };
@@ -154,7 +154,7 @@ TEST_F(ResultMatricesTest, TabTableReadsBackWithTheValuesOfTheStresses) {
   EXPECT_EQ(file.find("nan"), std::string::npos);
   EXPECT_EQ(file.find("NaN"), std::string::npos);
   EXPECT_EQ(file.find("Inf"), std::string::npos);
-  const auto ls = lines(file);
+  const auto ls = lines_of(file);
 
   // Faults on lines: faults 3..9, every tensor 1..m.
   const Block fl = tab_block(ls, "PER  FAULT DATA       &    STRESS TENSOR", 1, "");
@@ -229,7 +229,7 @@ TEST_F(ResultMatricesTest, TabTableReadsBackWithTheValuesOfTheStresses) {
   ASSERT_LT(k + 5, ls.size());
   EXPECT_EQ(ls[k - 5], std::string(" ERROR FUNCTION =  ") + std::string(sttblk2.varsttnam(sttblk1.ivftmstt).sv()));
   for (int t = 2; t <= 6; ++t) {
-    const auto f = split(ls[k + t - 1], '\t');
+    const auto f = split_tabs(ls[k + t - 1]);
     ASSERT_EQ(f.size(), 3u);
     EXPECT_EQ(std::atoi(f[0].c_str()), t);
     EXPECT_EQ(std::atoi(f[1].c_str()), 500 + t);
@@ -246,7 +246,7 @@ TEST_F(ResultMatricesTest, PrintingLayoutSplitsColumnsIntoBlocksOfTen) {
   answers("1\nn\n300\n" + path("print.txt") + "\n\n\n");
   fsxsttwrite(12, 1, 12, 1, 25, 302, 0);
   output();
-  const auto ls = lines(read_file(path("print.txt")));
+  const auto ls = lines_of(file_text(path("print.txt")));
   std::map<std::string, int> heads;
   int full = 0, blocks = 0;
   for (std::size_t k = 0; k + 1 < ls.size(); ++k) {
@@ -286,17 +286,17 @@ TEST_F(ResultMatricesTest, PrintingLayoutSplitsColumnsIntoBlocksOfTen) {
 TEST_F(ResultMatricesTest, LongTabRowsGoOnOverLinesOfAThousandColumns) {
   random_sets(1500, 2, 3);
   const std::string file = write(2, 1, 2, 1, 1500, 200, "long.txt");
-  const auto ls = lines(file);
+  const auto ls = lines_of(file);
   int continuation = 0;
   for (const auto& l : ls)
     if (!l.empty() && l[0] == '\t') {
       ++continuation;
-      EXPECT_EQ(split(l, '\t').size(), 501u);  // an empty field before the first TAB
+      EXPECT_EQ(split_tabs(l).size(), 501u);  // an empty field before the first TAB
     }
   EXPECT_EQ(continuation, 4);  // two header lines and two rows
   for (const auto& l : ls) {
     if (l.rfind("     1\t  501\t", 0) == 0 && l.size() > 30) {
-      EXPECT_EQ(split(l, '\t').size(), 1002u);
+      EXPECT_EQ(split_tabs(l).size(), 1002u);
     }
   }
   const Block b = tab_block(ls, "PER  STRESS TENSOR    &    FAULT DATA", 1, "");
@@ -311,14 +311,14 @@ TEST_F(ResultMatricesTest, EmptyRangesAndNoAnalysedTensor) {
   // No tensor analysed: the faults-on-lines matrix has its header lines
   // without columns and one line per fault.
   std::string file = write(0, 1, 1, 1, 4, 100, "none.txt");
-  auto ls = lines(file);
+  auto ls = lines_of(file);
   Block b = tab_block(ls, "PER  FAULT DATA       &    STRESS TENSOR", 1, "");
   EXPECT_TRUE(b.cols.empty());
   ASSERT_EQ(b.rows.size(), 4u);
   EXPECT_EQ(b.rows[3].size(), 2u);
   // A range whose first comes after its last: headers and no rows.
   file = write(3, 3, 2, 4, 3, 301, "empty.txt");
-  ls = lines(file);
+  ls = lines_of(file);
   b = tab_block(ls, "PER  STRESS TENSOR    &    FAULT DATA", 1, "");
   EXPECT_TRUE(b.rows.empty());
   EXPECT_EQ(b.cols.size(), 4u);
@@ -338,7 +338,7 @@ TEST_F(ResultMatricesTest, WideIdsWidenTheirFieldsInBothLayouts) {
   answers("1\nn\n302\n" + path("wide2.txt") + "\n\n\n");
   fsxsttwrite(2, 1, 2, 1, 3, 302, 0);
   output();
-  file = read_file(path("wide2.txt"));
+  file = file_text(path("wide2.txt"));
   EXPECT_EQ(file.find('*'), std::string::npos);
   EXPECT_NE(file.find("\n     2 1234567 "), std::string::npos);
 }

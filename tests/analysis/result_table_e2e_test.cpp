@@ -19,15 +19,16 @@ namespace {
 using analysistest::Fault;
 using analysistest::Tensor;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-std::size_t count_of(const std::string& text, const std::string& part) {
+// How often part stands in text.
+std::size_t seen(const std::string& text, const std::string& part) {
   std::size_t n = 0;
-  for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+  for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + part.size())) ++n;
   return n;
 }
 
-const std::vector<Fault> kFaults = {{30, 60, -140}, {0, 45, 30}, {120, 80, 100}, {200, 35, -45}, {90, 70, 0}};
-const std::vector<Tensor> kTensors = {{10, 20, 30, 0.3}, {100, 60, -20, 0.5}, {200, 80, 45, 0.9}};
+const std::vector<Fault> kFaults = {{45, 50, -100}, {10, 30, 60},  {300, 85, 170},
+                                    {160, 40, -30}, {75, 65, 20}, {230, 55, 120}};
+const std::vector<Tensor> kTensors = {{20, 35, 10, 0.25}, {120, 70, -40, 0.6}, {250, 50, 80, 0.85}};
 
 QovOptions data_files() {
   std::ostringstream f, t;
@@ -80,29 +81,29 @@ TEST(ResultTableProgram, AutomaticFullOutputWithoutMenu) {
       kLoad + "300\n210\n\ntable.ps\n100\n" + file + "\n100\n" + file + "\n\n0\n\n99\n9999\n\n", data_files());
   ASSERT_EQ(run.status, 0) << run.masked;
   const std::string& t = run.masked;
-  EXPECT_EQ(count_of(t, "COMPUTATION OF"), 1u);
-  EXPECT_TRUE(contains(t, "already done up to stress tensor #      0"));
-  EXPECT_TRUE(contains(t, "NEW COMPUTATION DONE"));
-  EXPECT_EQ(count_of(t, " WRITING COMPLETED\n"), 1u);
-  EXPECT_TRUE(contains(t, " output file res.txt closed\n"));
-  EXPECT_TRUE(contains(t, "COULD NOT OPEN"));
-  EXPECT_TRUE(contains(t, "OUTPUT FILE HAS NOT BEEN WRITTEN"));
-  EXPECT_FALSE(contains(t, "READY TO WRITE RESULTS TO FILE"));
-  EXPECT_FALSE(contains(t, "close output file"));
+  EXPECT_EQ(seen(t, "COMPUTATION OF"), 1u);
+  EXPECT_GT(seen(t, "already done up to stress tensor #      0"), 0u);
+  EXPECT_GT(seen(t, "NEW COMPUTATION DONE"), 0u);
+  EXPECT_EQ(seen(t, " WRITING COMPLETED\n"), 1u);
+  EXPECT_GT(seen(t, " output file res.txt closed\n"), 0u);
+  EXPECT_GT(seen(t, "COULD NOT OPEN"), 0u);
+  EXPECT_GT(seen(t, "OUTPUT FILE HAS NOT BEEN WRITTEN"), 0u);
+  EXPECT_EQ(seen(t, "READY TO WRITE RESULTS TO FILE"), 0u);
+  EXPECT_EQ(seen(t, "close output file"), 0u);
 
   const std::string text = file_text(file);
   const std::vector<std::string> ls = lines_of(text);
-  EXPECT_TRUE(contains(text, " Output option         :   302\n"));
-  EXPECT_TRUE(contains(text, " Tabulated format      : T\n"));
-  EXPECT_TRUE(contains(text, " Subroutine 2 : fsxsttwrite v9.2 on 2020-07-10\n"));
-  EXPECT_TRUE(contains(text, " Command = 302\n"));
-  EXPECT_FALSE(contains(text, "*"));
-  // Faults on lines: 5 rows of 2 + 3 fields, the slip-shear angle of plane 1
+  EXPECT_GT(seen(text, " Output option         :   302\n"), 0u);
+  EXPECT_GT(seen(text, " Tabulated format      : T\n"), 0u);
+  EXPECT_GT(seen(text, " Subroutine 2 : fsxsttwrite v9.2 on 2020-07-10\n"), 0u);
+  EXPECT_GT(seen(text, " Command = 302\n"), 0u);
+  EXPECT_EQ(seen(text, "*"), 0u);
+  // Faults on lines: 6 rows of 2 + 3 fields, the slip-shear angle of plane 1
   // (the start-up set-up: first plane, rake difference).
   const auto fl = tab_block(ls, " PER  FAULT DATA       &    STRESS TENSOR");
-  ASSERT_EQ(fl.size(), 7u);
+  ASSERT_EQ(fl.size(), 2 + kFaults.size());
   for (std::size_t r = 0; r < fl.size(); ++r) ASSERT_EQ(fl[r].size(), 5u) << r;
-  for (int i = 1; i <= 5; ++i)
+  for (int i = 1; i <= 6; ++i)
     for (int it = 1; it <= 3; ++it)
       EXPECT_NEAR(std::strtod(fl[1 + i][1 + it].c_str(), nullptr),
                   analysistest::slip_shear_angle(kFaults[i - 1], kTensors[it - 1]), 1.5e-3)
@@ -113,13 +114,13 @@ TEST(ResultTableProgram, AutomaticFullOutputWithoutMenu) {
   ASSERT_EQ(sn.size(), 5u);
   ASSERT_EQ(tau.size(), 5u);
   for (int it = 1; it <= 3; ++it)
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 6; ++i) {
       EXPECT_NEAR(std::strtod(sn[1 + it][1 + i].c_str(), nullptr),
                   analysistest::normal_stress(kFaults[i - 1], kTensors[it - 1]), 1.5e-4);
       EXPECT_NEAR(std::strtod(tau[1 + it][1 + i].c_str(), nullptr),
                   analysistest::shear_stress(kFaults[i - 1], kTensors[it - 1]), 1.5e-4);
     }
-  // Global error: the average over the five faults.
+  // Global error: the average over the six faults.
   std::size_t k = 0;
   while (k < ls.size() && ls[k].rfind(" index\t   id\tftm", 0) != 0) ++k;
   ASSERT_EQ(k + 4, ls.size());
@@ -127,7 +128,7 @@ TEST(ResultTableProgram, AutomaticFullOutputWithoutMenu) {
     const auto f = split_tabs(ls[k + static_cast<std::size_t>(it)]);
     ASSERT_EQ(f.size(), 3u);
     double mean = 0;
-    for (const Fault& x : kFaults) mean += analysistest::slip_shear_angle(x, kTensors[it - 1]) / 5;
+    for (const Fault& x : kFaults) mean += analysistest::slip_shear_angle(x, kTensors[it - 1]) / 6;
     EXPECT_NEAR(std::strtod(f[2].c_str(), nullptr), mean, 1.5e-3);
     // The screen's tensor table shows the same misfit.
     char row[16];
@@ -151,21 +152,21 @@ TEST(ResultTableProgram, WriterMenuLayoutChoiceAndAppending) {
       run_qov(kLoad + "300\n101\n1\nn\n201\n" + file + "\nn\n100\n\n\n\n99\n9999\n", data_files());
   ASSERT_EQ(run.status, 0) << run.masked;
   const std::string& t = run.masked;
-  EXPECT_EQ(count_of(t, " READY TO WRITE RESULTS TO FILE\n"), 4u);
-  EXPECT_TRUE(contains(t, "  Printing ...........................1 T\n"));
-  EXPECT_TRUE(contains(t, " output file menu.txt is already opened\n ==> data will be appended to it\n"));
-  EXPECT_EQ(count_of(t, " WRITING COMPLETED\n"), 2u);
-  EXPECT_EQ(count_of(t, " output file menu.txt closed\n"), 1u);
+  EXPECT_EQ(seen(t, " READY TO WRITE RESULTS TO FILE\n"), 4u);
+  EXPECT_GT(seen(t, "  Printing ...........................1 T\n"), 0u);
+  EXPECT_GT(seen(t, " output file menu.txt is already opened\n ==> data will be appended to it\n"), 0u);
+  EXPECT_EQ(seen(t, " WRITING COMPLETED\n"), 2u);
+  EXPECT_EQ(seen(t, " output file menu.txt closed\n"), 1u);
   const std::string text = file_text(file);
-  EXPECT_FALSE(contains(text, "\t"));
-  EXPECT_TRUE(contains(text, " Output option         :   201\n"));
-  EXPECT_TRUE(contains(text, " Output option         :   100\n"));
-  EXPECT_TRUE(contains(text, " Tabulated format      : F\n"));
+  EXPECT_EQ(seen(text, "\t"), 0u);
+  EXPECT_GT(seen(text, " Output option         :   201\n"), 0u);
+  EXPECT_GT(seen(text, " Output option         :   100\n"), 0u);
+  EXPECT_GT(seen(text, " Tabulated format      : F\n"), 0u);
   EXPECT_LT(text.find(" GLOBAL ERROR IN DEGREES"), text.find(" APPENDED OUTPUT"));
   EXPECT_LT(text.find(" APPENDED OUTPUT"), text.find(" PER  FAULT DATA       &    STRESS TENSOR"));
   // The printing tensor tables and their rule.
-  EXPECT_TRUE(contains(text, " index    id    theta      phi      psi       r0                label\n"));
-  EXPECT_TRUE(contains(text, " index    id S1azimut S1plunge S2azimut S2plunge S3azimut S3plunge       r0\n"));
+  EXPECT_GT(seen(text, " index    id    theta      phi      psi       r0                label\n"), 0u);
+  EXPECT_GT(seen(text, " index    id S1azimut S1plunge S2azimut S2plunge S3azimut S3plunge       r0\n"), 0u);
 }
 
 }  // namespace

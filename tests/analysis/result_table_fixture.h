@@ -1,20 +1,23 @@
 // Shared set-up of the result table tests: the misfit engine's fixture with
 // the run information registered, the writer started, a scratch directory
-// for the files, and the readers of a written table.
+// for the files.
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../main/qov_run.h"
 #include "../misfit/misfit_fixture.h"
 #include "analysis/analysis.h"
 
 namespace qov::rtabtest {
 
 using namespace qov::misfittest;
+// Files and their records: the readers of the program tests.
+using e2e::file_text;
+using e2e::lines_of;
+using e2e::split_tabs;
 
 class ResultTableTest : public MisfitTest {
  protected:
@@ -38,35 +41,6 @@ class ResultTableTest : public MisfitTest {
 
  public:
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
-  static std::string read_file(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  static std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t a = 0;
-    while (a < text.size()) {
-      std::size_t e = text.find('\n', a);
-      if (e == std::string::npos) e = text.size();
-      out.push_back(text.substr(a, e - a));
-      a = e + 1;
-    }
-    return out;
-  }
-  static std::vector<std::string> split(const std::string& line, char sep) {
-    std::vector<std::string> f;
-    std::size_t a = 0;
-    for (;;) {
-      const std::size_t e = line.find(sep, a);
-      f.push_back(line.substr(a, e == std::string::npos ? std::string::npos : e - a));
-      if (e == std::string::npos) break;
-      a = e + 1;
-    }
-    return f;
-  }
-
   // Three two-plane faults and two tensors with known values, their results
   // computed by the engine at level 4.
   static void small_sets() {

@@ -73,7 +73,7 @@ std::vector<std::string> sections(const std::string& file) {
                                  " GLOBAL ERROR IN DEGREES & IN [0,180]", " APPENDED OUTPUT"};
   std::vector<std::string> found;
   std::string before;
-  for (const std::string& l : ResultTableTest::lines(file)) {
+  for (const std::string& l : lines_of(file)) {
     for (const char* h : kHeads)
       // The error matrices are told by their second title line, which the
       // per-plane matrices repeat further down.
@@ -112,9 +112,9 @@ TEST_F(ResultTableTest, EachOptionWritesItsSectionsInOrder) {
   for (const Case& c : cases) {
     const std::string name = "opt" + std::to_string(c.iopt) + ".txt";
     answers(path(name) + "\n");
-    fsxsttwrite(2, 1, 2, 1, 3, c.iopt, 1);
+    fsxsttwrite(2, 1, 2, 1, 3, c.iopt, c.iopt % 2 == 0 ? 1 : 3);
     const std::string out = output();
-    const std::string file = read_file(path(name));
+    const std::string file = file_text(path(name));
     std::vector<std::string> want;
     for (int k : c.heads) want.push_back(all[static_cast<std::size_t>(k)]);
     EXPECT_EQ(sections(file), want) << c.iopt;
@@ -139,7 +139,7 @@ TEST_F(ResultTableTest, SecondWriteOfAVisitAppendsAndExitClosesTheFile) {
   answers("100\n" + path("two.txt") + "\nn\n200\nn\n\n");
   fsxsttwrite(2, 1, 2, 1, 3, 302, 0);
   const std::string out = output();
-  const std::string file = read_file(path("two.txt"));
+  const std::string file = file_text(path("two.txt"));
   EXPECT_NE(out.find(" output file two.txt is already opened\n ==> data will be appended to it\n"), std::string::npos);
   const std::string banner = std::string(92, '=') + "\n APPENDED OUTPUT\n" + std::string(92, '=') + "\n";
   const std::size_t at = file.find(banner);
@@ -164,15 +164,15 @@ TEST_F(ResultTableTest, LaterCallOpensANewFileAndRefusesAnExistingName) {
   answers(path("once.txt") + "\n");
   fsxsttwrite(2, 1, 2, 1, 3, 100, 1);
   output();
-  const std::string first = read_file(path("once.txt"));
+  const std::string first = file_text(path("once.txt"));
   // The same name again: refused, retried (on the keyboard) with another name.
   answers(path("once.txt") + "\n1\n" + path("again.txt") + "\n");
   fsxsttwrite(2, 1, 2, 1, 3, 200, 1);
   const std::string out = output();
   EXPECT_NE(out.find("COULD NOT OPEN"), std::string::npos);
-  EXPECT_EQ(read_file(path("once.txt")), first);
-  EXPECT_EQ(read_file(path("again.txt")).find("APPENDED"), std::string::npos);
-  EXPECT_NE(read_file(path("again.txt")).find(" GLOBAL ERROR IN DEGREES"), std::string::npos);
+  EXPECT_EQ(file_text(path("once.txt")), first);
+  EXPECT_EQ(file_text(path("again.txt")).find("APPENDED"), std::string::npos);
+  EXPECT_NE(file_text(path("again.txt")).find(" GLOBAL ERROR IN DEGREES"), std::string::npos);
   // Giving up leaves nothing written and the menu's option as it was.
   answers(std::string(1, '\n').append(path("once.txt")).append("\n0\n99\n"));
   fsxsttwrite(2, 1, 2, 1, 3, 200, 0);
@@ -180,14 +180,14 @@ TEST_F(ResultTableTest, LaterCallOpensANewFileAndRefusesAnExistingName) {
   EXPECT_NE(out2.find("OUTPUT FILE HAS NOT BEEN WRITTEN"), std::string::npos);
   EXPECT_NE(out2.find("Default =          200", out2.find("NOT BEEN WRITTEN")), std::string::npos);
   EXPECT_FALSE(fio::is_open(23));
-  EXPECT_EQ(read_file(path("once.txt")), first);
+  EXPECT_EQ(file_text(path("once.txt")), first);
 }
 
 TEST_F(ResultTableTest, OddModeRefusesAnOptionThatIsNoOutputCode) {
   small_sets();
   for (int iopt : {0, 1, 99, 102, 203, 303}) {
     answers("");
-    fsxsttwrite(2, 1, 2, 1, 3, iopt, 1);
+    fsxsttwrite(2, 1, 2, 1, 3, iopt, iopt % 2 == 0 ? 1 : 3);  // both modes without dialog
     const std::string out = output();
     EXPECT_NE(out.find("WARNING"), std::string::npos) << iopt;
     EXPECT_NE(out.find("IS NO OUTPUT CODE"), std::string::npos) << iopt;
@@ -209,7 +209,7 @@ TEST_F(ResultTableTest, PrintingLayoutChoiceLastsAndUnknownAnswersComeBack) {
   const std::string out = output();
   EXPECT_NE(out.find("Default =            7"), std::string::npos);
   EXPECT_NE(out.find("  Printing ...........................1 T"), std::string::npos);
-  const std::string file = read_file(path("p.txt"));
+  const std::string file = file_text(path("p.txt"));
   EXPECT_EQ(file.find('\t'), std::string::npos);
   EXPECT_NE(file.find(" Tabulated format      : F\n"), std::string::npos);
   EXPECT_NE(file.find("\n     1    21  36.309 162.064  25.223\n"), std::string::npos);

@@ -27,12 +27,36 @@ bool all_at_first(const float* x, const float* y, int n) {
   return true;
 }
 
-// The text as a string literal: backslashes and parentheses escaped.
-std::string literal(std::string_view text) {
+// Whether the text holds a UTF-8 character of the Latin-1 range (U+00A0 to
+// U+00FF, as the degree sign), which the page shows in a Latin-1 font.
+bool has_latin1(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const auto a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(text[i + 1]);
+    if ((a == 0xC2 && b >= 0xA0 && b <= 0xBF) || (a == 0xC3 && b >= 0x80 && b <= 0xBF)) return true;
+  }
+  return false;
+}
+
+// The text as a string literal: backslashes and parentheses escaped; with
+// latin1, the UTF-8 characters of the Latin-1 range as their octal codes.
+std::string literal(std::string_view text, bool latin1) {
   std::string s;
   s.reserve(text.size() + 8);
   s.push_back('(');
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const auto a = static_cast<unsigned char>(c);
+    if (latin1 && (a == 0xC2 || a == 0xC3) && i + 1 < text.size()) {
+      const auto b = static_cast<unsigned char>(text[i + 1]);
+      if (b >= 0x80 && b <= 0xBF && (a == 0xC3 || b >= 0xA0)) {
+        const int code = (a == 0xC2 ? 0x80 : 0xC0) + (b - 0x80);
+        const char oct[5] = {'\\', static_cast<char>('0' + (code >> 6)), static_cast<char>('0' + ((code >> 3) & 7)),
+                             static_cast<char>('0' + (code & 7)), 0};
+        s += oct;
+        ++i;
+        continue;
+      }
+    }
     if (c == '\\' || c == '(' || c == ')') s.push_back('\\');
     s.push_back(c);
   }
@@ -124,11 +148,22 @@ void detext2(float& x, float& y, std::string_view text) {
   const int ns = psnumber(size, ps.pstsize);
   int font = ps.ipsfont;
   if (font < 1 || font > 16) font = 1;
-  record_fmt("(a,5(1x,a))", {std::string_view(size, static_cast<std::size_t>(ns)), ps.fonts(font).trimmed(),
-                             "findfont exch scalefont setfont"});
+  const bool latin1 = has_latin1(shown);
+  if (latin1) {
+    // The font re-encoded in Latin-1 under the name with "-L1" appended.
+    const std::string base(ps.fonts(font).trimmed());
+    record(base + "-L1 " + base +
+           " findfont dup length dict begin {1 index /FID ne {def} {pop pop} ifelse} forall"
+           " /Encoding ISOLatin1Encoding def currentdict end definefont pop");
+    record_fmt("(a,5(1x,a))", {std::string_view(size, static_cast<std::size_t>(ns)), base + "-L1",
+                               "findfont exch scalefont setfont"});
+  } else {
+    record_fmt("(a,5(1x,a))", {std::string_view(size, static_cast<std::size_t>(ns)), ps.fonts(font).trimmed(),
+                               "findfont exch scalefont setfont"});
+  }
   psrgbcolor(3);
   const int h = j % 4;
-  const std::string lit = literal(shown);
+  const std::string lit = literal(shown, latin1);
   if (h <= 1) {
     record(lit + " show");
   } else {
