@@ -68,6 +68,34 @@ void ask_friction_coefficient(const RoutineIdent& who, Friction f) {
   }
 }
 
+bool shared_command(const RoutineIdent& who, int code, Friction f, void (*friction_update)(), Switches s) {
+  int ier = 0;
+  switch (code) {
+    case 11: sqovplot(0); break;
+    case 12: splotattributes(0); break;
+    case 14: inintegvindef(s.iplot, "whether to plot computation results (0/1)", s.iplot, 0, 1, ier); break;
+    case 31: {
+      int iproj = 0;
+      sspro(iproj, 2);
+      break;
+    }
+    case 56: inintegvindef(s.iplotid, "whether to plot fault id number (0/1)", s.iplotid, 0, 1, ier); break;
+    case 58: sfs(2); break;
+    case 66: inintegvindef(s.iplotidstt, "whether to plot stress id number (0/1)", s.iplotidstt, 0, 1, ier); break;
+    case 68: sstt(2); break;
+    case 81:
+      ask_friction_angle(who, f);
+      friction_update();
+      break;
+    case 82:
+      ask_friction_coefficient(who, f);
+      friction_update();
+      break;
+    default: return false;
+  }
+  return true;
+}
+
 namespace {
 
 bool empty_range(const RoutineIdent& who, int n, std::string_view what) {

@@ -26,6 +26,15 @@ struct Friction {
 void ask_friction_angle(const RoutineIdent& who, Friction f);
 void ask_friction_coefficient(const RoutineIdent& who, Friction f);
 
+// The set-up commands both menus have: 11, 12, 14, 31, 56, 58, 66, 68, 81
+// and 82 (then friction_update); false for any other code.
+struct Switches {
+  int& iplot;      // 14: the result page
+  int& iplotid;    // 56: fault ids
+  int& iplotidstt; // 66: tensor ids
+};
+bool shared_command(const RoutineIdent& who, int code, Friction f, void (*friction_update)(), Switches s);
+
 // Commands 51/52 and 61/62: the first or last position of a range of n data;
 // with n = 0 a warning that names `what` replaces the question.
 void ask_first(const RoutineIdent& who, int& i1, int i2, int n, std::string_view question, std::string_view what);

@@ -102,41 +102,15 @@ void defaults() {
 void command(int code) {
   Stt2CpsPar& p = stt2cpspar;
   const int nstt = sttblk1.nstt;
-  int ier = 0;
-  const conv::Friction fric{p.fricmucps, p.fricphicps, p.fricdegcps};
-  switch (code) {
-    case 11: sqovplot(0); break;
-    case 12: splotattributes(0); break;
-    case 14: inintegvindef(p.iplotcps, "whether to plot computation results (0/1)", p.iplotcps, 0, 1, ier); break;
-    case 31: {
-      int iproj = 0;
-      sspro(iproj, 2);
-      break;
-    }
-    case 56: inintegvindef(p.iplotidcps, "whether to plot fault id number (0/1)", p.iplotidcps, 0, 1, ier); break;
-    case 58: sfs(2); break;
-    case 61:
-      conv::ask_first(kWho, i1cps, i2cps, nstt, "initial stress tensor to use", "Nb of stress tensors");
-      ncps = i2cps - i1cps + 1;
-      break;
-    case 62:
-      conv::ask_last(kWho, i2cps, i1cps, nstt, "final stress tensor to use", "Nb of stress tensors");
-      ncps = i2cps - i1cps + 1;
-      break;
-    case 66:
-      inintegvindef(p.iplotidsttcps, "whether to plot stress id number (0/1)", p.iplotidsttcps, 0, 1, ier);
-      break;
-    case 68: sstt(2); break;
-    case 81:
-      conv::ask_friction_angle(kWho, fric);
-      friction_update();
-      break;
-    case 82:
-      conv::ask_friction_coefficient(kWho, fric);
-      friction_update();
-      break;
-    default: break;
+  if (conv::shared_command(kWho, code, {p.fricmucps, p.fricphicps, p.fricdegcps}, friction_update,
+                           {p.iplotcps, p.iplotidcps, p.iplotidsttcps}))
+    return;
+  if (code == 61) {
+    conv::ask_first(kWho, i1cps, i2cps, nstt, "initial stress tensor to use", "Nb of stress tensors");
+  } else if (code == 62) {
+    conv::ask_last(kWho, i2cps, i1cps, nstt, "final stress tensor to use", "Nb of stress tensors");
   }
+  ncps = i2cps - i1cps + 1;
 }
 
 void compute(int code) { stt2cpscomp(code, i1cps, i2cps); }

@@ -95,51 +95,22 @@ void defaults() {
   p.plotnam(3) = "S3";
 }
 
-// One menu command other than the plot handling; false for 99.
+// One set-up command of the menu.
 void command(int code) {
   Fs2SteffPar& p = fs2steffpar;
   const int nfs = fsblk1.nfs;
+  if (conv::shared_command(kWho, code, {p.fricmusteff, p.fricphisteff, p.fricdegsteff}, friction_update,
+                           {p.iplotsteff, p.iplotidsteff, p.iplotidsttsteff}))
+    return;
   int ier = 0;
-  const conv::Friction fric{p.fricmusteff, p.fricphisteff, p.fricdegsteff};
   switch (code) {
-    case 11: sqovplot(0); break;
-    case 12: splotattributes(0); break;
-    case 14:
-      inintegvindef(p.iplotsteff, "whether to plot computation results (0/1)", p.iplotsteff, 0, 1, ier);
-      break;
-    case 31: {
-      int iproj = 0;
-      sspro(iproj, 2);
-      break;
-    }
-    case 51:
-      conv::ask_first(kWho, i1steff, i2steff, nfs, "initial fault data to use", "Nb of fault data");
-      nsteff = i2steff - i1steff + 1;
-      break;
-    case 52:
-      conv::ask_last(kWho, i2steff, i1steff, nfs, "final fault data to use", "Nb of fault data");
-      nsteff = i2steff - i1steff + 1;
-      break;
-    case 56:
-      inintegvindef(p.iplotidsteff, "whether to plot fault id number (0/1)", p.iplotidsteff, 0, 1, ier);
-      break;
-    case 58: sfs(2); break;
+    case 51: conv::ask_first(kWho, i1steff, i2steff, nfs, "initial fault data to use", "Nb of fault data"); break;
+    case 52: conv::ask_last(kWho, i2steff, i1steff, nfs, "final fault data to use", "Nb of fault data"); break;
     case 59: simultfs(fsblk1.iactfs, 2); break;
-    case 66:
-      inintegvindef(p.iplotidsttsteff, "whether to plot stress id number (0/1)", p.iplotidsttsteff, 0, 1, ier);
-      break;
-    case 68: sstt(2); break;
-    case 81:
-      conv::ask_friction_angle(kWho, fric);
-      friction_update();
-      break;
-    case 82:
-      conv::ask_friction_coefficient(kWho, fric);
-      friction_update();
-      break;
     case 83: inrealvindef(p.r0steff, "arbitrary r0 value", p.r0steff, 0.0f, 1.0f, ier); break;
     default: break;
   }
+  nsteff = i2steff - i1steff + 1;
 }
 
 void compute(int code) { fs2steffcomp(code, i1steff, i2steff); }
