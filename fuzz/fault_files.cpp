@@ -8,6 +8,7 @@
 
 #include "fault/fault.h"
 #include "harness.h"
+#include "math/geometry.h"
 #include "platform/fortio.h"
 
 namespace qov::fuzz {
@@ -59,13 +60,14 @@ void round_trip(int out_pick) {
   for (const RoundTrip& r : kRoundTrips) {
     if (r.id == id && k-- == 0) rt = &r;
   }
-  // A dip outside [0, 90] kept from a table is left out by EF and EFP and
-  // repaired by the readers of EM and EMP: such a set is not compared there.
+  // A dip kept from a table that rounds outside [0, 90] at the layout's
+  // decimals is left out by the Etchecopar writers: such a set is not compared.
   if (!dips_as_read(rt->in)) {
+    const double scale = rt->tol == kWhole ? 1.0 : 10.0;
     for (int i = 1; i <= fsblk1.nfs; ++i) {
       for (int p = 1; p <= fsblk1.nmultfs; ++p) {
-        const float d = fsblk1.rfs(i, fsblk1.jfsacol(fsblk1.ivdip(p))) * 57.29578f;
-        if (!(d > -0.5f && d < 90.5f)) return;
+        const double d = std::round(static_cast<double>(deg(fsblk1.rfs(i, fsblk1.jfsacol(fsblk1.ivdip(p))))) * scale) / scale;
+        if (!(d >= 0.0 && d <= 90.0)) return;
       }
     }
   }

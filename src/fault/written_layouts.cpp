@@ -429,9 +429,18 @@ int write_etchecopar(int unit, Kind kind, int& nchanged, LeftOut& left) {
     switch (kind) {
       case Kind::EM:
       case Kind::EMP: {
+        // The readers of these layouts take a dip outside [0, 90] for a
+        // mistake and make the plane vertical: a dip kept from a table that
+        // rounds outside at one decimal is left out of the file.
+        const double dip1 = std::round(static_cast<double>(dip) * 10.0) / 10.0;
+        const float rake = kind == Kind::EM ? deg(b.rfs(i, fscol(b.ivrak(p)))) : 0.0f;
+        if (!std::isfinite(strike) || !(dip1 >= 0.0 && dip1 <= 90.0) || !std::isfinite(rake)) {
+          left.add(i, id, strike, dip, rake);
+          break;
+        }
         const float s = azimuth1(strike);
         if (kind == Kind::EM) {
-          written_notation(dd, pitch, sd, typ, s, deg(b.rfs(i, fscol(b.ivrak(p)))), false);
+          written_notation(dd, pitch, sd, typ, s, rake, false);
         } else {
           azd2cp0(dd, s + 90.0f);
         }
@@ -493,13 +502,13 @@ void warn_changed_ids(int nchanged) {
   warningtail00();
 }
 
-// The data that EF or EFP left out, named (the first LeftOut::kNamed) and
-// counted.
-void warn_left_out(const LeftOut& left, bool ef) {
+// The data that an Etchecopar layout left out, named (the first
+// LeftOut::kNamed) and counted; `ef` names the rake too, `fixed` for EF and EFP.
+void warn_left_out(const LeftOut& left, bool ef, bool fixed) {
   const int u = iocom.iunstdout;
   warninghead(kName, kVers, kDate);
   fio::write(u, "(3(1x,a))", {ef ? "STRIKE, DIP (0 TO 90) OR RAKE" : "STRIKE OR DIP (0 TO 90)"});
-  fio::write(u, "(3(1x,a))", {"CANNOT STAND IN THE FIXED COLUMNS FOR:"});
+  fio::write(u, "(3(1x,a))", {fixed ? "CANNOT STAND IN THE FIXED COLUMNS FOR:" : "CANNOT BE READ BACK FROM THIS LAYOUT FOR:"});
   // A degree value as a table writes it, without its leading blanks.
   auto shown = [](float v) {
     if (!std::isfinite(v)) return std::string("not a number");
@@ -560,7 +569,9 @@ void fswriteblock(int id, int ifmt, int iunit, int& ier) {
   const int ios = l->kind == Kind::Table ? write_table(iunit, *l) : write_etchecopar(iunit, l->kind, nchanged, left);
   if (ios != fio::kOk) return;
   if (nchanged > 0) warn_changed_ids(nchanged);
-  if (left.n > 0) warn_left_out(left, l->kind == Kind::EF);
+  if (left.n > 0) {
+    warn_left_out(left, l->kind == Kind::EF || l->kind == Kind::EM, l->kind == Kind::EF || l->kind == Kind::EFP);
+  }
   ier = 0;
 }
 

@@ -329,8 +329,19 @@ TEST_F(FsLayoutTest, EtchecoparColumnsLeaveOutADatumThatCannotStandInThem) {
     names.append(id == 100 ? " ==> DATA LEFT OUT OF THE FILE = 6\n" : " ==> DATA LEFT OUT OF THE FILE = 5\n");
     EXPECT_TRUE(contains(out, names)) << out;
     EXPECT_TRUE(contains(out, " CANNOT STAND IN THE FIXED COLUMNS FOR:\n")) << out;
-    // The free records hold every datum.
-    EXPECT_EQ(lines_of(block(id, 3)).size(), 11u);
+    // EM and EMP read a dip outside [0, 90] as a mistake and make the plane
+    // vertical: at one decimal only 90.4 and -0.4 stand out from EF, and
+    // both are left out too (EMP writes no rake and keeps datum 9).
+    const std::vector<std::string> em = lines_of(block(id, 3));
+    const std::string emout = output();
+    ASSERT_EQ(em.size(), id == 100 ? 3u : 4u) << emout;
+    EXPECT_EQ(split_tabs(em[2])[0], "  10.0");
+    EXPECT_EQ(split_tabs(em[2])[1], "  20.0");
+    EXPECT_TRUE(contains(emout, " CANNOT BE READ BACK FROM THIS LAYOUT FOR:\n")) << emout;
+    EXPECT_TRUE(contains(emout, " datum 3 id 3 strike 20.0 dip 90.4" + rake + "\n")) << emout;
+    EXPECT_TRUE(contains(emout, " datum 5 id 5 strike 40.0 dip -0.4" + rake + "\n")) << emout;
+    EXPECT_TRUE(contains(emout, id == 100 ? " ==> DATA LEFT OUT OF THE FILE = 8\n" : " ==> DATA LEFT OUT OF THE FILE = 7\n"))
+        << emout;
   }
 }
 
