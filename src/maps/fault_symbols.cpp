@@ -92,22 +92,27 @@ void symbol_choices(std::initializer_list<std::string_view> lines) {
   text(rule);
 }
 
-void symbol_reset(const SymbolRoutine& who, std::string_view before, std::string_view after, float& v, float reset) {
+namespace {
+
+template <class T>
+void reset_value(const SymbolRoutine& who, std::string_view before, std::string_view after, T& v, T reset,
+                 void (*write)(std::string_view, T)) {
   warninghead(who.name, who.vers, who.date);
-  rvalue(before, v);
+  write(before, v);
   text("==> RESET TO:");
   v = reset;
-  rvalue(after, v);
+  write(after, v);
   warningtail00();
 }
 
+}  // namespace
+
+void symbol_reset(const SymbolRoutine& who, std::string_view before, std::string_view after, float& v, float reset) {
+  reset_value(who, before, after, v, reset, rvalue);
+}
+
 void symbol_reset(const SymbolRoutine& who, std::string_view before, std::string_view after, int& v, int reset) {
-  warninghead(who.name, who.vers, who.date);
-  ivalue(before, v);
-  text("==> RESET TO:");
-  v = reset;
-  ivalue(after, v);
-  warningtail00();
+  reset_value(who, before, after, v, reset, ivalue);
 }
 
 float cm_in_user_units() {
