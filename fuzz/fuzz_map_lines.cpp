@@ -4,8 +4,6 @@
 // answers, the plot file is finished and holds no number that is not finite,
 // and the points per degree stay finite.
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "harness.h"
@@ -28,25 +26,6 @@ void overlay_on_a_plot() {
   qov::plend();
 }
 
-std::string whole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// A token of the plot file that reads as a number that is not finite.
-bool has_non_finite(const std::string& ps) {
-  std::istringstream in(ps);
-  std::string t;
-  while (in >> t) {
-    std::string l;
-    for (char c : t) l += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (l == "nan" || l == "-nan" || l == "inf" || l == "-inf" || l == "infinity" || l == "-infinity") return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -67,9 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   answers += std::to_string(kind) + "\nlines.txt\n99\n\n";
   if (!fuzz::run_answers(overlay_on_a_plot, answers)) fuzz::fail("the overlay menu did not end on its answers");
   if (!std::isfinite(contoursset.rnpdegcont)) fuzz::fail("points per degree not finite");
-  const std::string plot = whole(fuzz::scratch_path("plot.ps"));
-  if (plot.rfind("%!", 0) != 0 || plot.find("%%EOF") == std::string::npos) fuzz::fail("the plot file is not finished");
-  if (has_non_finite(plot)) fuzz::fail("the plot file holds a number that is not finite");
+  fuzz::check_plot_file("plot.ps");
   const std::string t = fuzz::take_transcript();
   if (t.find("input file lines.txt closed") == std::string::npos) fuzz::fail("the line file was not closed");
   return 0;

@@ -4,8 +4,6 @@
 // are stored, every point read is finite, and the plot file is finished
 // without a number that is not finite.
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "axes/axes.h"
@@ -21,24 +19,6 @@ void points_on_a_plot() {
   bool lproj = true;
   qov::mappoint(lproj, 0);
   qov::plend();
-}
-
-std::string whole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-bool has_non_finite(const std::string& ps) {
-  std::istringstream in(ps);
-  std::string t;
-  while (in >> t) {
-    std::string l;
-    for (char c : t) l += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (l == "nan" || l == "-nan" || l == "inf" || l == "-inf" || l == "infinity" || l == "-infinity") return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -62,8 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 1; i <= kCurveBuff; ++i) {
     if (!std::isfinite(cc2dbuff.xp(i)) || !std::isfinite(cc2dbuff.yp(i))) fuzz::fail_datum("point not finite", i, 0);
   }
-  const std::string plot = whole(fuzz::scratch_path("plot.ps"));
-  if (plot.rfind("%!", 0) != 0 || plot.find("%%EOF") == std::string::npos) fuzz::fail("the plot file is not finished");
-  if (has_non_finite(plot)) fuzz::fail("the plot file holds a number that is not finite");
+  fuzz::check_plot_file("plot.ps");
   return 0;
 }

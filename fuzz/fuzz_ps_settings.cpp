@@ -2,8 +2,6 @@
 // read when a plot file is opened. The bytes are the file. The page choice
 // taken is 1 to 4; a file that did not give one is written again and then
 // reads back as the choice taken; the plot file is finished.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "harness.h"
@@ -17,13 +15,6 @@ void open_and_close_plot() {
   qov::FText<50> name("plot.ps");
   qov::plinit(name, 2);
   qov::plend();
-}
-
-std::string whole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 }  // namespace
@@ -42,7 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fio::read_list(51, {choice}) != fio::kOk || choice != page)
     fuzz::fail("the settings file does not read back as the page choice taken");
   fio::close(51);
-  const std::string plot = whole(fuzz::scratch_path("plot.ps"));
-  if (plot.rfind("%!", 0) != 0 || plot.find("%%EOF") == std::string::npos) fuzz::fail("the plot file is not finished");
+  fuzz::check_plot_file("plot.ps", false);
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -182,6 +183,23 @@ std::string put_file(std::string_view name, std::string_view text) {
 }
 
 std::string scratch_path(std::string_view name) { return (scratch / name).string(); }
+
+void check_plot_file(std::string_view name, bool finite_numbers) {
+  std::ifstream in(scratch / name, std::ios::binary);
+  std::ostringstream whole;
+  whole << in.rdbuf();
+  const std::string plot = whole.str();
+  if (plot.rfind("%!", 0) != 0 || plot.find("%%EOF") == std::string::npos) fail("the plot file is not finished");
+  if (!finite_numbers) return;
+  std::istringstream tokens(plot);
+  std::string t;
+  while (tokens >> t) {
+    std::string l;
+    for (char c : t) l += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (l == "nan" || l == "-nan" || l == "inf" || l == "-inf" || l == "infinity" || l == "-infinity")
+      fail("the plot file holds a number that is not finite");
+  }
+}
 
 bool run_answers(void (*routine)(), std::string answers) {
   fio::attach_input_text(5, std::move(answers));

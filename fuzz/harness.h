@@ -1,6 +1,6 @@
 // What every fuzz target shares: a scratch directory, the clean state each
 // input starts from, the run of a dialog on an answer stream, and the checks
-// of the fault and stress data sets after a read.
+// of the data sets after a read and of a plot file.
 #pragma once
 
 #include <cstddef>
@@ -49,6 +49,11 @@ std::string put_file(std::string_view name, std::string_view text);
 // The full name of a file of the scratch directory (for opening it outside
 // a dialog run).
 std::string scratch_path(std::string_view name);
+
+// Checks a plot file of the scratch directory: finished (it starts with "%!"
+// and holds "%%EOF") and, with `finite_numbers`, without a token that reads
+// as a number that is not finite; a failed check fails the input.
+void check_plot_file(std::string_view name, bool finite_numbers = true);
 
 // Runs one routine of the dialog on the answer stream (unit 5 reads it).
 // False when the program stopped (a stop, or the end of the answers).

@@ -19,73 +19,39 @@ MapFsPar mapfspar;
 namespace {
 
 constexpr std::string_view kName = "smapfs", kVers = " 2.0", kDate = "2013-03-08";
-const std::string kRule43(43, '-'), kRule30(30, '-');
+constexpr SymbolRoutine kWho{kName, kVers, kDate};
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(2(1x,a,1x,f10.3))", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 
-// A value outside its range: the warning and the reset to `reset`.
-void reset_int(std::string_view label, int& v, int lo, int hi, int reset) {
-  if (v >= lo && v <= hi) return;
-  warninghead(kName, kVers, kDate);
-  ivalue(label, v);
-  text("==> RESET TO:");
-  v = reset;
-  ivalue(label, v);
-  warningtail00();
-}
-
 void menu(float& size, int& iloc, int& istrike, int& idiprake, int& islip) {
   for (;;) {
-    submenuhead(kName, kVers, kDate);
-    text(kRule43);
-    text("FAULT MAP PARAMETERS :");
-    text(kRule43);
+    symbol_menu_head(kWho, "FAULT MAP PARAMETERS :");
     rvalue("Location symbol size ......10", size);
     ivalue("Location type .............20", iloc);
     ivalue("Strike type ...............30", istrike);
     ivalue("Dip-Rake type .............40", idiprake);
     ivalue("Slip type .................50", islip);
-    text(kRule43);
-    text("EXIT ..........................99");
-    menutail();
-    int choice = 99, ierr = 0;
-    inintegdef(choice, "your choice", 99, ierr);
-    switch (choice) {
+    int ierr = 0;
+    switch (symbol_menu_choice()) {
       case 99: return;
       case 10: inrealvindef(size, "location symbol size", size, 0.0f, 100.0f, ierr); break;
       case 20:
-        for (std::string_view t : {std::string_view(kRule30), std::string_view("Location type:"),
-                                   std::string_view("0 => no plot"), std::string_view("else = symbol #"),
-                                   std::string_view(kRule30)}) {
-          text(t);
-        }
+        symbol_choices({"Location type:", "0 => no plot", "else = symbol #"});
         inintegdef(iloc, "location type", iloc, ierr);
         break;
       case 30:
-        for (std::string_view t : {std::string_view(kRule30), std::string_view("Strike type:"),
-                                   std::string_view("No plot ....................0"),
-                                   std::string_view("Line along strike ..........1"), std::string_view(kRule30)}) {
-          text(t);
-        }
+        symbol_choices({"Strike type:", "No plot ....................0", "Line along strike ..........1"});
         inintegvindef(istrike, "strike type", istrike, 0, 1, ierr);
         break;
       case 40:
-        for (std::string_view t : {std::string_view(kRule30), std::string_view("Dip-Rake type:"),
-                                   std::string_view("No plot ....................0"),
-                                   std::string_view("Fixed  tail ................1"),
-                                   std::string_view("Fixed  tail normal/reverse .2"), std::string_view(kRule30)}) {
-          text(t);
-        }
+        symbol_choices({"Dip-Rake type:", "No plot ....................0", "Fixed  tail ................1",
+                        "Fixed  tail normal/reverse .2"});
         inintegvindef(idiprake, "dip-rake type", idiprake, 0, 2, ierr);
         break;
       case 50:
-        for (std::string_view t : {std::string_view(kRule30), std::string_view("Slip type:"),
-                                   std::string_view("No plot ....................0"),
-                                   std::string_view("Slip vector ................1"), std::string_view(kRule30)}) {
-          text(t);
-        }
+        symbol_choices({"Slip type:", "No plot ....................0", "Slip vector ................1"});
         inintegvindef(islip, "slip type", islip, 0, 1, ierr);
         break;
       default: break;
@@ -101,6 +67,53 @@ void place(float* xo, float* yo, const float* xt, const float* yt, int n, float 
 }
 
 }  // namespace
+
+void symbol_menu_head(const SymbolRoutine& who, std::string_view title) {
+  const std::string rule(43, '-');
+  submenuhead(who.name, who.vers, who.date);
+  text(rule);
+  text(title);
+  text(rule);
+}
+
+int symbol_menu_choice() {
+  text(std::string(43, '-'));
+  text("EXIT ..........................99");
+  menutail();
+  int choice = 99, ierr = 0;
+  inintegdef(choice, "your choice", 99, ierr);
+  return choice;
+}
+
+void symbol_choices(std::initializer_list<std::string_view> lines) {
+  const std::string rule(30, '-');
+  text(rule);
+  for (std::string_view t : lines) text(t);
+  text(rule);
+}
+
+namespace {
+
+template <class T>
+void reset_value(const SymbolRoutine& who, std::string_view before, std::string_view after, T& v, T reset,
+                 void (*write)(std::string_view, T)) {
+  warninghead(who.name, who.vers, who.date);
+  write(before, v);
+  text("==> RESET TO:");
+  v = reset;
+  write(after, v);
+  warningtail00();
+}
+
+}  // namespace
+
+void symbol_reset(const SymbolRoutine& who, std::string_view before, std::string_view after, float& v, float reset) {
+  reset_value(who, before, after, v, reset, rvalue);
+}
+
+void symbol_reset(const SymbolRoutine& who, std::string_view before, std::string_view after, int& v, int reset) {
+  reset_value(who, before, after, v, reset, ivalue);
+}
 
 float cm_in_user_units() {
   const float xcm[2] = {0.0f, 1.0f}, ycm[2] = {0.0f, 0.0f};
@@ -137,17 +150,10 @@ void smapfs(float& sizmaxa, int& iloctypa, int& istrika, int& idprka, int& islip
     text("INITIALIZING FAULT MAP PARAMETERS");
     sizmaxa = 0.1f, iloctypa = -4, istrika = 1, idprka = 0, islipa = 0;
   } else {
-    if (!(sizmaxa > 0.0f)) {
-      warninghead(kName, kVers, kDate);
-      rvalue("size location symbol =", sizmaxa);
-      text("==> RESET TO:");
-      sizmaxa = 0.4f;
-      rvalue("sizmaxa =", sizmaxa);
-      warningtail00();
-    }
-    reset_int("istrika =", istrika, 0, 1, 0);
-    reset_int("idprka =", idprka, 0, 2, 0);
-    reset_int("islipa =", islipa, 0, 1, 0);
+    if (!(sizmaxa > 0.0f)) symbol_reset(kWho, "size location symbol =", "sizmaxa =", sizmaxa, 0.4f);
+    if (istrika < 0 || istrika > 1) symbol_reset(kWho, "istrika =", "istrika =", istrika, 0);
+    if (idprka < 0 || idprka > 2) symbol_reset(kWho, "idprka =", "idprka =", idprka, 0);
+    if (islipa < 0 || islipa > 1) symbol_reset(kWho, "islipa =", "islipa =", islipa, 0);
   }
   if (inter % 2 == 0) menu(sizmaxa, iloctypa, istrika, idprka, islipa);
   b.symsizfs = sizmaxa, b.iloctypfs = iloctypa, b.istrikfs = istrika, b.idprkfs = idprka, b.islipfs = islipa;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "axes/grid/grid_steps.h"
 #include "axes/menu_rows.h"
 #include "dialog/dialog.h"
 #include "maps/map_pen.h"
@@ -20,9 +21,6 @@ namespace {
 
 constexpr std::string_view kSet = "sllgrid3", kSetVers = " 3.1", kSetDate = "2024-09-09";
 constexpr std::string_view kDraw = "drawllgrid", kDrawVers = " 2.6", kDrawDate = "2024-09-09";
-// Beyond this many intervals a direction is drawn as its two borders only.
-constexpr int kMaxGridLines = 10000;
-constexpr int kMaxGridPoints = 1000;
 const std::string kRule(43, '-');
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
@@ -57,8 +55,7 @@ void grid_menu(const GridArgs& g) {
       rvalue("tic size (degrees) ....................33", g.ticsize);
       ivalue("nb of decimals ........................34", g.ndectic);
       ivalue("grid type .............................40", g.igridtyp);
-      const int third = g.nptgrid / 3;
-      if ((g.igridtyp == 2 || g.igridtyp == 3) && g.npttic > (third > 2 ? third : 2)) {
+      if (gridstep::too_many_tick_points(g.nptgrid, g.npttic, g.igridtyp)) {
         text(kRule);
         text("WARNING: too many points for tick marks ?");
         text(kRule);
@@ -91,26 +88,10 @@ void grid_menu(const GridArgs& g) {
     } else if (choice == 34) {
       inintegvindef(g.ndectic, "nb of tick labels decimals", g.ndectic, 0, 4, ierr);
     } else if (choice == 40) {
-      text("no grid ..........0");
-      text("regular grid .....1");
-      text("ticks out grid ...2");
-      text("ticks in  grid....3");
-      inintegvindef(g.igridtyp, "your choice", g.igridtyp, 0, 3, ierr);
+      gridstep::ask_grid_type(g.igridtyp);
     }
   }
 }
-
-// Intervals of one direction: the range over the increment with the slack
-// of 0.0005, truncated; 0 when the increment or the count is unusable (the
-// direction then has its two borders only).
-int intervals(float vmin, float vmax, float inc) {
-  if (inc == 0.0f || !std::isfinite(inc)) return 0;
-  const float q = (vmax - vmin) / inc + 0.0005f;
-  if (!(q >= 1.0f && q <= static_cast<float>(kMaxGridLines))) return 0;
-  return static_cast<int>(q);
-}
-
-int points(int n) { return n < 1 ? 1 : (n > kMaxGridPoints ? kMaxGridPoints : n); }
 
 // A latitude a tick or a label may reach: within the poles.
 bool on_sphere(float lat) { return std::fabs(lat) <= anglerads.pio2s; }
@@ -175,12 +156,12 @@ void drawllgrid() {
   count4("LAT-LONG GRID TYPE =", type);
   const float lat1 = g.latmin, lat2 = g.latmax, lon1 = g.longmin, lon2 = g.longmax;
   const float t = g.ticsize;
-  const int ng = points(g.nptgrid), nt = points(g.npttic);
+  const int ng = gridstep::points(g.nptgrid), nt = gridstep::points(g.npttic);
   const float s = (type == 3 ? 1.0f : -1.0f) * t / static_cast<float>(nt);
   const float dlon = lon2 - lon1, dlat = lat2 - lat1;
 
   // Meridians, east to west, each from south to north.
-  const int nm = intervals(lon1, lon2, g.longinc);
+  const int nm = gridstep::intervals(lon1, lon2, g.longinc);
   count4("nb of meridians =", (nm > 0 ? nm : 1) + 1);
   int nl = type == 1 && nm > 0 ? nm : 1;
   for (int l = 0; l <= nl; ++l) {
@@ -203,7 +184,7 @@ void drawllgrid() {
   }
 
   // Parallels, south to north, each from east to west.
-  const int np = intervals(lat1, lat2, g.latinc);
+  const int np = gridstep::intervals(lat1, lat2, g.latinc);
   count4("nb of parallels =", (np > 0 ? np : 1) + 1);
   nl = type == 1 && np > 0 ? np : 1;
   for (int l = 0; l <= nl; ++l) {
@@ -229,7 +210,7 @@ void drawllgrid() {
 
 void extrllgrid2(float& xmin, float& ymin, float& xmax, float& ymax, int n) {
   const GridLl& g = gridll;
-  const int m = n < 2 ? 2 : (n > kMaxGridPoints ? kMaxGridPoints : n);
+  const int m = n < 2 ? 2 : (n > gridstep::kMaxGridPoints ? gridstep::kMaxGridPoints : n);
   bool any = false;
   const auto take = [&](float lon, float lat) {
     float x = 0, y = 0;

@@ -18,59 +18,33 @@ namespace {
 
 constexpr std::string_view kSet = "smapsh2", kSetVers = " 2.0", kSetDate = "2013-03-08";
 constexpr std::string_view kDraw = "dmapsh2", kDrawVers = " 6.1", kDrawDate = "2024-02-14";
-const std::string kRule43(43, '-'), kRule30(30, '-');
+constexpr SymbolRoutine kWho{kSet, kSetVers, kSetDate};
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(2(1x,a,1x,f10.3))", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 
-void reset_size(std::string_view label, float& v, float reset) {
-  if (v > 0.0f) return;
-  warninghead(kSet, kSetVers, kSetDate);
-  rvalue(label, v);
-  text("==> RESET TO:");
-  v = reset;
-  rvalue(label, v);
-  warningtail00();
-}
-
 void menu(float& sizmax, float& sizmin, int& iepi, int& ish) {
   for (;;) {
-    submenuhead(kSet, kSetVers, kSetDate);
-    text(kRule43);
-    text("Sh MAP PARAMETERS :");
-    text(kRule43);
+    symbol_menu_head(kWho, "Sh MAP PARAMETERS :");
     text("Major size = epicenter symbol size");
-    text(kRule30);
+    text(std::string(30, '-'));
     rvalue("Major size ................10", sizmax);
     rvalue("Minor size ................20", sizmin);
     ivalue("Epicenter type ............30", iepi);
     ivalue("Sh type ...................40", ish);
-    text(kRule43);
-    text("EXIT ..........................99");
-    menutail();
-    int choice = 99, ierr = 0;
-    inintegdef(choice, "your choice", 99, ierr);
-    switch (choice) {
+    int ierr = 0;
+    switch (symbol_menu_choice()) {
       case 99: return;
       case 10: inrealvindef(sizmax, "Major size", sizmax, 0.0f, 100.0f, ierr); break;
       case 20: inrealvindef(sizmin, "Minor size", sizmin, 0.0f, 100.0f, ierr); break;
       case 30:
-        for (std::string_view t : {std::string_view(kRule30), std::string_view("epicenter type:"),
-                                   std::string_view("0 => no plot"), std::string_view("else = symbol #"),
-                                   std::string_view(kRule30)}) {
-          text(t);
-        }
+        symbol_choices({"epicenter type:", "0 => no plot", "else = symbol #"});
         inintegdef(iepi, "Epicenter type", iepi, ierr);
         break;
       case 40:
-        for (std::string_view t :
-             {std::string_view(kRule30), std::string_view("Sh type:"), std::string_view("-2 => Shmin only"),
-              std::string_view("-1 => Shmin + Shmax small"), std::string_view("0  => Shmin + Shmax"),
-              std::string_view("+1 => Shmax + Shmin small"), std::string_view("+2 => Shmax only"),
-              std::string_view(kRule30)}) {
-          text(t);
-        }
+        symbol_choices({"Sh type:", "-2 => Shmin only", "-1 => Shmin + Shmax small", "0  => Shmin + Shmax",
+                        "+1 => Shmax + Shmin small", "+2 => Shmax only"});
         inintegvindef(ish, "Sh type", ish, -2, 2, ierr);
         break;
       default: break;
@@ -121,16 +95,9 @@ void smapsh2(float& sizmaxa, float& sizmina, int& iepia, int& isha, int inter) {
     text("INITIALIZING Sh MAP PARAMETERS");
     sizmaxa = 0.1f, sizmina = 0.04f, iepia = -1, isha = 1;
   } else {
-    reset_size("sizmaxa =", sizmaxa, 0.4f);
-    reset_size("sizmina =", sizmina, 0.2f);
-    if (isha < -2 || isha > 2) {
-      warninghead(kSet, kSetVers, kSetDate);
-      ivalue("isha =", isha);
-      text("==> RESET TO:");
-      isha = 0;
-      ivalue("isha =", isha);
-      warningtail00();
-    }
+    if (!(sizmaxa > 0.0f)) symbol_reset(kWho, "sizmaxa =", "sizmaxa =", sizmaxa, 0.4f);
+    if (!(sizmina > 0.0f)) symbol_reset(kWho, "sizmina =", "sizmina =", sizmina, 0.2f);
+    if (isha < -2 || isha > 2) symbol_reset(kWho, "isha =", "isha =", isha, 0);
   }
   if (inter % 2 == 0) menu(sizmaxa, sizmina, iepia, isha);
   b.sizmax = sizmaxa, b.sizmin = sizmina, b.iepi = iepia, b.ish = isha;

@@ -68,6 +68,22 @@ void ask_friction_coefficient(const RoutineIdent& who, Friction f) {
   }
 }
 
+void start_defaults(const RoutineIdent& who, Friction f) {
+  who.head();
+  fio::write(iocom.iunstdout, "(3(1x,a))", {"INITIALIZING PARAMETERS"});
+  f.mu = 0.6f;
+  f.phi = std::atan(f.mu);
+  f.degs = deg(f.phi);
+}
+
+void default_page(Arr<int, 6>& isubplt, Arr<FText<10>, 3>& plotnam) {
+  const int sub[6] = {3, 2, 1, 6, 5, 4};
+  for (int k = 1; k <= 6; ++k) isubplt(k) = sub[k - 1];
+  plotnam(1) = "S1";
+  plotnam(2) = "S2";
+  plotnam(3) = "S3";
+}
+
 bool shared_command(const RoutineIdent& who, int code, Friction f, void (*friction_update)(), Switches s) {
   int ier = 0;
   switch (code) {

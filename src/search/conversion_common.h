@@ -26,6 +26,12 @@ struct Friction {
 void ask_friction_angle(const RoutineIdent& who, Friction f);
 void ask_friction_coefficient(const RoutineIdent& who, Friction f);
 
+// The start of a menu's defaults: its head, "INITIALIZING PARAMETERS" and the
+// friction coefficient 0.6 with its angle (the caller updates what hangs on it).
+void start_defaults(const RoutineIdent& who, Friction f);
+// The default result page: subplots 3, 2, 1, 6, 5, 4 and the axis names S1, S2, S3.
+void default_page(Arr<int, 6>& isubplt, Arr<FText<10>, 3>& plotnam);
+
 // The set-up commands both menus have: 11, 12, 14, 31, 56, 58, 66, 68, 81
 // and 82 (then friction_update); false for any other code.
 struct Switches {

@@ -82,21 +82,13 @@ void friction_update() {
 
 void defaults() {
   Stt2CpsPar& p = stt2cpspar;
-  kWho.head();
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"INITIALIZING PARAMETERS"});
-  p.fricmucps = 0.6f;
-  p.fricphicps = std::atan(p.fricmucps);
-  p.fricdegcps = deg(p.fricphicps);
+  conv::start_defaults(kWho, {p.fricmucps, p.fricphicps, p.fricdegcps});
   friction_update();
   plane_frames(p.eq0, anglerad.pio4);
   p.iplotcps = 1;
   p.iplotidcps = 1;
   p.iplotidsttcps = 1;
-  const int sub[6] = {3, 2, 1, 6, 5, 4};
-  for (int k = 1; k <= 6; ++k) p.isubplt(k) = sub[k - 1];
-  p.plotnam(1) = "S1";
-  p.plotnam(2) = "S2";
-  p.plotnam(3) = "S3";
+  conv::default_page(p.isubplt, p.plotnam);
 }
 
 void command(int code) {

@@ -77,22 +77,14 @@ void friction_update() {
 
 void defaults() {
   Fs2SteffPar& p = fs2steffpar;
-  kWho.head();
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"INITIALIZING PARAMETERS"});
-  p.fricmusteff = 0.6f;
-  p.fricphisteff = std::atan(p.fricmusteff);
-  p.fricdegsteff = deg(p.fricphisteff);
+  conv::start_defaults(kWho, {p.fricmusteff, p.fricphisteff, p.fricdegsteff});
   p.r0steff = 0.5f;
   friction_update();
   m33yrot(p.qesteff.data(), -anglerad.pio4);
   p.iplotsteff = 1;
   p.iplotidsteff = 1;
   p.iplotidsttsteff = 1;
-  const int sub[6] = {3, 2, 1, 6, 5, 4};
-  for (int k = 1; k <= 6; ++k) p.isubplt(k) = sub[k - 1];
-  p.plotnam(1) = "S1";
-  p.plotnam(2) = "S2";
-  p.plotnam(3) = "S3";
+  conv::default_page(p.isubplt, p.plotnam);
 }
 
 // One set-up command of the menu.

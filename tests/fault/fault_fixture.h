@@ -17,6 +17,7 @@
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
+#include "../runenv/terminal_setup.h"
 
 namespace qov::faulttest {
 
@@ -45,16 +46,8 @@ inline std::string temp_file(const std::string& name, const std::string& content
 class FaultTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    iocom.iunstdin = 5;
-    iocom.iunstdout = 6;
-    iocom.iunerrin = 5;
-    iocom.iunerrout = 6;
-    iocom.lpause = false;
-    iocom.lcmdopen = false;
-    iocom.lwito(1) = true;
-    iocom.lwito(2) = true;
-    iocom.lwito(3) = false;
-    fio::attach_output_buffer(6);
+    runtest::terminal_units();
+    runtest::output_levels();
     trigoset();
     int id = 0;
     fstype(id, 5);

@@ -10,19 +10,14 @@
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
+#include "../runenv/terminal_setup.h"
 
 namespace qov::mathtest {
 
 class MathTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    iocom.iunstdin = 5;
-    iocom.iunstdout = 6;
-    iocom.iunerrin = 5;
-    iocom.iunerrout = 6;
-    iocom.lpause = false;
-    iocom.lcmdopen = false;
-    fio::attach_output_buffer(6);
+    runtest::terminal_units();
     trigoset();
     fio::take_output(6);
   }

@@ -18,6 +18,7 @@
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
+#include "../runenv/terminal_setup.h"
 
 namespace qov::misfittest {
 
@@ -90,16 +91,8 @@ inline double angdiff(double a, double b) {
 class MisfitTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    iocom.iunstdin = 5;
-    iocom.iunstdout = 6;
-    iocom.iunerrin = 5;
-    iocom.iunerrout = 6;
-    iocom.lpause = false;
-    iocom.lcmdopen = false;
-    iocom.lwito(1) = true;
-    iocom.lwito(2) = true;
-    iocom.lwito(3) = false;
-    fio::attach_output_buffer(6);
+    runtest::terminal_units();
+    runtest::output_levels();
     trigoset();
     int id = 0;
     fstype(id, 5);

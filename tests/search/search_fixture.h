@@ -20,6 +20,7 @@
 #include "runenv/runenv.h"
 #include "search/search.h"
 #include "stress/stress.h"
+#include "../runenv/terminal_setup.h"
 
 namespace qov::searchtest {
 
@@ -108,17 +109,9 @@ inline std::vector<std::array<double, 3>> slipping_faults(const M3& s, double r0
 class SearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    iocom.iunstdin = 5;
-    iocom.iunstdout = 6;
-    iocom.iunerrin = 5;
-    iocom.iunerrout = 6;
-    iocom.lpause = false;
-    iocom.lcmdopen = false;
+    runtest::terminal_units();
+    runtest::output_levels();
     iocom.lplotopen = false;
-    iocom.lwito(1) = true;
-    iocom.lwito(2) = true;
-    iocom.lwito(3) = false;
-    fio::attach_output_buffer(6);
     trigoset();
     fsreset();
     sttreset();

@@ -14,22 +14,15 @@
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
+#include "../runenv/terminal_setup.h"
 
 namespace qov::stresstest {
 
 class StressTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    iocom.iunstdin = 5;
-    iocom.iunstdout = 6;
-    iocom.iunerrin = 5;
-    iocom.iunerrout = 6;
-    iocom.lpause = false;
-    iocom.lcmdopen = false;
-    iocom.lwito(1) = true;
-    iocom.lwito(2) = true;
-    iocom.lwito(3) = false;
-    fio::attach_output_buffer(6);
+    runtest::terminal_units();
+    runtest::output_levels();
     trigoset();
     int id = 0;
     stttype(id, 5);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "axes/axes.h"
+#include "axes/grid/grid_steps.h"
 #include "axes/menu_rows.h"
 #include "dialog/dialog.h"
 #include "platform/fortio.h"
@@ -18,9 +19,6 @@ namespace {
 
 constexpr std::string_view kSet = "sxygrid2", kSetVers = " 1.3", kSetDate = "2024-09-13";
 constexpr std::string_view kDraw = "drawxygrid", kDrawVers = " 1.1", kDrawDate = "31-01-2009";
-// Beyond this many intervals a direction is drawn as its two frame sides only.
-constexpr int kMaxGridLines = 10000;
-constexpr int kMaxGridPoints = 1000;
 const std::string kRule(43, '-');
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
@@ -54,8 +52,7 @@ void grid_menu(const GridArgs& g) {
       rvalue("tic size ......................33", g.ticsize);
       ivalue("nb of decimals ................34", g.ndec);
       ivalue("grid type .....................40", g.itype);
-      const int third = g.nptline / 3;
-      if ((g.itype == 2 || g.itype == 3) && g.npttic > (third > 2 ? third : 2)) {
+      if (gridstep::too_many_tick_points(g.nptline, g.npttic, g.itype)) {
         text(kRule);
         text("WARNING:");
         text("too many points for tick marks ?");
@@ -87,25 +84,10 @@ void grid_menu(const GridArgs& g) {
     } else if (choice == 34) {
       inintegvindef(g.ndec, "nb of tick labels decimals", g.ndec, 0, 6, ierr);
     } else if (choice == 40) {
-      text("no grid ..........0");
-      text("regular grid .....1");
-      text("ticks out grid ...2");
-      text("ticks in  grid....3");
-      inintegvindef(g.itype, "your choice", g.itype, 0, 3, ierr);
+      gridstep::ask_grid_type(g.itype);
     }
   }
 }
-
-// Intervals of one direction: (max - min) / inc with the slack of 0.0005,
-// truncated; 0 when the increment or the count is unusable.
-int intervals(float vmin, float vmax, float inc) {
-  if (inc == 0.0f || !std::isfinite(inc)) return 0;
-  const float q = (vmax - vmin) / inc + 0.0005f;
-  if (!(q >= 1.0f && q <= static_cast<float>(kMaxGridLines))) return 0;
-  return static_cast<int>(q);
-}
-
-int points(int n) { return n < 1 ? 1 : (n > kMaxGridPoints ? kMaxGridPoints : n); }
 
 // One polyline drawn as the grid draws it: a move to the first point, a draw
 // to it and then to the next n points of (x0 + j dx, y0 + j dy).
@@ -155,11 +137,11 @@ void drawxygrid() {
     menutail();
     return;
   }
-  const int nx = intervals(g.xmingr, g.xmaxgr, g.xincgr);
-  const int ny = intervals(g.ymingr, g.ymaxgr, g.yincgr);
+  const int nx = gridstep::intervals(g.xmingr, g.xmaxgr, g.xincgr);
+  const int ny = gridstep::intervals(g.ymingr, g.ymaxgr, g.yincgr);
   fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"X-Y GRID TYPE =", type});
   fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"nb of X = cte lines:", (nx > 0 ? nx : 1) + 1});
-  const int nline = points(g.nptlinegr), ntic = points(g.nptticgr);
+  const int nline = gridstep::points(g.nptlinegr), ntic = gridstep::points(g.nptticgr);
   const float xw = g.xmaxgr - g.xmingr, yw = g.ymaxgr - g.ymingr;
   const float lab = 1.5f * g.ticsizegr;
   const float s = (type == 3 ? 1.0f : -1.0f) * g.ticsizegr / static_cast<float>(ntic);

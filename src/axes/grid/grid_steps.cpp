@@ -1,0 +1,35 @@
+// What the X-Y grid and the latitude-longitude grid do alike: the count of
+// intervals of a direction, the points per line, and the grid type question.
+#include "axes/grid/grid_steps.h"
+
+#include <cmath>
+
+#include "dialog/dialog.h"
+#include "platform/fortio.h"
+#include "runenv/runenv.h"
+
+namespace qov::gridstep {
+
+int intervals(float vmin, float vmax, float inc) {
+  if (inc == 0.0f || !std::isfinite(inc)) return 0;
+  const float q = (vmax - vmin) / inc + 0.0005f;
+  if (!(q >= 1.0f && q <= static_cast<float>(kMaxGridLines))) return 0;
+  return static_cast<int>(q);
+}
+
+int points(int n) { return n < 1 ? 1 : (n > kMaxGridPoints ? kMaxGridPoints : n); }
+
+bool too_many_tick_points(int nptline, int npttic, int type) {
+  const int third = nptline / 3;
+  return (type == 2 || type == 3) && npttic > (third > 2 ? third : 2);
+}
+
+void ask_grid_type(int& type) {
+  for (const char* t : {"no grid ..........0", "regular grid .....1", "ticks out grid ...2", "ticks in  grid....3"}) {
+    fio::write(iocom.iunstdout, "(5(1x,a))", {std::string_view(t)});
+  }
+  int ierr = 0;
+  inintegvindef(type, "your choice", type, 0, 3, ierr);
+}
+
+}  // namespace qov::gridstep
