@@ -58,6 +58,8 @@ void BM_PostScriptLineAndSymbols(benchmark::State& state) {
   state.counters["points_per_s"] =
       benchmark::Counter(static_cast<double>(npts), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["file_bytes"] = static_cast<double>(bytes);
+  state.counters["MB_per_s"] =
+      benchmark::Counter(static_cast<double>(bytes) / 1.0e6, benchmark::Counter::kIsIterationInvariantRate);
   benchio::remove_scratch(tmpl);
   fio::reset_units();
 }

@@ -137,7 +137,7 @@ inline bool any(MaskOf<V> m) {
 // exact square of its high half, and pi/2 and pi are carried in two parts,
 // so every result is the float nearest the arc cosine or its neighbour.
 template <class V>
-inline V acos_lanes(V x) {
+[[gnu::always_inline]] inline V acos_lanes(V x) {
   constexpr float pio2_hi = 1.57079637050628662109375f;
   constexpr float pio2_lo = -4.37113900018624283e-8f;
   constexpr float pi_hi = 3.1415927410125732421875f;
@@ -171,7 +171,7 @@ inline V acos_lanes(V x) {
 // the same operations give the same bits: x - p above p, x itself from 0 to
 // p, x + p from -p on (-0 at -p), (x + p) + p below.
 template <class V>
-inline V reduce_lanes(V x, V p, V h) {
+[[gnu::always_inline]] inline V reduce_lanes(V x, V p, V h) {
   const V zero = cst<V>(0.0f);
   V r = sel<V>(x > -p, x + p, (x + p) + p);
   r = sel<V>(x == -p, cst<V>(-0.0f), r);
@@ -271,7 +271,7 @@ inline void stresses_at(const TensorRows<V>& t, const TensorCols& c, int p, int 
 // The predicted rakes reduced into (-pi, pi] as moducr reduces them; a group
 // with a value out of reach of the selects (or not a number) takes moducr.
 template <class V>
-inline void put_rake(float* out, int i, V rake, const TensorRows<V>& t) {
+[[gnu::always_inline]] inline void put_rake(float* out, int i, V rake, const TensorRows<V>& t) {
   if (reducible<V>(rake, t.period2)) {
     put(out, i, reduce_lanes<V>(rake, t.period, t.half));
     return;
@@ -282,7 +282,7 @@ inline void put_rake(float* out, int i, V rake, const TensorRows<V>& t) {
 }
 
 template <class V, bool L3>
-inline V angle_at(const TensorRows<V>& t, const TensorCols& c, int p, int i) {
+[[gnu::always_inline]] inline V angle_at(const TensorRows<V>& t, const TensorCols& c, int p, int i) {
   const V cs = at<V>(cosines[p], i);
   const auto inside = labs(cs) < cst<V>(1.0f);
   const V angle = acos_lanes<V>(keep<V>(inside, cs)) * t.radtodeg;
@@ -297,22 +297,27 @@ inline V angle_at(const TensorRows<V>& t, const TensorCols& c, int p, int i) {
   return drake;
 }
 
+// The error rule as template arguments, so that the fault loop holds no
+// branch on it (the loop's parts are inlined by force: with this many
+// instances the compiler would otherwise call them): where the error starts from, and what the error type makes
+// of it (kAngle the angle itself, kSense 0 or 180, kRange the angle beyond
+// the half rake range).
+enum ErrKind { kAngle = 0, kSense = 1, kRange = 2 };
+
 // The per-fault error of faults i.. from the angle of the last plane of the
 // call (those of the first plane are in their column by then).
-template <class V, int NP>
-inline V fault_error(ErrFrom from, int iftm, bool range, const TensorCols& c, V last, int i) {
+template <class V, int NP, ErrFrom FROM, int KIND>
+[[gnu::always_inline]] inline V fault_error(const TensorCols& c, V last, int i) {
   const V first = NP == 2 ? at<V>(c.drake[0], i) : last;
   V err;
-  switch (from) {
-    case ErrFrom::First: err = first; break;
-    case ErrFrom::Last: err = last; break;
-    case ErrFrom::Mean: err = (first + last) * cst<V>(0.5f); break;
-    case ErrFrom::Min: err = sel<V>(last < first, last, first); break;
-    default: err = at<V>(c.read, i); break;
-  }
-  if (iftm == 2) {
+  if constexpr (FROM == ErrFrom::First) err = first;
+  else if constexpr (FROM == ErrFrom::Last) err = last;
+  else if constexpr (FROM == ErrFrom::Mean) err = (first + last) * cst<V>(0.5f);
+  else if constexpr (FROM == ErrFrom::Min) err = sel<V>(last < first, last, first);
+  else err = at<V>(c.read, i);
+  if constexpr (KIND == kSense) {
     err = sel<V>(err < cst<V>(90.0f), cst<V>(0.0f), cst<V>(180.0f));
-  } else if (iftm == 3 && range) {
+  } else if constexpr (KIND == kRange) {
     err = err - at<V>(rangedeg, i);
     err = sel<V>(err < cst<V>(0.0f), cst<V>(0.0f), err);
   }
@@ -322,22 +327,19 @@ inline V fault_error(ErrFrom from, int iftm, bool range, const TensorCols& c, V 
 
 // The last plane's angles with the per-fault errors, accumulated as ACC says
 // (0 not, 1 sum in fault order, 2 maximum).
-template <class V, bool L3, int NP, int ACC>
-void error_pass(const TensorRows<float>& ts, const TensorRows<V>& tvs, const ErrorRule& e, const TensorCols& cs,
-                int nv, int nfs, FsErrAcc& acc) {
+template <class V, bool L3, int NP, int ACC, ErrFrom FROM, int KIND>
+void error_pass(const TensorRows<float>& ts, const TensorRows<V>& tvs, const TensorCols& cs, int nv, int nfs,
+                FsErrAcc& acc) {
   constexpr int kL = kLanesOf<V>;
   // Local copies: the stores of the loop cannot reach them, so the tensor's
   // constants and the column pointers stay in registers.
   const TensorRows<float> t = ts;
   const TensorRows<V> tv = tvs;
   const TensorCols c = cs;
-  const ErrFrom from = e.from;
-  const int iftm = e.iftm;
-  const bool range = e.range;
   float sum = 0.0f;
   V vmax = cst<V>(0.0f);
   for (int i = 0; i < nv; i += kL) {
-    const V err = fault_error<V, NP>(from, iftm, range, c, angle_at<V, L3>(tv, c, NP - 1, i), i);
+    const V err = fault_error<V, NP, FROM, KIND>(c, angle_at<V, L3>(tv, c, NP - 1, i), i);
     if constexpr (ACC == 1) {
       for (int k = 0; k < kL; ++k) sum = sum + lane(err, k);
     } else if constexpr (ACC == 2) {
@@ -347,12 +349,41 @@ void error_pass(const TensorRows<float>& ts, const TensorRows<V>& tvs, const Err
   float smax = 0.0f;
   for (int k = 0; k < kL; ++k) smax = lane(vmax, k) > smax ? lane(vmax, k) : smax;
   for (int i = nv; i < nfs; ++i) {
-    const float err = fault_error<float, NP>(from, iftm, range, c, angle_at<float, L3>(t, c, NP - 1, i), i);
+    const float err = fault_error<float, NP, FROM, KIND>(c, angle_at<float, L3>(t, c, NP - 1, i), i);
     if constexpr (ACC == 1) sum = sum + err;
     if constexpr (ACC == 2) smax = err > smax ? err : smax;
   }
   acc.sum = sum;
   acc.max = smax;
+}
+
+// The error pass of the rule in force, chosen once per tensor. With one
+// plane the first and the last are the same plane.
+template <class V, bool L3, int NP, int ACC, ErrFrom FROM>
+void error_pass_of_kind(int kind, const TensorRows<float>& t, const TensorRows<V>& tv, const TensorCols& c, int nv,
+                        int nfs, FsErrAcc& acc) {
+  switch (kind) {
+    case kSense: error_pass<V, L3, NP, ACC, FROM, kSense>(t, tv, c, nv, nfs, acc); break;
+    case kRange: error_pass<V, L3, NP, ACC, FROM, kRange>(t, tv, c, nv, nfs, acc); break;
+    default: error_pass<V, L3, NP, ACC, FROM, kAngle>(t, tv, c, nv, nfs, acc); break;
+  }
+}
+template <class V, bool L3, int NP, int ACC>
+void error_pass_of_rule(const ErrorRule& e, const TensorRows<float>& t, const TensorRows<V>& tv, const TensorCols& c,
+                        int nv, int nfs, FsErrAcc& acc) {
+  const int kind = e.iftm == 2 ? kSense : e.iftm == 3 && e.range ? kRange : kAngle;
+  switch (e.from) {
+    case ErrFrom::First:
+      if constexpr (NP == 2) {
+        error_pass_of_kind<V, L3, NP, ACC, ErrFrom::First>(kind, t, tv, c, nv, nfs, acc);
+        break;
+      }
+      [[fallthrough]];
+    case ErrFrom::Last: error_pass_of_kind<V, L3, NP, ACC, ErrFrom::Last>(kind, t, tv, c, nv, nfs, acc); break;
+    case ErrFrom::Mean: error_pass_of_kind<V, L3, NP, ACC, ErrFrom::Mean>(kind, t, tv, c, nv, nfs, acc); break;
+    case ErrFrom::Min: error_pass_of_kind<V, L3, NP, ACC, ErrFrom::Min>(kind, t, tv, c, nv, nfs, acc); break;
+    default: error_pass_of_kind<V, L3, NP, ACC, ErrFrom::Read>(kind, t, tv, c, nv, nfs, acc); break;
+  }
 }
 
 template <class V, bool L2, bool L3, bool L4, int NP>
@@ -374,9 +405,9 @@ bool fault_loop(const TensorConsts& tc, const ErrorRule& e, const TensorCols& cs
     for (int i = nv; i < nfs; ++i) angle_at<float, L3>(t, c, 0, i);
   }
   switch (e.acc) {
-    case 1: error_pass<V, L3, NP, 1>(t, tv, e, c, nv, nfs, acc); break;
-    case 2: error_pass<V, L3, NP, 2>(t, tv, e, c, nv, nfs, acc); break;
-    default: error_pass<V, L3, NP, 0>(t, tv, e, c, nv, nfs, acc); break;
+    case 1: error_pass_of_rule<V, L3, NP, 1>(e, t, tv, c, nv, nfs, acc); break;
+    case 2: error_pass_of_rule<V, L3, NP, 2>(e, t, tv, c, nv, nfs, acc); break;
+    default: error_pass_of_rule<V, L3, NP, 0>(e, t, tv, c, nv, nfs, acc); break;
   }
   return bad;
 }

@@ -44,14 +44,17 @@ void record_fmt(std::string_view fmt, std::initializer_list<fio::Item> items) {
   if (psparams_90.lpsfile) fio::write(psparams_90.ipsunit, fmt, items);
 }
 
+// The number of decimal digits of v, 0 <= v < 10^9, by comparisons alone.
 int digits_of(long long v) {
-  int n = 1;
-  while (v >= 10) {
-    v /= 10;
-    ++n;
-  }
-  return n;
+  return 1 + (v >= 10) + (v >= 100) + (v >= 1000) + (v >= 10000) + (v >= 100000) + (v >= 1000000) +
+         (v >= 10000000) + (v >= 100000000);
 }
+
+// "00" to "99", two characters each.
+constexpr char kPairs[201] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // A value whose integer digits may change within its rounding goes through
 // the general number text, the others through the direct conversion.
@@ -61,7 +64,8 @@ bool near_decade(float a) {
   return digits_of(static_cast<long long>(lo)) != digits_of(static_cast<long long>(a + slack));
 }
 
-void clamp(float& v, char axis, std::string_view routine) {
+// The warning and the value put in place of one beyond the page's reach.
+[[gnu::noinline]] void clamp_out(float& v, char axis, std::string_view routine) {
   std::string_view bound;
   float nv = v;
   if (v > kMaxPoints) {
@@ -83,6 +87,11 @@ void clamp(float& v, char axis, std::string_view routine) {
   fio::write(iocom.iunstdout, "(5(1x,a,1x,g10.3))", {bound, nv * kMetresPerPoint});
   warningtail00();
   v = nv;
+}
+
+// Coordinates within reach (the case of nearly every point) pass at once.
+inline void clamp(float& v, char axis, std::string_view routine) {
+  if (!(std::fabs(v) <= kMaxPoints)) clamp_out(v, axis, routine);
 }
 
 void write_colour(int k) {
@@ -160,24 +169,49 @@ void write_settings() {
 int psnumber(char* buf, float v) {
   v = v + 0.0f;  // no negative zero
   const float a = std::fabs(v);
-  if (std::isfinite(v) && a < 1.0e5f && !near_decade(a)) {
-    // v * 100 is exact in double; ties round to even, as the edit descriptor does.
-    const long long q = std::llabs(static_cast<long long>(std::nearbyint(static_cast<double>(v) * 100.0)));
-    int n = 0;
-    if (v < 0.0f) buf[n++] = '-';
-    long long ip = q / 100;
-    char tmp[24];
-    int nt = 0;
-    do {
-      tmp[nt++] = static_cast<char>('0' + ip % 10);
-      ip /= 10;
-    } while (ip > 0);
-    while (nt > 0) buf[n++] = tmp[--nt];
-    buf[n++] = '.';
-    buf[n++] = static_cast<char>('0' + (q % 100) / 10);
-    buf[n++] = static_cast<char>('0' + q % 10);
-    return n;
+  if (std::isfinite(v) && a < 1.0e5f) {
+    // |v| * 100 is exact in double and below 2^51, so adding and taking away
+    // 1.5 * 2^52 rounds it to an integer, ties to even, as the edit descriptor
+    // does (and without a call for the rounding).
+    constexpr double kRound = 6755399441055744.0;
+    const double d = static_cast<double>(a) * 100.0;
+    const auto q = static_cast<unsigned>((d + kRound) - kRound);
+    const unsigned ip = q / 100, fp = q % 100;
+    // Only an integer part at the first or last of its number of digits can
+    // lie within the slack of near_decade from a power of ten.
+    const auto edge = [a](bool at_edge) { return at_edge && near_decade(a); };
+    char* o = buf;
+    *o = '-';
+    o += v < 0.0f;
+    if (ip >= 10000) {
+      if (edge(ip == 10000 || ip >= 99999)) goto general;
+      *o = static_cast<char>('0' + ip / 10000);
+      std::memcpy(o + 1, kPairs + 2 * (ip / 100 % 100), 2);
+      std::memcpy(o + 3, kPairs + 2 * (ip % 100), 2);
+      o += 5;
+    } else if (ip >= 1000) {
+      if (edge(ip == 1000 || ip == 9999)) goto general;
+      std::memcpy(o, kPairs + 2 * (ip / 100), 2);
+      std::memcpy(o + 2, kPairs + 2 * (ip % 100), 2);
+      o += 4;
+    } else if (ip >= 100) {
+      if (edge(ip == 100 || ip == 999)) goto general;
+      *o = static_cast<char>('0' + ip / 100);
+      std::memcpy(o + 1, kPairs + 2 * (ip % 100), 2);
+      o += 3;
+    } else if (ip >= 10) {
+      if (edge(ip == 10 || ip == 99)) goto general;
+      std::memcpy(o, kPairs + 2 * ip, 2);
+      o += 2;
+    } else {
+      if (edge(ip == 9)) goto general;
+      *o++ = static_cast<char>('0' + ip);
+    }
+    o[0] = '.';
+    std::memcpy(o + 1, kPairs + 2 * fp, 2);
+    return static_cast<int>(o + 3 - buf);
   }
+general:
   int nchar = 0;
   real2charf1(buf, 16, nchar, 2, 10, v);
   return nchar;
@@ -250,17 +284,25 @@ void pslineto(float* x, float* y, int n) {
     }
     return;
   }
-  char rec[48];
+  // The records go out in chunks of many lines, the same bytes as one by one.
+  constexpr int kChunk = 8192, kLongest = 40;
+  char chunk[kChunk];
+  int m = 0;
   for (int i = 0; i < n; ++i) {
     clamp(x[i], 'x', "pslineto");
     clamp(y[i], 'y', "pslineto");
-    int m = psnumber(rec, x[i]);
-    rec[m++] = ' ';
-    m += psnumber(rec + m, y[i]);
-    std::memcpy(rec + m, " lineto", 7);
+    if (m > 0) chunk[m++] = '\n';
+    m += psnumber(chunk + m, x[i]);
+    chunk[m++] = ' ';
+    m += psnumber(chunk + m, y[i]);
+    std::memcpy(chunk + m, " lineto", 7);
     m += 7;
-    fio::write_record(ps.ipsunit, std::string_view(rec, static_cast<std::size_t>(m)));
+    if (m > kChunk - kLongest) {
+      fio::write_record(ps.ipsunit, std::string_view(chunk, static_cast<std::size_t>(m)));
+      m = 0;
+    }
   }
+  if (m > 0) fio::write_record(ps.ipsunit, std::string_view(chunk, static_cast<std::size_t>(m)));
 }
 
 void intplinit(char* name, int len, int imode) {

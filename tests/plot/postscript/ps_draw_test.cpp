@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "dialog/dialog.h"
 #include "ps_testing.h"
 
 namespace qov::pstest {
@@ -227,6 +228,34 @@ TEST_F(PsTest, RunAndDataInformationAtThePageHead) {
   EXPECT_EQ(s[5].chars, "Title: a (title)");
   EXPECT_EQ(s[6].chars, "Number of data: 12");
   EXPECT_NEAR(s[3].x1, 2 * 28.35, 1);
+}
+
+// A polyline of many points, longer than any buffer of the writer: every
+// point gives one "x y lineto" record, in order, with the general number text.
+TEST_F(PsTest, ALongPolylineGivesOneRecordPerPointInOrder) {
+  const int n = 20000;
+  std::vector<float> x(n), y(n);
+  for (int i = 0; i < n; ++i) {
+    x[i] = 20.0f + 0.0277f * static_cast<float>(i);  // across 100 points and up to 574
+    y[i] = (i % 7 == 0 ? -1.0f : 1.0f) * (9.5f + static_cast<float>(i % 2000) * 0.0625f);
+  }
+  x[777] = 1.0e6f;  // beyond the direct conversion
+  open();
+  deline(x.data(), y.data(), n);
+  close();
+  std::string want = "newpath\n";
+  char bx[16], by[16];
+  for (int i = 0; i < n; ++i) {
+    int nx = 0, ny = 0;
+    real2charf1(bx, 16, nx, 2, 10, x[i]);
+    real2charf1(by, 16, ny, 2, 10, y[i]);
+    want.append(bx, static_cast<std::size_t>(nx)).append(" ").append(by, static_cast<std::size_t>(ny));
+    want += i == 0 ? " moveto\n" : " lineto\n";
+  }
+  want += "stroke\n";
+  const std::string ps = file();
+  EXPECT_TRUE(contains(ps, want)) << ps.substr(0, 600);
+  EXPECT_EQ(count_of(ps, " lineto\n"), static_cast<std::size_t>(n - 1));
 }
 
 }  // namespace

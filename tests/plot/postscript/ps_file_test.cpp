@@ -2,6 +2,9 @@
 // colours, clamping, failed openings and the end of the program with a plot open.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 
 #include "dialog/dialog.h"
@@ -291,6 +294,67 @@ TEST(PsNumber, AgreesWithTheGeneralNumberText) {
     ASSERT_EQ(std::string(fast, static_cast<std::size_t>(n)), std::string(ref, static_cast<std::size_t>(nref)))
         << f;
   }
+  fio::reset_units();
+}
+
+// The coordinate texts against the general number text over every class of
+// value the writer sees: the ties of the rounding (odd multiples of 1/8) and
+// their neighbours, every float near the decades where a digit is added,
+// values rounding up to .00, negatives, both zeros, tiny values and values
+// beyond the direct conversion up to the clamp.
+TEST(PsNumber, SameTextsAsTheGeneralNumberTextInEveryClass) {
+  plottest::standard_io();
+  fio::attach_output_buffer(6);
+  std::vector<float> v = {0.0f, -0.0f, 1.0e-45f, -1.0e-45f, 1.0e-38f, 1.0e-10f, 0.004999999f, 0.005f,
+                          0.00500001f, -0.005f, 0.995f, 9.995f, 99.995f, 999.995f, 9999.995f, 99999.99f,
+                          99999.995f, 100000.0f, 9.9e7f, -9.9e7f, 12345678.0f, -1234567.9f};
+  auto with_neighbours = [&v](float f) {
+    for (float g : {f, std::nextafter(f, 0.0f), std::nextafter(f, 2.0f * f + 1.0f)})
+      for (float s : {g, -g}) v.push_back(s);
+  };
+  // Ties: every odd multiple of 1/8 below 1000, then a sparser run to 10^5.
+  for (int k = 1; k < 8000; k += 2) with_neighbours(static_cast<float>(k) / 8.0f);
+  for (int k = 8001; k < 800000; k += 2 * 397) with_neighbours(static_cast<float>(k) / 8.0f);
+  // Half hundredths (x.xx5) and hundredths, with their neighbours.
+  for (int k = 0; k < 20000; ++k) {
+    with_neighbours(static_cast<float>(2 * k + 1) / 200.0f);
+    with_neighbours(static_cast<float>(k) / 100.0f);
+  }
+  // Near each decade, every float (or every n-th one, at most 4000 a side).
+  for (float dec : {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f}) {
+    for (float side : {-1.0f, 1.0f}) {
+      const float edge = dec - 0.005f;
+      const float end = edge + side * (0.03f + dec * 2.0e-6f);
+      std::uint32_t b0 = 0, b1 = 0;
+      std::memcpy(&b0, &edge, 4);
+      std::memcpy(&b1, &end, 4);
+      const std::uint32_t lo = b0 < b1 ? b0 : b1, hi = b0 < b1 ? b1 : b0;
+      const std::uint32_t step = (hi - lo) / 4000u + 1u;
+      for (std::uint32_t b = lo; b <= hi; b += step) {
+        float f = 0.0f;
+        std::memcpy(&f, &b, 4);
+        v.push_back(f);
+        v.push_back(-f);
+      }
+    }
+  }
+  // Large values, beyond 10^5 up to the clamp, by their exponent.
+  unsigned s = 987654321u;
+  for (int k = 0; k < 20000; ++k) {
+    s = s * 1664525u + 1013904223u;
+    const float f = std::ldexp(1.0f + static_cast<float>(s >> 9) / 8388608.0f, 16 + static_cast<int>(s % 11));
+    if (f <= 9.9e7f) v.push_back((s & 256u) ? -f : f);
+  }
+  for (float f : v) {
+    char fast[16];
+    const int n = psnumber(fast, f);
+    char ref[16];
+    int nref = 0;
+    real2charf1(ref, 16, nref, 2, 10, f + 0.0f);
+    ASSERT_EQ(std::string(fast, static_cast<std::size_t>(n)), std::string(ref, static_cast<std::size_t>(nref)))
+        << f;
+  }
+  EXPECT_GT(v.size(), 200000u);
   fio::reset_units();
 }
 
