@@ -5,7 +5,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
-.PHONY: run build test deps bench fuzz clean
+.PHONY: run build test deps bench peer fuzz clean
 
 run: build
 	./build/release/qov
@@ -27,6 +27,13 @@ bench:
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS) --target qov_bench
 	./build/release/qov_bench
+
+# The misfit engine against a vectorised numpy script of the same formulas.
+peer:
+	@tools/deps.sh bench
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release -j $(JOBS) --target qov_bench
+	/usr/bin/python3 bench/numpy_peer.py ./build/release/qov_bench
 
 clean:
 	rm -rf build

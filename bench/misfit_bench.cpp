@@ -65,6 +65,7 @@ void BM_Sttonfs2Block(benchmark::State& state) {
 BENCHMARK(BM_Sttonfs2Block)
     ->ArgNames({"type", "level", "pct", "lanes"})
     ->ArgsProduct({{100, 300}, {1, 4}, {100}, {1, 4, 8, 16}})
+    ->Args({100, 1, 100, 0})
     ->Args({100, 1, 90, 0})
     ->Args({300, 1, 90, 0})
     ->Unit(benchmark::kMillisecond)

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building (deps.sh build) or testing
-# (deps.sh test) needs and that are not installed yet.
+# (deps.sh test) needs and that are not installed yet; deps.sh bench adds
+# numpy for the engine's peer script (bench/numpy_peer.py).
 set -eu
 build_pkgs="g++ cmake ninja-build make ccache pkg-config libcairo2-dev libx11-dev fonts-urw-base35"
 test_pkgs="$build_pkgs libgtest-dev libgmock-dev libbenchmark-dev gfortran ghostscript xvfb x11-utils proj-bin clang libclang-rt-14-dev"
 case "${1:-build}" in
   build) want=$build_pkgs ;;
   test) want=$test_pkgs ;;
-  *) echo "usage: deps.sh build|test" >&2; exit 2 ;;
+  bench) want="$test_pkgs python3-numpy" ;;
+  *) echo "usage: deps.sh build|test|bench" >&2; exit 2 ;;
 esac
 missing=""
 for p in $want; do

@@ -227,7 +227,7 @@ inline Shear<V> shear_on(const TensorRows<V>& t, const V (&eg)[3][3]) {
 template <class V>
 inline void frame_at(V (&eg)[3][3], const float* w, int i) {
   for (int l = 0; l < 3; ++l)
-    for (int k = 0; k < 3; ++k) eg[l][k] = at<V>(w + (3 * l + k) * kMaxFs, i);
+    for (int k = 0; k < 3; ++k) eg[l][k] = at<V>(w + (3 * l + k) * kWorkFs, i);
 }
 
 // The fault loop runs in passes over the faults of a tensor, each short
@@ -235,8 +235,10 @@ inline void frame_at(V (&eg)[3][3], const float* w, int i) {
 // every plane (the cosine of the slip-shear angle kept aside, 2 where there
 // is no shear stress), then the angles and predicted rakes, the last plane's
 // pass also forming the per-fault errors and their sum or maximum.
+// i indexes the work arrays, j the columns of c: the same but in the last
+// group of lanes, whose columns are a buffer of one group (TailCols).
 template <class V, bool L2, bool L3, bool L4>
-inline void stresses_at(const TensorRows<V>& t, const TensorCols& c, int p, int i, MaskOf<V>& bad) {
+inline void stresses_at(const TensorRows<V>& t, const TensorCols& c, int p, int i, int j, MaskOf<V>& bad) {
   V eg[3][3];
   frame_at(eg, c.eg[p], i);
   const Shear<V> o = shear_on(t, eg);
@@ -246,8 +248,8 @@ inline void stresses_at(const TensorRows<V>& t, const TensorCols& c, int p, int 
   bad = bad || (!zero && labs(o.c) > cst<V>(1.000001f));
   put(cosines[p], i, sel<V>(zero, cst<V>(2.0f), o.c));
   if constexpr (L2) {
-    put(c.tau[p], i, o.tau);
-    put(c.sign[p], i, o.m1[2] * o.m1[2] + o.fm23 * o.m2[2]);
+    put(c.tau[p], j, o.tau);
+    put(c.sign[p], j, o.m1[2] * o.m1[2] + o.fm23 * o.m2[2]);
   }
   if constexpr (L3) put(tau23s[p], i, o.t2);
   if constexpr (L4) {
@@ -264,7 +266,7 @@ inline void stresses_at(const TensorRows<V>& t, const TensorCols& c, int p, int 
     const V a = o.m1[0] * o.m1[2];
     const V b = o.m2[0] * o.m2[2];
     const V w = (a + b) - s * b;
-    put(c.r0m[p], i, sel<V>(w < nought, cst<V>(kR0Against), s));
+    put(c.r0m[p], j, sel<V>(w < nought, cst<V>(kR0Against), s));
   }
 }
 
@@ -282,17 +284,17 @@ template <class V>
 }
 
 template <class V, bool L3>
-[[gnu::always_inline]] inline V angle_at(const TensorRows<V>& t, const TensorCols& c, int p, int i) {
+[[gnu::always_inline]] inline V angle_at(const TensorRows<V>& t, const TensorCols& c, int p, int i, int j) {
   const V cs = at<V>(cosines[p], i);
   const auto inside = labs(cs) < cst<V>(1.0f);
   const V angle = acos_lanes<V>(keep<V>(inside, cs)) * t.radtodeg;
   const V drake = sel<V>(inside, angle, drop<V>(cs > cst<V>(0.0f), cst<V>(180.0f)));
-  put(c.drake[p], i, drake);
+  put(c.drake[p], j, drake);
   if constexpr (L3) {
     const V d = drake * t.degtorad;
-    const V r = at<V>(c.rake[p], i);
-    const auto zero = at<V>(c.tau[p], i) <= cst<V>(kTauZero);
-    put_rake<V>(c.prake[p], i, drop<V>(zero, sel<V>(at<V>(tau23s[p], i) >= cst<V>(0.0f), r - d, r + d)), t);
+    const V r = at<V>(c.rake[p], j);
+    const auto zero = at<V>(c.tau[p], j) <= cst<V>(kTauZero);
+    put_rake<V>(c.prake[p], j, drop<V>(zero, sel<V>(at<V>(tau23s[p], i) >= cst<V>(0.0f), r - d, r + d)), t);
   }
   return drake;
 }
@@ -304,42 +306,91 @@ template <class V, bool L3>
 // the half rake range).
 enum ErrKind { kAngle = 0, kSense = 1, kRange = 2 };
 
+// The result columns of the last group of lanes, and the columns it reads,
+// as buffers of one group: filled from the block's columns before the
+// group's passes (lanes beyond the data repeating the last datum), their
+// lanes within the data copied to the block's columns after them.
+template <class V>
+struct TailCols {
+  static constexpr int kL = kLanesOf<V>;
+  float drake[2][kL], tau[2][kL], sign[2][kL], prake[2][kL], r0m[2][kL], rake[2][kL], read[kL], err[kL];
+  TensorCols cols{};
+
+  // r lanes within the data (none: nothing is read).
+  TailCols(const TensorCols& c, int np, int nv, int r) {
+    const auto fill = [&](float* to, const float* from) {
+      for (int k = 0; k < kL; ++k) to[k] = r > 0 ? from[nv + (k < r ? k : r - 1)] : 0.0f;
+    };
+    for (int p = 0; p < np; ++p) {
+      cols.eg[p] = c.eg[p];
+      cols.drake[p] = drake[p];
+      cols.tau[p] = tau[p];
+      cols.sign[p] = sign[p];
+      cols.prake[p] = prake[p];
+      cols.r0m[p] = r0m[p];
+      if (c.rake[p] != nullptr) {
+        fill(rake[p], c.rake[p]);
+        cols.rake[p] = rake[p];
+      }
+    }
+    if (c.read != nullptr) {
+      fill(read, c.read);
+      cols.read = read;
+    }
+    cols.err = err;
+  }
+  // The lanes within the data into the block's columns.
+  template <bool L2, bool L3, bool L4>
+  void give(const TensorCols& c, int np, int nv, int r) const {
+    const auto copy = [&](float* to, const float* from) { std::memcpy(to + nv, from, sizeof(float) * r); };
+    for (int p = 0; p < np; ++p) {
+      copy(c.drake[p], drake[p]);
+      if constexpr (L2) {
+        copy(c.tau[p], tau[p]);
+        copy(c.sign[p], sign[p]);
+      }
+      if constexpr (L3) copy(c.prake[p], prake[p]);
+      if constexpr (L4) copy(c.r0m[p], r0m[p]);
+    }
+    copy(c.err, err);
+  }
+};
+
 // The per-fault error of faults i.. from the angle of the last plane of the
 // call (those of the first plane are in their column by then).
 template <class V, int NP, ErrFrom FROM, int KIND>
-[[gnu::always_inline]] inline V fault_error(const TensorCols& c, V last, int i) {
-  const V first = NP == 2 ? at<V>(c.drake[0], i) : last;
+[[gnu::always_inline]] inline V fault_error(const TensorCols& c, V last, int i, int j) {
+  const V first = NP == 2 ? at<V>(c.drake[0], j) : last;
   V err;
   if constexpr (FROM == ErrFrom::First) err = first;
   else if constexpr (FROM == ErrFrom::Last) err = last;
   else if constexpr (FROM == ErrFrom::Mean) err = (first + last) * cst<V>(0.5f);
   else if constexpr (FROM == ErrFrom::Min) err = sel<V>(last < first, last, first);
-  else err = at<V>(c.read, i);
+  else err = at<V>(c.read, j);
   if constexpr (KIND == kSense) {
     err = sel<V>(err < cst<V>(90.0f), cst<V>(0.0f), cst<V>(180.0f));
   } else if constexpr (KIND == kRange) {
     err = err - at<V>(rangedeg, i);
     err = sel<V>(err < cst<V>(0.0f), cst<V>(0.0f), err);
   }
-  put(c.err, i, err);
+  put(c.err, j, err);
   return err;
 }
 
 // The last plane's angles with the per-fault errors, accumulated as ACC says
 // (0 not, 1 sum in fault order, 2 maximum).
 template <class V, bool L3, int NP, int ACC, ErrFrom FROM, int KIND>
-void error_pass(const TensorRows<float>& ts, const TensorRows<V>& tvs, const TensorCols& cs, int nv, int nfs,
+void error_pass(const TensorRows<V>& tvs, const TensorCols& cs, const TensorCols& tail, int nv, int nfs,
                 FsErrAcc& acc) {
   constexpr int kL = kLanesOf<V>;
   // Local copies: the stores of the loop cannot reach them, so the tensor's
   // constants and the column pointers stay in registers.
-  const TensorRows<float> t = ts;
   const TensorRows<V> tv = tvs;
   const TensorCols c = cs;
   float sum = 0.0f;
   V vmax = cst<V>(0.0f);
   for (int i = 0; i < nv; i += kL) {
-    const V err = fault_error<V, NP, FROM, KIND>(c, angle_at<V, L3>(tv, c, NP - 1, i), i);
+    const V err = fault_error<V, NP, FROM, KIND>(c, angle_at<V, L3>(tv, c, NP - 1, i, i), i, i);
     if constexpr (ACC == 1) {
       for (int k = 0; k < kL; ++k) sum = sum + lane(err, k);
     } else if constexpr (ACC == 2) {
@@ -348,10 +399,12 @@ void error_pass(const TensorRows<float>& ts, const TensorRows<V>& tvs, const Ten
   }
   float smax = 0.0f;
   for (int k = 0; k < kL; ++k) smax = lane(vmax, k) > smax ? lane(vmax, k) : smax;
-  for (int i = nv; i < nfs; ++i) {
-    const float err = fault_error<float, NP, FROM, KIND>(c, angle_at<float, L3>(t, c, NP - 1, i), i);
-    if constexpr (ACC == 1) sum = sum + err;
-    if constexpr (ACC == 2) smax = err > smax ? err : smax;
+  if (nv < nfs) {
+    const V err = fault_error<V, NP, FROM, KIND>(tail, angle_at<V, L3>(tv, tail, NP - 1, nv, 0), nv, 0);
+    for (int k = 0; k < nfs - nv; ++k) {
+      if constexpr (ACC == 1) sum = sum + lane(err, k);
+      if constexpr (ACC == 2) smax = lane(err, k) > smax ? lane(err, k) : smax;
+    }
   }
   acc.sum = sum;
   acc.max = smax;
@@ -360,29 +413,29 @@ void error_pass(const TensorRows<float>& ts, const TensorRows<V>& tvs, const Ten
 // The error pass of the rule in force, chosen once per tensor. With one
 // plane the first and the last are the same plane.
 template <class V, bool L3, int NP, int ACC, ErrFrom FROM>
-void error_pass_of_kind(int kind, const TensorRows<float>& t, const TensorRows<V>& tv, const TensorCols& c, int nv,
-                        int nfs, FsErrAcc& acc) {
+void error_pass_of_kind(int kind, const TensorRows<V>& tv, const TensorCols& c, const TensorCols& tail,
+                        int nv, int nfs, FsErrAcc& acc) {
   switch (kind) {
-    case kSense: error_pass<V, L3, NP, ACC, FROM, kSense>(t, tv, c, nv, nfs, acc); break;
-    case kRange: error_pass<V, L3, NP, ACC, FROM, kRange>(t, tv, c, nv, nfs, acc); break;
-    default: error_pass<V, L3, NP, ACC, FROM, kAngle>(t, tv, c, nv, nfs, acc); break;
+    case kSense: error_pass<V, L3, NP, ACC, FROM, kSense>(tv, c, tail, nv, nfs, acc); break;
+    case kRange: error_pass<V, L3, NP, ACC, FROM, kRange>(tv, c, tail, nv, nfs, acc); break;
+    default: error_pass<V, L3, NP, ACC, FROM, kAngle>(tv, c, tail, nv, nfs, acc); break;
   }
 }
 template <class V, bool L3, int NP, int ACC>
-void error_pass_of_rule(const ErrorRule& e, const TensorRows<float>& t, const TensorRows<V>& tv, const TensorCols& c,
-                        int nv, int nfs, FsErrAcc& acc) {
+void error_pass_of_rule(const ErrorRule& e, const TensorRows<V>& tv, const TensorCols& c,
+                        const TensorCols& tail, int nv, int nfs, FsErrAcc& acc) {
   const int kind = e.iftm == 2 ? kSense : e.iftm == 3 && e.range ? kRange : kAngle;
   switch (e.from) {
     case ErrFrom::First:
       if constexpr (NP == 2) {
-        error_pass_of_kind<V, L3, NP, ACC, ErrFrom::First>(kind, t, tv, c, nv, nfs, acc);
+        error_pass_of_kind<V, L3, NP, ACC, ErrFrom::First>(kind, tv, c, tail, nv, nfs, acc);
         break;
       }
       [[fallthrough]];
-    case ErrFrom::Last: error_pass_of_kind<V, L3, NP, ACC, ErrFrom::Last>(kind, t, tv, c, nv, nfs, acc); break;
-    case ErrFrom::Mean: error_pass_of_kind<V, L3, NP, ACC, ErrFrom::Mean>(kind, t, tv, c, nv, nfs, acc); break;
-    case ErrFrom::Min: error_pass_of_kind<V, L3, NP, ACC, ErrFrom::Min>(kind, t, tv, c, nv, nfs, acc); break;
-    default: error_pass_of_kind<V, L3, NP, ACC, ErrFrom::Read>(kind, t, tv, c, nv, nfs, acc); break;
+    case ErrFrom::Last: error_pass_of_kind<V, L3, NP, ACC, ErrFrom::Last>(kind, tv, c, tail, nv, nfs, acc); break;
+    case ErrFrom::Mean: error_pass_of_kind<V, L3, NP, ACC, ErrFrom::Mean>(kind, tv, c, tail, nv, nfs, acc); break;
+    case ErrFrom::Min: error_pass_of_kind<V, L3, NP, ACC, ErrFrom::Min>(kind, tv, c, tail, nv, nfs, acc); break;
+    default: error_pass_of_kind<V, L3, NP, ACC, ErrFrom::Read>(kind, tv, c, tail, nv, nfs, acc); break;
   }
 }
 
@@ -390,26 +443,26 @@ template <class V, bool L2, bool L3, bool L4, int NP>
 bool fault_loop(const TensorConsts& tc, const ErrorRule& e, const TensorCols& cs, int nfs, FsErrAcc& acc) {
   constexpr int kL = kLanesOf<V>;
   const TensorCols c = cs;  // a local copy, as in error_pass
-  const TensorRows<float> t = rows_as<float>(tc);
   const TensorRows<V> tv = rows_as<V>(tc);
   const int nv = nfs - nfs % kL;  // faults in whole groups
+  const int r = nfs - nv;          // and in the last group
+  TailCols<V> tail(c, NP, nv, r);
   MaskOf<V> vbad{};
-  bool bad = false;
   for (int p = 0; p < NP; ++p) {
-    for (int i = 0; i < nv; i += kL) stresses_at<V, L2, L3, L4>(tv, c, p, i, vbad);
-    for (int i = nv; i < nfs; ++i) stresses_at<float, L2, L3, L4>(t, c, p, i, bad);
+    for (int i = 0; i < nv; i += kL) stresses_at<V, L2, L3, L4>(tv, c, p, i, i, vbad);
+    if (r > 0) stresses_at<V, L2, L3, L4>(tv, tail.cols, p, nv, 0, vbad);
   }
-  bad = bad || any<V>(vbad);
   if constexpr (NP == 2) {
-    for (int i = 0; i < nv; i += kL) angle_at<V, L3>(tv, c, 0, i);
-    for (int i = nv; i < nfs; ++i) angle_at<float, L3>(t, c, 0, i);
+    for (int i = 0; i < nv; i += kL) angle_at<V, L3>(tv, c, 0, i, i);
+    if (r > 0) angle_at<V, L3>(tv, tail.cols, 0, nv, 0);
   }
   switch (e.acc) {
-    case 1: error_pass_of_rule<V, L3, NP, 1>(e, t, tv, c, nv, nfs, acc); break;
-    case 2: error_pass_of_rule<V, L3, NP, 2>(e, t, tv, c, nv, nfs, acc); break;
-    default: error_pass_of_rule<V, L3, NP, 0>(e, t, tv, c, nv, nfs, acc); break;
+    case 1: error_pass_of_rule<V, L3, NP, 1>(e, tv, c, tail.cols, nv, nfs, acc); break;
+    case 2: error_pass_of_rule<V, L3, NP, 2>(e, tv, c, tail.cols, nv, nfs, acc); break;
+    default: error_pass_of_rule<V, L3, NP, 0>(e, tv, c, tail.cols, nv, nfs, acc); break;
   }
-  return bad;
+  if (r > 0) tail.template give<L2, L3, L4>(c, NP, nv, r);
+  return any<V>(vbad);
 }
 
 // The reduction of the predicted rakes alone, n values.

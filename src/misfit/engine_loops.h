@@ -42,17 +42,23 @@ struct TensorCols {
   float* err;
 };
 
+// The work arrays hold whole groups of the widest lanes: the last group of
+// a call runs on vectors too, its lanes beyond the data repeating the last
+// datum, and only its lanes within the data reach the result columns.
+inline constexpr int kWidestLanes = 16;
+inline constexpr int kWorkFs = (kMaxFs + kWidestLanes - 1) / kWidestLanes * kWidestLanes;
+
 // The fault data of one call, plane by plane, fault index fastest:
-// eg[(3 l + k) * kMaxFs + i] is component l+1 of axis k+1 of datum i+1.
+// eg[(3 l + k) * kWorkFs + i] is component l+1 of axis k+1 of datum i+1.
 struct PlaneWork {
-  float eg[9 * kMaxFs];
+  float eg[9 * kWorkFs];
 };
 extern PlaneWork planework[2];
-extern float rangedeg[kMaxFs];      // half rake ranges in degrees
+extern float rangedeg[kWorkFs];     // half rake ranges in degrees
 // Between the passes of a tensor: the cosine of the slip-shear angle (2
 // where there is no shear stress) and the shear stress across the slip.
-extern float cosines[2][kMaxFs];
-extern float tau23s[2][kMaxFs];
+extern float cosines[2][kWorkFs];
+extern float tau23s[2][kWorkFs];
 
 // The fault loop of one tensor; returns whether a cosine is to be reported.
 using FaultLoop = bool (*)(const TensorConsts&, const ErrorRule&, const TensorCols&, int nfs, FsErrAcc&);

@@ -20,9 +20,9 @@ namespace qov {
 namespace engine {
 
 PlaneWork planework[2];
-float rangedeg[kMaxFs];
-float cosines[2][kMaxFs];
-float tau23s[2][kMaxFs];
+float rangedeg[kWorkFs];
+float cosines[2][kWorkFs];
+float tau23s[2][kWorkFs];
 
 using V4 = float __attribute__((vector_size(16)));
 constinit const LoopTable kLoops1 = loops_of<float>();
@@ -150,15 +150,19 @@ void sttonfs2(int it1, int it2, int level) {
   ftmname();
   if (it1 > it2) return;
 
-  // The frames of the planes of the call, fault index fastest.
+  // The frames of the planes of the call, fault index fastest, the last
+  // group of lanes filled up with the last datum.
   const int nfs = fb.nfs;
   check_index(nfs, 0, kMaxFs, "sttonfs2 nfs");
+  const int nwork = std::min(kWorkFs, (nfs + kWidestLanes - 1) / kWidestLanes * kWidestLanes);
   for (int p = p1; p <= p2; ++p) {
     const float* eg = fb.egfs.slab(1, p);
     float* w = planework[p - 1].eg;
-    for (int i = 0; i < nfs; ++i)
+    for (int i = 0; i < nwork; ++i) {
+      const float* e = eg + 9 * std::min(i, nfs - 1);
       for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l) w[(3 * l + k) * kMaxFs + i] = eg[9 * i + 3 * k + l];
+        for (int l = 0; l < 3; ++l) w[(3 * l + k) * kWorkFs + i] = e[3 * k + l];
+    }
   }
   ErrorRule rule;
   int readcol = 0;  // the block column that ErrFrom::Read reads
@@ -179,7 +183,7 @@ void sttonfs2(int it1, int it2, int level) {
   rule.range = rule.iftm == 3 && fb.lrkrgfs != 0;
   if (rule.range) {
     const float* half = fb.rfs.col(fb.jfsacol(fb.ivrkrgfs));
-    for (int i = 0; i < nfs; ++i) rangedeg[i] = deg(half[i]);
+    for (int i = 0; i < nwork; ++i) rangedeg[i] = deg(half[std::min(i, nfs - 1)]);
   }
 
   const FaultLoop loop = table_of(lanes_in_force()).loop[l4 ? 3 : l3 ? 2 : l2 ? 1 : 0][np - 1];
