@@ -118,6 +118,7 @@ TEST_F(InfoBlocksTest, FaultPlotSymbols) {
   out();
   // 15: unknown; 21 then the stereonet dialog: standard -3; 23: marker -7; then leave.
   answers("15\n21\n10\n-3\n99\n23\n-7\n\n");
+  dspaxbk = DspaxBk{};  // whatever earlier tests left there
   sfs(2);
   const std::string t = out();
   EXPECT_TRUE(contains(t, "UNKNOWN ANSWER !"));
