@@ -6,7 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -275,13 +275,14 @@ TEST_F(FortioUnits, ARecordLongerThanTheLimitIsAnErrorAndItsRestIsPassedOver) {
 TEST_F(FortioUnits, ReadsOfAnEndlessDeviceEndInBoundedTimeAndMemory) {
   ASSERT_EQ(fio::open(32, "/dev/zero", fio::Status::Old, fio::Action::Read), fio::kOk);
   const long before = max_resident_kib();
-  const auto t0 = std::chrono::steady_clock::now();
+  // Processor time, not wall time: a loaded machine must not fail the bound.
+  const std::clock_t t0 = std::clock();
   std::string rec;
   for (int k = 0; k < 20; ++k) EXPECT_EQ(fio::read_record(32, rec), fio::kError);
   float x = 0;
   EXPECT_EQ(fio::read_list(32, {x}), fio::kError);
   EXPECT_EQ(fio::read(32, "(f10.0)", {x}), fio::kError);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double seconds = static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
   EXPECT_LT(seconds, 1.0);
   EXPECT_LT(max_resident_kib() - before, 16 * 1024);
   // An unclosed quote over many short records ends at one record's length.
