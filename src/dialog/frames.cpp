@@ -1,5 +1,6 @@
 // Message and menu frames: the 50-column heads and tails of error and warning
 // reports and of menus, and the pause for RETURN that closes a report.
+#include <algorithm>
 #include <string>
 
 #include "dialog/dialog.h"
@@ -30,16 +31,23 @@ void pause_for_return() {
 
 void menu_head(std::string_view prefix, std::string_view name, std::string_view version,
                std::string_view date) {
+  // The prefix and the name in 33 columns, "v" and the version without its
+  // blanks (the heads are written by every start-up step: no allocation).
   FText<33> title;
-  std::string t(prefix);
-  t.append(name);
-  title = t;
+  const std::size_t np = std::min<std::size_t>(prefix.size(), FText<33>::len);
+  std::copy_n(prefix.data(), np, title.c);
+  std::copy_n(name.data(), std::min(name.size(), FText<33>::len - np), title.c + np);
   int i1 = 0, i2 = 0;
   textlen(i1, i2, version);
-  std::string vtext = "v";
-  if (i2 >= i1) vtext.append(version.substr(static_cast<std::size_t>(i1 - 1), static_cast<std::size_t>(i2 - i1 + 1)));
-  textlen(i1, i2, vtext);
-  vtext = vtext.substr(static_cast<std::size_t>(i1 - 1), static_cast<std::size_t>(i2 - i1 + 1));
+  char vbuf[FText<33>::len + 1] = {'v'};
+  std::size_t vlen = 1;
+  if (i2 >= i1) {
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(i2 - i1 + 1), sizeof vbuf - 1);
+    std::copy_n(version.data() + (i1 - 1), n, vbuf + 1);
+    vlen += n;
+  }
+  while (vlen > 1 && vbuf[vlen - 1] == ' ') --vlen;
+  const std::string_view vtext(vbuf, vlen);
   const int u = iocom.iunstdout;
   fio::write(u, "(1x,50('@'))", {});
   fio::write(u, "(1x,a33,1x,a5,1x,a10)", {title, vtext, date});

@@ -17,7 +17,7 @@
 
 namespace qov {
 
-RanSearchBlk ransearchblk;
+constinit RanSearchBlk ransearchblk;
 
 namespace {
 
