@@ -22,11 +22,11 @@ trap 'rm -rf "$work"' EXIT
   echo "{"
   echo "  .text.startup_path :"
   echo "  {"
-  # Function names as callgrind first meets them (fn= and cfn= lines), each
-  # once: the C++ ones (ours and the C++ library's, each in its own section;
-  # the C library's are not).
+  # The functions of the profile (fn= and cfn= lines), each once, sorted so
+  # that the file changes only with the code: the C++ ones (ours and the C++
+  # library's, each in its own section; the C library's are not).
   sed -n 's/^c\{0,1\}fn=([0-9]*) //p' "$work/profile" | sed "s/'[0-9]*\$//" |
-    grep -E '^_Z[A-Za-z0-9_.$]*$' | awk '!seen[$0]++ { print "    *(.text." $0 ")" }'
+    grep -E '^_Z[A-Za-z0-9_.$]*$' | LC_ALL=C sort -u | awk '{ print "    *(.text." $0 ")" }'
   echo "  }"
   echo "}"
   echo "INSERT BEFORE .text;"
