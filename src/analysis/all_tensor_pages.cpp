@@ -8,6 +8,7 @@
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "display/display.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"

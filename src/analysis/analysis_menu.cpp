@@ -20,7 +20,7 @@
 namespace qov {
 
 FsxsttParam3 fsxsttparam3;
-FsxsttKept fsxsttkept;
+constinit FsxsttKept fsxsttkept;
 
 namespace {
 

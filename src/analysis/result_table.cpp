@@ -22,7 +22,7 @@ constexpr std::string_view kDashes43 = "----------------------------------------
 constexpr std::string_view kDefaultName = "fsxstt_out.txt";
 
 // Kept for the run: the name of the result table file and its layout.
-FText<80> filfsxstt;
+constinit FText<80> filfsxstt;
 bool ltabfsxstt = true;
 
 void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }

@@ -4,7 +4,7 @@
 
 namespace qov {
 
-ReadRealSetup readrealsetup;
+constinit ReadRealSetup readrealsetup;
 
 void readrealreset() {
   static const ReadRealSetup initial{};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "axes/axes.h"
+#include "dialog/rules.h"
 #include "math/geometry.h"
 
 #include "diagrams/diagrams.h"
@@ -169,7 +170,7 @@ void sdspaxsymb(int& isymstd, int& isymalt, int inter) {
     isymalt = -1;
   }
   if (inter % 2 == 0) {
-    const std::string rule(43, '-');
+    constexpr std::string_view rule = dashes(43);
     for (;;) {
       submenuhead(kName, kVers, kDate);
       if (iocom.lwito(2)) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -49,7 +50,7 @@ void frame_label(const FrameLabels& set, char* text, int len, int& idraw, int& k
     assign(set.default_text(k));
   }
   if (mode % 2 == 0) {
-    const std::string rule(43, '-');
+    constexpr std::string_view rule = dashes(43);
     for (;;) {
       submenuhead(set.name, set.vers, set.date);
       line(rule);

@@ -1,5 +1,6 @@
 // Message and menu frames: the 50-column heads and tails of error and warning
 // reports and of menus, and the pause for RETURN that closes a report.
+#include <algorithm>
 #include <string>
 
 #include "dialog/dialog.h"
@@ -28,22 +29,51 @@ void pause_for_return() {
   }
 }
 
+// A text in w columns as the A edit writes it: right-justified when shorter,
+// its first w characters when longer. Returns the end of the field.
+char* edit_a(char* p, std::string_view t, std::size_t w) {
+  if (t.size() >= w) return std::copy_n(t.data(), w, p);
+  p = std::fill_n(p, w - t.size(), ' ');
+  return std::copy_n(t.data(), t.size(), p);
+}
+
 void menu_head(std::string_view prefix, std::string_view name, std::string_view version,
                std::string_view date) {
+  // The prefix and the name in 33 columns, "v" and the version without its
+  // blanks (the heads are written by every start-up step: no allocation).
   FText<33> title;
-  std::string t(prefix);
-  t.append(name);
-  title = t;
+  const std::size_t np = std::min<std::size_t>(prefix.size(), FText<33>::len);
+  std::copy_n(prefix.data(), np, title.c);
+  std::copy_n(name.data(), std::min(name.size(), FText<33>::len - np), title.c + np);
   int i1 = 0, i2 = 0;
   textlen(i1, i2, version);
-  std::string vtext = "v";
-  if (i2 >= i1) vtext.append(version.substr(static_cast<std::size_t>(i1 - 1), static_cast<std::size_t>(i2 - i1 + 1)));
-  textlen(i1, i2, vtext);
-  vtext = vtext.substr(static_cast<std::size_t>(i1 - 1), static_cast<std::size_t>(i2 - i1 + 1));
+  char vbuf[FText<33>::len + 1] = {'v'};
+  std::size_t vlen = 1;
+  if (i2 >= i1) {
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(i2 - i1 + 1), sizeof vbuf - 1);
+    std::copy_n(version.data() + (i1 - 1), n, vbuf + 1);
+    vlen += n;
+  }
+  while (vlen > 1 && vbuf[vlen - 1] == ' ') --vlen;
+  const std::string_view vtext(vbuf, vlen);
+  // The three records as "(1x,50('@'))", "(1x,a33,1x,a5,1x,a10)" and
+  // "(1x,1('@'),49('='))" write them, put together here: every start-up step
+  // writes a head, and the formatted writes were most of the start-up's work.
+  constexpr std::string_view kTop = " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
+  constexpr std::string_view kBottom = " @=================================================";
+  static_assert(kTop.size() == 51 && kBottom.size() == 51);
+  char rec[1 + 33 + 1 + 5 + 1 + 10];
+  char* p = rec;
+  *p++ = ' ';
+  p = std::copy_n(title.c, FText<33>::len, p);
+  *p++ = ' ';
+  p = edit_a(p, vtext, 5);
+  *p++ = ' ';
+  p = edit_a(p, date, 10);
   const int u = iocom.iunstdout;
-  fio::write(u, "(1x,50('@'))", {});
-  fio::write(u, "(1x,a33,1x,a5,1x,a10)", {title, vtext, date});
-  fio::write(u, "(1x,1('@'),49('='))", {});
+  fio::write_record(u, kTop);
+  fio::write_record(u, std::string_view(rec, static_cast<std::size_t>(p - rec)));
+  fio::write_record(u, kBottom);
 }
 
 }  // namespace

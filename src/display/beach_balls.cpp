@@ -28,7 +28,7 @@ struct BbSet {
   float bbus2cm[2][2] = {};  // [row][column]: xx xy / yx yy
   float bbsymbsize = 0;      // axis symbol size, cm
 };
-BbSet bb;
+constinit BbSet bb;
 
 void store_defaults() {
   bb.bbplotfile = "fps_bb.ps";

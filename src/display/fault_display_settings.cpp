@@ -4,6 +4,6 @@
 
 namespace qov {
 
-FsDisplaySet fsdisplayset;
+constinit FsDisplaySet fsdisplayset;
 
 }  // namespace qov

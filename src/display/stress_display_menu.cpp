@@ -18,7 +18,7 @@
 
 namespace qov {
 
-SttDisplaySet sttdisplayset;
+constinit SttDisplaySet sttdisplayset;
 
 int sttdcount() { return sttblk1.nstt < 1 ? 0 : sttdisplayset.nsttd; }
 

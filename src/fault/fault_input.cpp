@@ -7,6 +7,7 @@
 #include "dialog/dialog.h"
 #include "fault/fault.h"
 #include "platform/fortio.h"
+#include "platform/table_text.h"
 #include "runenv/runenv.h"
 
 namespace qov {
@@ -24,7 +25,7 @@ enum class Path { Table, DipDirTable, Dek, Ndk, Fpfit, Hash, Gfcda, EtcFault, Et
 
 struct InputFormat {
   int id;                 // fault type id
-  std::string_view name;  // format name as listed
+  TableText<36> name;  // format name as listed
   Path path;
   int variant = 0;        // Etchecopar and trend-plunge readers: their layout (1 or 2)
 };

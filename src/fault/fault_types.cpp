@@ -6,6 +6,7 @@
 #include "dialog/dialog.h"
 #include "fault/fault.h"
 #include "platform/fortio.h"
+#include "platform/table_text.h"
 #include "runenv/runenv.h"
 
 namespace qov {
@@ -20,21 +21,21 @@ constexpr std::string_view kDate = "2016-05-26";
 enum class Role { Azi1, Dip1, Rak1, Azi2, Dip2, Rak2, X, Y, Z, RakeRange, AziStrat, DipStrat };
 
 struct VarDef {
-  const char* name;  // text assigned; the 10-character field keeps its first 10 characters
+  TableText<15> name;  // text assigned; the 10-character field keeps its first 10 characters
   Role role;
 };
 
 struct TypeDef {
   int id;
-  const char* name;  // text assigned; the 25-character field keeps its first 25 characters
+  TableText<27> name;  // text assigned; the 25-character field keeps its first 25 characters
   int nmult;
-  const char* plane1;
-  const char* plane2;
+  TableText<27> plane1;
+  TableText<27> plane2;
   int lslip, lplane, lstrat, lrkrg;
   int ncc;
   int nreal;
   std::array<VarDef, 9> reals;  // real variables 1..nreal, real column = variable number
-  const char* idname;           // name of the id variable (after the reals)
+  TableText<10> idname;         // name of the id variable (after the reals)
   int label;                    // 1: a label variable follows the id
 };
 
@@ -46,7 +47,7 @@ constexpr VarDef kAdded{"added rake", Role::Rak1};
 
 // Indices 0..10 of the type table. Type 200 (index 4) is reached only by extension
 // of type 150; its entry holds what the extension adds.
-const std::array<TypeDef, 11> kTypes = {{
+constexpr std::array<TypeDef, 11> kTypes = {{
     {0, "FAULT(NONE YET)", 0, "", "", 0, 0, 0, 0, 0, 0, {}, "", 0},
     {100, "FAULT+SLIP", 1, "input fault & slip data", "", 1, 0, 0, 0, 0, 3, {kS, kD, kR}, "fault id", 0},
     {110, "FAULT+SLIP+RAKE.RANGE", 1, "input fault & slip data", "", 1, 0, 0, 1, 0, 4,

@@ -43,7 +43,7 @@ void refuse_format() {
 
 // Output file name: "qov_fs.txt" at each entry (shown only), then the name of
 // the file written.
-FText<97> filoutfs;
+constinit FText<97> filoutfs;
 
 const OutfFile kOut{kName, kVers, kDate, "fault data output", kUnit, filoutfs.c, 97, &loutfs};
 

@@ -11,6 +11,7 @@
 #include "fault/fault.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
+#include "platform/table_text.h"
 #include "runenv/runenv.h"
 
 namespace qov {
@@ -37,15 +38,15 @@ struct Field {
   Fv what;
   int plane = 0;
   int work = 0;
-  std::string_view name = {};  // the fixed column name of a slip field
+  TableText<16> name = {};  // the fixed column name of a slip field
 };
 
 constexpr int kMaxFields = 8;
 
 struct FsLayout {
   int id, ifmt;
-  std::string_view name;    // in the output menu
-  std::string_view suffix;  // of the default file name
+  TableText<40> name;    // in the output menu
+  TableText<20> suffix;  // of the default file name
   Kind kind;
   Names names = Names::Built;
   bool workdeg = false;  // the slip columns are turned into degrees in place

@@ -2,6 +2,7 @@
 // histogram of each analysed quantity, and the layout menu.
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
+#include "platform/table_text.h"
 
 namespace qov {
 
@@ -15,7 +16,7 @@ constexpr Identity kStd{"sqovhst", "11.5", "2013-06-06"};
 
 struct Label {
   int k;
-  const char* text;
+  TableText<31> text;
   bool on;
 };
 
@@ -25,7 +26,7 @@ struct Preset {
   int slot, ihst, ix;
   float xmin, xmax;
   int nbin, nxtic, nxlab;
-  const char* xlabel;
+  TableText<35> xlabel;
   int copy_of;  // 0: defines its own axis
   Label labels[3];
 };

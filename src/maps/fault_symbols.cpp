@@ -5,6 +5,7 @@
 
 #include "axes/axes.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "maps/map_symbols.h"
 #include "maps/maps.h"
 #include "math/geometry.h"
@@ -69,7 +70,7 @@ void place(float* xo, float* yo, const float* xt, const float* yt, int n, float 
 }  // namespace
 
 void symbol_menu_head(const SymbolRoutine& who, std::string_view title) {
-  const std::string rule(43, '-');
+  constexpr std::string_view rule = dashes(43);
   submenuhead(who.name, who.vers, who.date);
   text(rule);
   text(title);

@@ -6,6 +6,7 @@
 #include "axes/grid/grid_steps.h"
 #include "axes/menu_rows.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "maps/map_pen.h"
 #include "maps/maps.h"
 #include "math/geometry.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr std::string_view kSet = "sllgrid3", kSetVers = " 3.1", kSetDate = "2024-09-09";
 constexpr std::string_view kDraw = "drawllgrid", kDrawVers = " 2.6", kDrawDate = "2024-09-09";
-const std::string kRule(43, '-');
+constexpr std::string_view kRule = dashes(43);
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,f8.3))", {t, v}); }

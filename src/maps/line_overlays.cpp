@@ -8,6 +8,7 @@
 
 #include "axes/axes.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "maps/maps.h"
 #include "maps/overlay_drawing.h"
 #include "math/geometry.h"
@@ -17,7 +18,7 @@
 
 namespace qov {
 
-ContoursSet contoursset;
+constinit ContoursSet contoursset;
 
 namespace {
 
@@ -26,7 +27,7 @@ using overlay::Window;
 
 constexpr std::string_view kName = "contours1", kVers = " 7.7", kDate = "2024-09-11";
 constexpr int kUnit = 2;
-const std::string kRule43(43, '-'), kRule30(30, '-');
+constexpr std::string_view kRule43 = dashes(43), kRule30 = dashes(30);
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 void rule65() { fio::write(iocom.iunstdout, "(1x,65('-'))", {}); }

@@ -5,6 +5,7 @@
 #include "axes/axes.h"
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "maps/map_symbols.h"
 #include "maps/maps.h"
 #include "math/geometry.h"
@@ -14,12 +15,12 @@
 
 namespace qov {
 
-MapPointSet mappointset;
+constinit MapPointSet mappointset;
 
 namespace {
 
 constexpr std::string_view kName = "mappoint", kVers = " 2.5", kDate = "2024-09-07";
-const std::string kRule43(43, '-');
+constexpr std::string_view kRule43 = dashes(43);
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 void lvalue(std::string_view t, bool v) { fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {t, v}); }

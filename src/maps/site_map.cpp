@@ -15,7 +15,7 @@
 
 namespace qov {
 
-SiteMapSet sitemapset;
+constinit SiteMapSet sitemapset;
 
 namespace {
 

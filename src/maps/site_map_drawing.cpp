@@ -5,6 +5,7 @@
 
 #include "axes/axes.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "maps/maps.h"
 #include "maps/site_map.h"

@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 
@@ -355,20 +357,31 @@ struct SvEq {
 Program parse_format(std::string_view fmt) { return Parser(fmt).run(); }
 
 const Program& parse_cached(std::string_view fmt) {
-  thread_local std::unordered_map<std::string, std::unique_ptr<Program>, SvHash, SvEq> cache;
-  thread_local std::string last_text;
-  thread_local const Program* last = nullptr;
-  if (last != nullptr && fmt == last_text) return *last;
+  using Cache = std::unordered_map<std::string, std::unique_ptr<Program>, SvHash, SvEq>;
+  thread_local Cache cache;
+  // Most formats are literals, written again and again from the same place:
+  // a small table indexed by the text's address finds them without hashing
+  // the text (its entries point into `cache`; the text is still compared).
+  struct Recent {
+    const std::string* text = nullptr;
+    const Program* prog = nullptr;
+  };
+  constexpr std::size_t kRecent = 64;
+  thread_local Recent recent[kRecent];
+  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(fmt.data()) >> 3 ^ fmt.size()) % kRecent];
+  if (slot.text != nullptr && *slot.text == fmt) return *slot.prog;
   auto it = cache.find(fmt);
   if (it == cache.end()) {
     // Formats built at run time could grow the cache without end: start
     // afresh now and then (no Program is kept across calls by callers).
-    if (cache.size() >= 4096) cache.clear();
+    if (cache.size() >= 4096) {
+      cache.clear();
+      std::fill(std::begin(recent), std::end(recent), Recent{});
+    }
     it = cache.emplace(std::string(fmt), std::make_unique<Program>(parse_format(fmt))).first;
   }
-  last_text.assign(fmt.data(), fmt.size());
-  last = it->second.get();
-  return *last;
+  slot = Recent{&it->first, it->second.get()};
+  return *slot.prog;
 }
 
 }  // namespace detail

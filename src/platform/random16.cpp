@@ -9,12 +9,12 @@ namespace qov {
 
 namespace {
 
-std::uint64_t state_of(unsigned int seed) {
+constexpr std::uint64_t state_of(unsigned int seed) {
   // Distinct seeds give distinct starting points, far apart in the sequence.
   return 0x9E3779B97F4A7C15ULL * (static_cast<std::uint64_t>(seed) + 1);
 }
 
-std::uint64_t gen_state = state_of(1);
+constinit std::uint64_t gen_state = state_of(1);
 char* gen_buffer = nullptr;
 RandomSource source = nullptr;
 

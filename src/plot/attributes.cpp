@@ -2,6 +2,7 @@
 // to a newly opened device, and the menu that changes any of them.
 #include <string>
 
+#include "dialog/rules.h"
 #include "plot/plot.h"
 #include "plot/setter_frames.h"
 
@@ -14,7 +15,7 @@ using setter::text;
 constexpr setter::Identity kAttr{"splotattributes     ", " 1.0", "2020-10-16"};
 
 void menu_lines(bool current) {
-  const std::string rule(43, '-');
+  constexpr std::string_view rule = dashes(43);
   const int u = iocom.iunstdout;
   text(rule);
   text("         SETTING PLOT ATTRIBUTES");

@@ -2,6 +2,7 @@
 // line style (ignored), fill style, symbol size and symbol type.
 #include <string>
 
+#include "dialog/rules.h"
 #include "plot/device.h"
 #include "plot/plot.h"
 #include "plot/setter_frames.h"
@@ -130,7 +131,7 @@ void ssymbolsize(float& size, int inter) {
   if (inter % 2 == 0) {
     submenuhead(kSize.name, kSize.vers, kSize.date);
     if (iocom.lwito(2)) {
-      const std::string rule(43, '-');
+      constexpr std::string_view rule = dashes(43);
       text(rule);
       text("SYMBOL SIZE (cm):");
       text(rule);
@@ -164,7 +165,7 @@ void ssymboltype(int& itype, int inter) {
   if (inter % 2 == 0) {
     submenuhead(kType.name, kType.vers, kType.date);
     if (iocom.lwito(2)) {
-      const std::string rule(43, '-');
+      constexpr std::string_view rule = dashes(43);
       text(rule);
       text("SYMBOL TYPE:");
       text(" Negative number => filled symbol");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
@@ -16,7 +17,7 @@ constexpr std::string_view kName = "sqovplot   ", kVers = " 5.0", kDate = "2020-
 constexpr float kMargin = 3.5f, kPageW = 21.0f, kPageH = 29.0f;
 
 void line(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
-const std::string kRule(43, '-');
+constexpr std::string_view kRule = dashes(43);
 
 void matrix_preset(int n, int m, float xcm0, float ycm0, float scale) {
   int k = n;

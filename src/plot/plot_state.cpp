@@ -7,7 +7,7 @@ namespace qov {
 
 Plt1Blk plt1blk;
 Plt2Blk plt2blk;
-PltCharBlk pltcharblk;
+constinit PltCharBlk pltcharblk;
 PltBuff1 pltbuff1;
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -36,7 +37,7 @@ inline void closed_plot(const Identity& id) {
 
 // Sub-menu head, rule, title, rule: the start of a setter's dialog box.
 inline void dialog_head(const Identity& id, std::string_view title) {
-  const std::string rule(43, '-');
+  constexpr std::string_view rule = dashes(43);
   submenuhead(id.name, id.vers, id.date);
   text(rule);
   text(title);

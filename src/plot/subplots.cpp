@@ -1,6 +1,7 @@
 // Subplots and plot scaling: choosing the current subplot, building the maps
 // of all 40 subplots when a plot opens, handing a subplot's map to a caller.
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "plot/device.h"
 #include "plot/plot.h"
@@ -40,7 +41,7 @@ void ssubplot(int& isub, int inter) {
     return;
   }
   if (inter % 2 == 0) {
-    const std::string rule(43, '-');
+    constexpr std::string_view rule = dashes(43);
     submenuhead(kSubName, kSubVers, kSubDate);
     line(rule);
     line("             CHANGING SUBPLOT");

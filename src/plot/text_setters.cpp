@@ -2,6 +2,7 @@
 // and angle (read by the device at each text).
 #include <string>
 
+#include "dialog/rules.h"
 #include "plot/device.h"
 #include "plot/plot.h"
 #include "plot/setter_frames.h"
@@ -135,7 +136,7 @@ void stextalign(int& justif, int inter) {
   }
   for (;;) {
     if (dialog_mode(inter)) {
-      const std::string rule(43, '-');
+      constexpr std::string_view rule = dashes(43);
       auto padded = [](std::string_view t) { text(FText<43>(t).sv()); };
       submenuhead(kAlign.name, kAlign.vers, kAlign.date);
       padded(rule);

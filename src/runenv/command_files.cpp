@@ -20,7 +20,7 @@ void lines(int unit, std::string_view fmt, std::initializer_list<std::string_vie
 }
 
 // Name of the running command file, for the notice when its end is met.
-FText<80> running_name;
+constinit FText<80> running_name;
 
 // A question met the end of its input. The end of the command file leaves
 // it as 5002 does, says so in a warning, and the question is asked again

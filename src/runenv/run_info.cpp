@@ -11,7 +11,7 @@
 
 namespace qov {
 
-RunInfo3Com runinfo3com;
+constinit RunInfo3Com runinfo3com;
 
 namespace {
 

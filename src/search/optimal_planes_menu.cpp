@@ -17,7 +17,7 @@
 
 namespace qov {
 
-Stt2CpsPar stt2cpspar;
+constinit Stt2CpsPar stt2cpspar;
 
 namespace {
 
@@ -30,7 +30,7 @@ int i1cps = 0, i2cps = 0, ncps = 0;
 using menulines::Kind;
 using menulines::Line;
 
-const Line kMenu[] = {
+constexpr Line kMenu[] = {
     {Kind::Text, kRule},
     {Kind::Text, "PLOT PARAMETERS"},
     {Kind::Name, "plot file name :", stt2cpspar.plotfilcps.c, 50},

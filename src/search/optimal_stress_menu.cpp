@@ -17,7 +17,7 @@
 
 namespace qov {
 
-Fs2SteffPar fs2steffpar;
+constinit Fs2SteffPar fs2steffpar;
 
 namespace {
 
@@ -30,7 +30,7 @@ int i1steff = 0, i2steff = 0, nsteff = 0;
 using menulines::Line;
 using menulines::Kind;
 
-const Line kMenu[] = {
+constexpr Line kMenu[] = {
     {Kind::Text, kRule},
     {Kind::Text, "PLOT PARAMETERS"},
     {Kind::Name, "Plot file name :", fs2steffpar.plotfilsteff.c, 50},

@@ -19,8 +19,8 @@
 
 namespace qov {
 
-SttOptimPar sttoptimpar;
-SttOptimWork sttoptimwork;
+constinit SttOptimPar sttoptimpar;
+constinit SttOptimWork sttoptimwork;
 
 namespace {
 
@@ -37,7 +37,7 @@ using menulines::Line;
 SttOptimPar& P = sttoptimpar;
 SttOptimWork& W = sttoptimwork;
 
-const Line kMenu[] = {
+constexpr Line kMenu[] = {
     {Kind::Text, kRule},
     {Kind::Text, "PLOT PARAMETERS"},
     {Kind::Name, "Plot file name :", sttoptimpar.plotfilopt.c, 50},

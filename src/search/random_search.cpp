@@ -10,6 +10,7 @@
 #include "math/geometry.h"
 #include "misfit/misfit.h"
 #include "platform/fortio.h"
+#include "platform/table_text.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
 #include "search/search.h"
@@ -17,7 +18,7 @@
 
 namespace qov {
 
-RanSearchBlk ransearchblk;
+constinit RanSearchBlk ransearchblk;
 
 namespace {
 
@@ -53,7 +54,7 @@ void value(std::string_view t, int v, int width = 6) {
 enum class Row { Text, Value, WideValue, PlotFile, FaultStatus, StressStatus, Setup };
 struct MenuRow {
   Row kind;
-  std::string_view text;
+  TableText<43> text;
   int RanSearchBlk::*v = nullptr;
 };
 
@@ -110,7 +111,7 @@ void menu() {
       case Row::Value: value(row.text, r.*row.v); break;
       case Row::WideValue: value(row.text, r.*row.v, 8); break;
       case Row::PlotFile:
-        fio::write(iocom.iunstdout, "(5(1x,a))", {row.text, trimmed(r.filplotran.sv())});
+        fio::write(iocom.iunstdout, "(5(1x,a))", {row.text.sv(), trimmed(r.filplotran.sv())});
         break;
       case Row::FaultStatus: fsstatus(ilist, iocom.iunstdout, 1); break;
       case Row::StressStatus: sttdatastatus(ilist, iocom.iunstdout, 1); break;

@@ -4,6 +4,7 @@
 
 #include "axes/axes.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
@@ -11,7 +12,7 @@
 
 namespace qov {
 
-YRegFramW yregframw;
+constinit YRegFramW yregframw;
 
 namespace {
 
@@ -89,7 +90,7 @@ void srepyregime(float& wau1x, float& wau2x, float& waudx, char* walabx, int lx,
     put(walaby, ly, "Tectonic regime");
   }
   if (inter % 2 == 0) {
-    const std::string rule(43, '-');
+    constexpr std::string_view rule = dashes(43);
     for (;;) {
       submenuhead(kFrameName, kFrameVers, kFrameDate);
       for (std::string_view t : {std::string_view("r0 - Gamma BOX AXIS SET UP"), std::string_view(rule),

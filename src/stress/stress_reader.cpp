@@ -6,6 +6,7 @@
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
 #include "platform/fortio.h"
+#include "platform/table_text.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
 
@@ -20,7 +21,7 @@ constexpr std::string_view kDashed41 = "- - - - - - - - - - - - - - - - - - - - 
 
 struct InputFormat {
   int id;                 // stress type id
-  std::string_view name;  // format name as listed
+  TableText<36> name;  // format name as listed
   int nvar;               // variables of a column table; 0: read by sttreadfix
 };
 

@@ -8,6 +8,7 @@
 #include "dialog/dialog.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
+#include "platform/table_text.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
 
@@ -20,7 +21,7 @@ enum class F { Theta, Phi, Psi, R0, Az1, Pl1, Az2, Pl2, Az3, Pl3, X, Y, Z, AzSh,
 
 struct Column {
   F what;
-  std::string_view name;  // in the column-name record
+  TableText<11> name;  // in the column-name record
 };
 
 constexpr Column kTheta{F::Theta, "theta"}, kPhi{F::Phi, "phi"}, kPsi{F::Psi, "psi"}, kR0{F::R0, "r0"};
@@ -51,8 +52,8 @@ constexpr Layout kLayouts[] = {
 
 struct OutputFormat {
   int id1, id2;  // the Euler type and its azimuth-plunge twin
-  std::string_view name;
-  std::string_view suffix;
+  TableText<36> name;
+  TableText<16> suffix;
   int layout;
 };
 

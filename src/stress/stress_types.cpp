@@ -6,6 +6,7 @@
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
 #include "platform/fortio.h"
+#include "platform/table_text.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
 
@@ -23,7 +24,7 @@ enum Family { kNone, kEuler, kAxis };
 // extended type extends (0 for the settable types).
 struct SttTypeDef {
   int id;
-  const char* name;
+  TableText<27> name;
   Family family;
   int ncc;
   int base;

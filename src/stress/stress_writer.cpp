@@ -23,7 +23,7 @@ void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout,
 
 // Output file name: "qov.stt.dat" at each entry (shown only), then the name of
 // the file written.
-FText<95> filoutstt;
+constinit FText<95> filoutstt;
 
 const OutfFile kOut{kName, kVers, kDate, "stress data output", kUnit, filoutstt.c, 95, &loutopen};
 

@@ -446,9 +446,13 @@ TEST(QovRun, RunValuesMatchTheSystem) {
 // mostly measures how busy the machine is, the test holds the processor time
 // of the whole run (start-up, menu, end banner) to the limit, and to a few
 // times that of an empty process run the same way, side by side (the fastest
-// run of each, so that a busy machine slows both alike).
+// run of each, so that a busy machine slows both alike). The pages the run
+// faults in do not depend on the load: fewer than twice and a half those of
+// the empty process (about 1.6 times when written; a start-up that writes
+// over a large block or runs code all over the program goes past it).
 TEST(QovRun, StartupTime) {
   std::vector<double> menu_ms, cpu_ms, empty_ms;
+  long faults = 0, empty_faults = 0;
   for (int k = 0; k < 20; ++k) {
     const QovRun run = run_qov("\n9999\n");
     ASSERT_EQ(run.status, 0);
@@ -458,6 +462,8 @@ TEST(QovRun, StartupTime) {
     const QovRun empty = run_program("/bin/true", "");
     ASSERT_EQ(empty.status, 0);
     empty_ms.push_back(1000.0 * empty.cpu_seconds);
+    faults = k == 0 ? run.minor_faults : std::min(faults, run.minor_faults);
+    empty_faults = k == 0 ? empty.minor_faults : std::min(empty_faults, empty.minor_faults);
   }
   std::sort(menu_ms.begin(), menu_ms.end());
   std::sort(cpu_ms.begin(), cpu_ms.end());
@@ -467,15 +473,19 @@ TEST(QovRun, StartupTime) {
   RecordProperty("cpu_median_ms", std::to_string(cpu));
   RecordProperty("cpu_min_ms", std::to_string(cpu_ms.front()));
   RecordProperty("empty_cpu_min_ms", std::to_string(empty_ms.front()));
+  RecordProperty("minor_faults", std::to_string(faults));
+  RecordProperty("empty_minor_faults", std::to_string(empty_faults));
   std::printf("qov, 20 runs: main menu after %.2f ms wall (median; min %.2f, max %.2f); %.2f ms processor time per run"
-              " (fastest %.2f; an empty process %.2f)\n",
-              menu, menu_ms.front(), menu_ms.back(), cpu, cpu_ms.front(), empty_ms.front());
+              " (fastest %.2f; an empty process %.2f); %ld pages faulted in (an empty process %ld)\n",
+              menu, menu_ms.front(), menu_ms.back(), cpu, cpu_ms.front(), empty_ms.front(), faults, empty_faults);
 #if !defined(__SANITIZE_ADDRESS__)
   // The suite runs tests in parallel, so the wall clock measures the machine's
   // load as much as the program: it is reported above, and the processor time
   // of the fastest run is what is held to the limits.
   EXPECT_LT(cpu_ms.front(), 50.0);
   EXPECT_LT(cpu_ms.front(), 3.5 * empty_ms.front());
+  EXPECT_GT(empty_faults, 0);
+  EXPECT_LT(static_cast<double>(faults), 2.5 * static_cast<double>(empty_faults));
 #endif
 }
 

@@ -234,6 +234,7 @@ QovRun run_program(const std::string& binary, std::string_view input, const QovO
   run.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                     1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
   run.max_rss_kib = usage.ru_maxrss;
+  run.minor_faults = usage.ru_minflt;
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (!run.timed_out && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
   run.masked = mask_transcript(run.transcript, &run);

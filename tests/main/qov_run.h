@@ -25,6 +25,7 @@ struct QovRun {
   double seconds = 0;        // wall time of the run
   double cpu_seconds = 0;    // processor time of the run (user and system)
   long max_rss_kib = 0;      // the run's largest resident memory, KiB
+  long minor_faults = 0;     // pages the run faulted in without reading the disk
   double menu_seconds = -1;  // wall time until the first main menu question was written (-1: never)
   std::string transcript;    // standard output and standard error, in order
   std::string masked;        // the transcript with the values below masked

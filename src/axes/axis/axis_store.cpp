@@ -5,13 +5,14 @@
 #include "axes/axes.h"
 #include "axes/menu_rows.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
 namespace qov {
 
 AxisBlk7a axisblk7a;
-AxisBlk7b axisblk7b;
+constinit AxisBlk7b axisblk7b;
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr Identity kLink{"s1axuswdtyp", " 1.1", "2012-05-09"};
 constexpr Identity kBounds{"g1axbd", " 1.3", "2012-05-04"};
 
 constexpr std::string_view kGeneric = "Generic 0-10 axis";
-const std::string kRule43(43, '-'), kRule42(42, '-'), kRule35(35, '-'), kRule13(13, '-');
+constexpr std::string_view kRule43 = dashes(43), kRule42 = dashes(42), kRule35 = dashes(35), kRule13 = dashes(13);
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(5(1x,a,1x,i4))", {t, v}); }

@@ -5,6 +5,7 @@
 #include "axes/axes.h"
 #include "axes/menu_rows.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
@@ -109,7 +110,7 @@ void usbax5(float xu1, float xu2, float yu1, float yu2, float xwau1, float xwau2
 
 void m1axis01(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas, char* walab, int len,
               int& nawdig, int& nasubint) {
-  const std::string rule(43, '-');
+  constexpr std::string_view rule = dashes(43);
   for (;;) {
     const std::string_view label(walab, static_cast<std::size_t>(len));
     text(rule);

@@ -5,6 +5,7 @@
 #include "axes/axes.h"
 #include "axes/menu_rows.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -17,7 +18,7 @@ constexpr Identity kAxes{"s1bx2ax", " 3.1", "2012-05-09"};
 constexpr Identity kBox{"s1bx2d", " 1.4", "2012-05-09"};
 constexpr Identity kDraw{"d1bx2d", " 2.1", "2012-05-09"};
 
-const std::string kRule43(43, '-'), kRule35(35, '-');
+constexpr std::string_view kRule43 = dashes(43), kRule35 = dashes(35);
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }

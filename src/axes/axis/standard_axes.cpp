@@ -4,6 +4,7 @@
 #include "dialog/dialog.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
+#include "platform/table_text.h"
 #include "runenv/runenv.h"
 
 namespace qov {
@@ -17,7 +18,7 @@ enum class Unit { Plain, Pi };
 
 struct StandardAxis {
   int iaxis;
-  std::string_view label;
+  TableText<31> label;
   Unit unit;
   float usa1, usa2;  // in the unit above
   float wau1, wau2, waud, walas;

@@ -5,6 +5,7 @@
 #include "axes/axes.h"
 #include "axes/menu_rows.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -13,7 +14,7 @@ namespace qov {
 namespace {
 
 constexpr std::string_view kName = "scall", kVers = " 7.1", kDate = "2015-11-16";
-const std::string kRule(43, '-');
+constexpr std::string_view kRule = dashes(43);
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,i6))", {t, v}); }

@@ -5,19 +5,20 @@
 #include "axes/axes.h"
 #include "axes/menu_rows.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
 namespace qov {
 
-PfixBlock pfixblock;
+constinit PfixBlock pfixblock;
 
 namespace {
 
 constexpr std::string_view kNb = "scparfixnb", kNbVers = " 2.2", kNbDate = "2024-02-13";
 constexpr std::string_view kFix = "scparfix", kFixVers = " 6.5", kFixDate = "2024-02-13";
-const std::string kRule(43, '-');
-const std::string kRule28(28, '-');
+constexpr std::string_view kRule = dashes(43);
+constexpr std::string_view kRule28 = dashes(28);
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }

@@ -5,17 +5,18 @@
 #include "axes/axes.h"
 #include "axes/menu_rows.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
 namespace qov {
 
-PlevBlock plevblock;
+constinit PlevBlock plevblock;
 
 namespace {
 
 constexpr std::string_view kName = "sclevel2", kVers = " 4.1", kDate = "2015-11-16";
-const std::string kRule(43, '-');
+constexpr std::string_view kRule = dashes(43);
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }

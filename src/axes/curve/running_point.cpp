@@ -6,12 +6,13 @@
 #include "axes/axes.h"
 #include "axes/menu_rows.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
 namespace qov {
 
-PtBlock ptblock;
+constinit PtBlock ptblock;
 Cc2dBuff cc2dbuff;
 Cc3dBuff cc3dbuff;
 
@@ -25,7 +26,7 @@ constexpr std::string_view kEnd = "scptend", kEndVers = " 2.1", kEndDate = "2015
 constexpr std::string_view kI7 = "(5(1x,a,1x,i7))";
 constexpr std::string_view kI6 = "(1x,a,3(1x,i6))";
 constexpr std::string_view kF8 = "(1x,a,3(1x,f8.3))";
-const std::string kRule(43, '-');
+constexpr std::string_view kRule = dashes(43);
 
 bool even(int inter) { return inter % 2 == 0; }
 

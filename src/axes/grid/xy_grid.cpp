@@ -7,6 +7,7 @@
 #include "axes/grid/grid_steps.h"
 #include "axes/menu_rows.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr std::string_view kSet = "sxygrid2", kSetVers = " 1.3", kSetDate = "2024-09-13";
 constexpr std::string_view kDraw = "drawxygrid", kDrawVers = " 1.1", kDrawDate = "31-01-2009";
-const std::string kRule(43, '-');
+constexpr std::string_view kRule = dashes(43);
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,g13.6)", {t, v}); }

@@ -5,6 +5,7 @@
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
@@ -12,7 +13,7 @@
 
 namespace qov {
 
-MohFram mohfram;
+constinit MohFram mohfram;
 
 namespace {
 
@@ -58,7 +59,7 @@ void srepmohr(char* xlabel, int lx, char* ylabel, int ly, char* glabel, int lg, 
     ifull = 2;
   }
   if (inter % 2 == 0) {
-    const std::string rule(43, '-');
+    constexpr std::string_view rule = dashes(43);
     for (;;) {
       submenuhead(kName, kVers, kDate);
       text(rule);

@@ -8,6 +8,7 @@
 #include "diagrams/diagrams.h"
 #include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
@@ -130,7 +131,7 @@ void sdspgc(int& npgc, int inter) {
     fio::write(iocom.iunstdout, "(5(1x,a))", {"INITIALIZING GREAT CIRCLE PARAMETERS"});
   }
   if (inter % 2 == 0) {
-    const std::string rule(43, '-');
+    constexpr std::string_view rule = dashes(43);
     for (;;) {
       kSdspgc.head();
       text(rule);

@@ -7,6 +7,7 @@
 #include "diagrams/diagrams.h"
 #include "diagrams/frame_labels.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
@@ -14,7 +15,7 @@
 
 namespace qov {
 
-SteFram2 stefram2;
+constinit SteFram2 stefram2;
 
 namespace {
 
@@ -31,7 +32,7 @@ struct Corner {
 };
 constexpr Corner kCorner[4] = {{0.5f, 1.0f, -5}, {0.5f, -1.0f, -5}, {-0.5f, -1.0f, -7}, {-0.5f, 1.0f, -7}};
 
-const std::string kRule(43, '-');
+constexpr std::string_view kRule = dashes(43);
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 
 int ask_choice() {

@@ -7,6 +7,7 @@
 #include "diagrams/diagrams.h"
 #include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -38,7 +39,7 @@ constexpr std::string_view kHemisphere[11] = {
     "/*****************************/     "};
 
 void projection_dialog(int& iproj) {
-  const std::string rule(43, '-');
+  constexpr std::string_view rule = dashes(43);
   constexpr std::string_view f = "(5(1x,a))";
   kSspro.head();
   line(f, "STEREOGRAPHIC PROJECTION SET UP");

@@ -6,6 +6,7 @@
 #include "diagrams/diagrams.h"
 #include "diagrams/frame_labels.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
@@ -36,7 +37,7 @@ std::string_view default_label(int k) {
 
 void frame_menu() {
   const FrohProjBlk& b = frohprojblk;
-  const std::string rule(43, '-');
+  constexpr std::string_view rule = dashes(43);
   submenuhead(kName, kVers, kDate);
   text(rule);
   text("STEREO FRAME PARAMETERS");
@@ -115,7 +116,7 @@ void sfrohrep(int inter) {
     }
   }
   if (inter % 2 != 0) return;
-  const std::string rule(43, '-');
+  constexpr std::string_view rule = dashes(43);
   for (;;) {
     frame_menu();
     int answer = 99, ierr = 0;

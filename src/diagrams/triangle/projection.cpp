@@ -7,13 +7,14 @@
 #include "diagrams/diagrams.h"
 #include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
 namespace qov {
 
-FrohProjBlk frohprojblk;
+constinit FrohProjBlk frohprojblk;
 
 namespace {
 
@@ -30,7 +31,7 @@ void head(const Ident& who) { who.head(); }
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f8.3)", {t, v}); }
-const std::string kRule(43, '-');
+constexpr std::string_view kRule = dashes(43);
 
 int ask_choice() {
   int answer = 99, ierr = 0;

@@ -11,7 +11,7 @@
 namespace qov {
 
 Ellipsoid ellipsoid;
-EllipsoidChoice ellipsoidchoice;
+constinit EllipsoidChoice ellipsoidchoice;
 
 namespace {
 

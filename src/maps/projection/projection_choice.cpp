@@ -7,6 +7,7 @@
 #include "maps/maps.h"
 #include "maps/projection/projection.h"
 #include "maps/projection/set_up_lines.h"
+#include "platform/table_text.h"
 
 namespace qov {
 
@@ -122,7 +123,7 @@ constexpr std::string_view kPicture[12] = {
 };
 
 // Menu lines; an empty text stands for the two lines with the numbers.
-constexpr std::string_view kMenu[] = {
+constexpr TableText<43> kMenu[] = {
     "           EARTH MAP PROJECTIONS",
     "    (longitude,latitude) -------> (x,y)",
     projlines::kRule,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "platform/process.h"
 #include "plot/device.h"
@@ -15,7 +16,7 @@
 
 namespace qov {
 
-PsParams90 psparams_90;
+constinit PsParams90 psparams_90;
 
 namespace {
 
@@ -141,7 +142,7 @@ void read_settings(bool& rewrite) {
 
 void write_settings() {
   auto& ps = psparams_90;
-  const std::string rule(43, '-');
+  constexpr std::string_view rule = dashes(43);
   say(rule);
   say("updating or creating", kSettingsFile);
   FText<80> fname(kSettingsFile);
@@ -321,7 +322,7 @@ void intplinit(char* name, int len, int imode) {
   bool rewrite = false;
   read_settings(rewrite);
   submenuhead("intplinit", " 9.1", "2024-05-29");
-  const std::string rule(43, '-');
+  constexpr std::string_view rule = dashes(43);
   if (iocom.lwito(2)) {
     say(rule);
     say("             Default Settings:");
