@@ -100,7 +100,7 @@ TEST_F(Optimisation, NoImprovementRowsIdsLabelsAndTheNextCount) {
     const int j = k - 6;
     EXPECT_EQ(sttblk1.istt(k, sttblk1.jsttacol(sttblk1.ividstt)), k);
     EXPECT_EQ(sttblk2.cstt(k, sttblk1.jsttacol(sttblk1.ivlabstt)).trimmed(),
-              "#" + std::to_string(j) + " r0 optimized 100% Avg");
+              std::string("#").append(std::to_string(j)).append(" r0 optimized 100% Avg"));
     EXPECT_EQ(value(k, sttblk1.ivr0stt), value(j, sttblk1.ivr0stt));
     EXPECT_EQ(ftm(k), ftm(j));
     EXPECT_EQ(value(k, sttblk1.ivccstt(3)), 5.0 * j);
