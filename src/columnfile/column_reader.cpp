@@ -212,6 +212,9 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
       break;
     }
     if (st != fio::kOk) {
+      // The rows stored so far overwrote the caller's data: its count must
+      // not claim them while the retry is asked (nor if the run ends there).
+      if (n > 0) ndata = 0;
       fail("WHILE READING", idat, "th DATA LINE", true);
       return;
     }

@@ -211,10 +211,11 @@ TEST_F(ColumnReader, NoHeaderLinesResetsTitleAndNameLines) {
 }
 
 TEST_F(ColumnReader, TextInADataLineGivesTheRetryMenu) {
-  // Exit from the retry menu: ier 1, rows read before the error stay.
+  // Exit from the retry menu: ier 1, rows read before the error stay in the
+  // array, but the count no longer claims the rows they overwrote.
   auto r = read<10>(data_file("text_in_data.txt"), {1, 2, 3}, {1, 2, 3}, 10, "99\n");
   EXPECT_EQ(r.ier, 1);
-  EXPECT_EQ(r.ndata, -1);  // unchanged
+  EXPECT_EQ(r.ndata, 0);
   EXPECT_EQ(r.rdat(1, 1), 1.0f);
   const Lines& out = r.out;
   EXPECT_TRUE(has_line(out, " WHILE READING     2 th DATA LINE")) << testing::PrintToString(out);
@@ -239,6 +240,10 @@ TEST_F(ColumnReader, TextAmongTheReadColumnsFailsTheLine) {
     auto r = read<10>(write_file("q.txt", "'q'\n'a' 'b' 'c'\n" + c.record + "\n"), {1, 2, 3}, {1, 2, 3}, 10, "99\n");
     EXPECT_EQ(r.ier, c.ier) << c.record;
     EXPECT_EQ(has_line(r.out, " WHILE READING     1 th DATA LINE"), c.ier == 1) << c.record;
+    // Failing on the first data line overwrote nothing: the count is kept.
+    if (c.ier == 1) {
+      EXPECT_EQ(r.ndata, -1) << c.record;
+    }
   }
 }
 
