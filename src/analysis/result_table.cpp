@@ -137,7 +137,10 @@ bool write_option(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int io
   rtab::tensor_section(lay, istt1, istt2, s.tensor_listing);
   rtab::misfit_section(lay, s, nsttdone, istt1, istt2, ifs1, ifs2);
   bool still_open = true;
-  const bool written = rtab::write_ok() & outfpush(rtab::kUnit, still_open);
+  // Both are asked: the records are pushed out even after a failed write.
+  const bool sections_written = rtab::write_ok();
+  const bool pushed = outfpush(rtab::kUnit, still_open);
+  const bool written = sections_written && pushed;
   if (!written) {
     errorhead(kName, kVers, kDate);
     tline({"ERROR WHILE WRITING OUTPUT FILE"});

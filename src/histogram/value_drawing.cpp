@@ -107,7 +107,7 @@ void hstvalplt(int& ihst) {
   }
   const int n = s.nbinhst0(ix);
   const float* x = s.xbndhst0.col(ix);  // x[i - 1] is bound i
-  auto c = [&s, ihst](int i) { return static_cast<float>(s.nycthst0(i, ihst)); };
+  auto c = [&](int i) { return static_cast<float>(s.nycthst0(i, ihst)); };
   switch (istyle) {
     case 0:
     case 10: {
