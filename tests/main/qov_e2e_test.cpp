@@ -466,9 +466,10 @@ TEST(QovRun, StartupTime) {
     faults = k == 0 ? run.minor_faults : std::min(faults, run.minor_faults);
     empty_faults = k == 0 ? empty.minor_faults : std::min(empty_faults, empty.minor_faults);
   }
+#if !defined(__SANITIZE_ADDRESS__)
   // A loaded machine slows the larger process more: while the fastest runs
   // are not yet within the ratio, more pairs (up to 200) look for a quiet
-  // moment for both.
+  // moment for both (the sanitised program is not held to the ratio).
   const auto fastest = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
   for (int k = 20; k < 200 && !(fastest(cpu_ms) < 3.5 * fastest(empty_ms)); ++k) {
     const QovRun run = run_qov("\n9999\n");
@@ -478,6 +479,7 @@ TEST(QovRun, StartupTime) {
     ASSERT_EQ(empty.status, 0);
     empty_ms.push_back(1000.0 * empty.cpu_seconds);
   }
+#endif
   std::sort(menu_ms.begin(), menu_ms.end());
   std::sort(cpu_ms.begin(), cpu_ms.end());
   std::sort(empty_ms.begin(), empty_ms.end());
