@@ -17,6 +17,11 @@ inline constexpr int kOk = 0;
 inline constexpr int kEnd = -1;      // end of file (or of an internal text)
 inline constexpr int kError = 1;     // any other failure (bad number, unit not open, write failed)
 
+// The preconnected standard output, the screen of menus, messages and
+// listings. What is written there widens its i and f fields to hold their
+// values (as write_wide below): asterisks are for fixed-column files only.
+inline constexpr int kScreenUnit = 6;
+
 // One value handed to a formatted write.
 struct Item {
   enum class Kind { Int, Real, Double, Logical, Text } kind;

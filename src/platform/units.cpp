@@ -342,7 +342,7 @@ int write(int unit, std::string_view fmt, std::span<const Item> items) {
   Unit* u = find(unit);
   if (u == nullptr || !writable(*u)) return kError;
   UnitSink sink{u, false};
-  return detail::run_format(fmt, items, unit_sink, &sink);
+  return detail::run_format(fmt, items, unit_sink, &sink, unit == kScreenUnit);
 }
 
 int write(int unit, std::string_view fmt, std::initializer_list<Item> items) {
@@ -366,7 +366,8 @@ int write_noadvance(int unit, std::string_view fmt, std::initializer_list<Item> 
   Unit* u = find(unit);
   if (u == nullptr || !writable(*u)) return kError;
   UnitSink sink{u, true};
-  return detail::run_format(fmt, std::span<const Item>(items.begin(), items.size()), unit_sink, &sink);
+  return detail::run_format(fmt, std::span<const Item>(items.begin(), items.size()), unit_sink, &sink,
+                            unit == kScreenUnit);
 }
 
 int read_record(int unit, std::string& record) {

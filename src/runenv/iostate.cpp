@@ -10,9 +10,9 @@ IoCom iocom;
 
 void initsio2(int inter) {
   iocom.iunstdin = 5;
-  iocom.iunstdout = 6;
+  iocom.iunstdout = fio::kScreenUnit;
   iocom.iunerrin = 5;
-  iocom.iunerrout = 6;
+  iocom.iunerrout = fio::kScreenUnit;
   iocom.lplotopen = false;
   iocom.lcmdopen = false;
   iocom.lwito(1) = true;

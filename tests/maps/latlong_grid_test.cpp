@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "axes/grid/grid_steps.h"
 #include "map_fixture.h"
 
 namespace qov::maptest {
@@ -12,9 +13,10 @@ namespace {
 
 using LatLongGrid = MapTest;
 
-void set_grid(float lat1, float lat2, float latinc, float lon1, float lon2, float loninc, int type = 1) {
+void set_grid(float lat1, float lat2, float latinc, float lon1, float lon2, float loninc, int type = 1, int ng = 3,
+              int nt = 2) {
   float t = 1.0f;
-  int ng = 3, nt = 2, nd = 1;
+  int nd = 1;
   sllgrid3(lat1, lat2, lon1, lon2, latinc, loninc, ng, t, nt, type, nd, 1);
 }
 
@@ -77,6 +79,26 @@ TEST_F(LatLongGrid, UnusableIncrementsDrawOnlyTheTwoBorders) {
       ASSERT_TRUE(std::isfinite(c.x[0]) && std::isfinite(c.y[0]));
     }
   }
+}
+
+TEST_F(LatLongGrid, PointCountsThatWouldFloodThePlotAreBounded) {
+  // 2501 meridians and 2001 parallels, each line and tick asked with ten
+  // million points: every line and label stays, the pen points are bounded.
+  set_grid(30, 50, 0.01f, 0, 25, 0.01f, 1, 10011119, 10011119);
+  drawllgrid();
+  const std::string t = out();
+  EXPECT_TRUE(plottest::contains(t, " nb of meridians = 2501\n")) << t;
+  EXPECT_TRUE(plottest::contains(t, " nb of parallels = 2001\n")) << t;
+  EXPECT_EQ(texts().size(), 2u * 2501u + 2u * 2001u);
+  const std::size_t strokes = 2501 + 2001 + 2 * 2501 + 2 * 2001;
+  std::size_t moves = 0, points = 0;
+  for (const auto& c : recdev::of(Op::Plot)) {
+    ASSERT_TRUE(std::isfinite(c.x[0]) && std::isfinite(c.y[0]));
+    ++points;
+    if (c.ival == 0) ++moves;
+  }
+  EXPECT_GE(moves, strokes);
+  EXPECT_LE(points, 2u * gridstep::kMaxGridPenPoints + 3u * strokes);
 }
 
 TEST_F(LatLongGrid, PoleOfMercatorAndTicksPastIt) {

@@ -100,6 +100,28 @@ TEST(SiteMapQovRun, SecondMapAsksForANewPage) {
   EXPECT_EQ(pages(ps), 2);
 }
 
+TEST(SiteMapQovRun, GridOfThousandsOfLinesAskedWithTenMillionPointsEachStaysTwoMegabytes) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string ps = dir("map.ps");
+  // Grid lines and ticks of 10011119 points each, X maximum 3100: 3111 lines.
+  const QovRun run = run_qov(read_sites("sites.txt") + "310\n\n32\n31\n10011119\n32\n10011119\n12\n3100\n99\n1000\n" +
+                                 open_plot(ps) + "\n" + kQuit,
+                             {{{"sites.txt", fixture("sites_xy.txt")}}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  EXPECT_TRUE(in_order(run.masked, {"nb of points to draw tick......32 10011119", "nb of X = cte lines: 3111",
+                                    "PLOTTING FAULT LOCATIONS"}))
+      << run.masked;
+  // Thousands of labelled ticks take Ghostscript seconds: the page is counted
+  // in the file.
+  const std::string t = gsrender::read_file(ps);
+  EXPECT_LT(t.size(), 4u << 20);
+  std::size_t page_records = 0;
+  for (std::size_t at = t.find("\n%%Page: "); at != std::string::npos; at = t.find("\n%%Page: ", at + 1)) ++page_records;
+  EXPECT_EQ(page_records, 1u);
+  EXPECT_TRUE(no_non_finite(ps));
+}
+
 TEST(SiteMapQovRun, MercatorGridAndStrikesPutTheSiteWhereTheFormulaSays) {
   ScratchDir dir;
   ASSERT_TRUE(dir.ok());

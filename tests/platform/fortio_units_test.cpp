@@ -322,6 +322,19 @@ TEST_F(FortioUnits, WideWritesWidenOnlyTheFieldsTooNarrow) {
   EXPECT_EQ(wide2, " v -2147483648 -123456.78 0");
 }
 
+// The screen widens every write (menus show what was typed, whatever its
+// size); a file unit keeps the fixed columns, asterisks included.
+TEST_F(FortioUnits, ScreenWritesWidenFileWritesKeepTheirColumns) {
+  fio::attach_output_buffer(fio::kScreenUnit);
+  fio::attach_output_buffer(40);
+  for (int u : {fio::kScreenUnit, 40}) {
+    ASSERT_EQ(fio::write(u, "(1x,a,1x,i6)", {"nb of points to draw tick......32", 10011119}), fio::kOk);
+    ASSERT_EQ(fio::write_noadvance(u, "(1x,a,1x,f5.1)", {"v", 12345.5f}), fio::kOk);
+  }
+  EXPECT_EQ(fio::take_output(fio::kScreenUnit), " nb of points to draw tick......32 10011119\n v 12345.5");
+  EXPECT_EQ(fio::take_output(40), " nb of points to draw tick......32 ******\n v *****");
+}
+
 // A flush puts the pending records into the file while it stays open, and
 // says when it cannot.
 TEST_F(FortioUnits, FlushWritesPendingRecordsAndReportsAUnitNotWritable) {

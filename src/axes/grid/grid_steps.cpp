@@ -17,7 +17,11 @@ int intervals(float vmin, float vmax, float inc) {
   return static_cast<int>(q);
 }
 
-int points(int n) { return n < 1 ? 1 : (n > kMaxGridPoints ? kMaxGridPoints : n); }
+int points(int n, int strokes) {
+  const int budget = strokes > 0 ? kMaxGridPenPoints / strokes : kMaxGridPoints;
+  const int most = budget < kMaxGridPoints ? (budget > 1 ? budget : 1) : kMaxGridPoints;
+  return n < 1 ? 1 : (n > most ? most : n);
+}
 
 bool too_many_tick_points(int nptline, int npttic, int type) {
   const int third = nptline / 3;

@@ -142,13 +142,15 @@ void drawxygrid() {
   const int ny = gridstep::intervals(g.ymingr, g.ymaxgr, g.yincgr);
   fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"X-Y GRID TYPE =", type});
   fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"nb of X = cte lines:", (nx > 0 ? nx : 1) + 1});
-  const int nline = gridstep::points(g.nptlinegr), ntic = gridstep::points(g.nptticgr);
+  const int nlx = type == 1 && nx > 0 ? nx : 1, nly = type == 1 && ny > 0 ? ny : 1;
+  const int nticks = (nx > 0 ? 2 * (nx + 1) : 0) + (ny > 0 ? 2 * (ny + 1) : 0);
+  const int nline = gridstep::points(g.nptlinegr, nlx + nly + 2), ntic = gridstep::points(g.nptticgr, nticks);
   const float xw = g.xmaxgr - g.xmingr, yw = g.ymaxgr - g.ymingr;
   const float lab = 1.5f * g.ticsizegr;
   const float s = (type == 3 ? 1.0f : -1.0f) * g.ticsizegr / static_cast<float>(ntic);
 
   // Lines of constant X, right to left, each from bottom to top.
-  int nl = type == 1 && nx > 0 ? nx : 1;
+  int nl = nlx;
   const float dy = yw / static_cast<float>(nline);
   for (int i = 0; i <= nl; ++i) {
     const float x = g.xmaxgr - (static_cast<float>(i) / static_cast<float>(nl)) * xw;
@@ -170,7 +172,7 @@ void drawxygrid() {
     }
   }
   // Lines of constant Y, bottom to top, each from right to left.
-  nl = type == 1 && ny > 0 ? ny : 1;
+  nl = nly;
   const float dx = xw / static_cast<float>(nline);
   for (int i = 0; i <= nl; ++i) {
     const float y = g.ymingr + (static_cast<float>(i) / static_cast<float>(nl)) * yw;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../axes_testing.h"
+#include "axes/grid/grid_steps.h"
 
 namespace qov::axestest {
 namespace {
@@ -149,7 +150,9 @@ TEST_F(GridTest, UnusableParametersDrawTheFrameOnly) {
   };
   const Case cases[] = {
       {0.0f, 2, 2, 2, 42, 3},     {NAN, 2, 2, 2, 42, 3},   {1.0e-4f, 2, 2, 2, 42, 3},
-      {30.0f, 2, 2, 2, 42, 3},    {1.0f, 0, 0, 21, 84, 2}, {1.0f, 5000, 2, 21, 84, 1001},
+      {30.0f, 2, 2, 2, 42, 3},    {1.0f, 0, 0, 21, 84, 2},
+      // 5000 points per line: the 42 lines share the grid's pen points.
+      {1.0f, 5000, 2, 21, 84, gridstep::kMaxGridPenPoints / 42 + 1},
   };
   for (const Case& c : cases) {
     gridxy.xincgr = c.xinc;
@@ -167,6 +170,32 @@ TEST_F(GridTest, UnusableParametersDrawTheFrameOnly) {
     for (const auto& q : p)
       for (const Pt& x : q) EXPECT_TRUE(std::isfinite(x.x) && std::isfinite(x.y));
   }
+}
+
+// Thousands of lines, each asked with ten million points: the drawing keeps
+// every line and tick, at full length, with a bounded number of pen points.
+TEST_F(GridTest, PointCountsThatWouldFloodThePlotAreBounded) {
+  gridxy.xincgr = 0.005f;  // 4000 intervals
+  gridxy.nptlinegr = 10011119;
+  gridxy.nptticgr = 10011119;
+  recdev::clear();
+  drawxygrid();
+  out();
+  const Count n = classify(-10, 10, -10, 10);
+  EXPECT_EQ(n.xlines, 4001);
+  EXPECT_EQ(n.ylines, 21);
+  EXPECT_EQ(n.ticks, 2 * 4001 + 2 * 21);
+  std::size_t points = 0;
+  for (const auto& q : paths()) {
+    points += q.size();
+    ASSERT_GE(q.size(), 3u);
+    const float len = std::hypot(q.back().x - q.front().x, q.back().y - q.front().y);
+    if (len < 1.0f) {
+      EXPECT_NEAR(len, 0.5f, 1e-3f);  // a tick, at its full length
+    }
+  }
+  const std::size_t strokes = 4001 + 21 + 2 * 4001 + 2 * 21;
+  EXPECT_LE(points, 2u * gridstep::kMaxGridPenPoints + 3u * strokes);
 }
 
 TEST_F(GridTest, DialogReadsThreeValuesAndWarnsOfTickPoints) {
