@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../plot/recording_device.h"
+#include "../runenv/terminal_setup.h"
 #include "analysis/analysis.h"
 #include "analysis/menu_state.h"
 #include "analysis_reference.h"
@@ -42,13 +43,7 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 class OneTensorPages : public ::testing::Test {
  protected:
   void SetUp() override {
-    iocom.iunstdin = 5;
-    iocom.iunstdout = 6;
-    iocom.iunerrin = 5;
-    iocom.iunerrout = 6;
-    iocom.lpause = false;
-    iocom.lcmdopen = false;
-    fio::attach_output_buffer(6);
+    runtest::terminal_units();
     fsreset();
     sttreset();
     recdev::clear();

@@ -454,7 +454,17 @@ TEST(QovRun, RunValuesMatchTheSystem) {
 TEST(QovRun, StartupTime) {
   std::vector<double> menu_ms, cpu_ms, empty_ms;
   long faults = 0, empty_faults = 0;
-  for (int k = 0; k < 20; ++k) {
+  // Twenty pairs; where the ratio is held (not in the sanitised tree), more
+  // pairs, up to 200, while the fastest runs are not yet within it: a loaded
+  // machine slows the larger process more, and a quiet moment serves both.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr bool kRatioHeld = false;
+#else
+  constexpr bool kRatioHeld = true;
+#endif
+  double cpu_min = 1e30, empty_min = 1e30;
+  for (int k = 0; k < 200; ++k) {
+    if (k >= 20 && (!kRatioHeld || cpu_min < 3.5 * empty_min)) break;
     const QovRun run = run_qov("\n9999\n");
     ASSERT_EQ(run.status, 0);
     ASSERT_GE(run.menu_seconds, 0.0);
@@ -465,21 +475,9 @@ TEST(QovRun, StartupTime) {
     empty_ms.push_back(1000.0 * empty.cpu_seconds);
     faults = k == 0 ? run.minor_faults : std::min(faults, run.minor_faults);
     empty_faults = k == 0 ? empty.minor_faults : std::min(empty_faults, empty.minor_faults);
+    cpu_min = std::min(cpu_min, cpu_ms.back());
+    empty_min = std::min(empty_min, empty_ms.back());
   }
-#if !defined(__SANITIZE_ADDRESS__)
-  // A loaded machine slows the larger process more: while the fastest runs
-  // are not yet within the ratio, more pairs (up to 200) look for a quiet
-  // moment for both (the sanitised program is not held to the ratio).
-  const auto fastest = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
-  for (int k = 20; k < 200 && !(fastest(cpu_ms) < 3.5 * fastest(empty_ms)); ++k) {
-    const QovRun run = run_qov("\n9999\n");
-    ASSERT_EQ(run.status, 0);
-    cpu_ms.push_back(1000.0 * run.cpu_seconds);
-    const QovRun empty = run_program("/bin/true", "");
-    ASSERT_EQ(empty.status, 0);
-    empty_ms.push_back(1000.0 * empty.cpu_seconds);
-  }
-#endif
   std::sort(menu_ms.begin(), menu_ms.end());
   std::sort(cpu_ms.begin(), cpu_ms.end());
   std::sort(empty_ms.begin(), empty_ms.end());
