@@ -159,17 +159,15 @@ void drawllgrid() {
   const float t = g.ticsize;
   const int nm = gridstep::intervals(lon1, lon2, g.longinc);
   const int np = gridstep::intervals(lat1, lat2, g.latinc);
-  const int nlm = type == 1 && nm > 0 ? nm : 1, nlp = type == 1 && np > 0 ? np : 1;
-  const int nticks = (nm > 0 ? 2 * (nm + 1) : 0) + (np > 0 ? 2 * (np + 1) : 0);
-  const int ng = gridstep::points(g.nptgrid, nlm + nlp + 2), nt = gridstep::points(g.npttic, nticks);
+  const gridstep::Strokes st = gridstep::strokes(type, nm, np, g.nptgrid, g.npttic);
+  const int ng = st.line_points, nt = st.tick_points;
   const float s = (type == 3 ? 1.0f : -1.0f) * t / static_cast<float>(nt);
   const float dlon = lon2 - lon1, dlat = lat2 - lat1;
 
   // Meridians, east to west, each from south to north.
   count4("nb of meridians =", (nm > 0 ? nm : 1) + 1);
-  int nl = nlm;
-  for (int l = 0; l <= nl; ++l) {
-    const float lon = lon2 - dlon * static_cast<float>(l) / static_cast<float>(nl);
+  for (int l = 0; l <= st.lines1; ++l) {
+    const float lon = lon2 - dlon * static_cast<float>(l) / static_cast<float>(st.lines1);
     ll_line(lon, lat1, 0.0f, dlat / static_cast<float>(ng), ng);
   }
   if (nm > 0) {
@@ -189,9 +187,8 @@ void drawllgrid() {
 
   // Parallels, south to north, each from east to west.
   count4("nb of parallels =", (np > 0 ? np : 1) + 1);
-  nl = nlp;
-  for (int l = 0; l <= nl; ++l) {
-    const float lat = lat1 + dlat * static_cast<float>(l) / static_cast<float>(nl);
+  for (int l = 0; l <= st.lines2; ++l) {
+    const float lat = lat1 + dlat * static_cast<float>(l) / static_cast<float>(st.lines2);
     ll_line(lon2, lat, -dlon / static_cast<float>(ng), 0.0f, ng);
   }
   if (np > 0) {

@@ -17,10 +17,25 @@ int intervals(float vmin, float vmax, float inc) {
   return static_cast<int>(q);
 }
 
-int points(int n, int strokes) {
-  const int budget = strokes > 0 ? kMaxGridPenPoints / strokes : kMaxGridPoints;
+namespace {
+
+// Points per stroke when `count` strokes of one kind are drawn.
+int points(int n, int count) {
+  const int budget = count > 0 ? kMaxGridPenPoints / count : kMaxGridPoints;
   const int most = budget < kMaxGridPoints ? (budget > 1 ? budget : 1) : kMaxGridPoints;
   return n < 1 ? 1 : (n > most ? most : n);
+}
+
+}  // namespace
+
+Strokes strokes(int type, int n1, int n2, int nptline, int npttic) {
+  Strokes s;
+  s.lines1 = type == 1 && n1 > 0 ? n1 : 1;
+  s.lines2 = type == 1 && n2 > 0 ? n2 : 1;
+  const int ticks = (n1 > 0 ? 2 * (n1 + 1) : 0) + (n2 > 0 ? 2 * (n2 + 1) : 0);
+  s.line_points = points(nptline, s.lines1 + s.lines2 + 2);
+  s.tick_points = points(npttic, ticks);
+  return s;
 }
 
 bool too_many_tick_points(int nptline, int npttic, int type) {

@@ -16,10 +16,17 @@ constexpr int kMaxGridPenPoints = 20000;
 // then has its two borders only).
 int intervals(float vmin, float vmax, float inc);
 
-// Points per drawn line when `strokes` lines of one kind are drawn: n within
-// 1 .. kMaxGridPoints, and fewer when strokes x points would pass
-// kMaxGridPenPoints (a tick or a straight line looks the same with fewer).
-int points(int n, int strokes);
+// What a grid of `type` draws for n1 and n2 intervals of its two directions
+// (0: the direction is unusable): the intervals between its lines of each
+// direction (the regular grid's intervals, else 1: the two borders), and the
+// points of each line and of each tick. Those are the counts asked within
+// 1 .. kMaxGridPoints, and fewer when the lines, or the ticks, would take
+// more than kMaxGridPenPoints together (a tick or a straight line looks the
+// same with fewer).
+struct Strokes {
+  int lines1, lines2, line_points, tick_points;
+};
+Strokes strokes(int type, int n1, int n2, int nptline, int npttic);
 
 // True when the ticks of a tick grid (types 2 and 3) take more points than
 // a third of a grid line's points (at least 2).

@@ -142,18 +142,16 @@ void drawxygrid() {
   const int ny = gridstep::intervals(g.ymingr, g.ymaxgr, g.yincgr);
   fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"X-Y GRID TYPE =", type});
   fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"nb of X = cte lines:", (nx > 0 ? nx : 1) + 1});
-  const int nlx = type == 1 && nx > 0 ? nx : 1, nly = type == 1 && ny > 0 ? ny : 1;
-  const int nticks = (nx > 0 ? 2 * (nx + 1) : 0) + (ny > 0 ? 2 * (ny + 1) : 0);
-  const int nline = gridstep::points(g.nptlinegr, nlx + nly + 2), ntic = gridstep::points(g.nptticgr, nticks);
+  const gridstep::Strokes st = gridstep::strokes(type, nx, ny, g.nptlinegr, g.nptticgr);
+  const int nline = st.line_points, ntic = st.tick_points;
   const float xw = g.xmaxgr - g.xmingr, yw = g.ymaxgr - g.ymingr;
   const float lab = 1.5f * g.ticsizegr;
   const float s = (type == 3 ? 1.0f : -1.0f) * g.ticsizegr / static_cast<float>(ntic);
 
   // Lines of constant X, right to left, each from bottom to top.
-  int nl = nlx;
   const float dy = yw / static_cast<float>(nline);
-  for (int i = 0; i <= nl; ++i) {
-    const float x = g.xmaxgr - (static_cast<float>(i) / static_cast<float>(nl)) * xw;
+  for (int i = 0; i <= st.lines1; ++i) {
+    const float x = g.xmaxgr - (static_cast<float>(i) / static_cast<float>(st.lines1)) * xw;
     pen_line(x, g.ymingr, 0.0f, dy, nline);
   }
   // Ticks and values on the bottom and top sides.
@@ -172,10 +170,9 @@ void drawxygrid() {
     }
   }
   // Lines of constant Y, bottom to top, each from right to left.
-  nl = nly;
   const float dx = xw / static_cast<float>(nline);
-  for (int i = 0; i <= nl; ++i) {
-    const float y = g.ymingr + (static_cast<float>(i) / static_cast<float>(nl)) * yw;
+  for (int i = 0; i <= st.lines2; ++i) {
+    const float y = g.ymingr + (static_cast<float>(i) / static_cast<float>(st.lines2)) * yw;
     pen_line(g.xmaxgr, y, -dx, 0.0f, nline);
   }
   // Ticks and values on the right and left sides.
