@@ -24,14 +24,14 @@ fuzz:
 	JOBS=$(JOBS) tools/fuzz.sh $(FUZZ_SECONDS)
 
 bench:
-	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQOV_BENCH=ON
 	cmake --build build/release -j $(JOBS) --target qov_bench
 	./build/release/qov_bench
 
 # The misfit engine against a vectorised numpy script of the same formulas.
 peer:
 	@tools/deps.sh bench
-	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQOV_BENCH=ON
 	cmake --build build/release -j $(JOBS) --target qov_bench
 	/usr/bin/python3 bench/numpy_peer.py ./build/release/qov_bench
 
