@@ -16,7 +16,8 @@ void whole_program() { qov::qovmain(); }
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace qov;
   fuzz::setup({"fault_layouts/layout_100_1.txt", "fault_layouts/layout_100_3.txt", "fault_layouts/layout_400_4.txt",
-               "fault_layouts/layout_313_1.txt", "C200604092050A.ndk", "stress_cmt4.dek", "columnfile/basic.txt"});
+               "fault_layouts/layout_313_1.txt", "C200604092050A.ndk", "stress_cmt4.dek", "columnfile/basic.txt",
+               "analysis/faults.txt", "analysis/tensors.txt", "stress_cmt10.ndk", "maps/sites_xy.txt"});
   fuzz::begin_input_bare();
   fuzz::run_answers(whole_program, std::string(reinterpret_cast<const char*>(data), size));
   fuzz::check_fault_set(true);
