@@ -1,6 +1,7 @@
 // Number-to-text conversion: integers and reals written into texts as narrow
 // as they allow or in a given width, with run-time edit descriptors.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -81,14 +82,19 @@ void intg2char(char* text, int len, int& nchar, int nmax, int iv) {
 }
 
 void real2charf1(char* text, int len, int& nchar, int ndec, int nmax, float v) {
+  // Past 50 decimals 10^-ndec is 0 in single precision: the margin is the same.
   float p = 1.0f;
-  for (int k = 0; k < ndec; ++k) p *= 10.0f;
+  for (int k = 0; k < ndec && k < 50; ++k) p *= 10.0f;
   const float u = 1.0f / p + 1e-7f;
   const float lo = v - u, hi = v + u;
+  // The width is counted wide, so that any number of decimals asked for
+  // comes down to nmax below.
+  long long width = 0;
   int m = 1;
   if (!std::isfinite(v)) {
     m = 4;
-    nchar = ndec + 5;
+    width = static_cast<long long>(ndec) + 5;
+    nchar = static_cast<int>(std::clamp<long long>(width, INT_MIN, INT_MAX));
     const int uo = iocom.iunstdout;
     errorhead("real2charf1", " 1.3", "30-01-2010");
     fio::write(uo, "(1x,a,1x,f30.5)", {"Cannot get size of real =", v});
@@ -98,21 +104,23 @@ void real2charf1(char* text, int len, int& nchar, int ndec, int nmax, float v) {
     errortail00();
   } else if (hi <= -1.0f) {
     m = 1 + static_cast<int>(log10s(std::fabs(v) + u));
-    nchar = ndec + m + 2;
+    width = static_cast<long long>(ndec) + m + 2;
   } else if (v < 0.0f) {
     m = 1;
-    nchar = ndec + 3;
+    width = static_cast<long long>(ndec) + 3;
   } else if (lo < 1.0f) {
     m = 1;
-    nchar = ndec + 2;
+    width = static_cast<long long>(ndec) + 2;
   } else {
     m = 1 + static_cast<int>(log10s(v + u));
-    nchar = ndec + m + 1;
+    width = static_cast<long long>(ndec) + m + 1;
   }
   int d = ndec;
-  if (nchar > nmax) {
+  if (width > nmax) {
     nchar = nmax;
     d = nmax - m - 2;
+  } else {
+    nchar = static_cast<int>(width);
   }
   if (d < 0) {
     const int uo = iocom.iunstdout;

@@ -2,6 +2,7 @@
 // conversions, the overflow fills and the frames that report them.
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "dialog_testing.h"
@@ -70,6 +71,25 @@ TEST_F(NumTextTest, Real2charf1) {
     EXPECT_EQ(nchar, r.nchar) << r.v;
     EXPECT_EQ(t.sv().substr(0, static_cast<std::size_t>(r.nchar)), r.text) << r.v;
     EXPECT_EQ(t.sv().substr(static_cast<std::size_t>(r.nchar)), rep(' ', 20 - r.nchar)) << r.v;
+    EXPECT_TRUE(transcript().empty()) << r.v;
+  }
+}
+
+// More decimals than the room holds come down to the room: nmax characters,
+// nmax - m - 2 decimals (m integer digits), however many were asked for.
+TEST_F(NumTextTest, Real2charf1TakesAnyNumberOfDecimals) {
+  struct Row {
+    float v;
+    int ndec, m;
+  };
+  for (const Row& r : {Row{0.5f, INT_MAX, 1}, Row{-123.4f, INT_MAX, 3}, Row{7.0f, INT_MAX - 2, 1}, Row{2.0f, 40, 1}}) {
+    FText<20> t("previous text here!");
+    int nchar = -1;
+    real2charf1(t, nchar, r.ndec, 20, r.v);
+    char want[32];
+    std::snprintf(want, sizeof want, "%20.*f", 20 - r.m - 2, static_cast<double>(r.v));
+    EXPECT_EQ(nchar, 20) << r.v;
+    EXPECT_EQ(t.str(), want) << r.v;
     EXPECT_TRUE(transcript().empty()) << r.v;
   }
 }
