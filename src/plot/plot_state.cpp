@@ -1,5 +1,7 @@
 // Plot state: the four plot blocks and the conversions between user units of
 // the current subplot, centimetres on the page and device units.
+#include <cmath>
+
 #include "math/geometry.h"
 #include "plot/plot.h"
 
@@ -27,19 +29,53 @@ void affine(float* xo, float* yo, const float* xi, const float* yi, int n, float
   }
 }
 
+// Onto the page (centimetres or device units), a point beyond this distance
+// lies beyond every page. A coordinate of a finite point that single precision
+// takes beyond it, or overflows, is formed again in double precision and held
+// at the distance, which leaves the sums and differences that drawing makes of
+// coordinates room to stay finite. A point that is not finite is converted as
+// it is.
+constexpr float kFar = 1.0e30f;
+
+float held(float single, double o, double m1, double m2, float x, float y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return single;
+  const double v = (o + m1 * x) + m2 * y;
+  if (v > kFar) return kFar;
+  if (v < -kFar) return -kFar;
+  return static_cast<float>(v);
+}
+
+void affine_onto_page(float* xo, float* yo, const float* xi, const float* yi, int n, float o1, float o2, float m11,
+                      float m12, float m21, float m22) {
+  for (int i = 0; i < n; ++i) {
+    const float x = xi[i], y = yi[i];
+    float a = (o1 + m11 * x) + m12 * y;
+    float b = (o2 + m21 * x) + m22 * y;
+    if (!(std::fabs(a) <= kFar)) a = held(a, o1, m11, m12, x, y);
+    if (!(std::fabs(b) <= kFar)) b = held(b, o2, m21, m22, x, y);
+    xo[i] = a;
+    yo[i] = b;
+  }
+}
+
 void zero_points(float* xo, float* yo, int n) {
   for (int i = 0; i < n; ++i) xo[i] = yo[i] = 0.0f;
 }
 
 template <typename Off, typename Mat>
-void convert(float* xo, float* yo, const float* xi, const float* yi, int n, const Off& o, const Mat& m) {
+void convert(float* xo, float* yo, const float* xi, const float* yi, int n, const Off& o, const Mat& m,
+             bool onto_page = true) {
   if (n <= 0) return;
   if (!subplot_chosen()) {
     zero_points(xo, yo, n);
     return;
   }
   const int s = plt1blk.isub;
-  affine(xo, yo, xi, yi, n, o(1, s), o(2, s), m(1, 1, s), m(1, 2, s), m(2, 1, s), m(2, 2, s));
+  if (onto_page) {
+    affine_onto_page(xo, yo, xi, yi, n, o(1, s), o(2, s), m(1, 1, s), m(1, 2, s), m(2, 1, s), m(2, 2, s));
+  } else {
+    affine(xo, yo, xi, yi, n, o(1, s), o(2, s), m(1, 1, s), m(1, 2, s), m(2, 1, s), m(2, 2, s));
+  }
 }
 
 }  // namespace
@@ -49,7 +85,7 @@ void us2cm(float* xcm, float* ycm, const float* xus, const float* yus, int n) {
 }
 
 void cm2us(float* xus, float* yus, const float* xcm, const float* ycm, int n) {
-  convert(xus, yus, xcm, ycm, n, plt1blk.cm0tous, plt1blk.cmtous);
+  convert(xus, yus, xcm, ycm, n, plt1blk.cm0tous, plt1blk.cmtous, false);
 }
 
 void us2de(float* xde, float* yde, const float* xus, const float* yus, int n) {
@@ -64,7 +100,8 @@ void cm2de(float* xde, float* yde, const float* xcm, const float* ycm, int n) {
   }
   const int s = plt1blk.isub;
   const auto& m = plt1blk.cmtode;
-  affine(xde, yde, xcm, ycm, n, plt1blk.cm0tode(1, s), plt1blk.cm0tode(2, s), m(1, 1), m(1, 2), m(2, 1), m(2, 2));
+  affine_onto_page(xde, yde, xcm, ycm, n, plt1blk.cm0tode(1, s), plt1blk.cm0tode(2, s), m(1, 1), m(1, 2), m(2, 1),
+                   m(2, 2));
 }
 
 void lengthcm2de(float& lde, float lcm) { lde = plt1blk.cmtodel * lcm; }

@@ -1,5 +1,7 @@
 // User-to-paper conversions: the matrix form and the window form of a subplot's
 // user -> cm map, their console dialogs, and the refresh of the derived maps.
+#include <cfloat>
+#include <cmath>
 #include <string>
 
 #include "dialog/dialog.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr std::string_view kM1Name = "mus2cm1             ", kM1Vers = " 6.6", kM1Date = "2019-10-02";
 constexpr std::string_view kM3Name = "mus2cm3             ", kM3Vers = " 4.5", kM3Date = "2019-10-02";
+constexpr std::string_view kS1Name = "sus2cm1             ";
 constexpr std::string_view kS3Name = "sus2cm3             ";
 
 void line(std::string_view text) { fio::write(iocom.iunstdout, "(1x,a)", {text}); }
@@ -34,13 +37,63 @@ int effective_mode(int inter) {
   return inter % 2 == 0 ? 0 : 1;
 }
 
+// A value of a map that a device's units per centimetre (far fewer than a
+// thousand) still carry in single precision.
+bool within_scale(double v) { return std::fabs(v) <= 3.4e35; }
+bool within_float(double v) { return std::fabs(v) <= static_cast<double>(FLT_MAX); }
+
+// Whether the map, its inverse and, with a plot open, its composition with the
+// device's map all hold in single precision.
+bool scalable(float xcm0, float ycm0, float xx, float xy, float yx, float yy) {
+  const double m[4] = {xx, xy, yx, yy}, o[2] = {xcm0, ycm0};
+  for (double v : m)
+    if (!within_scale(v)) return false;
+  for (double v : o)
+    if (!within_scale(v)) return false;
+  // The inverse as the inversion forms it, in single precision.
+  const float det = xx * yy - xy * yx;
+  if (!std::isfinite(det)) return false;
+  const float inv[4] = {yy / det, -xy / det, -yx / det, xx / det};
+  for (float v : inv)
+    if (!std::isfinite(v)) return false;
+  if (!within_float(static_cast<double>(inv[0]) * o[0] + static_cast<double>(inv[1]) * o[1]) ||
+      !within_float(static_cast<double>(inv[2]) * o[0] + static_cast<double>(inv[3]) * o[1])) {
+    return false;
+  }
+  if (!iocom.lplotopen) return true;
+  const auto& c = plt1blk.cmtode;
+  for (int i = 1; i <= 2; ++i) {
+    for (int j = 1; j <= 2; ++j) {
+      if (!within_scale(static_cast<double>(c(i, 1)) * m[j - 1] + static_cast<double>(c(i, 2)) * m[j + 1])) {
+        return false;
+      }
+    }
+    if (!within_scale(static_cast<double>(c(i, 1)) * o[0] + static_cast<double>(c(i, 2)) * o[1])) return false;
+  }
+  return true;
+}
+
 // Stores the map of subplot n and refreshes its inverse and, with a plot open,
 // its user -> device map. A singular matrix is refused: the inversion reports
-// it (with the severity step) and the subplot keeps its map.
-bool store_map(int n, float xcm0, float ycm0, float xx, float xy, float yx, float yy) {
+// it (with the severity step) and the subplot keeps its map. So is a map that
+// single precision cannot carry (scales or offsets beyond it, or an inverse
+// beyond it), with a frame of the setter `name`.
+bool store_map(int n, float xcm0, float ycm0, float xx, float xy, float yx, float yy, std::string_view name,
+               std::string_view vers, std::string_view date) {
   if (xx * yy - xy * yx == 0.0f) {
     float b[4] = {xx, yx, xy, yy};
     m22invert(b, b);
+    return false;
+  }
+  if (!scalable(xcm0, ycm0, xx, xy, yx, yy)) {
+    const int u = iocom.iunstdout;
+    errorhead(name, vers, date);
+    line("USER -> CM CONVERSION BEYOND SINGLE PRECISION:");
+    fio::write(u, "(2(1x,a,g13.6))", {" xx   = ", xx, " xy   = ", xy});
+    fio::write(u, "(2(1x,a,g13.6))", {" yx   = ", yx, " yy   = ", yy});
+    fio::write(u, "(2(1x,a,g13.6))", {" xcm0 = ", xcm0, " ycm0 = ", ycm0});
+    line("===> NO ACTION");
+    errortail00();
     return false;
   }
   plt1blk.us0tocm(1, n) = xcm0;
@@ -89,7 +142,7 @@ void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
       yy = 1.0f;
     }
     if (m % 2 == 0) mus2cm1(xcm0, ycm0, xx, xy, yx, yy);
-    store_map(n, xcm0, ycm0, xx, xy, yx, yy);
+    store_map(n, xcm0, ycm0, xx, xy, yx, yy, kS1Name, kM1Vers, kM1Date);
   }
 }
 
@@ -134,17 +187,33 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
       errortail00();
       continue;
     }
-    float sx = xlcm / (xumax - xumin);
-    float sy = ylcm / (yumax - yumin);
+    const float dx = xumax - xumin, dy = yumax - yumin;
+    float sx = xlcm / dx;
+    float sy = ylcm / dy;
     if (isoxy == 1) {
       const float ax = sx < 0.0f ? -sx : sx;
       const float ay = sy < 0.0f ? -sy : sy;
       if (ax > ay) sx = with_magnitude(ay, sx);
       else sy = with_magnitude(ax, sy);
     }
+    // A window too wide for its extent or its scales to hold in single
+    // precision, or too narrow for its scales to, has no scale either:
+    // refused the same way.
+    const bool lost = (sx == 0.0f && xlcm != 0.0f) || (sy == 0.0f && ylcm != 0.0f) ||
+                      (sx * sy == 0.0f && sx != 0.0f && sy != 0.0f);
+    if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(sx) || !std::isfinite(sy) || lost) {
+      errorhead(kS3Name, kM3Vers, kM3Date);
+      line("USER WINDOW TOO NARROW OR TOO WIDE TO SCALE:");
+      fio::write(iocom.iunstdout, "(2(1x,a,g13.6))", {" xumin = ", xumin, " yumin = ", yumin});
+      fio::write(iocom.iunstdout, "(2(1x,a,g13.6))", {" xumax = ", xumax, " yumax = ", yumax});
+      fio::write(iocom.iunstdout, "(2(1x,a,g13.6))", {" xlcm  = ", xlcm, " ylcm  = ", ylcm});
+      line("===> NO ACTION");
+      errortail00();
+      continue;
+    }
     const float ox = xcm0 - sx * xumin;
     const float oy = ycm0 - sy * yumin;
-    if (!store_map(n, ox, oy, sx, 0.0f, 0.0f, sy)) continue;
+    if (!store_map(n, ox, oy, sx, 0.0f, 0.0f, sy, kS3Name, kM3Vers, kM3Date)) continue;
     plt1blk.usmintocm(1, n) = xcm0;
     plt1blk.usmintocm(2, n) = ycm0;
     plt1blk.cmaxlength(1, n) = xlcm;

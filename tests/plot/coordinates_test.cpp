@@ -227,6 +227,83 @@ TEST_F(CoordinatesTest, ZeroSizeWindowAndSingularMatrixAreRefused) {
     for (int j = 1; j <= 2; ++j) EXPECT_TRUE(std::isfinite(plt1blk.cmtous(i, j, 12)));
 }
 
+// Windows and matrices that single precision cannot scale: refused like the
+// window of no extent, and the subplot keeps its map.
+TEST_F(CoordinatesTest, MapsBeyondSinglePrecisionAreRefused) {
+  struct Window {
+    float xumin, xumax, yumin, yumax, xlcm, ylcm;
+  };
+  const Window windows[] = {
+      {-3e38f, 3e38f, 0, 1, 5, 5},      // the extent overflows
+      {0, 1, 1e-38f, 2e-38f, 5, 5},     // the scale overflows
+      {0, 1, 0, 1, 1e38f, 5},           // a scale no device carries
+      {1e7f, 1e7f + 1, 0, 1, 1e35f, 5},   // an offset beyond single precision
+      {0, 1e24f, 0, 1e24f, 5, 5},         // scales whose product is below single precision
+  };
+  int n = 12;
+  ssubplot(n, 1);
+  const float xx0 = plt1blk.ustocm(1, 1, 12), yy0 = plt1blk.ustocm(2, 2, 12), ox0 = plt1blk.us0tocm(1, 12);
+  // Should an inversion be tried and fail, its STOP question is answered no.
+  answers("n\nn\nn\nn\nn\nn\nn\nn\n");
+  for (const Window& w : windows) {
+    float xcm0 = 1, ycm0 = 1, xl = w.xlcm, yl = w.ylcm, x1 = w.xumin, x2 = w.xumax, y1 = w.yumin, y2 = w.yumax;
+    int iso = 0;
+    sus2cm3(xcm0, ycm0, xl, yl, x1, x2, y1, y2, iso, 1);
+    const std::string t = out();
+    EXPECT_TRUE(contains(t, "===> NO ACTION")) << w.xumin << " " << w.yumin << " " << w.xlcm << "\n" << t;
+    EXPECT_EQ(plt1blk.ustocm(1, 1, 12), xx0);
+    EXPECT_EQ(plt1blk.ustocm(2, 2, 12), yy0);
+    EXPECT_EQ(plt1blk.us0tocm(1, 12), ox0);
+  }
+  struct Matrix {
+    float xcm0, xx, yy;
+  };
+  open_plot();
+  ssubplot(n, 1);
+  out();
+  for (const Matrix& m : {Matrix{0, 1e38f, 1}, Matrix{1e38f, 1, 1}, Matrix{0, 1e-3f, 1e-42f}}) {
+    float a = m.xcm0, b = 0, c = m.xx, d = 0, e = 0, f = m.yy;
+    sus2cm1(a, b, c, d, e, f, 1);
+    const std::string t = out();
+    EXPECT_TRUE(contains(t, "===> NO ACTION")) << m.xcm0 << " " << m.xx << " " << m.yy << "\n" << t;
+    EXPECT_EQ(plt1blk.ustocm(1, 1, 12), xx0);
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j) EXPECT_TRUE(std::isfinite(plt1blk.ustode(i, j, 12)));
+  }
+  // A large scale that single precision and the device still carry is taken.
+  float a = 0, b = 0, c = 1e15f, d = 0, e = 0, f = 1e15f;
+  sus2cm1(a, b, c, d, e, f, 1);
+  EXPECT_EQ(plt1blk.ustocm(1, 1, 12), 1e15f);
+  EXPECT_FLOAT_EQ(plt1blk.cmtous(1, 1, 12), 1e-15f);
+  EXPECT_FALSE(contains(out(), "NO ACTION"));
+}
+
+// A finite point that a map takes beyond single precision lies beyond every
+// page: it reaches the page and the device as a number, on its side.
+TEST_F(CoordinatesTest, PointsBeyondSinglePrecisionStayNumbers) {
+  set_matrix(3, 0, 0, 2, 2, 0, 1);
+  // x = 2 (3e38) + 2 (-3e38) = 0 exactly; y = -3e38, beyond every page.
+  float x = 3e38f, y = -3e38f;
+  us2cm(&x, &y, &x, &y, 1);
+  EXPECT_EQ(x, 0.0f);
+  EXPECT_TRUE(std::isfinite(y));
+  EXPECT_LT(y, -1e20f);
+  open_plot();
+  set_matrix(3, 0, 0, 1e15f, 0, 0, 1e15f);
+  float xs[2] = {1e25f, -1e25f}, ys[2] = {-1e25f, 1e12f};
+  us2de(xs, ys, xs, ys, 2);
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(std::isfinite(xs[i]) && std::isfinite(ys[i])) << i;
+  EXPECT_GT(xs[0], 1e20f);
+  EXPECT_LT(xs[1], -1e20f);
+  EXPECT_LT(ys[0], -1e20f);
+  // 1e12 x 1e15 cm, some 3e28 device units: as computed.
+  EXPECT_EQ(ys[1], plt1blk.us0tode(2, 3) + plt1blk.ustode(2, 2, 3) * 1e12f);  // no x term: yx = 0
+  float cx = 3e38f, cy = 0;
+  cm2de(&cx, &cy, &cx, &cy, 1);
+  EXPECT_TRUE(std::isfinite(cx));
+  EXPECT_GT(cx, 1e20f);
+}
+
 TEST_F(CoordinatesTest, SetterModesReturnStoreAndDialog) {
   int n = 4;
   ssubplot(n, 1);
