@@ -1,6 +1,8 @@
 // Plot symbols: marker figures of the stored type and size centred on points
 // in user units, and the same with each point's number written on it.
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 #include "dialog/dialog.h"
 #include "math/geometry.h"
@@ -116,15 +118,30 @@ Shape build_shape(int t, float r) {
   return s;
 }
 
+// The half-size in device units. A size whose device length overflows single
+// precision is far beyond every page: it is drawn at a half-size that is still
+// beyond every page, and that leaves room for the centre and the offsets to be
+// added without overflow.
+float half_size(float size_de) {
+  constexpr float kMaxHalf = 1.0e30f;
+  const float r = 0.5f * size_de;
+  if (std::fabs(r) <= kMaxHalf) return r;
+  if (std::isnan(r)) return 0.0f;
+  return r < 0.0f ? -kMaxHalf : kMaxHalf;
+}
+
 }  // namespace
 
 void ussymbol(const float* x, const float* y, int n) {
   if (n <= 0) return;
-  const int t = std::abs(plt2blk.symboltype);
+  // The most negative code has no magnitude in an integer; like every code
+  // outside the table it is a circle (filled).
+  const int code = plt2blk.symboltype;
+  const int t = code == INT_MIN ? 0 : std::abs(code);
   const bool filled = plt2blk.symboltype < 0;
   float size = 0;
   lengthcm2de(size, plt2blk.symbolsize);
-  const Shape s = build_shape(t, 0.5f * size);
+  const Shape s = build_shape(t, half_size(size));
   float* xb = pltbuff1.xdevbuff.data();
   float* yb = pltbuff1.ydevbuff.data();
   for (int i = 0; i < n; ++i) {

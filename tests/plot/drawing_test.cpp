@@ -2,6 +2,7 @@
 // moves, texts, the plot symbols and the calling order over one plot.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -157,7 +158,8 @@ TEST_F(DrawingTest, SymbolCodesMakeTheirDeviceCalls) {
   const SymbolCase cases[] = {{1, 0, 1, 20},  {0, 0, 1, 20},  {19, 0, 1, 20}, {41, 0, 1, 20}, {-1, 1, 0, 20},
                               {3, 0, 1, 4},   {4, 0, 1, 5},   {9, 0, 1, 10},  {-5, 1, 0, 6},  {10, 0, 1, 2},
                               {-13, 0, 2, 2}, {14, 0, 2, 2},  {15, 0, 3, 2},  {16, 0, 3, 2},  {17, 0, 5, 2},
-                              {20, 0, 2, 20}, {-23, 1, 2, 20}, {40, 0, 1, 5},  {-40, 1, 0, 5}};
+                              {20, 0, 2, 20}, {-23, 1, 2, 20}, {40, 0, 1, 5},  {-40, 1, 0, 5},
+                              {INT_MIN, 1, 0, 20}, {INT_MAX, 0, 1, 20}};
   const float xu = 0, yu = 0;
   for (const SymbolCase& c : cases) {
     int t = c.type;
@@ -200,6 +202,14 @@ TEST_F(DrawingTest, SymbolGeometry) {
   ssymbolsize(s, 1);
   const auto down = first_call(3);
   EXPECT_NEAR(down.y[0], cx - R, 1e-3);  // a negative size mirrors: the triangle points down
+  // A size whose device length single precision cannot hold: still mirrored,
+  // beyond every page, every coordinate a number.
+  s = -1.0e38f;
+  ssymbolsize(s, 1);
+  const auto far = first_call(3);
+  for (int j = 0; j < 4; ++j) ASSERT_TRUE(std::isfinite(far.x[j]) && std::isfinite(far.y[j])) << j;
+  EXPECT_LT(far.y[0], cx - 1.0e8f);
+  EXPECT_NEAR(far.x[0], cx, std::fabs(far.y[0] - cx) * 1e-6f);
   // The size on the page does not follow an anisotropic subplot.
   s = 0.4f;
   ssymbolsize(s, 1);
