@@ -17,6 +17,7 @@ namespace {
 constexpr std::string_view kVers = " 1.0", kDate = "2012-05-09";
 // Above this many ticks and sub-ticks an axis is not ticked at all.
 constexpr float kMaxTics = 10000.0f;
+constexpr float kFarSize = 1.0e30f;
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f9.3)", {t, v}); }
@@ -70,7 +71,10 @@ void annotated_axis(std::string_view name, float x1, float y1, float x2, float y
   stextangle(angle0, 3);
   stextalign(align0, 3);
 
-  const float h = 0.8f * walas, t = 0.5f * h;
+  // A size beyond every page is held at 1e30 cm: the lengths drawn from it
+  // (up to some twelve times the size) stay within single precision.
+  const float s = std::fabs(walas) <= kFarSize ? walas : (walas < 0.0f ? -kFarSize : kFarSize);
+  const float h = 0.8f * s, t = 0.5f * h;
   const float vx = x2 - x1, vy = y2 - y1;
   float a = 0.0f;
   xy2t(&a, &vx, &vy, 1);
@@ -121,6 +125,10 @@ void annotated_axis(std::string_view name, float x1, float y1, float x2, float y
     const int nsublast = int_part((rn - static_cast<float>(whole)) * static_cast<float>(nasubint) + 0.0001f);
     dtx = vx / rn;
     dty = vy / rn;
+    // An increment too large for the axis to reach the next tick leaves a
+    // spacing beyond single precision; only the first tick is drawn then,
+    // and the spacing is not used.
+    if (!std::isfinite(dtx) || !std::isfinite(dty)) dtx = dty = 0.0f;
     const float orig[2] = {x1, y1}, step[2] = {dtx, dty}, dtic[2] = {t * ux, t * uy};
     cmtic2(orig, step, dtic, 0.5f, ntic, nasubint, nsublast);
   }
@@ -160,8 +168,10 @@ void annotated_axis(std::string_view name, float x1, float y1, float x2, float y
     stextangle(angle, 1);
     stextalign(align, 1);
     const float ax = x1 + 1.5f * t * ux, ay = y1 + 1.5f * t * uy;
+    // Ticks 1, 1 + every, ... up to ntic: as many as (ntic + every - 1) div
+    // every, counted without the sum that a large every would overflow.
     const int every = nlabintk < 1 ? 1 : nlabintk;
-    const int nlab = (ntic + every - 1) / every;
+    const int nlab = (ntic - 1) / every + 1;
     for (int j = 0; j < nlab; ++j) {
       const int i = 1 + j * every;
       const float v = wau1 + static_cast<float>(i - 1) * incr;

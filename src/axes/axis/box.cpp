@@ -1,5 +1,6 @@
 // The frame of an X-Y plot: four sides, plain or annotated with their ticks,
 // numbers and labels outside the box, the zero lines, and the older box dialog.
+#include <climits>
 #include <string>
 
 #include "axes/axes.h"
@@ -66,7 +67,10 @@ void draw_box(const Box& b, const SideAxis& xa, const SideAxis& ya, bool older) 
     us2cm(x, y, x, y, 2);
     const SideAxis& a = *d.axis;
     if (older) {
-      cmaxis01(x[0], y[0], x[1], y[1], d.angtic, a.nasubint + 1, a.wau1, a.wau2, a.waud, a.nawdig, a.walas,
+      // The sub-ticks between two ticks, one more sub-interval (held at the
+      // largest integer).
+      const int nsub = a.nasubint == INT_MAX ? INT_MAX : a.nasubint + 1;
+      cmaxis01(x[0], y[0], x[1], y[1], d.angtic, nsub, a.wau1, a.wau2, a.waud, a.nawdig, a.walas,
                d.inumdir, a.walab);
     } else {
       cmaxis11(x[0], y[0], x[1], y[1], d.angtic, a.nasubint, a.nlabintk, a.wau1, a.wau2, a.waud, a.nawdig, a.walas,

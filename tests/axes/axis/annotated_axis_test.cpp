@@ -3,6 +3,8 @@
 // attributes left as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -57,6 +59,7 @@ TEST_F(AxisTest, TicksSubTicksAndNumbersOfTheCases) {
       {12, 2, 1, 2, {2, 2 + 20.f / 12, 2 + 40.f / 12, 7, 2 + 80.f / 12, 2 + 100.f / 12, 12}, {},
        {"0", "4", "8", "12"}},
       {10, 5, 0, 0, {2, 7, 12}, {}, {"0", "5", "10"}},  // no sub-intervals; a number at every tick
+      {10, 2, 2, INT_MAX, {2, 4, 6, 8, 10, 12}, {3, 5, 7, 9, 11}, {"0"}},  // only the first tick numbered
   };
   for (const Case& c : cases) {
     recdev::clear();
@@ -155,6 +158,7 @@ TEST_F(AxisTest, IncrementsRepairedOrTicksSkipped) {
       {0, 1.0e6f, 1, 2, {"=> SKIPPING TICS"}, 1, 1},
       {0, 100, 1, 200, {"=> SKIPPING TICS"}, 1, 1},
       {0, NAN, 1, 2, {"=> SKIPPING TICS"}, 1, 1},
+      {0, 1, 1.0e38f, 2, {}, 2, 2},  // the next tick lies beyond the axis: the first alone, numbered 0
   };
   for (const Case& c : cases) {
     recdev::clear();
@@ -168,6 +172,27 @@ TEST_F(AxisTest, IncrementsRepairedOrTicksSkipped) {
       for (const Pt& p : l) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
     for (const auto& x : t) EXPECT_TRUE(std::isfinite(x.x) && std::isfinite(x.y));
     EXPECT_EQ(t.back().text, "Depth");
+  }
+}
+
+// An annotation size beyond every page draws ticks and texts that far away,
+// every coordinate a number.
+TEST_F(AxisTest, AnnotationSizeBeyondEveryPage) {
+  for (float size : {3.0e38f, -3.0e38f}) {
+    for (int inumdir : {1, 2}) {
+      recdev::clear();
+      cmaxis11(2, 3, 2, 13, 90, 2, 1, 0, 10, 5, 15, size, inumdir, "L");
+      float reach = 0;
+      for (const auto& l : lines_cm())
+        for (const Pt& p : l) {
+          ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << size << " " << inumdir;
+          reach = std::max(reach, std::fabs(p.x));
+        }
+      EXPECT_GT(reach, 1.0e20f);
+      const auto t = texts_cm();
+      ASSERT_EQ(t.size(), 4u);
+      for (const auto& x : t) EXPECT_TRUE(std::isfinite(x.x) && std::isfinite(x.y)) << size << " " << inumdir;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 // only for ranges that strictly span 0.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -154,6 +155,15 @@ TEST_F(BoxTest, OlderBoxNumbersEveryTickWithOneSubTickMore) {
   const auto t = texts_cm();
   ASSERT_EQ(t.size(), 7u);
   EXPECT_EQ(t[5].text, "10");
+  // The largest count of sub-ticks is one sub-interval short of the largest
+  // count of sub-intervals: far too many to draw, the side is not ticked.
+  out();
+  recdev::clear();
+  usbax5(2, 12, 3, 9, 0, 10, 2, "X", 0, 0.5f, INT_MAX, 0, 6, 2, "Y", 0, 0.5f, 1, 0, 0, 1, 0, 0);
+  EXPECT_EQ(lines_cm().size(), 3u + 1);
+  ASSERT_EQ(texts_cm().size(), 1u);
+  EXPECT_EQ(texts_cm()[0].text, "X");
+  EXPECT_TRUE(contains(out(), "=> SKIPPING TICS"));
 }
 
 TEST_F(BoxTest, OlderAxisDialogStoresEveryAnswer) {
