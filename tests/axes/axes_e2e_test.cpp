@@ -1,10 +1,16 @@
 // The axes through the real program: the start-up notices, the axes menu of
-// main menu code 14 from the keyboard and from a command file.
+// main menu code 14 from the keyboard and from a command file, and plot pages
+// drawn after set-ups at the ends of what integers and reals hold.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "../main/qov_run.h"
+#include "../plot/gs_render.h"
 
 namespace qov::e2e {
 namespace {
@@ -74,6 +80,68 @@ TEST(AxesRun, AxesMenuFromACommandFileHidesTheGatedLines) {
   EXPECT_FALSE(contains(inside, "Go through all axes"));
   EXPECT_FALSE(contains(inside, "increment ......................."));
   EXPECT_FALSE(contains(inside, "Angular Error"));
+}
+
+// Reads the analysis test faults and tensors, then `rest`.
+std::string with_data(const std::string& rest) {
+  return "\n100\n1000\nfaults.txt\n\n\n\n99\n200\n1000\ntensors.txt\n\n\n\n99\n" + rest;
+}
+
+// Answers for the pauses of the warnings a page may show, taken by the menus
+// that follow as nothing.
+const std::string kPauses(150, '\n');
+
+struct PageCase {
+  const char* name;
+  std::string answers;
+  const char* plot;                     // the plot file written
+  std::vector<std::string> shown, not_shown;  // texts of the plot file
+  const char* message;                  // a line of the transcript ("" for none)
+};
+
+// The r0 axis (axis 5: 0 to 1 by 0.5, one decimal) edited, then a page that
+// draws it; the plot set-ups and scalings that single precision cannot hold.
+// Every page keeps to numbers: the plot device is handed none that is not one
+// (it would say so).
+TEST(AxesRun, PagesAfterSetUpsAtTheEndsOfTheNumbers) {
+  const PageCase cases[] = {
+      // 20 characters at most: one integer digit, the point and 17 decimals.
+      {"decimals", with_data("14\n5\n24\n2147483647\n99\n99\n211\n100\n\nm.ps\n"), "m.ps",
+       {"(0.00000000000000000)", "(0.50000000000000000)", "(1.00000000000000000)"}, {"(0.5)"}, ""},
+      // A number at every 2147483647th tick: only the first.
+      {"numbers", with_data("14\n5\n27\n2147483647\n99\n99\n211\n100\n\nm.ps\n"), "m.ps", {"(0.0)"},
+       {"(0.5)", "(1.0)"}, ""},
+      // The next tick lies beyond the axis: the first alone.
+      {"increment", with_data("14\n5\n22\n1e38\n99\n99\n300\n201\n\na.ps\n"), "a.ps", {"(0.0)"},
+       {"(0.5)", "(1.0)"}, ""},
+      {"size", with_data("14\n5\n23\n3e38\n24\n15\n99\n99\n211\n100\n\nm.ps\n" + kPauses + "99\n9999\n"), "m.ps",
+       {}, {}, ""},
+      {"bounds", with_data("14\n5\n1\n-3e38\n2\n3e38\n99\n99\n211\n100\n\nm.ps\n" + kPauses + "99\n9999\n"),
+       "m.ps", {}, {}, " USER WINDOW TOO NARROW OR TOO WIDE TO SCALE:"},
+      {"symbols", with_data("12\n41\n-1e38\n99\n211\n700\n\nt.ps\n" + kPauses + "99\n9999\n"), "t.ps", {}, {}, ""},
+      // The third 99 answers the pause after the refusal (without one, the
+      // main menu takes it as no command).
+      {"matrix", with_data("11\n10\n6\ny\n\n\n1e38\n\n\n\n99\n99\n99\n300\n301\n\na.ps\n" + kPauses + "345\n" +
+                           kPauses + "99\n9999\n"),
+       "a.ps", {}, {}, " USER -> CM CONVERSION BEYOND SINGLE PRECISION:"},
+  };
+  const std::string data = QOV_TEST_DATA "/analysis/";
+  for (const PageCase& c : cases) {
+    std::string dir = ::testing::TempDir() + "qovaxes_XXXXXX";
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    gsrender::run("cp '" + data + "faults.txt' '" + data + "tensors.txt' '" + dir + "/'");
+    std::ofstream(dir + "/answers.txt") << c.answers;
+    const auto r = gsrender::run("cd '" + dir + "' && timeout 60 '" QOV_BINARY "' < answers.txt");
+    const std::string ps = gsrender::read_file(dir + "/" + c.plot);
+    gsrender::run("rm -rf '" + dir + "'");
+    EXPECT_FALSE(ps.empty()) << c.name;
+    for (const std::string& t : c.shown) EXPECT_TRUE(contains(ps, t)) << c.name << ": " << t;
+    for (const std::string& t : c.not_shown) EXPECT_FALSE(contains(ps, t)) << c.name << ": " << t;
+    for (const char* bad : {"NaN", "Infinity", "Cannot Invert"}) EXPECT_FALSE(contains(r.out, bad)) << c.name << ": " << bad;
+    if (*c.message) {
+      EXPECT_TRUE(contains(r.out, std::string(c.message) + "\n")) << c.name;
+    }
+  }
 }
 
 }  // namespace
