@@ -93,45 +93,44 @@ TEST_F(OneTensorPages, FaultsTakeTheColourOfTheirMisfitClass) {
 // The Mohr points of each fault lie at its stresses, between the three circles.
 TEST_F(OneTensorPages, MohrPointsLieAtTheStressesBetweenTheCircles) {
   run("62\n1\n55\n0\n56\n0\n300\n");
-  // The points of the Mohr diagram: markers drawn in subplot 14.
-  std::vector<std::pair<double, double>> points;
+  // The window of the Mohr diagram in subplot 14.
   float x0 = 0, y0 = 0, xl = 0, yl = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
   int iso = 0, isub = 14;
   ssubplot(isub, 1);
   sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, iso, 3);
   EXPECT_EQ(u2, 1.0f);
   EXPECT_EQ(v2, 0.5f);
-  const Tensor& t = kTensors[0];
-  for (const Fault& f : kFaults) {
-    const double sn = analysistest::normal_stress(f, t), tau = analysistest::shear_stress(f, t);
-    // Between the circles: outside the two small ones, inside the large one.
-    const double r0 = t.r0;
-    EXPECT_LE(std::hypot(sn - 0.5, tau), 0.5 + 1e-9);
-    EXPECT_GE(std::hypot(sn - (1 - r0) / 2, tau), (1 - r0) / 2 - 1e-9);
-    EXPECT_GE(std::hypot(sn - (1 - r0 / 2), tau), r0 / 2 - 1e-9);
-    points.emplace_back(sn, tau);
-  }
-  // The engine's stresses on the plot are those of the reference.
-  for (std::size_t j = 0; j < kFaults.size(); ++j) {
-    const int i = static_cast<int>(j) + 1;
-    EXPECT_NEAR(fsxsttblk.rfsxstt(i, 1, fsxsttblk.ksign(1)), points[j].first, 2e-6);
-    EXPECT_NEAR(fsxsttblk.rfsxstt(i, 1, fsxsttblk.ktau(1)), points[j].second, 2e-6);
-  }
-  // One call with all the points (no colour by class, no ids).
-  // The circle markers (closed lines of 20 points) centred on those points.
-  std::vector<std::pair<double, double>> centres;
+  // One call with all the points (no colour by class, no ids): circle
+  // markers, closed lines of 20 points whose first 19 are evenly spaced
+  // around the centre. The centres back in user units.
+  std::vector<std::pair<double, double>> drawn;
   for (const auto& c : recdev::calls()) {
     if (c.isub != 14 || c.op != recdev::Op::Line || c.x.size() != 20) continue;
     double cx = 0, cy = 0;
-    for (std::size_t k = 0; k < 20; ++k) cx += c.x[k] / 20.0, cy += c.y[k] / 20.0;
-    centres.emplace_back(cx / 28.35, cy / 28.35);
+    for (std::size_t k = 0; k < 19; ++k) cx += c.x[k] / 19.0, cy += c.y[k] / 19.0;
+    float x = static_cast<float>(cx / 28.35), y = static_cast<float>(cy / 28.35);
+    cm2us(&x, &y, &x, &y, 1);
+    drawn.emplace_back(x, y);
   }
-  ASSERT_EQ(centres.size(), kFaults.size());
+  ASSERT_EQ(drawn.size(), kFaults.size());
+  const Tensor& t = kTensors[0];
+  const double r0 = t.r0, tol = 1e-3;  // a thousandth of the diagram's width
   for (std::size_t j = 0; j < kFaults.size(); ++j) {
-    float x = static_cast<float>(points[j].first), y = static_cast<float>(points[j].second);
-    us2cm(&x, &y, &x, &y, 1);
-    EXPECT_NEAR(centres[j].first, x, 0.02) << "fault " << j + 1;
-    EXPECT_NEAR(centres[j].second, y, 0.02) << "fault " << j + 1;
+    SCOPED_TRACE(testing::Message() << "fault " << j + 1);
+    const double sn = drawn[j].first, tau = drawn[j].second;
+    const double sn_ref = analysistest::normal_stress(kFaults[j], t);
+    const double tau_ref = analysistest::shear_stress(kFaults[j], t);
+    // The engine's stresses are those of the reference, and the points are
+    // drawn at them.
+    const int i = static_cast<int>(j) + 1;
+    EXPECT_NEAR(fsxsttblk.rfsxstt(i, 1, fsxsttblk.ksign(1)), sn_ref, 2e-6);
+    EXPECT_NEAR(fsxsttblk.rfsxstt(i, 1, fsxsttblk.ktau(1)), tau_ref, 2e-6);
+    EXPECT_NEAR(sn, sn_ref, tol);
+    EXPECT_NEAR(tau, tau_ref, tol);
+    // Between the circles: outside the two small ones, inside the large one.
+    EXPECT_LE(std::hypot(sn - 0.5, tau), 0.5 + tol);
+    EXPECT_GE(std::hypot(sn - (1 - r0) / 2, tau), (1 - r0) / 2 - tol);
+    EXPECT_GE(std::hypot(sn - (1 - r0 / 2), tau), r0 / 2 - tol);
   }
 }
 
