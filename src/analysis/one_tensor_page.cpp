@@ -148,7 +148,18 @@ void mohr_diagram(const Fsnx1Args& a, int it, int code) {
   FsxsttParam3& p = fsxsttparam3;
   if (a.nfricline > 0) {
     const float s = std::sin(a.phifric);
-    p.s0fric(1) = 2.0f * s / (1.0f + s);
+    if (1.0f + s == 0.0f) {
+      // A friction angle of -90 degrees (a coefficient below about -2e7 in
+      // float): the first line has no finite s0.
+      warninghead(kName, kVers, kDate);
+      fio::write(iocom.iunstdout, "(1x,a,1x,g14.6)", {"friction angle in deg =", deg(a.phifric)});
+      fio::write(iocom.iunstdout, "(5(1x,a))", {"1 + sin(friction angle) = 0"});
+      fio::write(iocom.iunstdout, "(5(1x,a))", {"==> s0 of the first friction line RESET to 0"});
+      warningtail00();
+      p.s0fric(1) = 0.0f;
+    } else {
+      p.s0fric(1) = 2.0f * s / (1.0f + s);
+    }
     if (a.nfricline >= 2) p.s0fric(2) = 1.0f;
     if (a.nfricline >= 3) p.s0fric(3) = a.s0frac;
     s0line(a.rmufric, &p.s0fric(1), a.nfricline);

@@ -213,6 +213,44 @@ TEST_F(OneTensorPages, WorkedFiguresOfTheS0AndMuDiagrams) {
   EXPECT_FLOAT_EQ(hi, 1.1f);
   EXPECT_FLOAT_EQ(fsblk1.rfs(2, 11), hi);
   EXPECT_TRUE(std::isfinite(fsblk1.rfs(1, 11)));
+  // Quotients past a float. An s0 of a huge negative mu over a shear stress
+  // alone (sn 1) is taken as the zero denominator; an s0 or a mu whose tenfold
+  // is past a float is a whole number, its own bound of the axis; s0 fixed 0
+  // puts the line infinitely high, and every mu to activate is 0.
+  struct Limit {
+    int code;
+    float mu, s0fix, tau, sn;
+    double value, lo, hi;  // of fault 2, and the bounds of the axis
+  };
+  const Limit limits[] = {
+      {320, -1e10f, 0.6794f, 1e-30f, 1.0f, 1.08, 0.6, 1.1},
+      {320, -1e8f, 0.6794f, 1e-30f, 1.0f, -1e8 / 1e-30, -1e8 / 1e-30, 1.1},
+      {340, 0.6f, 1.0f, 1e38f, 0.5f, 1e38 / 0.5, 0.0, 1e38 / 0.5},
+      {340, 0.6f, 0.0f, 0.4f, 0.2f, 0.0, 0.0, 1.1},
+  };
+  for (const Limit& l : limits) {
+    SCOPED_TRACE(testing::Message() << "code " << l.code << " mu " << l.mu << " s0 " << l.s0fix << " tau " << l.tau);
+    fsxsttblk.rfsxstt(2, 1, fsxsttblk.ktau(1)) = l.tau;
+    fsxsttblk.rfsxstt(2, 1, fsxsttblk.ksign(1)) = l.sn;
+    a.rmufric = l.mu;
+    a.s0fix = l.s0fix;
+    a.ichoice = l.code;
+    fio::take_output(6);
+    fsnx1stanalyse2(a);
+    const std::string out = fio::take_output(6);
+    float lo = 0, hi = 0;
+    g1axbd(lo, hi, 1);
+    const auto near = [](double want) { return 1e-6 * std::max(1.0, std::fabs(want)); };
+    EXPECT_NEAR(fsblk1.rfs(2, 11), l.value, near(l.value));
+    EXPECT_NEAR(lo, l.lo, near(l.lo));
+    EXPECT_NEAR(hi, l.hi, near(l.hi));
+    EXPECT_EQ(contains(out, "==> mu to activate RESET to 0"), l.s0fix == 0.0f) << out;
+    if (l.s0fix == 0.0f) {
+      EXPECT_EQ(fsblk1.rfs(1, 11), 0.0f);
+    }
+  }
+  a.rmufric = 0.6f;
+  a.s0fix = 2.0f * std::sin(a.phifric) / (1.0f + std::sin(a.phifric));
   // Errors on the class bounds, and outside them.
   const float errors[5] = {5.0f, 180.002f, -0.5f, 15.0f, 30.0f};
   fsblk1.nfs = 5;
