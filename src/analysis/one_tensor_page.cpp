@@ -142,7 +142,14 @@ void mohr_diagram(const Fsnx1Args& a, int it, int code) {
   float x0 = 0, y0 = 0, xl = 0, yl = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
   int iso = 0;
   sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, iso, 3);
-  u1 = 0.0f, u2 = 1.0f, v1 = 0.0f, v2 = 0.5f, iso = 1;
+  if (mohfram.ifullmohr == 2) {
+    u1 = 0.0f, u2 = 1.0f, v1 = 0.0f, v2 = 0.5f;
+  } else {
+    // The lower half (or the label under it) is drawn too: the window holds
+    // the whole frame, from the tau label to the label under the diagram.
+    u1 = -0.2f, u2 = 1.2f, v1 = -0.7f, v2 = 0.7f;
+  }
+  iso = 1;
   sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, iso, 1);
   repmohr2(sttblk1.rstt(it, a.jr0));
   FsxsttParam3& p = fsxsttparam3;

@@ -134,6 +134,50 @@ TEST_F(OneTensorPages, MohrPointsLieAtTheStressesBetweenTheCircles) {
   }
 }
 
+// The full diagram (and the half one labelled below like it, type 0) is drawn
+// inside its subplot: every line point and text of the subplot lies in its
+// frame, and the full one has its lower half.
+TEST_F(OneTensorPages, FullMohrDiagramStaysInsideItsSubplot) {
+  struct Case {
+    int ifull, code, isub;
+  };
+  for (const Case& c : {Case{1, 301, 14}, Case{1, 345, 7}, Case{0, 300, 14}}) {
+    SCOPED_TRACE(testing::Message() << "type " << c.ifull << " code " << c.code);
+    recdev::clear();
+    fsreset();
+    sttreset();
+    fio::attach_output_buffer(6);
+    run("33\n20\n" + std::to_string(c.ifull) + "\n99\n62\n1\n" + std::to_string(c.code) + "\n");
+    float x0 = 0, y0 = 0, xl = 0, yl = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
+    int iso = 0, isub = c.isub;
+    ssubplot(isub, 1);
+    sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, iso, 3);
+    // The Sn axis and one unit of tau on the page.
+    float ax[2] = {0, 0}, ay[2] = {0, 1};
+    us2cm(ax, ay, ax, ay, 2);
+    const float unit = ay[1] - ay[0];
+    ASSERT_GT(unit, 0.0f);
+    float lowest = 1e9f;
+    std::size_t points = 0;
+    for (const auto& call : recdev::calls()) {
+      if (call.isub != c.isub) continue;
+      if (call.op != recdev::Op::Line && call.op != recdev::Op::Text && call.op != recdev::Op::Polygon) continue;
+      for (std::size_t k = 0; k < call.x.size(); ++k) {
+        const float x = call.x[k] / 28.35f, y = call.y[k] / 28.35f;
+        EXPECT_TRUE(x >= x0 - 1e-3f && x <= x0 + xl + 1e-3f && y >= y0 - 1e-3f && y <= y0 + yl + 1e-3f)
+            << (call.op == recdev::Op::Text ? call.text : "line") << " at " << x << ", " << y << " cm";
+        lowest = std::min(lowest, y);
+        ++points;
+      }
+    }
+    EXPECT_GT(points, c.ifull == 1 ? 600u : 300u);  // three circles of 200 (or 100) points, at least
+    // The full circle through S3 and S1 reaches tau = -0.5.
+    if (c.ifull == 1) {
+      EXPECT_LE(lowest, ay[0] - 0.49f * unit);
+    }
+  }
+}
+
 // s0 and mu "to activate" put each fault's point on its Coulomb line.
 TEST_F(OneTensorPages, S0AndMuToActivatePutEachPointOnItsCoulombLine) {
   const double mu = 0.6;
