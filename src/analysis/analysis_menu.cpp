@@ -261,22 +261,14 @@ void ask_logic(bool& v, std::string_view q) {
   int ierr = 0;
   inlogicdef(v, q, v, ierr);
 }
-// A real asked with its value as default; a value outside its range (the
-// text that names it) is refused and the value kept.
-bool ask_real(float& v, std::string_view q, bool (*inside)(float), std::string_view range) {
+// A real asked with its value as default. Any finite number is taken (the
+// question itself refuses what is not one); the steps that use it guard
+// their divisions.
+void ask_real(float& v, std::string_view q) {
   float answer = v;
   int ierr = 0;
   inrealdef(answer, q, v, ierr);
-  if (std::isfinite(answer) && inside(answer)) {
-    v = answer;
-    return true;
-  }
-  warninghead(kName, kVers, kDate);
-  if (std::isfinite(answer)) fio::write(iocom.iunstdout, "(1x,a,1x,g14.6)", {"value =", answer});
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"outside", range});
-  line("==> NO ACTION");
-  warningtail00();
-  return false;
+  v = answer;
 }
 
 // A range question whose set is empty: refused, the range kept.
@@ -401,18 +393,16 @@ const DialogRow kDialog[] = {
        plane_range(v);
      }},
     {81, [](FsxsttVisit&) {
-       if (ask_real(fsxsttkept.phifricdeg, "friction angle in degrees in [0,90]",
-                    [](float x) { return x >= 0.0f && x < 90.0f; }, "[0,90)"))
-         friction_from_angle();
+       ask_real(fsxsttkept.phifricdeg, "friction angle in degrees in [0,90]");
+       friction_from_angle();
      }},
     {82, [](FsxsttVisit&) {
-       if (ask_real(fsxsttkept.rmufric, "friction coefficient", [](float x) { return x >= 0.0f; }, "[0,+inf)"))
-         friction_from_mu();
+       ask_real(fsxsttkept.rmufric, "friction coefficient");
+       friction_from_mu();
      }},
-    {83, [](FsxsttVisit&) { ask_real(fsxsttkept.s0fix, "fixed s0 value in [0,1]", [](float x) { return x > 0.0f && x <= 1.0f; }, "(0,1]"); }},
+    {83, [](FsxsttVisit&) { ask_real(fsxsttkept.s0fix, "fixed s0 value in [0,1]"); }},
     {84, [](FsxsttVisit&) { ask_int(fsxsttkept.nfricline, "number of friction lines to plot", 0, 3); }},
-    {85, [](FsxsttVisit&) { ask_real(fsxsttkept.s0frac, "s0 for new fracture in [0,1]", [](float x) { return x >= 0.0f && x <= 1.0f; },
-                "[0,1]"); }},
+    {85, [](FsxsttVisit&) { ask_real(fsxsttkept.s0frac, "s0 for new fracture in [0,1]"); }},
 };
 
 // ---- the command step ----------------------------------------------------------------

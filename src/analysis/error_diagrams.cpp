@@ -11,12 +11,17 @@
 #include "fault/fault.h"
 #include "histogram/histogram.h"
 #include "misfit/misfit.h"
+#include "platform/fortio.h"
 #include "plot/plot.h"
+#include "runenv/runenv.h"
 #include "stress/stress.h"
 
 namespace qov {
 
 namespace {
+
+// The identity of the page routine whose panels these are.
+constexpr std::string_view kName = "fsnx1stanal", kVers = " 3.4", kDate = "2019-09-06";
 
 struct AxisValues {
   float usa1 = 0, usa2 = 0, wau1 = 0, wau2 = 0, waud = 0, walas = 0;
@@ -162,12 +167,17 @@ void s0_to_activate(const Fsnx1Args& a, int it, int isub) {
     for (int j = 1; j <= n; ++j) {
       const float d = tau[j - 1] + a.rmufric * (1.0f - sn[j - 1]);
       float s0 = d == 0.0f ? 2.0f : a.rmufric / d;
+      // A quotient past what a float holds has a denominator of nothing
+      // beside mu: taken as the zero one.
+      if (!std::isfinite(s0)) s0 = 2.0f;
       if (s0 > 1.0f) s0 = 1.08f;
       fsblk1.rfs(j, 10 + p) = s0;
       smin = std::fmin(smin, s0);
     }
   }
-  const float lower = std::trunc(10.0f * smin) / 10.0f;
+  // A value whose tenfold is past what a float holds is a whole number.
+  const float ten = 10.0f * smin;
+  const float lower = std::isfinite(ten) ? std::trunc(ten) / 10.0f : smin;
   use_subplot(isub);
   store_axis(generic_from(6, lower, 1.1f, "s0 to activate"), 1);
   box_frame(3, 1);
@@ -216,10 +226,24 @@ void mu_to_activate(const Fsnx1Args& a, int it, int isub) {
   const int n = fsblk1.nfs;
   float mmax = 1.0f;
   bool unbounded = false;
+  // An s0 of 0 puts the Coulomb line infinitely high: every coefficient
+  // brings a fault to slip, and the mu to activate is 0.
+  const bool zero_s0 = a.s0fix == 0.0f;
+  if (zero_s0) {
+    warninghead(kName, kVers, kDate);
+    fio::write(iocom.iunstdout, "(1x,a,1x,f6.3)", {"s0 when fixed (for mu) =", a.s0fix});
+    fio::write(iocom.iunstdout, "(5(1x,a))", {"DIVISION BY ZERO IN mu = tau / (sn + 1/s0 - 1)"});
+    fio::write(iocom.iunstdout, "(5(1x,a))", {"==> mu to activate RESET to 0"});
+    warningtail00();
+  }
   for (int p = a.ipl1; p <= a.ipl2; ++p) {
     const float* tau = result(it, fsxsttblk.ktau(p));
     const float* sn = result(it, fsxsttblk.ksign(p));
     for (int j = 1; j <= n; ++j) {
+      if (zero_s0) {
+        fsblk1.rfs(j, 10 + p) = 0.0f;
+        continue;
+      }
       const float d = sn[j - 1] + 1.0f / a.s0fix - 1.0f;
       const float mu = tau[j - 1] / d;
       if (d == 0.0f || !std::isfinite(mu)) {
@@ -233,7 +257,10 @@ void mu_to_activate(const Fsnx1Args& a, int it, int isub) {
       mmax = std::fmax(mmax, mu);
     }
   }
-  const float upper = (std::trunc(10.0f * mmax) + 1.0f) / 10.0f;
+  // A value whose tenfold is past what a float holds is a whole number,
+  // a tenth above it the same float.
+  const float ten = 10.0f * mmax;
+  const float upper = std::isfinite(ten) ? (std::trunc(ten) + 1.0f) / 10.0f : mmax;
   if (unbounded) {
     for (int p = a.ipl1; p <= a.ipl2; ++p)
       for (int j = 1; j <= n; ++j)

@@ -142,13 +142,31 @@ void mohr_diagram(const Fsnx1Args& a, int it, int code) {
   float x0 = 0, y0 = 0, xl = 0, yl = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
   int iso = 0;
   sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, iso, 3);
-  u1 = 0.0f, u2 = 1.0f, v1 = 0.0f, v2 = 0.5f, iso = 1;
+  if (mohfram.ifullmohr == 2) {
+    u1 = 0.0f, u2 = 1.0f, v1 = 0.0f, v2 = 0.5f;
+  } else {
+    // The lower half (or the label under it) is drawn too: the window holds
+    // the whole frame, from the tau label to the label under the diagram.
+    u1 = -0.2f, u2 = 1.2f, v1 = -0.7f, v2 = 0.7f;
+  }
+  iso = 1;
   sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, iso, 1);
   repmohr2(sttblk1.rstt(it, a.jr0));
   FsxsttParam3& p = fsxsttparam3;
   if (a.nfricline > 0) {
     const float s = std::sin(a.phifric);
-    p.s0fric(1) = 2.0f * s / (1.0f + s);
+    if (1.0f + s == 0.0f) {
+      // A friction angle of -90 degrees (a coefficient below about -2e7 in
+      // float): the first line has no finite s0.
+      warninghead(kName, kVers, kDate);
+      fio::write(iocom.iunstdout, "(1x,a,1x,g14.6)", {"friction angle in deg =", deg(a.phifric)});
+      fio::write(iocom.iunstdout, "(5(1x,a))", {"1 + sin(friction angle) = 0"});
+      fio::write(iocom.iunstdout, "(5(1x,a))", {"==> s0 of the first friction line RESET to 0"});
+      warningtail00();
+      p.s0fric(1) = 0.0f;
+    } else {
+      p.s0fric(1) = 2.0f * s / (1.0f + s);
+    }
     if (a.nfricline >= 2) p.s0fric(2) = 1.0f;
     if (a.nfricline >= 3) p.s0fric(3) = a.s0frac;
     s0line(a.rmufric, &p.s0fric(1), a.nfricline);

@@ -153,7 +153,8 @@ void stt1onfs1(int ifault, int itensor, int imode, float rmu) {
       s0[i] = 1.08f;
     } else {
       s0[i] = rmu / s0[i];
-      if (s0[i] > 1.0f) s0[i] = 1.08f;
+      // Past what a float holds: a denominator of nothing beside mu.
+      if (!std::isfinite(s0[i]) || s0[i] > 1.0f) s0[i] = 1.08f;
     }
   }
 

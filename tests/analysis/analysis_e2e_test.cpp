@@ -88,8 +88,18 @@ TEST(AnalysisMenu, RefusesDataSetsWithoutSlipOrWithoutTensors) {
   EXPECT_FALSE(contains(run.masked, "NEED R0 + AXIS DATA"));
 }
 
+// A friction value in the menu's f6.3 field.
+std::string f63(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%6.3f", v);
+  return b;
+}
+
 TEST(AnalysisMenu, StartUpValuesAndParameterDialogs) {
-  const std::string input = kLoad + "300\n81\n45\n82\n-1\n\n83\n0\n\n84\n2\n85\n0.25\n61\n9\n\n2\n62\n3\n99\n9999\n";
+  // Every friction question takes any number: an angle past 90 degrees, a
+  // negative coefficient, s0 values above 1 and of 0.
+  const std::string friction = "81\n45\n81\n100\n82\n-0.1\n83\n1.5\n85\n1.2\n83\n0\n";
+  const std::string input = kLoad + "300\n" + friction + "84\n2\n85\n0.25\n61\n9\n\n2\n62\n3\n99\n9999\n";
   const QovRun run = run_qov(input, with_files(kFaults, kTensors));
   EXPECT_EQ(run.status, 0) << run.masked;
   const std::string& t = run.masked;
@@ -99,10 +109,18 @@ TEST(AnalysisMenu, StartUpValuesAndParameterDialogs) {
   EXPECT_TRUE(contains(t, " s0 when fixed (for mu) ................83  0.679\n"));
   EXPECT_TRUE(contains(t, " Final   fault data ....................52      5\n"));
   EXPECT_TRUE(contains(t, " Nb of tensors to display:      3\n"));
-  // 45 degrees gives mu 1, s0 fixed stays; a negative mu and s0 0 are refused.
+  // 45 degrees gives mu 1, 100 degrees tan(100), -0.1 the angle atan(-0.1);
+  // none of them changes s0 fixed.
+  const double d2r = analysistest::kD2R;
   EXPECT_TRUE(contains(t, " Friction coefficient ..................82  1.000\n")) << t;
-  EXPECT_EQ(count_of(t, "==> NO ACTION"), 2u);
-  EXPECT_FALSE(contains(t, " s0 when fixed (for mu) ................83  0.000"));
+  EXPECT_TRUE(contains(t, " Friction coefficient ..................82 " + f63(std::tan(100 * d2r)) + "\n"));
+  EXPECT_TRUE(contains(t, " Friction angle in deg .................81 " + f63(std::atan(-0.1) / d2r) + "\n"
+                          " Friction coefficient ..................82 " + f63(-0.1) + "\n"
+                          " s0 when fixed (for mu) ................83  0.679\n"));
+  EXPECT_TRUE(contains(t, " s0 when fixed (for mu) ................83  1.500\n"));
+  EXPECT_TRUE(contains(t, " s0 fracture (intermediate) ............85  1.200\n"));
+  EXPECT_TRUE(contains(t, " s0 when fixed (for mu) ................83  0.000\n"));
+  EXPECT_EQ(count_of(t, "==> NO ACTION"), 0u) << t;
   // Two friction lines hide line 85, which still stores its value.
   EXPECT_TRUE(contains(t, " Number of friction lines ..............84   2\n"));
   EXPECT_FALSE(contains(t, " s0 fracture (intermediate) ............85  0.250"));
@@ -111,6 +129,52 @@ TEST(AnalysisMenu, StartUpValuesAndParameterDialogs) {
   EXPECT_TRUE(contains(t, " Nb of tensors to display:      2\n"));
   // Nothing was computed by settings alone.
   EXPECT_FALSE(contains(t, "COMPUTATION OF"));
+}
+
+// Friction values at the ends of a float draw finite pages: nothing that is
+// not a number reaches the device (whose writer resets such a coordinate with
+// "in meters") nor a text. A plane all but normal to S1 (normal stress 1 in
+// float, shear stress of some 1e-5) puts the s0 quotients of a huge negative
+// mu past a float.
+TEST(AnalysisMenu, FrictionValuesAtTheEndsOfAFloatDrawFinitePages) {
+  struct Case {
+    const char* answers;
+    std::vector<int> codes;
+  };
+  const Case cases[] = {
+      {"81\n1e-38\n", {300}},                   // the first line's 1/s0 past a float
+      {"82\n1e38\n", {300, 340}},               // its stub and mu text
+      {"82\n-1e38\n", {320, 345, 400}},         // s0 = mu / D past a float
+      {"81\n-90\n", {300}},                     // 1 + sin(phi) = 0
+      {"85\n1e-45\n83\n1e-45\n", {345}},        // the smallest s0 of the line and the mu diagram
+      {"33\n20\n1\n99\n82\n-3.4e38\n", {301}},  // mirrored lines of the full diagram
+  };
+  const std::vector<Fault> faults = {{0, 0.001, 45}, {30, 60, -140}};
+  const std::vector<Tensor> tensors = {{0, 0, 0, 0.4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers);
+    const ScratchDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string plot = dir("limits.ps");
+    // Empty lines answer the page questions (a new page) and the pauses of
+    // the warnings; the menu skips the others.
+    std::string pages;
+    for (int code : c.codes)
+      pages += std::to_string(code) + "\n" + (pages.empty() ? open_plot(plot) : "") + std::string(12, '\n');
+    const QovRun run = run_qov(kLoad + "300\n" + c.answers + pages + "99\n9999\n\n", with_files(faults, tensors));
+    ASSERT_EQ(run.status, 0) << run.masked;
+    const std::string& t = run.masked;
+    EXPECT_FALSE(contains(t, "==> NO ACTION")) << t;
+    // Every page drawn: one per code, one per fault for 400.
+    std::size_t blocks = 0;
+    for (int code : c.codes) blocks += code == 400 ? faults.size() : 1;
+    EXPECT_EQ(count_of(t, "Stress tensor no."), blocks) << t;
+    for (const char* bad : {"in meters", "NaN", "Infinity", "Cannot get size of real"})
+      EXPECT_FALSE(contains(t, bad)) << bad << "\n" << t;
+    const std::string ps = file_text(plot);
+    ASSERT_FALSE(ps.empty());
+    for (const char* bad : {"nan", "inf", "NaN", "Inf"}) EXPECT_FALSE(contains(ps, bad)) << bad;
+  }
 }
 
 TEST(AnalysisMenu, ComputesOnlyTheTensorsNotYetComputed) {

@@ -93,45 +93,88 @@ TEST_F(OneTensorPages, FaultsTakeTheColourOfTheirMisfitClass) {
 // The Mohr points of each fault lie at its stresses, between the three circles.
 TEST_F(OneTensorPages, MohrPointsLieAtTheStressesBetweenTheCircles) {
   run("62\n1\n55\n0\n56\n0\n300\n");
-  // The points of the Mohr diagram: markers drawn in subplot 14.
-  std::vector<std::pair<double, double>> points;
+  // The window of the Mohr diagram in subplot 14.
   float x0 = 0, y0 = 0, xl = 0, yl = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
   int iso = 0, isub = 14;
   ssubplot(isub, 1);
   sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, iso, 3);
   EXPECT_EQ(u2, 1.0f);
   EXPECT_EQ(v2, 0.5f);
-  const Tensor& t = kTensors[0];
-  for (const Fault& f : kFaults) {
-    const double sn = analysistest::normal_stress(f, t), tau = analysistest::shear_stress(f, t);
-    // Between the circles: outside the two small ones, inside the large one.
-    const double r0 = t.r0;
-    EXPECT_LE(std::hypot(sn - 0.5, tau), 0.5 + 1e-9);
-    EXPECT_GE(std::hypot(sn - (1 - r0) / 2, tau), (1 - r0) / 2 - 1e-9);
-    EXPECT_GE(std::hypot(sn - (1 - r0 / 2), tau), r0 / 2 - 1e-9);
-    points.emplace_back(sn, tau);
-  }
-  // The engine's stresses on the plot are those of the reference.
-  for (std::size_t j = 0; j < kFaults.size(); ++j) {
-    const int i = static_cast<int>(j) + 1;
-    EXPECT_NEAR(fsxsttblk.rfsxstt(i, 1, fsxsttblk.ksign(1)), points[j].first, 2e-6);
-    EXPECT_NEAR(fsxsttblk.rfsxstt(i, 1, fsxsttblk.ktau(1)), points[j].second, 2e-6);
-  }
-  // One call with all the points (no colour by class, no ids).
-  // The circle markers (closed lines of 20 points) centred on those points.
-  std::vector<std::pair<double, double>> centres;
+  // One call with all the points (no colour by class, no ids): circle
+  // markers, closed lines of 20 points whose first 19 are evenly spaced
+  // around the centre. The centres back in user units.
+  std::vector<std::pair<double, double>> drawn;
   for (const auto& c : recdev::calls()) {
     if (c.isub != 14 || c.op != recdev::Op::Line || c.x.size() != 20) continue;
     double cx = 0, cy = 0;
-    for (std::size_t k = 0; k < 20; ++k) cx += c.x[k] / 20.0, cy += c.y[k] / 20.0;
-    centres.emplace_back(cx / 28.35, cy / 28.35);
+    for (std::size_t k = 0; k < 19; ++k) cx += c.x[k] / 19.0, cy += c.y[k] / 19.0;
+    float x = static_cast<float>(cx / 28.35), y = static_cast<float>(cy / 28.35);
+    cm2us(&x, &y, &x, &y, 1);
+    drawn.emplace_back(x, y);
   }
-  ASSERT_EQ(centres.size(), kFaults.size());
+  ASSERT_EQ(drawn.size(), kFaults.size());
+  const Tensor& t = kTensors[0];
+  const double r0 = t.r0, tol = 1e-3;  // a thousandth of the diagram's width
   for (std::size_t j = 0; j < kFaults.size(); ++j) {
-    float x = static_cast<float>(points[j].first), y = static_cast<float>(points[j].second);
-    us2cm(&x, &y, &x, &y, 1);
-    EXPECT_NEAR(centres[j].first, x, 0.02) << "fault " << j + 1;
-    EXPECT_NEAR(centres[j].second, y, 0.02) << "fault " << j + 1;
+    SCOPED_TRACE(testing::Message() << "fault " << j + 1);
+    const double sn = drawn[j].first, tau = drawn[j].second;
+    const double sn_ref = analysistest::normal_stress(kFaults[j], t);
+    const double tau_ref = analysistest::shear_stress(kFaults[j], t);
+    // The engine's stresses are those of the reference, and the points are
+    // drawn at them.
+    const int i = static_cast<int>(j) + 1;
+    EXPECT_NEAR(fsxsttblk.rfsxstt(i, 1, fsxsttblk.ksign(1)), sn_ref, 2e-6);
+    EXPECT_NEAR(fsxsttblk.rfsxstt(i, 1, fsxsttblk.ktau(1)), tau_ref, 2e-6);
+    EXPECT_NEAR(sn, sn_ref, tol);
+    EXPECT_NEAR(tau, tau_ref, tol);
+    // Between the circles: outside the two small ones, inside the large one.
+    EXPECT_LE(std::hypot(sn - 0.5, tau), 0.5 + tol);
+    EXPECT_GE(std::hypot(sn - (1 - r0) / 2, tau), (1 - r0) / 2 - tol);
+    EXPECT_GE(std::hypot(sn - (1 - r0 / 2), tau), r0 / 2 - tol);
+  }
+}
+
+// The full diagram (and the half one labelled below like it, type 0) is drawn
+// inside its subplot: every line point and text of the subplot lies in its
+// frame, and the full one has its lower half.
+TEST_F(OneTensorPages, FullMohrDiagramStaysInsideItsSubplot) {
+  struct Case {
+    int ifull, code, isub;
+  };
+  for (const Case& c : {Case{1, 301, 14}, Case{1, 345, 7}, Case{0, 300, 14}}) {
+    SCOPED_TRACE(testing::Message() << "type " << c.ifull << " code " << c.code);
+    recdev::clear();
+    fsreset();
+    sttreset();
+    fio::attach_output_buffer(6);
+    run("33\n20\n" + std::to_string(c.ifull) + "\n99\n62\n1\n" + std::to_string(c.code) + "\n");
+    float x0 = 0, y0 = 0, xl = 0, yl = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
+    int iso = 0, isub = c.isub;
+    ssubplot(isub, 1);
+    sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, iso, 3);
+    // The Sn axis and one unit of tau on the page.
+    float ax[2] = {0, 0}, ay[2] = {0, 1};
+    us2cm(ax, ay, ax, ay, 2);
+    const float unit = ay[1] - ay[0];
+    ASSERT_GT(unit, 0.0f);
+    float lowest = 1e9f;
+    std::size_t points = 0;
+    for (const auto& call : recdev::calls()) {
+      if (call.isub != c.isub) continue;
+      if (call.op != recdev::Op::Line && call.op != recdev::Op::Text && call.op != recdev::Op::Polygon) continue;
+      for (std::size_t k = 0; k < call.x.size(); ++k) {
+        const float x = call.x[k] / 28.35f, y = call.y[k] / 28.35f;
+        EXPECT_TRUE(x >= x0 - 1e-3f && x <= x0 + xl + 1e-3f && y >= y0 - 1e-3f && y <= y0 + yl + 1e-3f)
+            << (call.op == recdev::Op::Text ? call.text : "line") << " at " << x << ", " << y << " cm";
+        lowest = std::min(lowest, y);
+        ++points;
+      }
+    }
+    EXPECT_GT(points, c.ifull == 1 ? 600u : 300u);  // three circles of 200 (or 100) points, at least
+    // The full circle through S3 and S1 reaches tau = -0.5.
+    if (c.ifull == 1) {
+      EXPECT_LE(lowest, ay[0] - 0.49f * unit);
+    }
   }
 }
 
@@ -214,6 +257,44 @@ TEST_F(OneTensorPages, WorkedFiguresOfTheS0AndMuDiagrams) {
   EXPECT_FLOAT_EQ(hi, 1.1f);
   EXPECT_FLOAT_EQ(fsblk1.rfs(2, 11), hi);
   EXPECT_TRUE(std::isfinite(fsblk1.rfs(1, 11)));
+  // Quotients past a float. An s0 of a huge negative mu over a shear stress
+  // alone (sn 1) is taken as the zero denominator; an s0 or a mu whose tenfold
+  // is past a float is a whole number, its own bound of the axis; s0 fixed 0
+  // puts the line infinitely high, and every mu to activate is 0.
+  struct Limit {
+    int code;
+    float mu, s0fix, tau, sn;
+    double value, lo, hi;  // of fault 2, and the bounds of the axis
+  };
+  const Limit limits[] = {
+      {320, -1e10f, 0.6794f, 1e-30f, 1.0f, 1.08, 0.6, 1.1},
+      {320, -1e8f, 0.6794f, 1e-30f, 1.0f, -1e8 / 1e-30, -1e8 / 1e-30, 1.1},
+      {340, 0.6f, 1.0f, 1e38f, 0.5f, 1e38 / 0.5, 0.0, 1e38 / 0.5},
+      {340, 0.6f, 0.0f, 0.4f, 0.2f, 0.0, 0.0, 1.1},
+  };
+  for (const Limit& l : limits) {
+    SCOPED_TRACE(testing::Message() << "code " << l.code << " mu " << l.mu << " s0 " << l.s0fix << " tau " << l.tau);
+    fsxsttblk.rfsxstt(2, 1, fsxsttblk.ktau(1)) = l.tau;
+    fsxsttblk.rfsxstt(2, 1, fsxsttblk.ksign(1)) = l.sn;
+    a.rmufric = l.mu;
+    a.s0fix = l.s0fix;
+    a.ichoice = l.code;
+    fio::take_output(6);
+    fsnx1stanalyse2(a);
+    const std::string out = fio::take_output(6);
+    float lo = 0, hi = 0;
+    g1axbd(lo, hi, 1);
+    const auto near = [](double want) { return 1e-6 * std::max(1.0, std::fabs(want)); };
+    EXPECT_NEAR(fsblk1.rfs(2, 11), l.value, near(l.value));
+    EXPECT_NEAR(lo, l.lo, near(l.lo));
+    EXPECT_NEAR(hi, l.hi, near(l.hi));
+    EXPECT_EQ(contains(out, "==> mu to activate RESET to 0"), l.s0fix == 0.0f) << out;
+    if (l.s0fix == 0.0f) {
+      EXPECT_EQ(fsblk1.rfs(1, 11), 0.0f);
+    }
+  }
+  a.rmufric = 0.6f;
+  a.s0fix = 2.0f * std::sin(a.phifric) / (1.0f + std::sin(a.phifric));
   // Errors on the class bounds, and outside them.
   const float errors[5] = {5.0f, 180.002f, -0.5f, 15.0f, 30.0f};
   fsblk1.nfs = 5;

@@ -156,6 +156,52 @@ TEST_F(MohrTest, ZeroRatioIsSkippedAndFullLinesMirrored) {
   EXPECT_EQ(texts_cm().size(), 1u);
 }
 
+// Coefficients and ratios at the ends of a float: each line is drawn on its
+// equation from its start at Sn = 0, at finite points within reach of a
+// page, or skipped with the warning when none of it is.
+TEST_F(MohrTest, FrictionLinesAtTheLimitsOfAFloat) {
+  struct Case {
+    float mu, s0;
+    bool drawn;
+  };
+  const float tiny = std::sin(1e-38f * 3.14159265f / 180.0f);  // a friction angle of 1e-38 degrees
+  const Case cases[] = {
+      {tiny, 2 * tiny / (1 + tiny), true},  // 1/s0 past a float, mu/s0 is 1/2
+      {1e38f, 1.0f, true},                  // along the tau axis up to the top
+      {3.4e38f, 0.8f, false},               // a stub far above the page
+      {-1e38f, 1.0f, true},                 // to Sn = 1 far below the frame: cut
+      {0.6f, 1e-45f, false},                // the smallest s0: a stub far above
+      {0.6f, -3e38f, true},                 // 1/s0 nearly 0: the stub below the Sn axis
+      {-0.53f, 0.5f, true},                 // X + 1 = 0: no line starts above the top
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mu " << c.mu << " s0 " << c.s0);
+    recdev::clear();
+    out();
+    s0line(c.mu, &c.s0, 1);
+    const auto lines = lines_cm();
+    EXPECT_EQ(contains(out(), "===> skipping line plot"), !c.drawn);
+    ASSERT_EQ(lines.size(), c.drawn ? 1u : 0u);
+    if (!c.drawn) continue;
+    const double mu = c.mu, inv = 1.0 / static_cast<double>(c.s0);
+    const double start = mu * (inv - 1);
+    for (const Pt& q : lines[0]) {
+      ASSERT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
+      EXPECT_LE(std::fabs(q.y), 1e6);
+      EXPECT_LE(std::fabs(q.x), 1e6);
+      // On tau = mu (Sn + 1/s0 - 1): its distance to the line, within the
+      // rounding of a drawn point.
+      const double dist = std::fabs(mu * (q.x + inv - 1) - q.y) / std::sqrt(1 + mu * mu);
+      EXPECT_LE(dist, 1e-5 * (1 + std::fabs(q.x) + std::fabs(q.y)));
+    }
+    // The start at Sn = 0 where it lies within reach.
+    if (std::fabs(start) < 1e3) {
+      EXPECT_NEAR(lines[0][0].x, 0.0, 1e-6);
+      EXPECT_NEAR(lines[0][0].y, start, 1e-5);
+    }
+  }
+}
+
 TEST_F(MohrTest, SetUpReturnsAndStores) {
   FText<20> x, y, g;
   int np = 0, full = 0;

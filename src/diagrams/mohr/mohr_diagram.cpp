@@ -38,6 +38,42 @@ std::string value_text(std::string_view prefix, float v) {
 
 void set_align(int a) { stextalign(a, 1); }
 
+// Friction lines are cut to this square around the origin, in user units:
+// far past any page, and still finite once scaled to the device.
+constexpr double kReach = 1.0e5;
+
+// Cuts the segment (x0, y0)-(x1, y1) to the square of half side kReach;
+// false when no part of it lies inside. An end inside is kept as it is.
+bool within_reach(double& x0, double& y0, double& x1, double& y1) {
+  const double dx = x1 - x0, dy = y1 - y0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x0 + kReach, kReach - x0, y0 + kReach, kReach - y0};
+  double t0 = 0.0, t1 = 1.0;
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0.0) {
+      if (q[k] < 0.0) return false;
+      continue;
+    }
+    const double r = q[k] / p[k];
+    if (p[k] < 0.0) {
+      if (r > t1) return false;
+      if (r > t0) t0 = r;
+    } else {
+      if (r < t0) return false;
+      if (r < t1) t1 = r;
+    }
+  }
+  if (t1 < 1.0) {
+    x1 = x0 + t1 * dx;
+    y1 = y0 + t1 * dy;
+  }
+  if (t0 > 0.0) {
+    x0 += t0 * dx;
+    y0 += t0 * dy;
+  }
+  return true;
+}
+
 }  // namespace
 
 void srepmohr(char* xlabel, int lx, char* ylabel, int ly, char* glabel, int lg, int& npts, int& ifull, int inter) {
@@ -134,31 +170,44 @@ void s0line(float mu, const float* s0, int n) {
   set_align(-5);
   ustext2(0.02f, 0.48f, value_text("mu = ", mu));
   set_align(-1);
-  const float bx = mu / kTop, by = bx / (bx + 1.0f);
+  // The ends of a line are worked out in double: a small s0 or a large mu
+  // puts them past what a float holds.
+  const double m = mu, bx = m / kTop;
+  const bool bounded = bx + 1.0 != 0.0;  // else no s0 starts above the top
+  const double by = bounded ? bx / (bx + 1.0) : 0.0;
   float* xp = cc2dbuff.xp.data();
   float* yp = cc2dbuff.yp.data();
   for (int i = 1; i <= n; ++i) {
     const float s = s0[i - 1];
-    if (s == 0.0f) {
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+    bool drawn = s != 0.0f;
+    if (drawn) {
+      const double inv = 1.0 / static_cast<double>(s);
+      y0 = m * (inv - 1.0);
+      if (bounded && s < by) {
+        // The line starts above the top: a stub.
+        x1 = 0.1;
+        y1 = m * (inv - 1.0 + 0.1);
+      } else if (s < bx) {
+        x1 = kTop / m - inv + 1.0;
+        y1 = kTop;
+      } else {
+        x1 = 1.0;
+        y1 = m / static_cast<double>(s);
+      }
+      drawn = within_reach(x0, y0, x1, y1);
+    }
+    if (!drawn) {
       warninghead("s0line", " 4.0", "2022-07-28");
       fio::write(iocom.iunstdout, "(1x,a,i3,1x,a,f7.3)", {"i=", i, "s0(i)=", s});
       text("===> skipping line plot");
       warningtail00();
       continue;
     }
-    xp[0] = 0.0f;
-    yp[0] = mu * (1.0f / s - 1.0f);
-    if (s < by) {
-      // The line starts above the top: a stub.
-      xp[1] = 0.1f;
-      yp[1] = mu * (1.0f / s - 1.0f + 0.1f);
-    } else if (s < bx) {
-      xp[1] = kTop / mu - 1.0f / s + 1.0f;
-      yp[1] = kTop;
-    } else {
-      xp[1] = 1.0f;
-      yp[1] = mu / s;
-    }
+    xp[0] = static_cast<float>(x0);
+    yp[0] = static_cast<float>(y0);
+    xp[1] = static_cast<float>(x1);
+    yp[1] = static_cast<float>(y1);
     usline(xp, yp, 2);
     ustext2(xp[1] + 0.03f, yp[1], value_text("s0 = ", s));
     if (mohfram.ifullmohr == 1) {
