@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct DepsCase {
   const char* expected;  // printed somewhere
   bool succeeds;
 };
+
+void PrintTo(const DepsCase& c, std::ostream* os) { *os << (c.apt_fails ? "apt-get fails" : "apt-get installs"); }
 
 class DepsScript : public testing::TestWithParam<DepsCase> {};
 
