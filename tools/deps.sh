@@ -16,9 +16,17 @@ for p in $want; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 if [ -n "$missing" ]; then
-  echo "installing:$missing"
+  # One line of our own instead of the package tool's progress; what the
+  # tool said is shown only when it fails.
+  echo "tools/deps.sh: installing the Debian packages$missing"
   sudo_cmd=""
   [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq $missing
+  log=$(mktemp)
+  trap 'rm -f "$log"' EXIT
+  if ! { $sudo_cmd apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq $missing; } \
+    >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "tools/deps.sh: could not install$missing" >&2
+    exit 1
+  fi
 fi

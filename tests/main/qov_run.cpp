@@ -238,6 +238,10 @@ QovRun run_program(const std::string& binary, std::string_view input, const QovO
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (!run.timed_out && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
   run.masked = mask_transcript(run.transcript, &run);
+  for (const std::string& name : options.read_back) {
+    const std::filesystem::path path = std::filesystem::path(dir) / name;
+    if (std::filesystem::is_regular_file(path)) run.kept.push_back({name, file_text(path.string())});
+  }
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   return run;

@@ -17,6 +17,7 @@ struct QovFile {
 struct QovOptions {
   std::vector<QovFile> files;    // written into the run directory first
   double timeout_seconds = 20.0;
+  std::vector<std::string> read_back = {};  // files of the run directory to keep, read after the run
 };
 
 struct QovRun {
@@ -29,6 +30,7 @@ struct QovRun {
   double menu_seconds = -1;  // wall time until the first main menu question was written (-1: never)
   std::string transcript;    // standard output and standard error, in order
   std::string masked;        // the transcript with the values below masked
+  std::vector<QovFile> kept;  // the files of read_back that the run left, in that order
   // The masked values, in the order met.
   std::vector<std::string> dates, times, users, hosts, systems, cpus, elapsed, cputimes;
 };
