@@ -108,8 +108,8 @@ TEST_F(Optimisation, NoImprovementRowsIdsLabelsAndTheNextCount) {
   EXPECT_NE(t.find(" |========================|\n |###  NO IMPROVEMENT  ###|\n =========================="),
             std::string::npos);
   EXPECT_NE(t.find(" Nb that will be saved:   16\n"), std::string::npos);
-  // Command 63 refuses a single value.
-  EXPECT_NE(t.find(" inside  [2,2987]\n"), std::string::npos) << t;
+  // Command 63 takes from a single value up to the computing space.
+  EXPECT_NE(t.find(" inside  [1,2987]\n"), std::string::npos) << t;
 }
 
 TEST_F(Optimisation, ComputingSpace) {
