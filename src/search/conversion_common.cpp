@@ -21,51 +21,20 @@ namespace {
 
 void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 
-// The refusal of a friction answer: the value and the range it must lie in.
-void refuse(const RoutineIdent& who, std::string_view name, float v, std::string_view range) {
-  who.error();
-  fio::write(iocom.iunstdout, "(1x,a,1x,g12.6)", {std::string(name) + " =", v});
-  line(range);
-  line("==> ASKING AGAIN");
-  errortail00();
-}
-
-// An angle (radians) whose coefficient is usable: finite, not negative.
-bool usable(float phi, float mu) { return std::isfinite(mu) && mu >= 0.0f && phi >= 0.0f && deg(phi) < 90.0f; }
-
 }  // namespace
 
-void ask_friction_angle(const RoutineIdent& who, Friction f) {
-  for (;;) {
-    float v = f.degs;
-    int ier = 0;
-    inrealdef(v, "friction angle in degrees in [0,90]", f.degs, ier);
-    const float phi = rad(v);
-    const float mu = std::tan(phi);
-    if (v >= 0.0f && v < 90.0f && usable(phi, mu)) {
-      f.degs = v;
-      f.phi = phi;
-      f.mu = mu;
-      return;
-    }
-    refuse(who, "friction angle in degrees", v, "outside [0,90[");
-  }
+void ask_friction_angle(Friction f) {
+  int ier = 0;
+  inrealdef(f.degs, "friction angle in degrees in [0,90]", f.degs, ier);
+  f.phi = rad(f.degs);
+  f.mu = std::tan(f.phi);
 }
 
-void ask_friction_coefficient(const RoutineIdent& who, Friction f) {
-  for (;;) {
-    float v = f.mu;
-    int ier = 0;
-    inrealdef(v, "friction coefficient", f.mu, ier);
-    const float phi = std::atan(v);
-    if (usable(phi, v)) {
-      f.mu = v;
-      f.phi = phi;
-      f.degs = deg(phi);
-      return;
-    }
-    refuse(who, "friction coefficient", v, "below 0, or its angle is 90 degrees");
-  }
+void ask_friction_coefficient(Friction f) {
+  int ier = 0;
+  inrealdef(f.mu, "friction coefficient", f.mu, ier);
+  f.phi = std::atan(f.mu);
+  f.degs = deg(f.phi);
 }
 
 void start_defaults(const RoutineIdent& who, Friction f) {
@@ -84,7 +53,7 @@ void default_page(Arr<int, 6>& isubplt, Arr<FText<10>, 3>& plotnam) {
   plotnam(3) = "S3";
 }
 
-bool shared_command(const RoutineIdent& who, int code, Friction f, void (*friction_update)(), Switches s) {
+bool shared_command(int code, Friction f, void (*friction_update)(), Switches s) {
   int ier = 0;
   switch (code) {
     case 11: sqovplot(0); break;
@@ -100,11 +69,11 @@ bool shared_command(const RoutineIdent& who, int code, Friction f, void (*fricti
     case 66: inintegvindef(s.iplotidstt, "whether to plot stress id number (0/1)", s.iplotidstt, 0, 1, ier); break;
     case 68: sstt(2); break;
     case 81:
-      ask_friction_angle(who, f);
+      ask_friction_angle(f);
       friction_update();
       break;
     case 82:
-      ask_friction_coefficient(who, f);
+      ask_friction_coefficient(f);
       friction_update();
       break;
     default: return false;

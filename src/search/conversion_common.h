@@ -19,12 +19,12 @@ struct Friction {
   float& phi;
   float& degs;
 };
-// Command 81: the angle in degrees, taken in [0, 90) (90 leaves no shear on
-// the planes, beyond it there is no optimum); command 82: the coefficient,
-// taken when not below 0 and its angle does not round to 90. A refused
-// answer gets an error frame and the question again.
-void ask_friction_angle(const RoutineIdent& who, Friction f);
-void ask_friction_coefficient(const RoutineIdent& who, Friction f);
+// Command 81: the angle in degrees, command 82: the coefficient; any finite
+// real is taken (an angle outside [0, 90], a negative coefficient), the
+// question itself refusing what is no finite number. The other two values
+// are derived from the answer.
+void ask_friction_angle(Friction f);
+void ask_friction_coefficient(Friction f);
 
 // The start of a menu's defaults: its head, "INITIALIZING PARAMETERS" and the
 // friction coefficient 0.6 with its angle (the caller updates what hangs on it).
@@ -39,7 +39,7 @@ struct Switches {
   int& iplotid;    // 56: fault ids
   int& iplotidstt; // 66: tensor ids
 };
-bool shared_command(const RoutineIdent& who, int code, Friction f, void (*friction_update)(), Switches s);
+bool shared_command(int code, Friction f, void (*friction_update)(), Switches s);
 
 // Commands 51/52 and 61/62: the first or last position of a range of n data;
 // with n = 0 a warning that names `what` replaces the question.

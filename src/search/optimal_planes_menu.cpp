@@ -94,7 +94,7 @@ void defaults() {
 void command(int code) {
   Stt2CpsPar& p = stt2cpspar;
   const int nstt = sttblk1.nstt;
-  if (conv::shared_command(kWho, code, {p.fricmucps, p.fricphicps, p.fricdegcps}, friction_update,
+  if (conv::shared_command(code, {p.fricmucps, p.fricphicps, p.fricdegcps}, friction_update,
                            {p.iplotcps, p.iplotidcps, p.iplotidsttcps}))
     return;
   if (code == 61) {

@@ -91,7 +91,7 @@ void defaults() {
 void command(int code) {
   Fs2SteffPar& p = fs2steffpar;
   const int nfs = fsblk1.nfs;
-  if (conv::shared_command(kWho, code, {p.fricmusteff, p.fricphisteff, p.fricdegsteff}, friction_update,
+  if (conv::shared_command(code, {p.fricmusteff, p.fricphisteff, p.fricdegsteff}, friction_update,
                            {p.iplotsteff, p.iplotidsteff, p.iplotidsttsteff}))
     return;
   int ier = 0;

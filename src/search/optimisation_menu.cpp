@@ -242,9 +242,9 @@ void command(int code) {
       recount();
       break;
     case 63:
-      // At least two values: one would leave no interval between the ends.
-      if (kRows - W.nsaveopt >= 2)
-        inintegvindef(W.ntryopt, "nb of tensors to try", W.ntryopt, 2, kRows - W.nsaveopt, ier);
+      // One value is a run too: it tries the lower end of the parameter.
+      if (W.nsaveopt < kRows)
+        inintegvindef(W.ntryopt, "nb of tensors to try", W.ntryopt, 1, kRows - W.nsaveopt, ier);
       break;
     case 66:
       inintegvindef(P.iplotidsttopt, "whether to plot stress id number (0/1)", P.iplotidsttopt, 0, 1, ier);

@@ -4,9 +4,11 @@
 
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
+#include "dialog/dialog.h"
 #include "display/display.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
+#include "platform/fortio.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
 #include "search/search.h"
@@ -18,6 +20,11 @@ namespace {
 
 constexpr int kTextSub = 16, kFaultSub = 3, kBoxSub = 13;
 constexpr int kBox = 1, kYAxis = 2, kErrorAxis = 7;
+constexpr std::string_view kName = "sttoptim   ", kVers = "10.0", kDate = "2020-11-08";
+
+// Whether the misfit box of the run is drawn: its window can be scaled on
+// the page.
+bool box_drawn = false;
 
 struct AxisPar {
   float usa1 = 0, usa2 = 0, wau1 = 0, wau2 = 0, waud = 0, walas = 0;
@@ -77,6 +84,19 @@ void axes(int icmd, std::string_view longname) {
   sus2cm3(x0, y0, xl, yl, xmin, xmax, ymin, ymax, iso, 3);
   g1axbd(xmin, xmax, ix);
   g1axbd(ymin, ymax, kYAxis);
+  box_drawn = scalable(xmin, xmax, xl) && scalable(ymin, ymax, yl);
+  if (!box_drawn) {
+    warninghead(kName, kVers, kDate);
+    const auto value = [](std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,g12.6)", {t, v}); };
+    value("xmin =", xmin);
+    value("xmax =", xmax);
+    value("ymin =", ymin);
+    value("ymax =", ymax);
+    fio::write(iocom.iunstdout, "(3(1x,a))", {"WINDOW TOO NARROW OR TOO WIDE FOR THE PAGE"});
+    fio::write(iocom.iunstdout, "(3(1x,a))", {"==> MISFIT BOX NOT DRAWN"});
+    warningtail00();
+    return;
+  }
   iso = 0;
   sus2cm3(x0, y0, xl, yl, xmin, xmax, ymin, ymax, iso, 1);
 }
@@ -111,6 +131,7 @@ void frame(std::string_view title) {
     stereo_label(p.plotnam(q).sv(), 4);
     repstereo();
   }
+  if (!box_drawn) return;
   subplot(kBoxSub);
   d1bx2d(kBox);
 }
@@ -145,6 +166,7 @@ void tensor(int j, int k, int jpar) {
     dspaxfapn(&sb.rstt(t1, w.jazs(kk)), &sb.rstt(t1, w.jpls(kk)), nt);
     ssymbolsize(size, 1);
   }
+  if (!box_drawn) return;
   subplot(kBoxSub);
   const auto marker = [&](int row, int type, int colour) {
     ssymboltype(type, 1);

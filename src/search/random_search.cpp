@@ -206,7 +206,12 @@ void count_rows(int it1, int it2, int& nt1) {
   const bool steps = r.iplotran == 1 && r.nstepran > 0;
   for (int k = it1; k <= it2;) {
     int last = it2;
-    if (steps) last = std::min(it2, k + (r.nstepran - nt1 % r.nstepran) - 1);
+    // The rows up to the next multiple of the step, counted wide: a step
+    // near the largest integer reaches past every row.
+    if (steps) {
+      const long long next = static_cast<long long>(k) + (r.nstepran - nt1 % r.nstepran) - 1;
+      last = static_cast<int>(std::min<long long>(it2, next));
+    }
     const int n = last - k + 1;
     hstadd(r0 + k - 1, n, ihr0);
     hstadd(ftm + k - 1, n, iherr);

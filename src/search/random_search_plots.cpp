@@ -1,5 +1,8 @@
 // The page of the random tensor search: the fault stereonet, the S1, S2, S3
 // of every tensor tried and the growing r0 and global-error histograms.
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <string>
 
 #include "diagrams/diagrams.h"
@@ -7,7 +10,9 @@
 #include "display/display.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
+#include "platform/fortio.h"
 #include "plot/plot.h"
+#include "runenv/runenv.h"
 #include "search/search.h"
 #include "stress/stress.h"
 
@@ -52,21 +57,56 @@ void take_over(int ihst) {
 
 void select(int isub) { ssubplot(isub, 1); }
 
-// Cleared; with plotting, its y extent estimated from the number to try,
-// the subplot's window set to its extent, its count label and frame drawn.
-void histogram_frame(int ihst, int isub, float coef) {
+constexpr std::string_view kName = "sttransearc", kVers = "28.0", kDate = "2020-10-19";
+
+// Whether each histogram is drawn in the current run (plotting on, its
+// extent scaled on the page).
+bool draw_r0 = false, draw_err = false;
+
+void frame_value(std::string_view text, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,g12.6)", {text, v}); }
+void frame_line(std::string_view text) { fio::write(iocom.iunstdout, "(5(1x,a))", {text}); }
+void frame_number(int ihst) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"Histogram nb =", ihst}); }
+
+// Cleared; with plotting, its y extent estimated from the number to try (an
+// estimate of no extent, for a few tensors, widened to that number, the most
+// a bin can count), the subplot's window set to its extent, its count label
+// and frame drawn. False without plotting, or when its extent cannot be
+// scaled on the page: then it is not drawn in this run.
+bool histogram_frame(int ihst, int isub, float coef) {
   const RanSearchBlk& r = ransearchblk;
   hstclear(ihst);
-  if (r.iplotran != 1) return;
+  if (r.iplotran != 1) return false;
   select(isub);
   int ih = ihst;
   float ymin = 0.0f, ymax = 0.0f;
   shstyextest(ymin, ymax, r.ntryran, coef, ih, 3);
+  if (!(ymax > ymin)) {
+    warninghead(kName, kVers, kDate);
+    frame_number(ihst);
+    frame_value("Estimated ymax =", ymax);
+    frame_line("Y EXTENT OF THE HISTOGRAM IS EMPTY");
+    ymax = ymin + static_cast<float>(r.ntryran);
+    frame_value("==> RESET ymax =", ymax);
+    warningtail00();
+    shstyext(ymin, ymax, ih, 1);
+  }
   float xmin = 0.0f, xmax = 0.0f;
   ghstsize(xmin, xmax, ymin, ymax, ih);
   float xcm0 = 0, ycm0 = 0, xlcm = 0, ylcm = 0, xu1 = 0, xu2 = 0, yu1 = 0, yu2 = 0;
   int iso = 0;
   sus2cm3(xcm0, ycm0, xlcm, ylcm, xu1, xu2, yu1, yu2, iso, 3);
+  if (!scalable(xmin, xmax, xlcm) || !scalable(ymin, ymax, ylcm)) {
+    warninghead(kName, kVers, kDate);
+    frame_number(ihst);
+    frame_value("xmin =", xmin);
+    frame_value("xmax =", xmax);
+    frame_value("ymin =", ymin);
+    frame_value("ymax =", ymax);
+    frame_line("WINDOW TOO NARROW OR TOO WIDE FOR THE PAGE");
+    frame_line("==> HISTOGRAM NOT DRAWN");
+    warningtail00();
+    return false;
+  }
   iso = 0;
   sus2cm3(xcm0, ycm0, xlcm, ylcm, xmin, xmax, ymin, ymax, iso, 1);
   // "N = " and up to 10 digits (the most tensors to try).
@@ -77,9 +117,37 @@ void histogram_frame(int ihst, int isub, float coef) {
   int on = 1, k = 6;
   shstlabel(label, on, k, ihst, 1);
   hstfrmplt(ih);
+  return true;
+}
+
+// The counts drawn over the earlier drawings, each bar cut at the top of the
+// frame: the estimated extent may fall short of the counts reached.
+void draw_counts(int ihst, int isub) {
+  BlkHst8& s = blkhst8;
+  select(isub);
+  int ih = ihst;
+  float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f;
+  ghstsize(xmin, xmax, ymin, ymax, ih);
+  const float t = std::floor(ymax);
+  const int top = !(t < 2147483648.0f) ? INT_MAX : t < 0.0f ? 0 : static_cast<int>(t);
+  const int n = std::min(s.nbinhst0(s.ixhst0(ihst)), kNBinHst);
+  int kept[kNBinHst] = {};
+  for (int i = 1; i <= n; ++i) {
+    kept[i - 1] = s.nycthst0(i, ihst);
+    s.nycthst0(i, ihst) = std::min(kept[i - 1], top);
+  }
+  hstvalplt(ih);
+  for (int i = 1; i <= n; ++i) s.nycthst0(i, ihst) = kept[i - 1];
 }
 
 }  // namespace
+
+bool scalable(float lo, float hi, float len) {
+  const float d = hi - lo;
+  if (!std::isfinite(d) || d == 0.0f) return false;
+  const float s = len / d;
+  return std::isfinite(s) && s != 0.0f && std::isfinite(s * lo) && std::isfinite(s * hi);
+}
 
 void ranplotentry() {
   srepstereo0(5);
@@ -110,8 +178,8 @@ void ranplotpage(int ifp) {
     const int iplane = ifp == 1 || ifp == 2 ? ifp : ifp == 3 || ifp == 4 ? fsblk1.nmultfs + 1 : 4;
     fs2stepltc1(kFaultSub, iplane, r.iplotidran, 1, 0, 1, fsblk1.nfs);
   }
-  histogram_frame(r0_histogram(), kR0Sub, 0.2f);
-  histogram_frame(err_histogram(), kErrSub, 0.4f);
+  draw_r0 = histogram_frame(r0_histogram(), kR0Sub, 0.2f);
+  draw_err = histogram_frame(err_histogram(), kErrSub, 0.4f);
 }
 
 void ranplotaxes(int it1, int it2) {
@@ -126,12 +194,8 @@ void ranplotaxes(int it1, int it2) {
 }
 
 void ranplothist() {
-  int ih = r0_histogram();
-  select(kR0Sub);
-  hstvalplt(ih);
-  ih = err_histogram();
-  select(kErrSub);
-  hstvalplt(ih);
+  if (draw_r0) draw_counts(r0_histogram(), kR0Sub);
+  if (draw_err) draw_counts(err_histogram(), kErrSub);
 }
 
 }  // namespace qov

@@ -66,6 +66,10 @@ void ranplotaxes(int it1, int it2);
 // The counts of both histograms drawn over the earlier drawings.
 void ranplothist();
 
+// A user window lo..hi laid over len cm of the page maps each of its points
+// to a finite place (false for a window too narrow or too wide for floats).
+bool scalable(float lo, float hi, float len);
+
 // ==== optimal stress, optimal planes and one-parameter optimisation ==========
 
 // The misfit of a tensor that no misfit computation has seen yet (the optimal

@@ -3,9 +3,12 @@
 // pages rendered by Ghostscript, the refusals.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "search_e2e.h"
+#include "search_fixture.h"
 
 namespace qov::searchtest {
 namespace {
@@ -102,6 +105,46 @@ TEST(OptimalPlanesRun, NodalPlanesOfThePbtTensorGiveTheDatumBack) {
   const std::vector<std::string> want = {"   0.0", "  45.0", "  90.0", " 180.0", "  45.0", "  90.0"};
   for (std::size_t k = 0; k < want.size(); ++k) EXPECT_EQ(rows[0][k], want[k]) << names[k];
   EXPECT_EQ(rows[0].back(), "'NP<-PBT.1'");
+}
+
+// Any finite friction is taken by both menus: an angle of 100 degrees shows
+// its coefficient tan(100) = -5.671, a coefficient of -1 its angle -45.
+TEST(OptimalStressRun, AnyFiniteFrictionIsTaken) {
+  const QovRun run = run_qov(kReadF + "255\n81\n100\n99\n255\n14\n0\n100\n99\n155\n82\n-1\n99\n9999\n",
+                             {{fault_file(" 30\t50\t10\n")}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  char mu[16];
+  std::snprintf(mu, sizeof mu, "%6.3f", std::tan(100 * kD2R));
+  EXPECT_TRUE(has(t, " friction angle in deg .................81 100.000\n friction coefficient ..................82 " +
+                         std::string(mu) + "\n"))
+      << t;
+  EXPECT_TRUE(has(t, " friction angle in deg .................81 -45.000\n friction coefficient ..................82 -1.000\n"));
+  EXPECT_FALSE(has(t, "ERROR"));
+}
+
+// Friction angle 90 degrees: both planes of a tensor are the plane normal to
+// S3, slipping along S1, and no shear stress acts on them.
+TEST(OptimalPlanesRun, FrictionAngleNinetyGivesThePlaneNormalToS3) {
+  ScratchDir dir;
+  const std::string table = dir("cps90.txt");
+  const e2e::QovFile tensors{"T", " 'tensors'\n 'theta' 'phi' 'psi' 'r0'\n 30 40 10 0.3\n"};
+  const QovRun run = run_qov("\n200\n100\n200\n99\n1\n1000\nT\n\n\n\n99\n155\n14\n0\n81\n90\n100\n99\n101\n1\n1000\n" + table +
+                                 "\n\n99\n9999\n",
+                             {{tensors}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  std::vector<std::string> names;
+  const auto rows = rows_of(table, names);
+  ASSERT_EQ(rows.size(), 1u) << e2e::file_text(table) << run.masked;
+  const M3 s = euler_frame(30, 40, 10);
+  const auto t = reduced(s, 0.3);
+  for (int p = 0; p < 2; ++p) {
+    const M3 e = fault_frame(std::stod(rows[0][3 * p]), std::stod(rows[0][3 * p + 1]), std::stod(rows[0][3 * p + 2]));
+    EXPECT_NEAR(std::fabs(dot(e[2], s[2])), 1.0, 1e-5) << "plane " << p + 1;
+    EXPECT_NEAR(std::fabs(dot(e[0], s[0])), 1.0, 1e-5) << "plane " << p + 1;
+    const V3 tr = apply(t, e[2]);
+    EXPECT_LT(norm(plus(tr, scaled(e[2], -dot(tr, e[2])))), 2e-3) << "plane " << p + 1;
+  }
 }
 
 TEST(OptimalPlanesRun, RefusalAndTheResultPage) {

@@ -160,15 +160,38 @@ TEST_F(OptimalStress, NamesIdsLabelsAndTheMisfitMarkedNotComputed) {
 
 TEST_F(OptimalStress, FrictionRangesAndEmptyRanges) {
   load_faults(100, random_faults(2, 5));
-  // 90 and -1 are refused and asked again; 0 gives the P, B, T rotation.
-  answers("14\n0\n81\n90\n45\n82\n-1\n1e30\n0\n99\n");
-  fs2steff(0);
-  std::string t = output();
-  EXPECT_NE(t.find(" friction angle in degrees =  90.0000    \n outside [0,90[\n"), std::string::npos) << t;
-  EXPECT_NE(t.find(" friction coefficient = -1.00000    \n"), std::string::npos);
-  EXPECT_NE(t.find(" friction coefficient = 0.100000E+31\n"), std::string::npos);
-  EXPECT_EQ(fs2steffpar.fricmusteff, 0.0f);
-  EXPECT_FLOAT_EQ(fs2steffpar.rotangsteff, -static_cast<float>(kPi / 4));
+  // Any finite friction is taken: an angle of 100 degrees gives a negative
+  // coefficient, a negative coefficient a negative angle, a huge one 90
+  // degrees; 0 gives the P, B, T rotation.
+  struct Case {
+    const char* code;
+    double value;
+    double mu, degs;  // the friction then held
+  };
+  const Case cases[] = {
+      {"81", 100, std::tan(100 * kD2R), 100},
+      {"82", -1, -1, -45},
+      {"82", 1e30, 1e30, 90},
+      {"81", -90, std::tan(-90 * kD2R), -90},
+      {"82", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    char v[32];
+    std::snprintf(v, sizeof v, "%g", c.value);
+    answers(std::string("14\n0\n") + c.code + "\n" + v + "\n99\n");
+    fs2steff(0);
+    output();
+    const Fs2SteffPar& p = fs2steffpar;
+    EXPECT_NEAR(p.fricdegsteff, c.degs, 1e-4) << c.code << " " << v;
+    if (std::fabs(c.mu) < 1e6) {
+      EXPECT_NEAR(p.fricmusteff, c.mu, 1e-5 * (1 + std::fabs(c.mu))) << c.code << " " << v;
+    } else {
+      EXPECT_GT(std::fabs(p.fricmusteff), 1e6) << c.code << " " << v;
+    }
+    EXPECT_NEAR(p.fricphisteff, c.degs * kD2R, 1e-6);
+    EXPECT_NEAR(p.rotangsteff, 0.5 * c.degs * kD2R - kPi / 4, 1e-6);
+  }
+  std::string t;
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(fs2steffpar.sesteff(k), fs2steffpar.qesteff(k));
   // Command 82 with 1: the angle 45.
   answers("14\n0\n82\n1\n99\n");

@@ -13,10 +13,11 @@ using e2e::QovRun;
 using e2e::run_qov;
 using e2e::ScratchDir;
 
-// F: 50 faults slipping along the shear of theta 30, phi 40, psi 10, r0 0.3.
-e2e::QovFile faults() {
+// F: 50 faults slipping along the shear of theta 30, phi 40, psi 10, r0 0.3
+// (or the ratio given).
+e2e::QovFile faults(double r0 = 0.3) {
   std::string text = " 'fifty'\n 'strike'\t'dip'\t'rake'\n";
-  for (const auto& f : slipping_faults(euler_frame(30, 40, 10), 0.3, 50)) {
+  for (const auto& f : slipping_faults(euler_frame(30, 40, 10), r0, 50)) {
     char row[80];
     std::snprintf(row, sizeof row, " %.6f\t%.6f\t%.6f\n", f[0], f[1], f[2]);
     text += row;
@@ -56,6 +57,23 @@ TEST(OptimisationRun, OnePagePerTensorWithoutSuperposition) {
   EXPECT_EQ(rendered_pages(ps), 3);
   EXPECT_TRUE(has(run.masked, " |   phi|  20.000|  40.000|\n"))
       << run.masked;
+}
+
+// A run of a single value tries the lower end of the parameter: r0 0, the
+// ratio the faults slip under, replaces 0.8; its page is drawn.
+TEST(OptimisationRun, ASingleValueTriesTheLowerEnd) {
+  ScratchDir dir;
+  const std::string ps = dir("one.ps");
+  const QovRun run = run_qov(kRead + "260\n63\n1\n100\n\n" + ps + "\n20\n\n99\n9999\n",
+                             {{faults(0.0), tensors(" 30 40 10 0.8\n")}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(has(t, " Enter nb of tensors to try\n inside  [1,2998]\n")) << t;
+  EXPECT_TRUE(has(t, " |    r0| 0.80000| 0.00000|\n"));
+  EXPECT_FALSE(has(t, "NO IMPROVEMENT"));
+  EXPECT_TRUE(has(t, " TENSORS OPTIMISATION DONE\n TRIED TENSORS:    1\n"));
+  EXPECT_FALSE(has(t, "in meters"));
+  EXPECT_EQ(rendered_pages(ps), 1);
 }
 
 TEST(OptimisationRun, Refusals) {

@@ -1,6 +1,7 @@
 // One-parameter optimisation against a known tensor: faults slipping along
 // the shear of T0 give T0 back from a tensor off it, in each parameter; the
 // computing space, the ties, the new rows and the refusals.
+#include "search/optimisation_pages.h"
 #include "search_fixture.h"
 
 namespace qov::searchtest {
@@ -108,8 +109,8 @@ TEST_F(Optimisation, NoImprovementRowsIdsLabelsAndTheNextCount) {
   EXPECT_NE(t.find(" |========================|\n |###  NO IMPROVEMENT  ###|\n =========================="),
             std::string::npos);
   EXPECT_NE(t.find(" Nb that will be saved:   16\n"), std::string::npos);
-  // Command 63 refuses a single value.
-  EXPECT_NE(t.find(" inside  [2,2987]\n"), std::string::npos) << t;
+  // Command 63 takes from a single value up to the computing space.
+  EXPECT_NE(t.find(" inside  [1,2987]\n"), std::string::npos) << t;
 }
 
 TEST_F(Optimisation, ComputingSpace) {
@@ -143,6 +144,50 @@ TEST_F(Optimisation, ComputingSpace) {
     EXPECT_EQ(sttoptimwork.ntryopt, c.ntry);
     EXPECT_EQ(sttoptimwork.nsaveopt, c.nsave);
     EXPECT_EQ(sttoptimwork.i2opt, c.i2);
+  }
+}
+
+// The misfit box of a run takes the user bounds of the parameter's axis and
+// of the misfit axis as its window, unless that window cannot be laid on the
+// page in floats: then the box is left as it was and not drawn.
+TEST_F(Optimisation, MisfitBoxWindowFromTheAxesOrNotDrawn) {
+  struct Case {
+    float lo, hi;  // user bounds of the r0 axis
+    bool drawn;
+  } cases[] = {{0.0f, 1.0f, true}, {0.2f, 0.7f, true}, {1e-38f, 2e-38f, false}, {-3e38f, 3e38f, false},
+               {0.5f, 0.5f, false}};
+  for (const Case& c : cases) {
+    sqovaxis(5);
+    float usa1 = 0, usa2 = 0, wau1 = 0, wau2 = 0, waud = 0, walas = 0;
+    FText<30> label;
+    int nd = 0, ns = 0, nl = 0;
+    s1axis1(usa1, usa2, wau1, wau2, waud, walas, label, nd, ns, nl, 5, 3);
+    usa1 = c.lo;
+    usa2 = c.hi;
+    s1axis1(usa1, usa2, wau1, wau2, waud, walas, label, nd, ns, nl, 5, 1);
+    int isub = 13;
+    ssubplot(isub, 1);
+    float x0 = 0, y0 = 0, xl = 0, yl = 0, a = 0, b = 0, e = 0, f = 0;
+    int iso = 0;
+    sus2cm3(x0, y0, xl, yl, a, b, e, f, iso, 3);
+    a = e = -5;
+    b = f = 5;
+    sus2cm3(x0, y0, xl, yl, a, b, e, f, iso, 1);  // a window of its own before the run
+    output();
+    optpages::axes(100, "misfit");
+    const std::string t = output();
+    sus2cm3(x0, y0, xl, yl, a, b, e, f, iso, 3);
+    const bool said = t.find(" WINDOW TOO NARROW OR TOO WIDE FOR THE PAGE\n ==> MISFIT BOX NOT DRAWN\n") != std::string::npos;
+    EXPECT_EQ(said, !c.drawn) << c.lo << " " << c.hi << t;
+    if (c.drawn) {
+      EXPECT_EQ(a, c.lo);
+      EXPECT_EQ(b, c.hi);
+      EXPECT_EQ(e, 0.0f);
+      EXPECT_EQ(f, 180.0f);
+    } else {
+      EXPECT_EQ(a, -5.0f);
+      EXPECT_EQ(b, 5.0f);
+    }
   }
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <numeric>
 #include <random>
@@ -297,6 +299,104 @@ TEST(RandomSearchQovRun, SeveralPassesDrawOnePage) {
   EXPECT_EQ(has("Average misfit angle"), 1);
 }
 
+// The stroked paths of a plot file, each the points (in points) of one
+// newpath .. stroke.
+using Path = std::vector<std::array<double, 2>>;
+std::vector<Path> ps_paths(const std::string& ps) {
+  std::vector<Path> out;
+  Path cur;
+  bool open = false;
+  for (const std::string& l : lines_of(ps)) {
+    double x = 0, y = 0;
+    char op[16] = {};
+    if (l == "newpath") {
+      cur.clear();
+      open = true;
+    } else if (open && std::sscanf(l.c_str(), "%lf %lf %15s", &x, &y, op) == 3 &&
+               (std::string(op) == "moveto" || std::string(op) == "lineto")) {
+      cur.push_back({x, y});
+    } else if (l == "stroke" || l == "fill") {
+      if (open && !cur.empty()) out.push_back(cur);
+      open = false;
+    }
+  }
+  return out;
+}
+
+// The frame of a histogram of the search page, from the program's page
+// layout: subplot 7 (global error) and 8 (r0) are 6 cm squares whose lower
+// left corners lie at (3.5, 3.5) and (3.5, 11.5) cm; 28.35 points a cm.
+struct Frame {
+  double x1, y1, x2, y2;
+};
+constexpr double kPtPerCm = 28.35;
+constexpr Frame kErrFrame{3.5 * kPtPerCm, 3.5 * kPtPerCm, 9.5 * kPtPerCm, 9.5 * kPtPerCm};
+constexpr Frame kR0Frame{3.5 * kPtPerCm, 11.5 * kPtPerCm, 9.5 * kPtPerCm, 17.5 * kPtPerCm};
+
+// The outlines of the counts drawn in a frame: the paths that run from its
+// lower left corner to its lower right corner over the bins.
+std::vector<Path> count_outlines(const std::vector<Path>& paths, const Frame& f) {
+  const auto at = [](const std::array<double, 2>& p, double x, double y) {
+    return std::fabs(p[0] - x) < 0.02 && std::fabs(p[1] - y) < 0.02;
+  };
+  std::vector<Path> out;
+  for (const Path& p : paths)
+    if (p.size() > 5 && at(p.front(), f.x1, f.y1) && at(p.back(), f.x2, f.y1)) out.push_back(p);
+  return out;
+}
+
+// The histograms of a plotted search: drawn every step and once at the end,
+// each bar inside its own frame, whatever the counts reached against the
+// estimated extent; a step near the largest integer draws them once; an
+// estimate of no extent (one tensor) is widened. No point of the page is lost.
+TEST(RandomSearchQovRun, HistogramBarsStayInsideTheirFrames) {
+  struct Case {
+    long ntry, nsave, step;
+    std::size_t r0_drawings, err_drawings;
+    bool full;         // the highest count reaches the top of both frames
+    const char* says;  // a frame the run writes ("" none)
+  } cases[] = {
+      // Counts beyond the estimated extents of 28 and 40: cut at the top.
+      {2000, 25, 100, 21, 21, true, ""},
+      {50, 5, 2147483647, 1, 1, false, ""},
+      // One count in each: the extent widened from 0 to 1, filled.
+      {1, 1, 100, 1, 1, true, " Y EXTENT OF THE HISTOGRAM IS EMPTY\n ==> RESET ymax ="},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string ps = dir("r.ps");
+    const std::string input =
+        cat({"\n", read_faults("faults.txt"), "250\n62\n", n_(c.nsave), "\n63\n", n_(c.ntry), "\n33\n",
+             n_(c.step), "\n100\n\n", ps, "\n", std::string(60, '\n'), "99\n20\n\n9999\n"});
+    const QovRun run = run_qov(input, {{{"faults.txt", fault_table(kSix)}}, 60.0});
+    ASSERT_EQ(run.status, 0) << run.masked;
+    const std::string& t = run.masked;
+    const std::string what = cat({n_(c.ntry), " tried, step ", n_(c.step)});
+    char tried[48];
+    std::snprintf(tried, sizeof tried, " NB OF TENSORS TRIED  : %6ld\n", c.ntry);
+    EXPECT_TRUE(contains(t, tried)) << what;
+    EXPECT_TRUE(contains(t, c.says)) << what << t;
+    EXPECT_FALSE(contains(t, "in meters")) << what;
+    EXPECT_FALSE(contains(t, "ZERO SIZE")) << what;
+    const std::vector<Path> paths = ps_paths(file_text(ps));
+    for (const auto& [frame, drawings] : {std::pair{kR0Frame, c.r0_drawings}, std::pair{kErrFrame, c.err_drawings}}) {
+      const std::vector<Path> bars = count_outlines(paths, frame);
+      EXPECT_EQ(bars.size(), drawings) << what;
+      double top = frame.y1;
+      std::size_t outside = 0;
+      for (const Path& p : bars)
+        for (const auto& q : p) {
+          top = std::max(top, q[1]);
+          outside += q[0] < frame.x1 - 0.02 || q[0] > frame.x2 + 0.02 || q[1] < frame.y1 - 0.02 || q[1] > frame.y2 + 0.02;
+        }
+      EXPECT_EQ(outside, 0u) << what << ": the highest bar at " << top << ", the frame's top at " << frame.y2;
+      if (c.full) {
+        EXPECT_NEAR(top, frame.y2, 0.02) << what;
+      }
+    }
+  }
+}
 
 // Faults without slip: the command refuses before its menu and changes nothing.
 TEST(RandomSearchQovRun, PlanesOnlyAreRefused) {

@@ -2,10 +2,12 @@
 // it builds, and the histogram settings a visit takes over and gives back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "../histogram/histogram_testing.h"
+#include "../plot/recording_device.h"
 #include "diagrams/diagrams.h"
 #include "search/search.h"
 
@@ -116,6 +118,57 @@ TEST_F(RanSearchHistograms, AVisitGivesTheHistogramSettingsBack) {
   EXPECT_EQ(blkhst8.iplstylehst0(ir0), 10);
   ranplotexit();
   out();
+}
+
+// A histogram whose range cannot be laid on its 6 cm of the page in floats
+// (too narrow, too wide) is refused in a warning and drawn neither as a
+// frame nor as counts; the other histogram is drawn, with finite points.
+TEST_F(RanSearchHistograms, ARangeThatCannotBeLaidOnThePageIsNotDrawn) {
+  standard();
+  sqovplot(5);
+  int iproj = 0;
+  sspro(iproj, 5);
+  srepstereo0(5);
+  sttransearch(5);
+  FText<50> name("t.ps");
+  plinit(name, 2);
+  const int ir0 = qovhisblk.ihstnum(4), ierr = qovhisblk.ihstnum(6);
+  const int ix = blkhst8.ixhst0(ir0), nbin = blkhst8.nbinhst0(ix);
+  struct Case {
+    float lo, hi;
+    bool drawn;
+  } cases[] = {{0.0f, 1.0f, true}, {1e-38f, 2e-38f, false}, {-3e38f, 3e38f, false}};
+  for (const Case& c : cases) {
+    for (int i = 1; i <= nbin + 1; ++i) {
+      const float f = static_cast<float>(i - 1) / static_cast<float>(nbin);
+      blkhst8.xbndhst0(i, ix) = c.lo * (1.0f - f) + c.hi * f;
+    }
+    ransearchblk.iplotran = 1;
+    ransearchblk.ntryran = 20;
+    out();
+    recdev::clear();
+    ranplotpage(1);
+    // The values of a search: ratios in [0, 1), errors in [0, 180).
+    float r0[20], err[20];
+    for (int k = 0; k < 20; ++k) r0[k] = static_cast<float>(k) / 20.0f, err[k] = 9.0f * static_cast<float>(k);
+    hstadd(r0, 20, ir0);
+    hstadd(err, 20, ierr);
+    ranplothist();
+    const std::string t = out();
+    EXPECT_EQ(hsttest::contains(t, " Histogram nb =      1\n"), !c.drawn) << c.lo << t;
+    EXPECT_EQ(hsttest::contains(t, " WINDOW TOO NARROW OR TOO WIDE FOR THE PAGE\n ==> HISTOGRAM NOT DRAWN\n"), !c.drawn) << c.lo;
+    int in8 = 0, in7 = 0, lost = 0;
+    for (const recdev::Call& k : recdev::calls()) {
+      if (k.op != recdev::Op::Line && k.op != recdev::Op::Polygon) continue;
+      in8 += k.isub == 8;
+      in7 += k.isub == 7;
+      for (std::size_t q = 0; q < k.x.size(); ++q) lost += !std::isfinite(k.x[q]) || !std::isfinite(k.y[q]);
+    }
+    EXPECT_EQ(in8 > 0, c.drawn) << c.lo;
+    EXPECT_GT(in7, 0);
+    EXPECT_EQ(lost, 0) << c.lo;
+  }
+  iocom.lplotopen = false;
 }
 
 }  // namespace
