@@ -201,5 +201,37 @@ TEST(SiteMapQovRun, GebcoCoastlineAndAMapPointInMercator) {
   EXPECT_EQ(pages(ps), 1);
 }
 
+TEST(SiteMapQovRun, MapPointsAfterCodeThirteenAnsweredNoStandAtTheTypedXYAndTheNextMapIsPlain) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string ps = dir("map.ps");
+  // Projection and map points on; in the points' menu, projection off and
+  // the point (0.1, 0.2) in map units; the stress warning's pause; a second
+  // map on a new page, whose points' menu is left at once.
+  const std::string answers = read_sites("sites.txt") + "310\n\n30\ny\n35\ny\n1000\n" + open_plot(ps) +
+                              "13\nn\n10\n0.1\n20\n0.2\n100\n99\n\n1000\n0\n99\n\n" + kQuit;
+  const QovRun run = run_qov(answers, {{{"sites.txt", fixture("sites_ll.txt")}}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  // The point is not projected; the sites of this map still are; the next
+  // map is a plain X-Y one.
+  EXPECT_TRUE(in_order(t, {"PLOTTING LAT LONG GRID", "PLOTTING LOCATIONS", "NO PROJECTION\n X, Y = input",
+                           "|  1|   0.100|   0.200|", "PROJECTING FAULT LOCATIONS", "PLOTTING FAULT LOCATIONS",
+                           "PLOTTING X - Y GRID", "NO PROJECTION OF LOCATIONS", "GETTING FAULT LOCATIONS"}))
+      << t;
+  EXPECT_EQ(pages(ps), 2);
+  // The default grid -170..170 by -80..80 in Mercator about (0, 45), scaled
+  // with equal scales into 17 x 26 cm from (2, 2): the filled pentagon at
+  // map (0.1, 0.2) on the first page; at (-0.1, 0.2), between the grid
+  // lines, white.
+  const auto merc = [](double lat) { return std::log(std::tan(kPi / 4 + lat * kDeg / 2)) - std::log(std::tan(kPi / 4 + 22.5 * kDeg)); };
+  const double xmin = -170 * kDeg, xmax = 170 * kDeg, ymin = merc(-80), ymax = merc(80);
+  const double s = std::min(17.0 / (xmax - xmin), 26.0 / (ymax - ymin));
+  const gsrender::Raster page = gsrender::raster(ps);
+  EXPECT_TRUE(dark(page, 2.0 + (0.1 - xmin) * s, 2.0 + (0.2 - ymin) * s));
+  EXPECT_FALSE(dark(page, 2.0 + (-0.1 - xmin) * s, 2.0 + (0.2 - ymin) * s));
+  EXPECT_TRUE(no_non_finite(ps));
+}
+
 }  // namespace
 }  // namespace qov::e2e
