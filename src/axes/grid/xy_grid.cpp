@@ -141,7 +141,7 @@ void drawxygrid() {
   const int nx = gridstep::intervals(g.xmingr, g.xmaxgr, g.xincgr);
   const int ny = gridstep::intervals(g.ymingr, g.ymaxgr, g.yincgr);
   fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"X-Y GRID TYPE =", type});
-  fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"nb of X = cte lines:", (nx > 0 ? nx : 1) + 1});
+  fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"nb of X = cte lines:", gridstep::reported_lines(nx)});
   const gridstep::Strokes st = gridstep::strokes(type, nx, ny, g.nptlinegr, g.nptticgr);
   const int nline = st.line_points, ntic = st.tick_points;
   const float xw = g.xmaxgr - g.xmingr, yw = g.ymaxgr - g.ymingr;
