@@ -99,7 +99,7 @@ bool on_sphere(float lat) { return std::fabs(lat) <= anglerads.pio2s; }
 
 void label(float lon, float lat, float degrees) {
   float x = 0, y = 0;
-  if (!on_sphere(lat) || !mappen::project(lon, lat, x, y)) return;
+  if (!on_sphere(lat) || !mappen::project(lon, lat, x, y) || !gridstep::within_reach(x, y)) return;
   // A line at 0 reached by subtraction in radians keeps no sign of its
   // rounding in its label ("0.0", not "-0.0").
   const float half = 0.5f * std::pow(10.0f, -static_cast<float>(gridll.ndectic));

@@ -89,6 +89,48 @@ TEST(SiteMapQovRun, PlainXYMapRunsItsStepsInOrderAndPutsTheSiteWhereTheScaleSays
   EXPECT_FALSE(dark(page, 2.0 + 9.5 * 0.85, 2.0 + 9.5 * 0.85));
 }
 
+TEST(SiteMapQovRun, GridValuesAtTheEndsOfSinglePrecisionReachTheDeviceFinite) {
+  // Grids too wide or too narrow to scale with equal scales in single
+  // precision keep the page's scaling after a warning; a tick of 1e38 on a
+  // grid that scales is left out. No coordinate reaches the device
+  // non-finite, nor beyond its reach (which it would report and reset).
+  struct Case {
+    std::string grid;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"32\n21\n-1e38\n99\n", true},
+      {"32\n20\n-1e38 1e38 1e37\n99\n", true},
+      {"32\n11\n-3e38\n12\n3e38\n99\n", true},
+      {"32\n11\n1e20\n12\n1e20\n99\n", true},  // no width, even widened by one unit
+      {"32\n11\n0\n12\n1e-30\n21\n0\n22\n1e-30\n99\n", true},
+      {"32\n33\n1e38\n99\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grid);
+    ScratchDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string ps = dir("map.ps");
+    // Two empty answers after the run: the pauses of the scaling and stress
+    // warnings (the menu skips the one left over when the grid scales).
+    const QovRun run = run_qov(read_sites("sites.txt") + "310\n\n" + c.grid + "1000\n" + open_plot(ps) + "\n\n" + kQuit,
+                               {{{"sites.txt", fixture("sites_xy.txt")}}});
+    ASSERT_EQ(run.status, 0) << run.masked;
+    const std::string& t = run.masked;
+    EXPECT_EQ(t.find("GRID TOO WIDE OR TOO NARROW TO SCALE:") != std::string::npos, c.refused) << t;
+    if (c.refused) {
+      EXPECT_TRUE(in_order(t, {"==> SCALING UNCHANGED", "PLOTTING FAULT LOCATIONS"})) << t;
+    }
+    EXPECT_EQ(t.find("meters ="), std::string::npos) << t;
+    EXPECT_TRUE(no_non_finite(ps));
+    EXPECT_EQ(pages(ps), 1);
+    if (!c.refused) {
+      // The line x = 0 of the grid -10..10 at 17/20 cm a unit from (2, 2).
+      EXPECT_TRUE(dark(gsrender::raster(ps), 10.5, 5.0));
+    }
+  }
+}
+
 TEST(SiteMapQovRun, SecondMapAsksForANewPage) {
   ScratchDir dir;
   ASSERT_TRUE(dir.ok());

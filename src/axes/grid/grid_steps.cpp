@@ -6,6 +6,7 @@
 
 #include "dialog/dialog.h"
 #include "platform/fortio.h"
+#include "plot/plot.h"
 #include "runenv/runenv.h"
 
 namespace qov::gridstep {
@@ -46,6 +47,12 @@ Strokes strokes(int type, int n1, int n2, int nptline, int npttic) {
 bool too_many_tick_points(int nptline, int npttic, int type) {
   const int third = nptline / 3;
   return (type == 2 || type == 3) && npttic > (third > 2 ? third : 2);
+}
+
+bool within_reach(float x, float y) {
+  float xcm = 0, ycm = 0;
+  us2cm(&xcm, &ycm, &x, &y, 1);
+  return std::fabs(xcm) <= kPageReach && std::fabs(ycm) <= kPageReach;
 }
 
 void ask_grid_type(int& type) {

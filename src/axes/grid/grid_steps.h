@@ -39,6 +39,12 @@ bool too_many_tick_points(int nptline, int npttic, int type);
 // unusable direction (its two borders).
 int reported_lines(int n);
 
+// Whether a point in user units of the current subplot has a place within
+// reach of the page: a finite page position at most kPageReach cm from its
+// origin. The grids lift their pen over the others and leave out their labels.
+constexpr float kPageReach = 1.0e6f;
+bool within_reach(float x, float y);
+
 // The list of grid types and the question "your choice" (0 to 3, the current
 // type as default).
 void ask_grid_type(int& type);
