@@ -99,7 +99,7 @@ bool on_sphere(float lat) { return std::fabs(lat) <= anglerads.pio2s; }
 
 void label(float lon, float lat, float degrees) {
   float x = 0, y = 0;
-  if (!on_sphere(lat) || !mappen::project(lon, lat, x, y)) return;
+  if (!on_sphere(lat) || !mappen::project(lon, lat, x, y) || !gridstep::within_reach(x, y)) return;
   // A line at 0 reached by subtraction in radians keeps no sign of its
   // rounding in its label ("0.0", not "-0.0").
   const float half = 0.5f * std::pow(10.0f, -static_cast<float>(gridll.ndectic));
@@ -165,7 +165,7 @@ void drawllgrid() {
   const float dlon = lon2 - lon1, dlat = lat2 - lat1;
 
   // Meridians, east to west, each from south to north.
-  count4("nb of meridians =", (nm > 0 ? nm : 1) + 1);
+  count4("nb of meridians =", gridstep::reported_lines(nm));
   for (int l = 0; l <= st.lines1; ++l) {
     const float lon = lon2 - dlon * static_cast<float>(l) / static_cast<float>(st.lines1);
     ll_line(lon, lat1, 0.0f, dlat / static_cast<float>(ng), ng);
@@ -186,7 +186,7 @@ void drawllgrid() {
   }
 
   // Parallels, south to north, each from east to west.
-  count4("nb of parallels =", (np > 0 ? np : 1) + 1);
+  count4("nb of parallels =", gridstep::reported_lines(np));
   for (int l = 0; l <= st.lines2; ++l) {
     const float lat = lat1 + dlat * static_cast<float>(l) / static_cast<float>(st.lines2);
     ll_line(lon2, lat, -dlon / static_cast<float>(ng), 0.0f, ng);

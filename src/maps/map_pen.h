@@ -1,7 +1,8 @@
 // The pen of map lines: projects longitude-latitude points (radians) one at a
-// time and lifts the pen over the points that have no image on the map.
+// time and lifts the pen over points with no image on the map or the page.
 #pragma once
 
+#include "axes/grid/grid_steps.h"
 #include "maps/projection/projection.h"
 #include "plot/plot.h"
 
@@ -13,12 +14,12 @@ inline bool project(float lon, float lat, float& x, float& y) {
   return !far_away(x) && !far_away(y);
 }
 
-// usplot with the far-away rule: a draw to a point after a far-away one
-// becomes a move.
+// usplot with the far-away rule: a draw to a point after a far-away one, or
+// after one out of the page's reach, becomes a move.
 struct Pen {
   bool lifted = true;
   void plot(float x, float y, int ipen) {
-    if (far_away(x) || far_away(y)) {
+    if (far_away(x) || far_away(y) || !gridstep::within_reach(x, y)) {
       lifted = true;
       return;
     }

@@ -112,8 +112,11 @@ void plot_points(int n, bool lproj) {
   equals();
   text("Plotted coordinates:");
   equals();
+  // The names are texts of 10 characters: each stands left-aligned in its
+  // field of 8, cut to its first 8 characters.
   const PointFile& f = pointfile;
-  fio::write(iocom.iunstdout, "(1x,'|',a3, 2('|',a8  ) ,'|')", {"nb", "X-long", "Y-lat"});
+  const FText<10> xname("X-long"), yname("Y-lat");
+  fio::write(iocom.iunstdout, "(1x,'|',a3, 2('|',a8  ) ,'|')", {"nb", xname.sv(), yname.sv()});
   fio::write(iocom.iunstdout, "(1x,'|',a3, 2('|',a8  ) ,'|')", {"nb", f.namrcol(1).sv(), f.namrcol(2).sv()});
   for (ptblock.ipt = 1; ptblock.ipt <= n; ++ptblock.ipt) {
     fio::write_wide(iocom.iunstdout, "(1x,'|',i3, 2('|',f8.3) ,'|')",
@@ -134,9 +137,6 @@ void mappoint(bool& lproj, int inter) {
     pointfile.namrcol(2) = "Y-lat";
     return;
   }
-  // The points of this call are drawn on the map being drawn: with its
-  // projection setting, whatever code 13 makes of it for the next map.
-  const bool project = lproj;
   int lc = 0, fc = 0, st = 0;
   float ss = 0.0f;
   slinecolor(lc, 3);
@@ -163,11 +163,11 @@ void mappoint(bool& lproj, int inter) {
       case 54: ssymbolsize(p.sizsymbpt, 0); break;
       case 100:
         cc2dbuff.xp(1) = p.xpt, cc2dbuff.yp(1) = p.ypt;
-        plot_points(1, project);
+        plot_points(1, lproj);
         break;
       case 200: {
         const int n = read_points();
-        if (n >= 0) plot_points(n, project);
+        if (n >= 0) plot_points(n, lproj);
         break;
       }
       default: break;

@@ -94,8 +94,9 @@ struct MapPointSet {
 };
 extern MapPointSet mappointset;
 
-// lproj: the site map's projection setting (code 13 changes it for the next
-// map; the points of this call keep the value it had on entry).
+// lproj: the site map's projection setting. Code 13 changes it at once for
+// the points of the call, and for the rest of the run from the next map on
+// (the sites of the map being drawn keep the projection they started with).
 void mappoint(bool& lproj, int inter);
 
 // ---- the site map -----------------------------------------------------------------

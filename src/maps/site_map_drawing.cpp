@@ -1,6 +1,7 @@
 // The drawing run of the site map: information texts, scaling to the grid,
 // the grid, overlays and points, the site coordinates, the fault and stress
 // symbols, and the listing of the mapped tensors.
+#include <cmath>
 #include <string>
 
 #include "axes/axes.h"
@@ -50,6 +51,20 @@ void information(const SiteMapSet& s) {
   stextalign(saved, 1);
 }
 
+// Whether the window [xmin, xmax] x [ymin, ymax] fits w x h cm with equal
+// scales that single precision holds: both sides have a width, and the scale,
+// its inverse and its square (the determinant the page map is inverted with)
+// stay normal numbers, and a site short of far-away stays within reach of the
+// device.
+bool scalable(float w, float h, float xmin, float xmax, float ymin, float ymax) {
+  constexpr double kMinScale = 1.0e-18, kMaxScale = 1.0e18;  // cm per user unit
+  const double dx = std::fabs(static_cast<double>(xmax) - xmin), dy = std::fabs(static_cast<double>(ymax) - ymin);
+  if (!(dx > 0.0 && dy > 0.0)) return false;
+  const double sx = w / dx, sy = h / dy;
+  const double scale = sx < sy ? sx : sy;
+  return scale >= kMinScale && scale <= kMaxScale;
+}
+
 void scale(const SiteMapSet& s, bool proj) {
   title(s.lportmap ? "SCALING GRID IN A4 Portrait" : "SCALING GRID IN A4 Landscape");
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
@@ -64,6 +79,15 @@ void scale(const SiteMapSet& s, bool proj) {
   if (!(xmax > xmin || xmax < xmin)) xmin -= 1.0f, xmax += 1.0f;
   if (!(ymax > ymin || ymax < ymin)) ymin -= 1.0f, ymax += 1.0f;
   float x0 = 2.0f, y0 = 2.0f, w = s.lportmap ? 17.0f : 26.0f, h = s.lportmap ? 26.0f : 17.0f;
+  if (!scalable(w, h, xmin, xmax, ymin, ymax)) {
+    warninghead(kName, {}, {});
+    text("GRID TOO WIDE OR TOO NARROW TO SCALE:");
+    fio::write(iocom.iunstdout, "(1x,a,2(1x,g13.6))", {"X min, max =", xmin, xmax});
+    fio::write(iocom.iunstdout, "(1x,a,2(1x,g13.6))", {"Y min, max =", ymin, ymax});
+    text("==> SCALING UNCHANGED");
+    warningtail00();
+    return;
+  }
   int iso = 1;
   sus2cm3(x0, y0, w, h, xmin, xmax, ymin, ymax, iso, 1);
 }

@@ -81,6 +81,63 @@ TEST_F(LatLongGrid, UnusableIncrementsDrawOnlyTheTwoBorders) {
   }
 }
 
+// Strokes of the pen (each begins with a move) by their direction on the
+// Mercator map, where meridians are vertical and parallels horizontal.
+struct Directions {
+  int vertical = 0, horizontal = 0;
+};
+Directions directions(const MapTest& m) {
+  std::vector<std::vector<Pt>> strokes;
+  for (const auto& c : recdev::of(Op::Plot)) {
+    if (c.ival == 0 || strokes.empty()) strokes.emplace_back();
+    strokes.back().push_back(m.user(c.x[0], c.y[0]));
+  }
+  Directions d;
+  for (const auto& s : strokes) {
+    bool same_x = true, same_y = true;
+    for (const Pt& p : s) {
+      same_x = same_x && std::fabs(p.x - s.front().x) < 1e-5;
+      same_y = same_y && std::fabs(p.y - s.front().y) < 1e-5;
+    }
+    if (same_x && !same_y) ++d.vertical;
+    if (same_y && !same_x) ++d.horizontal;
+  }
+  return d;
+}
+
+TEST_F(LatLongGrid, MaximumBelowMinimumDrawsNothingOfThatDirectionInARegularGrid) {
+  struct Case {
+    float lat1, lat2, lon1, lon2;
+    int type;
+    std::string meridians, parallels;
+    int vertical, horizontal;
+    std::size_t labels;
+  };
+  // Longitudes 170 to -170 by 10: -33.9995 intervals, truncated to -33; the
+  // regular grid draws 17 parallels with their 34 ticks and labels, no
+  // meridian; a frame grid still draws the two border meridians, without
+  // their ticks. Latitudes 80 to -80 alike leave out every parallel.
+  const Case cases[] = {
+      {-80, 80, 170, -170, 1, "  -32", "   17", 0, 17 + 34, 34},
+      {-80, 80, 170, -170, 2, "  -32", "   17", 2, 2 + 34, 34},
+      {-80, 80, 170, -170, 3, "  -32", "   17", 2, 2 + 34, 34},
+      {80, -80, -170, 170, 1, "   35", "  -14", 35 + 70, 0, 70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    recdev::clear();
+    set_grid(c.lat1, c.lat2, 10, c.lon1, c.lon2, 10, c.type);
+    drawllgrid();
+    const std::string t = out();
+    EXPECT_TRUE(plottest::contains(t, " nb of meridians =" + c.meridians + "\n")) << t;
+    EXPECT_TRUE(plottest::contains(t, " nb of parallels =" + c.parallels + "\n")) << t;
+    const Directions d = directions(*this);
+    EXPECT_EQ(d.vertical, c.vertical);
+    EXPECT_EQ(d.horizontal, c.horizontal);
+    EXPECT_EQ(texts().size(), c.labels);
+  }
+}
+
 TEST_F(LatLongGrid, PointCountsThatWouldFloodThePlotAreBounded) {
   // 2501 meridians and 2001 parallels, each line and tick asked with ten
   // million points: every line and label stays, the pen points are bounded.

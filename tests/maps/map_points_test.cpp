@@ -1,9 +1,10 @@
 // Map points: one point typed in and the points of a column file, projected
-// with the map's setting of the call, drawn and listed; code 13 changes the
-// site map's setting for the next map only; a file left unread plots nothing.
+// or taken as map X, Y by the setting that code 13 changes at once, drawn
+// and listed; a file left unread plots nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "map_fixture.h"
@@ -15,18 +16,42 @@ using MapPoints = MapTest;
 
 std::string fixture(const std::string& name) { return std::string(QOV_TEST_DATA) + "/maps/" + name; }
 
-TEST_F(MapPoints, CodeThirteenChangesTheSettingForTheNextMapOnly) {
-  bool lproj = true;
-  answers("13\nn\n100\n99\n");
-  mappoint(lproj, 0);
-  const std::string t = out();
-  EXPECT_FALSE(lproj);
-  // The point (0, 0) of this call still projected (Mercator about (0, 45)):
-  // y = -ln tan(67.5 degrees).
-  EXPECT_TRUE(plottest::contains(t, " PROJECTING LOCATIONS\n")) << t;
-  EXPECT_TRUE(plottest::contains(t, " |  1|   0.000|  -0.881|\n")) << t;
-  EXPECT_EQ(recdev::of(Op::Polygon).size(), 1u);  // the filled pentagon
-  EXPECT_TRUE(plottest::contains(t, " use projection ........................13 F\n")) << t;
+TEST_F(MapPoints, CodeThirteenHoldsAtOnceForThePointsOfTheCall) {
+  const double d = 3.14159265358979323846 / 180.0;
+  // Mercator about the origin (0, 45) in double precision for the projected case.
+  char projected[64];
+  std::snprintf(projected, sizeof projected, " |  1|%8.3f|%8.3f|\n", 0.0, -std::log(std::tan(67.5 * d)));
+  struct Case {
+    bool before;
+    std::string answers, said, row;
+    double x, y;  // where the pentagon stands, in user units
+  };
+  const Case cases[] = {
+      {true, "13\nn\n10\n1.5\n20\n-2\n100\n99\n", " NO PROJECTION\n X, Y = input\n", " |  1|   1.500|  -2.000|\n",
+       1.5, -2.0},
+      {false, "13\ny\n10\n0\n20\n0\n100\n99\n", " PROJECTING LOCATIONS\n", projected, 0.0, -std::log(std::tan(67.5 * d))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers);
+    recdev::clear();
+    bool lproj = c.before;
+    answers(c.answers);
+    mappoint(lproj, 0);
+    const std::string t = out();
+    EXPECT_EQ(lproj, !c.before);
+    EXPECT_TRUE(plottest::contains(t, c.said)) << t;
+    EXPECT_TRUE(plottest::contains(t, c.row)) << t;
+    // Both header rows: the names left-aligned in their fields of 8.
+    EXPECT_EQ(plottest::count_of(t, " | nb|X-long  |Y-lat   |\n"), 2u) << t;
+    const auto polys = recdev::of(Op::Polygon);
+    ASSERT_EQ(polys.size(), 1u);  // the filled pentagon
+    double mx = 0, my = 0;
+    auto pts = user_points(polys[0]);
+    if (pts.size() > 1 && dist(pts.front(), pts.back()) < 1e-6) pts.pop_back();
+    for (const Pt& p : pts) mx += p.x / static_cast<double>(pts.size()), my += p.y / static_cast<double>(pts.size());
+    EXPECT_NEAR(mx, c.x, 1e-3);
+    EXPECT_NEAR(my, c.y, 1e-3);
+  }
 }
 
 TEST_F(MapPoints, PointsOfAColumnFileAreProjectedAndListed) {

@@ -89,6 +89,48 @@ TEST(SiteMapQovRun, PlainXYMapRunsItsStepsInOrderAndPutsTheSiteWhereTheScaleSays
   EXPECT_FALSE(dark(page, 2.0 + 9.5 * 0.85, 2.0 + 9.5 * 0.85));
 }
 
+TEST(SiteMapQovRun, GridValuesAtTheEndsOfSinglePrecisionReachTheDeviceFinite) {
+  // Grids too wide or too narrow to scale with equal scales in single
+  // precision keep the page's scaling after a warning; a tick of 1e38 on a
+  // grid that scales is left out. No coordinate reaches the device
+  // non-finite, nor beyond its reach (which it would report and reset).
+  struct Case {
+    std::string grid;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"32\n21\n-1e38\n99\n", true},
+      {"32\n20\n-1e38 1e38 1e37\n99\n", true},
+      {"32\n11\n-3e38\n12\n3e38\n99\n", true},
+      {"32\n11\n1e20\n12\n1e20\n99\n", true},  // no width, even widened by one unit
+      {"32\n11\n0\n12\n1e-30\n21\n0\n22\n1e-30\n99\n", true},
+      {"32\n33\n1e38\n99\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grid);
+    ScratchDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string ps = dir("map.ps");
+    // Two empty answers after the run: the pauses of the scaling and stress
+    // warnings (the menu skips the one left over when the grid scales).
+    const QovRun run = run_qov(read_sites("sites.txt") + "310\n\n" + c.grid + "1000\n" + open_plot(ps) + "\n\n" + kQuit,
+                               {{{"sites.txt", fixture("sites_xy.txt")}}});
+    ASSERT_EQ(run.status, 0) << run.masked;
+    const std::string& t = run.masked;
+    EXPECT_EQ(t.find("GRID TOO WIDE OR TOO NARROW TO SCALE:") != std::string::npos, c.refused) << t;
+    if (c.refused) {
+      EXPECT_TRUE(in_order(t, {"==> SCALING UNCHANGED", "PLOTTING FAULT LOCATIONS"})) << t;
+    }
+    EXPECT_EQ(t.find("meters ="), std::string::npos) << t;
+    EXPECT_TRUE(no_non_finite(ps));
+    EXPECT_EQ(pages(ps), 1);
+    if (!c.refused) {
+      // The line x = 0 of the grid -10..10 at 17/20 cm a unit from (2, 2).
+      EXPECT_TRUE(dark(gsrender::raster(ps), 10.5, 5.0));
+    }
+  }
+}
+
 TEST(SiteMapQovRun, SecondMapAsksForANewPage) {
   ScratchDir dir;
   ASSERT_TRUE(dir.ok());
@@ -199,6 +241,38 @@ TEST(SiteMapQovRun, GebcoCoastlineAndAMapPointInMercator) {
   // 5 degrees east of the origin (0, 45): x = 5 pi / 180, y = 0.
   EXPECT_TRUE(in_order(t, {"input file gebco_two.txt closed", "PLOTTING LOCATIONS", "|  1|   0.087|   0.000|"})) << t;
   EXPECT_EQ(pages(ps), 1);
+}
+
+TEST(SiteMapQovRun, MapPointsAfterCodeThirteenAnsweredNoStandAtTheTypedXYAndTheNextMapIsPlain) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string ps = dir("map.ps");
+  // Projection and map points on; in the points' menu, projection off and
+  // the point (0.1, 0.2) in map units; the stress warning's pause; a second
+  // map on a new page, whose points' menu is left at once.
+  const std::string answers = read_sites("sites.txt") + "310\n\n30\ny\n35\ny\n1000\n" + open_plot(ps) +
+                              "13\nn\n10\n0.1\n20\n0.2\n100\n99\n\n1000\n0\n99\n\n" + kQuit;
+  const QovRun run = run_qov(answers, {{{"sites.txt", fixture("sites_ll.txt")}}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  // The point is not projected; the sites of this map still are; the next
+  // map is a plain X-Y one.
+  EXPECT_TRUE(in_order(t, {"PLOTTING LAT LONG GRID", "PLOTTING LOCATIONS", "NO PROJECTION\n X, Y = input",
+                           "|  1|   0.100|   0.200|", "PROJECTING FAULT LOCATIONS", "PLOTTING FAULT LOCATIONS",
+                           "PLOTTING X - Y GRID", "NO PROJECTION OF LOCATIONS", "GETTING FAULT LOCATIONS"}))
+      << t;
+  EXPECT_EQ(pages(ps), 2);
+  // The default grid -170..170 by -80..80 in Mercator about (0, 45), scaled
+  // with equal scales into 17 x 26 cm from (2, 2): the filled pentagon at
+  // map (0.1, 0.2) on the first page; at (-0.1, 0.2), between the grid
+  // lines, white.
+  const auto merc = [](double lat) { return std::log(std::tan(kPi / 4 + lat * kDeg / 2)) - std::log(std::tan(kPi / 4 + 22.5 * kDeg)); };
+  const double xmin = -170 * kDeg, xmax = 170 * kDeg, ymin = merc(-80), ymax = merc(80);
+  const double s = std::min(17.0 / (xmax - xmin), 26.0 / (ymax - ymin));
+  const gsrender::Raster page = gsrender::raster(ps);
+  EXPECT_TRUE(dark(page, 2.0 + (0.1 - xmin) * s, 2.0 + (0.2 - ymin) * s));
+  EXPECT_FALSE(dark(page, 2.0 + (-0.1 - xmin) * s, 2.0 + (0.2 - ymin) * s));
+  EXPECT_TRUE(no_non_finite(ps));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "map_fixture.h"
 
@@ -173,6 +175,82 @@ TEST_F(SiteSymbols, ShTypePicksThePairsAndTheirSizes) {
     const Drawn d = stress_site(*this, 2, c.ish);
     ASSERT_EQ(d.far.size(), c.far.size());
     for (std::size_t k = 0; k < d.far.size(); ++k) EXPECT_NEAR(d.far[k], c.far[k], 0.01) << k;
+  }
+}
+
+// One shape of a pair as the symbol table draws it: the azimuth of its axis
+// (degrees clockwise from +y), its span along the axis from the site, its
+// half-width across it, and for an arrow the distance of its tip.
+struct Expected {
+  double azimuth, from, to, halfwidth;
+  int vertices;
+  double tip;  // -1 for a bar
+};
+
+// The shapes of a site with Shmax azimuth `a` degrees: Shmax pairs along a
+// and a + 180, Shmin pairs across; arrows at the site for S1, away for S3,
+// bars for S2; major shapes 0.5 cm, minor 0.2 cm, each from 0.1 cm off.
+std::vector<Expected> shapes_by_hand(int isv, int ish, double a) {
+  const double major = 0.5, minor = 0.2, gap = 0.1;
+  const auto shape = [&](double az, bool arrow, double len, bool tip_inside) {
+    return Expected{az, gap, gap + len, (arrow ? 3.0 / 14.0 : 3.0 / 28.0) * len, arrow ? 7 : 4,
+                    arrow ? (tip_inside ? gap : gap + len) : -1.0};
+  };
+  std::vector<Expected> e;
+  if (ish != -2) {
+    const bool arrow = isv == 2 || isv == 3;  // S1 horizontal along Shmax
+    const double len = ish == -1 ? minor : major;
+    e.push_back(shape(a, arrow, len, true));
+    e.push_back(shape(a + 180.0, arrow, len, true));
+  }
+  if (ish != 2) {
+    const bool arrow = isv == 1 || isv == 2;  // S3 horizontal along Shmin
+    const double len = ish == 1 ? minor : major;
+    // Arrows start on the side of a - 90 degrees, bars on the side of a + 90.
+    const double first = arrow ? a + 270.0 : a + 90.0;
+    e.push_back(shape(first, arrow, len, false));
+    e.push_back(shape(first + 180.0, arrow, len, false));
+  }
+  return e;
+}
+
+TEST_F(SiteSymbols, PairsAtThirtyAndHundredTwentyDegreesFollowHandGeometry) {
+  const double d = 3.14159265358979323846 / 180.0;
+  for (int isv : {1, 2, 3}) {
+    for (double a : {30.0, 120.0}) {
+      for (int ish : {-1, 1}) {
+        SCOPED_TRACE("isv " + std::to_string(isv) + " azimuth " + std::to_string(a) + " ish " +
+                     std::to_string(ish));
+        float smax = 0.1f, smin = 0.04f;
+        int iepi = 0, type = ish;
+        smapsh2(smax, smin, iepi, type, 1);
+        recdev::clear();
+        const float x = 2.0f, y = -1.0f, az = static_cast<float>(a * d);
+        dmapsh2(&x, &y, &az, &isv, 1);
+        const auto polys = recdev::of(Op::Polygon);
+        const std::vector<Expected> want = shapes_by_hand(isv, ish, a);
+        ASSERT_EQ(polys.size(), want.size());
+        for (std::size_t k = 0; k < want.size(); ++k) {
+          const Expected& w = want[k];
+          std::vector<Pt> pts = user_points(polys[k]);
+          if (pts.size() > 1 && dist(pts.front(), pts.back()) < 1e-6) pts.pop_back();
+          ASSERT_EQ(static_cast<int>(pts.size()), w.vertices) << k;
+          // Along the axis and across it, from the site.
+          const double ux = std::sin(w.azimuth * d), uy = std::cos(w.azimuth * d);
+          double lo = 1e9, hi = -1e9, wide = 0;
+          for (const Pt& p : pts) {
+            const double along = (p.x - x) * ux + (p.y - y) * uy, across = (p.x - x) * uy - (p.y - y) * ux;
+            lo = std::min(lo, along), hi = std::max(hi, along), wide = std::max(wide, std::fabs(across));
+          }
+          EXPECT_NEAR(lo, w.from, 1e-4) << k;
+          EXPECT_NEAR(hi, w.to, 1e-4) << k;
+          EXPECT_NEAR(wide, w.halfwidth, 1e-4) << k;
+          if (w.tip >= 0) {
+            expect_near(pts[0], {x + w.tip * ux, y + w.tip * uy}, "arrow tip");
+          }
+        }
+      }
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "dialog/dialog.h"
 #include "platform/fortio.h"
+#include "plot/plot.h"
 #include "runenv/runenv.h"
 
 namespace qov::gridstep {
@@ -13,9 +14,13 @@ namespace qov::gridstep {
 int intervals(float vmin, float vmax, float inc) {
   if (inc == 0.0f || !std::isfinite(inc)) return 0;
   const float q = (vmax - vmin) / inc + 0.0005f;
+  if (q <= -static_cast<float>(kMaxGridLines)) return -kMaxGridLines;
+  if (q <= -1.0f) return static_cast<int>(q);
   if (!(q >= 1.0f && q <= static_cast<float>(kMaxGridLines))) return 0;
   return static_cast<int>(q);
 }
+
+int reported_lines(int n) { return (n != 0 ? n : 1) + 1; }
 
 namespace {
 
@@ -30,10 +35,11 @@ int points(int n, int count) {
 
 Strokes strokes(int type, int n1, int n2, int nptline, int npttic) {
   Strokes s;
-  s.lines1 = type == 1 && n1 > 0 ? n1 : 1;
-  s.lines2 = type == 1 && n2 > 0 ? n2 : 1;
+  const auto lines = [type](int n) { return type != 1 || n == 0 ? 1 : (n > 0 ? n : -1); };
+  s.lines1 = lines(n1);
+  s.lines2 = lines(n2);
   const int ticks = (n1 > 0 ? 2 * (n1 + 1) : 0) + (n2 > 0 ? 2 * (n2 + 1) : 0);
-  s.line_points = points(nptline, s.lines1 + s.lines2 + 2);
+  s.line_points = points(nptline, (s.lines1 + 1) + (s.lines2 + 1));
   s.tick_points = points(npttic, ticks);
   return s;
 }
@@ -41,6 +47,12 @@ Strokes strokes(int type, int n1, int n2, int nptline, int npttic) {
 bool too_many_tick_points(int nptline, int npttic, int type) {
   const int third = nptline / 3;
   return (type == 2 || type == 3) && npttic > (third > 2 ? third : 2);
+}
+
+bool within_reach(float x, float y) {
+  float xcm = 0, ycm = 0;
+  us2cm(&xcm, &ycm, &x, &y, 1);
+  return std::fabs(xcm) <= kPageReach && std::fabs(ycm) <= kPageReach;
 }
 
 void ask_grid_type(int& type) {

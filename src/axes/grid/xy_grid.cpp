@@ -91,13 +91,25 @@ void grid_menu(const GridArgs& g) {
 }
 
 // One polyline drawn as the grid draws it: a move to the first point, a draw
-// to it and then to the next n points of (x0 + j dx, y0 + j dy).
+// to it and then to the next n points of (x0 + j dx, y0 + j dy). The pen
+// lifts over the points out of the page's reach (a bound or a tick too far
+// out for the subplot's scale).
 void pen_line(float x0, float y0, float dx, float dy, int n) {
-  usplot(x0, y0, 0);
-  for (int j = 0; j <= n; ++j) usplot(x0 + static_cast<float>(j) * dx, y0 + static_cast<float>(j) * dy, 1);
+  bool lifted = true;
+  const auto plot = [&lifted](float x, float y, int ipen) {
+    if (!gridstep::within_reach(x, y)) {
+      lifted = true;
+      return;
+    }
+    usplot(x, y, lifted ? 0 : ipen);
+    lifted = false;
+  };
+  plot(x0, y0, 0);
+  for (int j = 0; j <= n; ++j) plot(x0 + static_cast<float>(j) * dx, y0 + static_cast<float>(j) * dy, 1);
 }
 
 void tick_label(float x, float y, float v) {
+  if (!gridstep::within_reach(x, y)) return;
   FText<9> t;
   int n = 0;
   real2charf1(t, n, gridxy.ndecgr, 9, v);
@@ -141,7 +153,7 @@ void drawxygrid() {
   const int nx = gridstep::intervals(g.xmingr, g.xmaxgr, g.xincgr);
   const int ny = gridstep::intervals(g.ymingr, g.ymaxgr, g.yincgr);
   fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"X-Y GRID TYPE =", type});
-  fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"nb of X = cte lines:", (nx > 0 ? nx : 1) + 1});
+  fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"nb of X = cte lines:", gridstep::reported_lines(nx)});
   const gridstep::Strokes st = gridstep::strokes(type, nx, ny, g.nptlinegr, g.nptticgr);
   const int nline = st.line_points, ntic = st.tick_points;
   const float xw = g.xmaxgr - g.xmingr, yw = g.ymaxgr - g.ymingr;

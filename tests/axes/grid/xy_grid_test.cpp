@@ -111,6 +111,28 @@ TEST_F(GridTest, CountsOfTheRanges) {
   }
 }
 
+TEST_F(GridTest, MaximumBelowMinimumDrawsNoLineOfThatDirectionInARegularGrid) {
+  // X from 10 down to -10 by 1: -19.9995 intervals, truncated to -19, so
+  // -18 lines reported; no line of constant X and no tick on the bottom and
+  // top in a regular grid; a frame grid keeps its two sides.
+  struct Case {
+    int type, xlines, ylines, ticks;
+  };
+  for (const Case& c : {Case{1, 0, 21, 42}, Case{2, 2, 2, 42}, Case{3, 2, 2, 42}}) {
+    gridxy.itypegr = c.type;
+    gridxy.xmingr = 10;
+    gridxy.xmaxgr = -10;
+    recdev::clear();
+    drawxygrid();
+    EXPECT_TRUE(contains(out(), " nb of X = cte lines:  -18\n")) << c.type;
+    const Count n = classify(10, -10, -10, 10);
+    EXPECT_EQ(n.xlines, c.xlines) << c.type;
+    EXPECT_EQ(n.ylines, c.ylines) << c.type;
+    EXPECT_EQ(n.ticks, c.ticks) << c.type;
+    EXPECT_EQ(texts_cm().size(), 42u) << c.type;
+  }
+}
+
 TEST_F(GridTest, FrameTypesTicksOutAndIn) {
   for (int type : {2, 3}) {
     gridxy.itypegr = type;
