@@ -1,9 +1,11 @@
 // Filling a histogram: clearing it, counting values into its bins with the
 // tolerances at both ends, completing its statistics, and reading its extent.
 #include <algorithm>
+#include <cmath>
 
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
+#include "math/geometry.h"
 
 namespace qov {
 
@@ -122,6 +124,13 @@ void hstadd(const float* values, int n, int ihst) {
   s.nrejhst0(ihst) = nrej;
   s.sumhst0(ihst) = sum;
   s.itypehst0(ihst) = 1;
+}
+
+float hstdeg(float radians) {
+  const float d = deg(radians);
+  // So large a float holds no fraction of a degree: nothing to round.
+  if (!(std::fabs(d) < 1e9f)) return d;
+  return static_cast<float>(std::nearbyint(static_cast<double>(d) * 1e4) / 1e4);
 }
 
 void hstcompend(int ihst) {
