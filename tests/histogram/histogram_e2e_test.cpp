@@ -94,6 +94,22 @@ TEST(HistogramE2e, CommandFileHidesGatedLinesButNotTheWidthExplanation) {
   EXPECT_TRUE(in_order(in_file, {" The interval width you enter below\n", " adjusted interval width        7.059\n"}));
 }
 
+// The fault display's histogram listing (801): with the initial histogram
+// raised to 4 above the final one (1), the final one is offered as 4 and
+// RETURN takes it.
+TEST(HistogramE2e, FinalHistogramOfTheListingOfferedWithinItsRange) {
+  const std::string faults = file_text(std::string(QOV_TEST_DATA) + "/analysis/faults.txt");
+  const QovRun run = run_qov("\n100\n1000\nfaults.txt\n\n\n\n99\n111\n801\n11\n4\n12\n\n100\n99\n99\n9999\n",
+                             {{{"faults.txt", faults}}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(in_order(t, {" Enter final histogram to write\n", " inside  [4,12]\n", " Default =            4\n",
+                           " New value =             4\n", "Histogram number   =   4\n", "Default =           99"}))
+      << t;
+  EXPECT_FALSE(contains(t, " final histogram to write =")) << t;
+  EXPECT_EQ(count_of(t, "Histogram number   ="), 1u);
+}
+
 // The bin counts of each listed histogram without weighting, in the order
 // listed: the third TAB-separated field of its bin lines.
 std::vector<std::vector<int>> listed_counts(const std::string& transcript) {
