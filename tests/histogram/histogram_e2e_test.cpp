@@ -110,6 +110,42 @@ TEST(HistogramE2e, FinalHistogramOfTheListingOfferedWithinItsRange) {
   EXPECT_EQ(count_of(t, "Histogram number   ="), 1u);
 }
 
+// X ranges and y extents that no subplot can be scaled to in float are
+// refused in an error frame and reset to 0 .. 10; the page then drawn (X-Y
+// or rose strike histograms of page 300) sends the device no point beyond
+// its reach, none that is not a number among them.
+TEST(HistogramE2e, RangesTooNarrowOrTooWideToScaleAreReset) {
+  struct Case {
+    std::string setup, page, refusal, reset;
+  };
+  // Histogram 4 (the strikes): its x axis, or its y extent under the y
+  // extrema type 0 (kept at completion); the RETURN after a value answers
+  // the pause of its refusal.
+  const std::string xaxis = "32\n4\n110\n", yextent = "32\n4\n200\n0\n99\n220\n", leave = "\n\n99\n99\n99\n";
+  const std::string xy = "300\n\n\n", rose = "35\n0\n300\n\n\n";
+  const std::string xmax = " xmax =       10.000\n", ymax = " ymax =       10.000\n";
+  const std::vector<Case> cases = {
+      {xaxis + "200\n1e-38\n300\n2e-38" + leave, xy, " xmax - xmin too narrow to scale\n", xmax},
+      {xaxis + "200\n-3e38\n300\n3e38" + leave, xy, " xmax - xmin too wide to scale\n", xmax},
+      {yextent + "100\n1e-38" + leave, xy, " y extent too narrow to scale\n", ymax},
+      {yextent + "100\n1e38" + leave, rose, " y extent too wide to scale\n", ymax},
+  };
+  const std::string faults = file_text(std::string(QOV_TEST_DATA) + "/analysis/faults.txt");
+  for (const Case& c : cases) {
+    // Strikes beyond an x axis reset to 0 .. 10 are refused one by one, each
+    // frame waiting for a RETURN; the menu skips the RETURNs left over.
+    const QovRun run = run_qov("\n100\n1000\nfaults.txt\n\n\n\n99\n" + c.setup + "111\n" + c.page +
+                                   std::string(40, '\n') + "99\n9999\n\n",
+                               {{{"faults.txt", faults}}});
+    ASSERT_EQ(run.status, 0) << c.setup << run.masked;
+    const std::string& t = run.masked;
+    EXPECT_TRUE(in_order(t, {c.refusal, " ==> RESET to:\n", c.reset, "Ready to close the PostScript plot file"}))
+        << c.setup << t;
+    EXPECT_FALSE(contains(t, " in meters =")) << c.setup << t;
+    EXPECT_FALSE(contains(t, "UNRECOVERABLE")) << c.setup;
+  }
+}
+
 // The bin counts of each listed histogram without weighting, in the order
 // listed: the third TAB-separated field of its bin lines.
 std::vector<std::vector<int>> listed_counts(const std::string& transcript) {
