@@ -2,6 +2,7 @@
 // tolerances at both ends, completing its statistics, and reading its extent.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
@@ -17,6 +18,8 @@ constexpr Identity kClear{"hstclear", "", ""};
 constexpr Identity kAdd{"hstadd", "", ""};
 constexpr Identity kComp{"hstcompend", "", ""};
 constexpr Identity kSize{"ghstsize", "", ""};
+
+constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 // The bad-number report; returns false (after the frame) for a bad number.
 bool check_number(const Identity& id, int ihst) {
@@ -112,12 +115,13 @@ void hstadd(const float* values, int n, int ihst) {
       if (v > warn_hi) value_frame(false, false, ihst, hi, v);
       bin = nb;
     }
+    // The counts stay at the largest integer once they reach it.
     if (bin == 0) {
-      ++nrej;
+      if (nrej < kMaxInt) ++nrej;
       continue;
     }
-    ++count[bin - 1];
-    ++ntot;
+    if (count[bin - 1] < kMaxInt) ++count[bin - 1];
+    if (ntot < kMaxInt) ++ntot;
     sum += v;
   }
   s.ntothst0(ihst) = ntot;
