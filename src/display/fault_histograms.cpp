@@ -97,7 +97,7 @@ void angle_panel(Q q, const Planes& p, int isub) {
   for (int plane = p.first; plane <= p.last; ++plane) {
     const int col = q == kStrike ? d.jazi(plane) : q == kDip ? d.jdip(plane) : d.jrak(plane);
     for (int i = d.i1fsd; i <= d.i2fsd; ++i) {
-      const float v = deg(fsblk1.rfs(i, col));
+      const float v = hstdeg(fsblk1.rfs(i, col));
       hstadd(&v, 1, h);
     }
   }
@@ -125,7 +125,7 @@ void slip_panels(const Planes& p, int sub_trend, int sub_plunge) {
              &f.rfs(i1, d.jrak(plane)), d.nfsd);
     }
     for (int i = d.i1fsd; i <= d.i2fsd; ++i) {
-      const float t = deg(f.rfs(i, 10)), u = deg(f.rfs(i, 11));
+      const float t = hstdeg(f.rfs(i, 10)), u = hstdeg(f.rfs(i, 11));
       hstadd(&t, 1, ht);
       hstadd(&u, 1, hp);
     }

@@ -88,8 +88,8 @@ void sttdaxhist(int code) {
     hstclear(haz);
     hstclear(hpl);
     for (int i = s.i1sttd; i < s.i1sttd + n; ++i) {
-      float az = deg(b.rstt(i, s.jazs(k)));
-      float pl = deg(b.rstt(i, s.jpls(k)));
+      float az = hstdeg(b.rstt(i, s.jazs(k)));
+      float pl = hstdeg(b.rstt(i, s.jpls(k)));
       if (pl < 0.0f) {
         pl = -pl;
         az = az < 180.0f ? az + 180.0f : az - 180.0f;

@@ -1,9 +1,12 @@
 // Filling a histogram: clearing it, counting values into its bins with the
 // tolerances at both ends, completing its statistics, and reading its extent.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
+#include "math/geometry.h"
 
 namespace qov {
 
@@ -15,6 +18,8 @@ constexpr Identity kClear{"hstclear", "", ""};
 constexpr Identity kAdd{"hstadd", "", ""};
 constexpr Identity kComp{"hstcompend", "", ""};
 constexpr Identity kSize{"ghstsize", "", ""};
+
+constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 // The bad-number report; returns false (after the frame) for a bad number.
 bool check_number(const Identity& id, int ihst) {
@@ -110,18 +115,26 @@ void hstadd(const float* values, int n, int ihst) {
       if (v > warn_hi) value_frame(false, false, ihst, hi, v);
       bin = nb;
     }
+    // The counts stay at the largest integer once they reach it.
     if (bin == 0) {
-      ++nrej;
+      if (nrej < kMaxInt) ++nrej;
       continue;
     }
-    ++count[bin - 1];
-    ++ntot;
+    if (count[bin - 1] < kMaxInt) ++count[bin - 1];
+    if (ntot < kMaxInt) ++ntot;
     sum += v;
   }
   s.ntothst0(ihst) = ntot;
   s.nrejhst0(ihst) = nrej;
   s.sumhst0(ihst) = sum;
   s.itypehst0(ihst) = 1;
+}
+
+float hstdeg(float radians) {
+  const float d = deg(radians);
+  // So large a float holds no fraction of a degree: nothing to round.
+  if (!(std::fabs(d) < 1e9f)) return d;
+  return static_cast<float>(std::nearbyint(static_cast<double>(d) * 1e4) / 1e4);
 }
 
 void hstcompend(int ihst) {

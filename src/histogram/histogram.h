@@ -89,6 +89,11 @@ void shstfillcolor(int& icolor, int ihst, int inter);
 void hstclear(int ihst);
 // Counts values[0..n-1] into the bins of histogram ihst.
 void hstadd(const float* values, int n, int ihst);
+// The degrees of an angle held in radians, as a histogram of degrees counts
+// them: rounded to 1e-4 degree, so that an angle typed on a bin bound (5, 10,
+// 355) comes back on it rather than a float step below, in the bin the bound
+// opens.
+float hstdeg(float radians);
 void hstcompend(int ihst);
 void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& ihst);
 // Area-weighted copy of histogram isource into itarget (kind 1 plunge, 2 dip).

@@ -105,6 +105,12 @@ inline int your_choice() {
   return choice;
 }
 
+// The widths of a range that a subplot can be scaled to in float: a page of
+// centimetres over a width outside 1e-15..1e15 gives scales whose product
+// (the determinant of the user -> page map, and its inverse) leaves float.
+inline constexpr float kMinRange = 1e-15f, kMaxRange = 1e15f;
+inline bool scalable(float width) { return width >= kMinRange && width <= kMaxRange; }
+
 // An even mode stays; an odd one becomes the even mode below it.
 int to_dialog(int inter);
 

@@ -1,5 +1,6 @@
 // The histogram report: run information, the store's capacities, then per
 // histogram its settings, statistics, labels and TAB-separated bin table.
+#include <algorithm>
 #include <string>
 
 #include "histogram/histogram.h"
@@ -133,9 +134,11 @@ void hstwrite(int iunit, int& ihst1, int& ihst2, int inter) {
         int iswitch = 0;
         shstall(iswitch, 2);
       } else if (choice == 11 && nhst >= 1) {
-        inintegvindef(ihst1, "initial histogram to write", ihst1, 1, nhst, ierr);
+        inintegvindef(ihst1, "initial histogram to write", std::clamp(ihst1, 1, nhst), 1, nhst, ierr);
       } else if (choice == 12 && nhst >= ihst1) {
-        inintegvindef(ihst2, "final histogram to write", ihst2, ihst1, nhst, ierr);
+        // A final histogram below a new initial one is offered as the initial
+        // one, so that RETURN takes a number the question accepts.
+        inintegvindef(ihst2, "final histogram to write", std::clamp(ihst2, ihst1, nhst), ihst1, nhst, ierr);
       } else if (choice == 100) {
         report(iunit, ihst1, ihst2);
         choice = 99;

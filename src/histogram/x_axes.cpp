@@ -52,11 +52,17 @@ int check_bins(Bins& b, int inter) {
     errortail00();
     inter = to_dialog(inter);
   }
-  if (b.xmin >= b.xmax) {
+  // A range too narrow or too wide to scale a subplot to is refused as a
+  // reversed one is.
+  const float width = b.xmax - b.xmin;
+  const bool reversed = b.xmin >= b.xmax;
+  if (reversed || !scalable(width)) {
     error(kBin);
     real("xmin =", b.xmin);
     real("xmax =", b.xmax);
-    text("xmin > xmax");
+    text(reversed            ? "xmin > xmax"
+         : width > kMaxRange ? "xmax - xmin too wide to scale"
+                             : "xmax - xmin too narrow to scale");
     b.xmin = 0.0f;
     b.xmax = 10.0f;
     text("==> RESET to:");

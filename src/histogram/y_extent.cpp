@@ -55,6 +55,26 @@ float estimate(int nest, float coef, int ihst) {
   return static_cast<float>(static_cast<int>(t));
 }
 
+// A y extent that a subplot can be scaled to: its height, and the half side
+// ymax of a rose's square, zero or within the scalable widths. Another one
+// is reset to 0 and 10 with an error frame.
+void check_extent(const Identity& id, float& ymin, float& ymax) {
+  const float height = std::fabs(ymax - ymin), side = 2.0f * std::fabs(ymax);
+  const bool height_ok = height == 0.0f || scalable(height);
+  if (height_ok && (side == 0.0f || scalable(side))) return;
+  error(id);
+  real("ymin =", ymin);
+  real("ymax =", ymax);
+  const bool wide = height_ok ? side > kMaxRange : !(height < kMinRange);
+  text(wide ? "y extent too wide to scale" : "y extent too narrow to scale");
+  ymin = 0.0f;
+  ymax = 10.0f;
+  text("==> RESET to:");
+  real("ymin =", ymin);
+  real("ymax =", ymax);
+  errortail00();
+}
+
 // The menu of both extent routines; with an estimate, its formula, the
 // expected number of data and the coefficient (answer 300 estimates again).
 struct Estimate {
@@ -97,6 +117,7 @@ void edit_extent(int ihst, float& ymin, float& ymax, const Estimate* est) {
       inrealdef(*est->coef, "coef of sqrt(N)", *est->coef, ierr);
       ymax = estimate(est->nest, *est->coef, ihst);
     }
+    check_extent(est ? kEst : kExt, ymin, ymax);
   }
 }
 
@@ -161,6 +182,7 @@ void shstyext(float& ymin, float& ymax, int& ihst, int inter) {
     ymin = s.yminhst0(ihst);
     ymax = s.ymaxhst0(ihst);
   }
+  check_extent(kExt, ymin, ymax);
   if (inter % 2 == 0) edit_extent(ihst, ymin, ymax, nullptr);
   s.yminhst0(ihst) = ymin;
   s.ymaxhst0(ihst) = ymax;

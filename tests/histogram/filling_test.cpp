@@ -138,6 +138,23 @@ TEST_F(FillingTest, TheSearchOfABatchAgreesWithTheScanOfSingleValues) {
   EXPECT_EQ(blkhst8.ntothst0(1) + blkhst8.nrejhst0(1), 20000);
 }
 
+TEST_F(FillingTest, CountsStayAtTheLargestInteger) {
+  store_of(1);
+  axis(1, 0.0f, 10.0f, 10);
+  hstclear(1);
+  constexpr int kMax = std::numeric_limits<int>::max();
+  blkhst8.nycthst0(1, 1) = kMax - 1;
+  blkhst8.ntothst0(1) = kMax - 1;
+  blkhst8.nrejhst0(1) = kMax - 1;
+  const float v[4] = {0.5f, 0.5f, 20.0f, 20.0f};
+  hstadd(v, 4, 1);
+  out();
+  EXPECT_EQ(blkhst8.nycthst0(1, 1), kMax);
+  EXPECT_EQ(blkhst8.ntothst0(1), kMax);
+  EXPECT_EQ(blkhst8.nrejhst0(1), kMax);
+  EXPECT_EQ(blkhst8.nycthst0(2, 1), 0);
+}
+
 TEST_F(FillingTest, CompletionStatesAndTheExtent) {
   store_of(3);
   axis(1, 0.0f, 30.0f, 3);

@@ -1,9 +1,12 @@
 // Area weighting: weights against band areas computed in double precision,
 // flat weighted histograms of uniformly spread axes, and the refusals.
 #include <cmath>
+#include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "../main/qov_run.h"
 #include "histogram_testing.h"
 
 namespace qov::hsttest {
@@ -17,6 +20,16 @@ constexpr double kPi = 3.14159265358979323846;
 double band(double x1, double x2, int kind) {
   const double a = x1 * kPi / 180.0, b = x2 * kPi / 180.0;
   return kind == 1 ? std::sin(b) - std::sin(a) : std::cos(a) - std::cos(b);
+}
+
+// The fourth TAB-separated field of each bin line of a report.
+std::vector<std::string> weight_column(const std::string& report) {
+  std::vector<std::string> column;
+  for (const std::string& line : e2e::lines_of(report)) {
+    const std::vector<std::string> fields = e2e::split_tabs(line);
+    if (fields.size() == 4 && fields[3].find("Weight") == std::string::npos) column.push_back(fields[3]);
+  }
+  return column;
 }
 
 class Weighted : public WeightingTest {
@@ -43,10 +56,19 @@ TEST_F(Weighted, DipWeightsAndCountsOfTenDataPerBin) {
   const double printed[18] = {22.904, 7.654, 4.616, 3.322, 2.611, 2.164, 1.859, 1.641, 1.479,
                               1.355,  1.259, 1.185, 1.126, 1.081, 1.048, 1.023, 1.008, 1.0};
   const int counts[18] = {229, 77, 46, 33, 26, 22, 19, 16, 15, 14, 13, 12, 11, 11, 10, 10, 10, 10};
+  // The weights as the report of the weighted copy prints them.
+  runinfo3com = RunInfo3Com{};
+  smaininfo2("qov        ", "38.4", "2024-09-14");
+  int h1 = 2, h2 = 2;
+  hstwrite(6, h1, h2, 1);
+  const std::vector<std::string> column = weight_column(out());
+  ASSERT_EQ(column.size(), 18u);
   for (int i = 1; i <= 18; ++i) {
     const double w = ref / band(5.0 * (i - 1), 5.0 * i, 2);
     EXPECT_NEAR(blkhst8.weight1(i), w, 2e-5 * w) << i;
-    EXPECT_NEAR(w, printed[i - 1], 5e-4) << i;
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%10.3f", printed[i - 1]);
+    EXPECT_EQ(column[i - 1], shown) << i;
     EXPECT_EQ(blkhst8.nycthst0(i, 2), static_cast<int>(std::floor(w * 10 + 0.5))) << i;
     EXPECT_EQ(blkhst8.nycthst0(i, 2), counts[i - 1]) << i;
   }
