@@ -105,11 +105,12 @@ void scaling(const BbData& d) {
   float x0 = bb.bbcm0[0], y0 = bb.bbcm0[1];
   float xx = bb.bbus2cm[0][0], xy = bb.bbus2cm[0][1], yx = bb.bbus2cm[1][0], yy = bb.bbus2cm[1][1];
   sus2cm1(x0, y0, xx, xy, yx, yy, 0);
-  // A map that cannot be inverted would place no ball, and one that puts a
-  // ball out of reach cannot be drawn: the settings stay, and so does the
-  // subplot's map.
-  const bool singular = static_cast<double>(xx) * yy - static_cast<double>(xy) * yx == 0.0;
-  if (singular || !within_reach(x0, y0, xx, xy, yx, yy)) {
+  // A map that cannot be inverted in float would place no ball, and one that
+  // puts a ball out of reach cannot be drawn: the settings stay, and so does
+  // the subplot's map.
+  const float det = xx * yy - xy * yx;
+  const bool singular = det == 0.0f;
+  if (singular || !std::isfinite(det) || !within_reach(x0, y0, xx, xy, yx, yy)) {
     kBb.warning();
     text(singular ? "The scaling matrix is singular" : "The balls would lie out of reach of the plot");
     text("==> NO ACTION");
