@@ -345,7 +345,9 @@ TEST_F(FaultDisplayRun, BeachBallScalingOutOfReachIsRefused) {
     SCOPED_TRACE(c.what);
     gsrender::run("rm -f '" + path("fps_bb.ps") + "'");
     int st = -1;
-    const std::string t = run(read_fps("fps.txt") + "111\n130\n11\ny\n" + c.map + "\n1000\n\n\n20\n\n99\n99\n9999\n", &st);
+    // The map, RETURN for the pause of the refusal, one page, the plot closed.
+    const std::string t =
+        run(read_fps("fps.txt") + "111\n130\n11\ny\n" + c.map + "\n1000\n\n\n20\n\n99\n99\n9999\n", &st);
     ASSERT_EQ(st, 0) << t;
     EXPECT_TRUE(contains(t, " The balls would lie out of reach of the plot\n ==> NO ACTION\n")) << t;
     EXPECT_FALSE(contains(t, "in meters")) << t;

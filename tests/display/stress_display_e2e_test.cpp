@@ -270,8 +270,8 @@ TEST_F(SttDisplayRun, AnswersThatAreNoPageCodeDrawNothing) {
     SCOPED_TRACE(answer);
     gsrender::run("rm -f '" + dir + "/stt.ps'");
     int st = -1;
-    const std::string t =
-        run("\n" + read_table(203, "t3cc.txt") + kShv + "211\n70\n1\n" + answer + "\n99\n9999\n", &st);
+    const std::string t = run(
+        std::string("\n").append(read_table(203, "t3cc.txt")) + kShv + "211\n70\n1\n" + answer + "\n99\n9999\n", &st);
     ASSERT_EQ(st, 0) << t.substr(t.size() > 3000 ? t.size() - 3000 : 0);
     std::smatch echo;
     ASSERT_TRUE(std::regex_search(t, echo, std::regex(" New value = +" + answer + "\n"))) << t;
@@ -282,8 +282,9 @@ TEST_F(SttDisplayRun, AnswersThatAreNoPageCodeDrawNothing) {
   }
   // The same state draws the coordinate page of S1 for 221.
   int st = -1;
-  const std::string t =
-      run("\n" + read_table(203, "t3cc.txt") + kShv + "211\n70\n1\n221\n" + kOpen + "99\n20\n\n9999\n", &st);
+  const std::string t = run(std::string("\n").append(read_table(203, "t3cc.txt")) + kShv + "211\n70\n1\n221\n" + kOpen +
+                                "99\n20\n\n9999\n",
+                            &st);
   ASSERT_EQ(st, 0) << t;
   ASSERT_EQ(page_count("stt.ps"), 1);
   EXPECT_TRUE(shows(pages("stt.ps")[0], "S1 Azimuth"));

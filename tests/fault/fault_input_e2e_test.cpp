@@ -161,7 +161,8 @@ TEST(FsInputQovRun, HeaderCountsAtTheEndsOfTheIntegers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const QovRun run = run_qov("\n100\n1000\nnorm.txt\n" + c.setup + "99\n\n\n99\n9999\n", {{{"norm.txt", kNormTable}}});
+    const QovRun run =
+        run_qov("\n100\n1000\nnorm.txt\n" + c.setup + "99\n\n\n99\n9999\n", {{{"norm.txt", kNormTable}}});
     ASSERT_EQ(run.status, 0) << run.masked;
     std::size_t at = 0;
     for (const std::string& e : c.expected) {
