@@ -62,6 +62,22 @@ void header_help() {
   menutail();
 }
 
+// Questions 120 and 130 take a line number in [0, iskip]; below zero header
+// lines that range admits no answer: said, not asked.
+void ask_header_line(int& line, std::string_view question, int iskip) {
+  if (iskip < 0) {
+    const int ue = iocom.iunerrout;
+    warninghead(kHeadName, kHeadVers, kHeadDate);
+    nline(ue, {"nb of header lines without data =", iskip});
+    tline(ue, {"NO LINE NUMBER TO CHOOSE FROM"});
+    tline(ue, {"==> NO ACTION"});
+    warningtail00();
+    return;
+  }
+  int ierr = 0;
+  inintegvindef(line, question, line, 0, iskip, ierr);
+}
+
 }  // namespace
 
 void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, std::string_view fname, int iunit,
@@ -130,8 +146,8 @@ void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, s
       switch (ichoice) {
         case 100: inintegdef(ndisplay, "Number of header lines to display", ndisplay, ierr); break;
         case 110: inintegdef(iskip, "Number of dataless lines to skip", iskip, ierr); break;
-        case 120: inintegvindef(ititle, "line number to read title from", ititle, 0, iskip, ierr); break;
-        case 130: inintegvindef(iheader, "line number to read column headers from", iheader, 0, iskip, ierr); break;
+        case 120: ask_header_line(ititle, "line number to read title from", iskip); break;
+        case 130: ask_header_line(iheader, "line number to read column headers from", iskip); break;
         case 900: header_help(); break;
         default: break;
       }

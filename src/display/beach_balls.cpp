@@ -73,6 +73,28 @@ void show_menu(const BbData& d) {
   text("EXIT .........................99");
 }
 
+// Farther from the page origin than this, in cm, a ball is out of reach: its
+// place on the device could leave the range of float whatever the device.
+constexpr double kReachCm = 1.0e30;
+
+// Every corner of the frame of every ball of a page (1.5 user units about
+// its centre, the label and the ticks included), computed in double, lies
+// within reach.
+bool within_reach(float x0, float y0, float xx, float xy, float yx, float yy) {
+  for (int column = 0; column < kBallsPerPage / kRowsPerColumn; ++column) {
+    for (int row = 0; row < kRowsPerColumn; ++row) {
+      const double cx = x0 + 3.0 * xx * column, cy = y0 + 3.0 * yy * row;
+      for (double u : {-1.5, 1.5}) {
+        for (double v : {-1.5, 1.5}) {
+          const double x = cx + xx * u + xy * v, y = cy + yx * u + yy * v;
+          if (!(std::fabs(x) <= kReachCm && std::fabs(y) <= kReachCm)) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
 // Command 11: the map of the lower-left ball, from the menu's own settings.
 void scaling(const BbData& d) {
   int isub = d.isub;
@@ -83,12 +105,19 @@ void scaling(const BbData& d) {
   float x0 = bb.bbcm0[0], y0 = bb.bbcm0[1];
   float xx = bb.bbus2cm[0][0], xy = bb.bbus2cm[0][1], yx = bb.bbus2cm[1][0], yy = bb.bbus2cm[1][1];
   sus2cm1(x0, y0, xx, xy, yx, yy, 0);
-  // A map that cannot be inverted would place no ball: the settings stay.
-  if (xx * yy - xy * yx == 0.0f) {
+  // A map that cannot be inverted in float would place no ball, and one that
+  // puts a ball out of reach cannot be drawn: the settings stay, and so does
+  // the subplot's map.
+  const float det = xx * yy - xy * yx;
+  const bool singular = det == 0.0f;
+  if (singular || !std::isfinite(det) || !within_reach(x0, y0, xx, xy, yx, yy)) {
     kBb.warning();
-    text("The scaling matrix is singular");
+    text(singular ? "The scaling matrix is singular" : "The balls would lie out of reach of the plot");
     text("==> NO ACTION");
     warningtail00();
+    float kx0 = bb.bbcm0[0], ky0 = bb.bbcm0[1];
+    float kxx = bb.bbus2cm[0][0], kxy = bb.bbus2cm[0][1], kyx = bb.bbus2cm[1][0], kyy = bb.bbus2cm[1][1];
+    sus2cm1(kx0, ky0, kxx, kxy, kyx, kyy, 1);
     return;
   }
   bb.bbcm0[0] = x0, bb.bbcm0[1] = y0;

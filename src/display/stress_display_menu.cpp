@@ -255,8 +255,10 @@ constexpr PageBlock kBlocks[] = {
     {{800}, has_r0, list_parameters},
 };
 
+// The list ends at its first 0, which is no page code: answer 0 takes no block.
 bool takes(const PageBlock& b, int code) {
   for (int c : b.codes) {
+    if (c == 0) break;
     if (c == code) return true;
   }
   return false;

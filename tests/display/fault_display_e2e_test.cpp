@@ -332,6 +332,34 @@ TEST_F(FaultDisplayRun, BeachBallsOfARangeAndTheScalingAnsweredNo) {
   }
 }
 
+// A scaling that would put a ball out of reach of the plot (a scale or an
+// origin of 1e38 cm, rows 3e30 cm apart) is refused: the seven balls are
+// drawn at their former places and no point leaves the reach of the page.
+TEST_F(FaultDisplayRun, BeachBallScalingOutOfReachIsRefused) {
+  put("fps.txt", table("Mechanisms", spread(7)));
+  struct Case {
+    const char* what;
+    const char* map;  // xcm0, ycm0, xx, xy, yx, yy
+  } cases[] = {{"scale", "\n\n1e38\n\n\n\n"}, {"origin", "-1e38\n\n\n\n\n\n"}, {"row step", "\n\n\n\n\n1e30\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gsrender::run("rm -f '" + path("fps_bb.ps") + "'");
+    int st = -1;
+    // The map, RETURN for the pause of the refusal, one page, the plot closed.
+    const std::string t =
+        run(read_fps("fps.txt") + "111\n130\n11\ny\n" + c.map + "\n1000\n\n\n20\n\n99\n99\n9999\n", &st);
+    ASSERT_EQ(st, 0) << t;
+    EXPECT_TRUE(contains(t, " The balls would lie out of reach of the plot\n ==> NO ACTION\n")) << t;
+    EXPECT_FALSE(contains(t, "in meters")) << t;
+    EXPECT_TRUE(contains(t, " PLOTTING Page 1/1\n Data 1 -> 7\n")) << t;
+    ASSERT_EQ(pages("fps_bb.ps"), 1);
+    const Raster r(path("fps_bb.ps"), 1);
+    for (double y : {4.0, 8.5, 13.0, 17.5, 22.0}) EXPECT_TRUE(r.ink(4.0, y)) << y;
+    EXPECT_TRUE(r.ink(8.5, 8.5));
+    EXPECT_FALSE(r.ink(8.5, 13.0));
+  }
+}
+
 // The refusals of the menu and of its plot commands: the warning's lines, and
 // the page that follows or not (a header-only page where the page command
 // stands while its drawing is refused).

@@ -259,5 +259,46 @@ TEST_F(SttDisplayRun, RefusalsAndHeaderOnlyPages) {
   }
 }
 
+// Where the first echo of the answer ends: " New value =", blanks, the answer.
+std::size_t echo_end(const std::string& t, const std::string& answer) {
+  const std::string head = " New value =";
+  for (std::size_t at = t.find(head); at != std::string::npos; at = t.find(head, at + 1)) {
+    std::size_t k = at + head.size();
+    while (k < t.size() && t[k] == ' ') ++k;
+    if (t.compare(k, answer.size() + 1, answer + "\n") == 0) return k + answer.size() + 1;
+  }
+  return std::string::npos;
+}
+
+// Answers that are no page code, 0 among them, with every block's data in
+// place (axes, r0, horizontal stress, a chosen coordinate): no plot opens and
+// no block draws or lists anything; a page code after them still does.
+TEST_F(SttDisplayRun, AnswersThatAreNoPageCodeDrawNothing) {
+  std::vector<Euler> three = {{10, 20, 30, 0.2}, {40, 50, 60, 0.4}, {70, 80, -30, 0.6}};
+  put("t3cc.txt", table(three, true));
+  for (const std::string answer : {"0", "-1", "99999", "2147483647", "-2147483648"}) {
+    SCOPED_TRACE(answer);
+    gsrender::run("rm -f '" + dir + "/stt.ps'");
+    int st = -1;
+    const std::string t = run(
+        std::string("\n").append(read_table(203, "t3cc.txt")) + kShv + "211\n70\n1\n" + answer + "\n99\n9999\n", &st);
+    ASSERT_EQ(st, 0) << t.substr(t.size() > 3000 ? t.size() - 3000 : 0);
+    const std::size_t at = echo_end(t, answer);
+    ASSERT_NE(at, std::string::npos) << t;
+    const std::string after = t.substr(at);
+    for (const char* drawn : {"plotting data", "Stress tensor no.", "IMPROPER COORD", "WARNING", "ERROR"})
+      EXPECT_FALSE(contains(after, drawn)) << drawn;
+    EXPECT_FALSE(std::ifstream(dir + "/stt.ps").good());
+  }
+  // The same state draws the coordinate page of S1 for 221.
+  int st = -1;
+  const std::string t = run(std::string("\n").append(read_table(203, "t3cc.txt")) + kShv + "211\n70\n1\n221\n" + kOpen +
+                                "99\n20\n\n9999\n",
+                            &st);
+  ASSERT_EQ(st, 0) << t;
+  ASSERT_EQ(page_count("stt.ps"), 1);
+  EXPECT_TRUE(shows(pages("stt.ps")[0], "S1 Azimuth"));
+}
+
 }  // namespace
 }  // namespace qov::sttdisplayrun

@@ -137,6 +137,42 @@ TEST(FsInputQovRun, TextInADataLineGivesTheRetryMenuAndTheReset) {
   EXPECT_TRUE(contains(t, " plot file name : none.qov.ps\n"));
 }
 
+// The header counts take any integer. Below zero header lines the title and
+// column-name line questions have no line to offer: said, not asked, and the
+// dialog goes on; a display count of 2147483647 shows the file to its end.
+// Each case then restores the count and reads the three data.
+TEST(FsInputQovRun, HeaderCountsAtTheEndsOfTheIntegers) {
+  struct Case {
+    const char* what;
+    std::string setup;                  // answers at the header menu before the restoring one
+    std::vector<std::string> expected;  // in order in the transcript
+  } cases[] = {
+      {"no header lines",
+       "110\n-2147483648\n120\n\n130\n\n110\n2\n",
+       {" nb of header lines without data .110 -2147483648\n", " nb of header lines without data = -2147483648\n"
+        " NO LINE NUMBER TO CHOOSE FROM\n ==> NO ACTION\n",
+        " nb of header lines without data = -2147483648\n NO LINE NUMBER TO CHOOSE FROM\n ==> NO ACTION\n",
+        " nb of header lines without data .110   2\n"}},
+      {"display count",
+       "100\n2147483647\n\n100\n3\n",
+       {" ==>Line nb:   5 = Data ====================\n  725\t60\t540\n",
+        " REACHED END OF FILE\n IN FILE: norm.txt\n WHILE READING   6 th LINE\n",
+        " nb of lines to display in dialog.100   3\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QovRun run =
+        run_qov("\n100\n1000\nnorm.txt\n" + c.setup + "99\n\n\n99\n9999\n", {{{"norm.txt", kNormTable}}});
+    ASSERT_EQ(run.status, 0) << run.masked;
+    std::size_t at = 0;
+    for (const std::string& e : c.expected) {
+      at = run.masked.find(e, at);
+      ASSERT_NE(at, std::string::npos) << e << "\n" << run.masked;
+    }
+    EXPECT_TRUE(contains(run.masked, " Currently stored      3 data\n")) << run.masked;
+  }
+}
+
 std::string records(int n) {
   std::string text = " 'Many'\n 'strike'\t'dip'\t'rake'\n";
   text.reserve(text.size() + static_cast<std::size_t>(n) * 16);
