@@ -110,6 +110,13 @@ void scaling(const BbData& d) {
   // the subplot's map.
   const float det = xx * yy - xy * yx;
   const bool singular = det == 0.0f;
+  float sx0 = 0, sy0 = 0, sxx = 0, sxy = 0, syx = 0, syy = 0;
+  sus2cm1(sx0, sy0, sxx, sxy, syx, syy, 3);
+  if (!singular && !(sx0 == x0 && sy0 == y0 && sxx == xx && sxy == xy && syx == yx && syy == yy)) {
+    // The plot library refused the map and said why: the subplot kept its
+    // map, and the settings stay.
+    return;
+  }
   if (singular || !std::isfinite(det) || !within_reach(x0, y0, xx, xy, yx, yy)) {
     kBb.warning();
     text(singular ? "The scaling matrix is singular" : "The balls would lie out of reach of the plot");

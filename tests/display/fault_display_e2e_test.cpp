@@ -332,15 +332,21 @@ TEST_F(FaultDisplayRun, BeachBallsOfARangeAndTheScalingAnsweredNo) {
   }
 }
 
-// A scaling that would put a ball out of reach of the plot (a scale or an
-// origin of 1e38 cm, rows 3e30 cm apart) is refused: the seven balls are
-// drawn at their former places and no point leaves the reach of the page.
+// A scaling that would put a ball out of reach of the plot is refused: a
+// scale or an origin of 1e38 cm by the plot's map itself, rows 3e30 cm apart
+// by the balls' own check. The seven balls are drawn at their former places
+// and no point leaves the reach of the page.
 TEST_F(FaultDisplayRun, BeachBallScalingOutOfReachIsRefused) {
   put("fps.txt", table("Mechanisms", spread(7)));
+  constexpr const char* kMapRefused = " USER -> CM CONVERSION BEYOND SINGLE PRECISION:\n";
+  constexpr const char* kBallsRefused = " The balls would lie out of reach of the plot\n ==> NO ACTION\n";
   struct Case {
     const char* what;
     const char* map;  // xcm0, ycm0, xx, xy, yx, yy
-  } cases[] = {{"scale", "\n\n1e38\n\n\n\n"}, {"origin", "-1e38\n\n\n\n\n\n"}, {"row step", "\n\n\n\n\n1e30\n"}};
+    const char* refusal;
+  } cases[] = {{"scale", "\n\n1e38\n\n\n\n", kMapRefused},
+               {"origin", "-1e38\n\n\n\n\n\n", kMapRefused},
+               {"row step", "\n\n\n\n\n1e30\n", kBallsRefused}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     gsrender::run("rm -f '" + path("fps_bb.ps") + "'");
@@ -349,7 +355,9 @@ TEST_F(FaultDisplayRun, BeachBallScalingOutOfReachIsRefused) {
     const std::string t =
         run(read_fps("fps.txt") + "111\n130\n11\ny\n" + c.map + "\n1000\n\n\n20\n\n99\n99\n9999\n", &st);
     ASSERT_EQ(st, 0) << t;
-    EXPECT_TRUE(contains(t, " The balls would lie out of reach of the plot\n ==> NO ACTION\n")) << t;
+    EXPECT_TRUE(contains(t, c.refusal)) << t;
+    // One refusal: the map refused by the plot is not refused again.
+    EXPECT_EQ(contains(t, kMapRefused) + contains(t, kBallsRefused), 1) << t;
     EXPECT_FALSE(contains(t, "in meters")) << t;
     EXPECT_TRUE(contains(t, " PLOTTING Page 1/1\n Data 1 -> 7\n")) << t;
     ASSERT_EQ(pages("fps_bb.ps"), 1);
