@@ -75,7 +75,7 @@ raw ps_settings "7\n"
 raw window_settings " 1 1\n    \n"
 raw window_settings " 4 0\n"
 
-# Sessions of the whole program.
+# Sessions of the whole program, from the banner's RETURN on.
 sessions=(
   "\n100\n1000\nlayout_100_1.txt\n\n\n\n\n99\n110\n\n9999\n"
   "\n100\n100\n313\n99\n4\n1000\nC200604092050A.ndk\n\n\n99\n101\n1\n1000\n\n\n99\n9999\n"
@@ -95,6 +95,6 @@ sessions=(
 for s in "${sessions[@]}"; do
   mkdir -p "$out/dialog"
   n=$((n + 1))
-  printf '%b' "${s#\\n}" >"$out/dialog/seed_$n"
+  printf '%b' "$s" >"$out/dialog/seed_$n"
 done
 echo "$n seeds in $out"
