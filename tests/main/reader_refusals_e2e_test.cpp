@@ -171,8 +171,8 @@ TEST(ReaderRefusalsQovRun, RecordsWithoutAnEndAreReadErrorsInBoundedTimeAndMemor
     const std::string piece(1024 * 1024, '7');
     for (int k = 0; k < 10; ++k) big << piece;
   }
-  // Memory against a run that reads nothing (the sanitised tree starts larger
-  // and keeps freed blocks for a while).
+  // Memory and time against a run that reads nothing (the sanitised tree
+  // starts larger and keeps freed blocks for a while).
   const QovRun idle = run_qov("\n9999\n");
   ASSERT_EQ(idle.status, 0);
   for (const std::string& name : {scratch("big.txt"), std::string("/dev/zero")}) {
@@ -187,9 +187,11 @@ TEST(ReaderRefusalsQovRun, RecordsWithoutAnEndAreReadErrorsInBoundedTimeAndMemor
     EXPECT_TRUE(contains(t, " WHILE READING   1 th LINE\n")) << t.substr(0, 6000);
     EXPECT_TRUE(contains(t, " WHILE READING HEADER LINES\n")) << t.substr(0, 6000);
     EXPECT_TRUE(contains(t, " INPUT FILE HAS NOT BEEN READ\n ==> NO ACTION\n"));
-    // Processor time (the wall time of a sanitised run on a loaded machine
-    // says little); an unbounded read would run into the timeout.
-    EXPECT_LT(run.cpu_seconds, 0.9);
+    // Processor time beyond that of the run that reads nothing (the wall
+    // time of a sanitised run on a loaded machine says little, and its
+    // start-up alone can take more than a second of system time); an
+    // unbounded read would run into the timeout.
+    EXPECT_LT(run.cpu_seconds - idle.cpu_seconds, 0.9);
     EXPECT_LT(run.max_rss_kib - idle.max_rss_kib, 48 * 1024);
     EXPECT_LT(t.size(), 200000u);  // no record was echoed whole
   }
