@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/fortio.h"
 #include "platform/process.h"
+#include "platform/random16.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
 
@@ -35,6 +36,21 @@ struct ProgramStop {
 };
 
 [[noreturn]] void throw_stop(int status) { throw ProgramStop{status}; }
+
+// The draws of the run so far are counted against its budget; the one past
+// it stops the program where it stands.
+constexpr int kRandomBudgetStatus = 1;
+long draws_left = 0;
+int budgeted_draw() {
+  if (--draws_left < 0) {
+    set_random_source(nullptr);
+    stop_program(kRandomBudgetStatus);
+  }
+  set_random_source(nullptr);
+  const int draw = Random();
+  set_random_source(budgeted_draw);
+  return draw;
+}
 
 bool ready = false;
 fs::path scratch;
@@ -205,11 +221,14 @@ bool run_answers(void (*routine)(), std::string answers) {
   fio::attach_input_text(5, std::move(answers));
   bool finished = true;
   fs::current_path(scratch);
+  draws_left = kRandomDrawBudget;
+  set_random_source(budgeted_draw);
   try {
     routine();
   } catch (const ProgramStop&) {
     finished = false;
   }
+  set_random_source(nullptr);
   fs::current_path(home);
   // The answers end with the routine: nothing is left for the next one.
   fio::close(5);

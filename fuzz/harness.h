@@ -56,8 +56,15 @@ std::string scratch_path(std::string_view name);
 void check_plot_file(std::string_view name, bool finite_numbers = true);
 
 // Runs one routine of the dialog on the answer stream (unit 5 reads it).
-// False when the program stopped (a stop, or the end of the answers).
+// False when the program stopped (a stop, the end of the answers, or the
+// random draws of the run spent).
 bool run_answers(void (*routine)(), std::string answers);
+
+// The random draws one run may take: a session that asks for millions of
+// tensors to try does what it was asked, for minutes; past this many draws
+// the run stops as a stop of the program does (the plot file finished, the
+// data sets left as they are), so each input stays a few seconds long.
+inline constexpr long kRandomDrawBudget = 1L << 19;
 
 // Runs a data input menu (fsread0 or sttread0) as a user reads one file:
 // the type id (100, the id, 99), the format index, 1000 and the file name,
