@@ -3,7 +3,7 @@
 // run in a scratch directory that holds a few real data files to open;
 // plots go to PostScript files there. However the session ends (9999, a
 // stop, the end of the answers), the data sets it leaves keep their
-// conventions.
+// conventions, and no point that is not a number reached the plot device.
 #include "harness.h"
 #include "main/main_program.h"
 
@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "analysis/faults.txt", "analysis/tensors.txt", "stress_cmt10.ndk", "maps/sites_xy.txt"});
   fuzz::begin_input_bare();
   fuzz::run_answers(whole_program, std::string(reinterpret_cast<const char*>(data), size));
+  fuzz::check_device_points();
   fuzz::check_fault_set(true);
   fuzz::check_stress_set();
   return 0;

@@ -4,10 +4,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -37,12 +39,18 @@ struct ProgramStop {
 
 [[noreturn]] void throw_stop(int status) { throw ProgramStop{status}; }
 
-// The draws of the run so far are counted against its budget; the one past
-// it stops the program where it stands.
+// The draws of the run so far are counted against its budget, and every
+// 256th draw looks at the processor time the run has taken (a search that
+// redraws its histograms at every tensor writes kilobytes per draw); the draw
+// past either budget stops the program where it stands.
 constexpr int kRandomBudgetStatus = 1;
 long draws_left = 0;
+std::clock_t run_started = 0;
+bool past_processor_budget() {
+  return static_cast<double>(std::clock() - run_started) > kProcessorSecondsBudget * CLOCKS_PER_SEC;
+}
 int budgeted_draw() {
-  if (--draws_left < 0) {
+  if (--draws_left < 0 || (draws_left % 256 == 0 && past_processor_budget())) {
     set_random_source(nullptr);
     stop_program(kRandomBudgetStatus);
   }
@@ -222,6 +230,7 @@ bool run_answers(void (*routine)(), std::string answers) {
   bool finished = true;
   fs::current_path(scratch);
   draws_left = kRandomDrawBudget;
+  run_started = std::clock();
   set_random_source(budgeted_draw);
   try {
     routine();
@@ -244,6 +253,18 @@ bool run_input_menu(void (*menu)(), int id, int ifmt, std::string_view file) {
 }
 
 std::string take_transcript() { return fio::take_output(6); }
+
+void check_device_points() {
+  const std::string t = take_transcript();
+  for (std::size_t at = t.find(" in meters ="); at != std::string::npos; at = t.find(" in meters =", at + 1)) {
+    const std::size_t end = t.find('\n', at);
+    const std::string_view line = std::string_view(t).substr(at, end == std::string::npos ? t.npos : end - at);
+    if (line.find("NaN") == line.npos && line.find("Inf") == line.npos) continue;
+    const std::size_t from = at > 6000 ? at - 6000 : 0;
+    std::fprintf(stderr, "...\n%.*s\n", static_cast<int>(std::min(t.size(), at + 200) - from), t.data() + from);
+    fail("a point that is not a finite number reached the plot device");
+  }
+}
 
 void fail(std::string_view what) {
   std::string t = take_transcript();

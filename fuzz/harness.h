@@ -57,14 +57,16 @@ void check_plot_file(std::string_view name, bool finite_numbers = true);
 
 // Runs one routine of the dialog on the answer stream (unit 5 reads it).
 // False when the program stopped (a stop, the end of the answers, or the
-// random draws of the run spent).
+// budgets below spent).
 bool run_answers(void (*routine)(), std::string answers);
 
-// The random draws one run may take: a session that asks for millions of
-// tensors to try does what it was asked, for minutes; past this many draws
-// the run stops as a stop of the program does (the plot file finished, the
-// data sets left as they are), so each input stays a few seconds long.
+// The random draws one run may take, and the processor time it may spend
+// while drawing: a session that asks for millions of tensors to try does what
+// it was asked, for minutes; past either budget the run stops as a stop of
+// the program does (the plot file finished, the data sets left as they are),
+// so each input stays a few seconds long.
 inline constexpr long kRandomDrawBudget = 1L << 19;
+inline constexpr double kProcessorSecondsBudget = 4.0;
 
 // Runs a data input menu (fsread0 or sttread0) as a user reads one file:
 // the type id (100, the id, 99), the format index, 1000 and the file name,
@@ -74,6 +76,11 @@ bool run_input_menu(void (*menu)(), int id, int ifmt, std::string_view file);
 
 // The terminal output collected since the last call (and dropped).
 std::string take_transcript();
+
+// Fails when the terminal output since the last take holds the plot device's
+// warning of a point that is not a finite number ("x in meters = NaN"): the
+// device's reset of such a point is its last guard, never the rule.
+void check_device_points();
 
 // A failed check: the message and the end of the transcript on stderr, then
 // abort (the fuzzer's crash, the replay's failure).
