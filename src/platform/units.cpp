@@ -87,7 +87,10 @@ int close_file(Unit& u) {
   int st = kOk;
   if (u.fp != nullptr) {
     if (u.owns) {
-      if (std::fclose(u.fp) != 0) st = kError;
+      // An earlier write that failed leaves its mark on the stream, which
+      // fclose alone does not report.
+      const bool failed = std::ferror(u.fp) != 0;
+      if (std::fclose(u.fp) != 0 || failed) st = kError;
     } else if (u.can_write) {
       if (std::fflush(u.fp) != 0 || std::ferror(u.fp)) st = kError;
     }

@@ -39,6 +39,7 @@ TEST_F(PsTest, FirstPlotInAnEmptyDirectory) {
   EXPECT_TRUE(contains(t, "Orientation and size = Portrait A4"));
   EXPECT_TRUE(contains(t, "tavlib9_ini.txt updated or created"));
   EXPECT_TRUE(contains(t, "The PostScript plot file is closed"));
+  EXPECT_FALSE(contains(t, "ERROR WHILE WRITING"));
   EXPECT_EQ(file(), kEmptyA4);
   EXPECT_EQ(file("tavlib9_ini.txt").substr(0, 18), "  1 'Portrait A4'\n");
   const auto b = bbox(path());
@@ -252,6 +253,22 @@ TEST_F(PsTest, RecordsOfAFileThatFailedToOpenGoNowhere) {
   close();
   const auto r = gsrender::run("ls -A '" + dir + "'");
   EXPECT_EQ(r.out, "tavlib9_ini.txt\n");
+  EXPECT_FALSE(fio::is_open(50));
+}
+
+// A device that takes no byte (a full disk): the close says the file is
+// incomplete instead of passing it for a finished plot.
+TEST_F(PsTest, AFailedWriteIsToldWhenTheFileIsClosed) {
+  open("/dev/full");
+  float x[2] = {56.7f, 113.4f}, y[2] = {56.7f, 56.7f};
+  deline(x, y, 2);
+  close();
+  const std::string t = out();
+  const std::size_t error = t.find("ERROR WHILE WRITING PostScript plot FILE");
+  ASSERT_NE(error, std::string::npos) << t;
+  const std::size_t incomplete = t.find("===> THE FILE IS INCOMPLETE", error);
+  ASSERT_NE(incomplete, std::string::npos) << t;
+  EXPECT_NE(t.find("The PostScript plot file is closed", incomplete), std::string::npos) << t;
   EXPECT_FALSE(fio::is_open(50));
 }
 
