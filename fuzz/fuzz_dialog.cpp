@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "analysis/faults.txt", "analysis/tensors.txt", "stress_cmt10.ndk", "maps/sites_xy.txt"});
   fuzz::begin_input_bare();
   fuzz::run_answers(whole_program, std::string(reinterpret_cast<const char*>(data), size));
-  fuzz::check_device_points();
   fuzz::check_fault_set(true);
   fuzz::check_stress_set();
+  fuzz::check_device_points();
   return 0;
 }

@@ -265,10 +265,8 @@ void ask_logic(bool& v, std::string_view q) {
 // question itself refuses what is not one); the steps that use it guard
 // their divisions.
 void ask_real(float& v, std::string_view q) {
-  float answer = v;
   int ierr = 0;
-  inrealdef(answer, q, v, ierr);
-  v = answer;
+  inrealdef(v, q, v, ierr);
 }
 
 // A range question whose set is empty: refused, the range kept.

@@ -21,8 +21,6 @@ constinit PsParams90 psparams_90;
 namespace {
 
 constexpr std::string_view kSettingsFile = "tavlib9_ini.txt";
-// The name of the plot file open, for the report of a failed write.
-std::string open_name;
 constexpr float kMaxPoints = 9.9e7f;
 constexpr float kMetresPerPoint = 0.00035278f;
 
@@ -349,7 +347,6 @@ void intplinit(char* name, int len, int imode) {
   int ier = 0;
   opef1(name, len, "PostScript plot", ps.ipsunit, "unknown", "write", imode % 2, 1, ier);
   ps.lpsfile = ier == 0;
-  open_name = trimmed(std::string_view(name, static_cast<std::size_t>(len)));
   ps.npage = 1;
   ps.lpath = false;
   ps.lpoly = false;
@@ -387,12 +384,13 @@ void intplend() {
   psstrokepath();
   trailer();
   // A write that failed on the way (a full disk) is told, not closed as done.
+  const std::string file_name = fio::inquire_name(ps.ipsunit);
   const bool written = !ps.lpsfile || fio::close(ps.ipsunit) == fio::kOk;
   ps.lpsfile = false;
   if (!written) {
     errorhead("intplend", "10.0", "2024-05-28");
     say("ERROR WHILE WRITING PostScript plot FILE");
-    say("File name =", open_name);
+    say("File name =", file_name);
     say("===> THE FILE IS INCOMPLETE");
     errortail00();
   }
