@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+# Puts small faults into the sources one at a time (a flipped comparison, a
+# sign, an index one off, ...), rebuilds and runs the tests, and tells which
+# faults no test catches. Slow: it is not part of `make test`.
+"""usage: tools/mutants.py [LIST...] [--build DIR] [--only N[,N...]] [--full] [--jobs J]
+
+Each LIST (by default every tools/mutants/*.txt, one per folder of src/)
+holds one fault per block; the faults are numbered over the lists given:
+
+    @@ what the fault is
+    file: src/misfit/plane_stresses.cpp
+    from: half[std::min(i, nfs - 1)]
+    to: half[std::min(i + 1, nfs - 1)]
+    tests: ^(PlaneStresses|Misfit)
+
+`from` must occur exactly once in the file; `to` replaces it (a `\\n` in either
+stands for a line end). `tests` is a ctest regular expression of the tests
+that should catch the fault (empty: all of them). With --full, a fault that
+those tests let through is tried on the whole suite before it is called a
+survivor. A fault that changes nothing a user can see (an equivalent
+program) carries `unseen: why`; it is run, and its survival is not counted
+against the tests. The window tests (they need a display) and the fuzz replays are
+left out. Each source is put back after its run, also on an interrupt; run
+it on a checkout with nothing else building from it.
+"""
+import argparse
+import os
+import pathlib
+import re
+import signal
+import subprocess
+import sys
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+EXCLUDE = "^(Win|fuzz_replay)|_NOT_BUILT$"
+
+
+def parse(path):
+    faults, cur = [], None
+    for raw in path.read_text().splitlines():
+        if raw.startswith("@@"):
+            cur = {"what": raw[2:].strip(), "tests": ""}
+            faults.append(cur)
+            continue
+        if cur is None or not raw.strip() or raw.lstrip().startswith("#"):
+            continue
+        key, sep, value = raw.partition(":")
+        if not sep or key.strip() not in ("file", "from", "to", "tests", "unseen"):
+            sys.exit(f"{path}: line not understood: {raw}")
+        cur[key.strip()] = value[1:] if value.startswith(" ") else value
+    for i, f in enumerate(faults, 1):
+        for key in ("file", "from", "to"):
+            if key not in f:
+                sys.exit(f"{path}: fault {i} ({f['what']}) has no {key}:")
+        f["from"] = f["from"].replace("\\n", "\n")
+        f["to"] = f["to"].replace("\\n", "\n")
+    return faults
+
+
+def run(cmd, timeout=None):
+    try:
+        p = subprocess.run(cmd, cwd=ROOT, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                           timeout=timeout)
+        return p.returncode, p.stdout
+    except subprocess.TimeoutExpired as e:
+        return -1, (e.stdout or b"").decode(errors="replace") if isinstance(e.stdout, bytes) else (e.stdout or "")
+
+
+def ctest(build, regex, jobs):
+    cmd = ["ctest", "--test-dir", str(build), "-j", str(jobs), "--timeout", "120", "-E", EXCLUDE,
+           "--no-tests=error"]
+    if regex:
+        cmd += ["-R", regex]
+    rc, out = run(cmd, timeout=1800)
+    _, _, tail = out.partition("The following tests FAILED:")
+    failed = re.findall(r"^\s*\d+ - (\S+) \(", tail, re.M)
+    return rc == 0, failed
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("lists", nargs="*")
+    ap.add_argument("--build", default="build/mutants")
+    ap.add_argument("--only", default="")
+    ap.add_argument("--full", action="store_true")
+    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    args = ap.parse_args()
+    lists = [pathlib.Path(p) for p in args.lists] or sorted((ROOT / "tools/mutants").glob("*.txt"))
+    faults = [f for p in lists for f in parse(p)]
+    only = {int(n) for n in args.only.split(",") if n}
+    build = (ROOT / args.build).resolve()
+
+    rc, out = run(["cmake", "-S", ".", "-B", str(build), "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
+                   "-DQOV_TESTS=ON", "-DQOV_BENCH=OFF"])
+    if rc != 0:
+        sys.exit(out)
+    targets = ["qov", "qov_tests", "qov_ps_tests"]
+    build_cmd = ["cmake", "--build", str(build), "-j", str(args.jobs), "--target", *targets]
+    rc, out = run(build_cmd)
+    if rc != 0:
+        sys.exit("the unchanged tree does not build:\n" + out)
+
+    original = {}
+
+    def restore(*_):
+        for path, text in original.items():
+            path.write_text(text)
+        original.clear()
+
+    def interrupted(*_):
+        restore()
+        sys.exit("interrupted: every source put back")
+
+    signal.signal(signal.SIGINT, interrupted)
+    signal.signal(signal.SIGTERM, interrupted)
+
+    results = []
+    for i, f in enumerate(faults, 1):
+        if only and i not in only:
+            continue
+        path = ROOT / f["file"]
+        text = path.read_text()
+        n = text.count(f["from"])
+        start = time.time()
+        if n != 1:
+            verdict, detail = "NOT-APPLIED", f"'from' occurs {n} times"
+        else:
+            original[path] = text
+            path.write_text(text.replace(f["from"], f["to"]))
+            try:
+                rc, out = run(build_cmd)
+                if rc != 0:
+                    verdict, detail = "BUILD-FAILS", out.strip().splitlines()[-1] if out.strip() else ""
+                else:
+                    ok, failed = ctest(build, f["tests"], args.jobs)
+                    if not ok:
+                        verdict, detail = "CAUGHT", " ".join(failed[:4]) + (" ..." if len(failed) > 4 else "")
+                    elif args.full and f["tests"]:
+                        ok, failed = ctest(build, "", args.jobs)
+                        verdict = "SURVIVES" if ok else "CAUGHT-ELSEWHERE"
+                        detail = " ".join(failed[:4])
+                    else:
+                        verdict, detail = "SURVIVES", ""
+            finally:
+                restore()
+        results.append((i, verdict, f, detail))
+        print(f"{i:3d} {verdict:16s} {f['file']}: {f['what']}  [{time.time() - start:.0f} s] {detail}", flush=True)
+
+    run(build_cmd)  # the tree as it stands again
+    survivors = [r for r in results if r[1] == "SURVIVES" and "unseen" not in r[2]]
+    unseen = [r for r in results if r[1] == "SURVIVES" and "unseen" in r[2]]
+    print(f"\n{len(results)} faults: {sum(r[1].startswith('CAUGHT') for r in results)} caught, "
+          f"{len(survivors)} survive, {len(unseen)} unseen, {sum(r[1] in ('NOT-APPLIED', 'BUILD-FAILS') for r in results)} not run")
+    for i, _, f, _ in survivors:
+        print(f"  survives {i}: {f['file']}: {f['what']}")
+    for i, _, f, _ in unseen:
+        print(f"  unseen {i}: {f['file']}: {f['what']} ({f['unseen'].strip()})")
+    return 1 if survivors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
