@@ -1,7 +1,7 @@
 # Two entry points: `make run` builds and starts qov, `make test` installs what
 # the tests need, builds everything twice (optimised, sanitised) and runs all
 # tests, then a short fuzz run; `make fuzz` runs every fuzz target for
-# FUZZ_SECONDS seconds.
+# FUZZ_SECONDS seconds. JOBS sets how many jobs every step runs at a time.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
@@ -17,7 +17,7 @@ build:
 
 test:
 	@tools/deps.sh test
-	tools/test.sh
+	JOBS=$(JOBS) tools/test.sh
 
 fuzz:
 	@tools/deps.sh test

@@ -15,18 +15,46 @@ missing=""
 for p in $want; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
-if [ -n "$missing" ]; then
-  # One line of our own instead of the package tool's progress; what the
-  # tool said is shown only when it fails.
-  echo "tools/deps.sh: installing the Debian packages$missing"
-  sudo_cmd=""
-  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-  log=$(mktemp)
-  trap 'rm -f "$log"' EXIT
-  if ! { $sudo_cmd apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq $missing; } \
-    >"$log" 2>&1; then
-    cat "$log" >&2
-    echo "tools/deps.sh: could not install$missing" >&2
-    exit 1
-  fi
+[ -n "$missing" ] || exit 0
+
+# One line of our own instead of the package tool's progress; what the
+# tool said is shown only when it fails.
+echo "tools/deps.sh: installing the Debian packages$missing"
+sudo_cmd=""
+[ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+
+# Another package tool (on a fresh machine often the one that runs at boot)
+# may hold apt's lock: wait for it, up to DEPS_LOCK_WAIT seconds (300 by
+# default). apt-get update does not take apt's lock timeout option, so each
+# step is tried again, every second, while the lock is held; the option
+# covers the install's own later locks.
+lock_wait=${DEPS_LOCK_WAIT:-300}
+deadline=$((SECONDS + lock_wait))
+told=""
+apt_step() {
+  while :; do
+    if $sudo_cmd "$@" >"$log" 2>&1; then
+      return 0
+    fi
+    holder=$(grep -m1 -o 'Could not get lock .*' "$log" || true)
+    if [ -z "$holder" ] || [ "$SECONDS" -ge "$deadline" ]; then
+      [ -n "$holder" ] && echo "tools/deps.sh: the package lock is still held after $lock_wait s" >&2
+      return 1
+    fi
+    if [ -z "$told" ]; then
+      echo "tools/deps.sh: waiting up to $lock_wait s for another package tool: $holder"
+      told=1
+    fi
+    pause=$((deadline - SECONDS))
+    [ "$pause" -le 1 ] || pause=1
+    sleep "$pause"
+  done
+}
+if ! { apt_step apt-get update -qq &&
+  apt_step env DEBIAN_FRONTEND=noninteractive apt-get install -y -o DPkg::Lock::Timeout=10 -qq $missing; }; then
+  cat "$log" >&2
+  echo "tools/deps.sh: could not install$missing" >&2
+  exit 1
 fi

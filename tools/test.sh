@@ -2,12 +2,14 @@
 # Builds and runs the whole test suite twice: optimised, then under
 # AddressSanitizer + UndefinedBehaviorSanitizer, then runs every fuzz target
 # for a short time (FUZZ_SECONDS each, 20 by default; 0 leaves the fuzz step
-# out). The window tests draw on a virtual screen of 1280 x 800 pixels (Xvfb)
-# that lives as long as this script; it must not reset when its last client
-# leaves (-noreset), or the next test's connection can fall into the reset.
+# out). JOBS (the number of processors by default) sets how many compile
+# jobs, tests and fuzz targets run at a time. The window tests draw on a
+# virtual screen of 1280 x 800 pixels (Xvfb) that lives as long as this
+# script; it must not reset when its last client leaves (-noreset), or the
+# next test's connection can fall into the reset.
 set -eu
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQOV_TESTS=ON -DQOV_BENCH=ON
 cmake --build build/release -j "$jobs"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOV_SANITIZE=ON -DQOV_TESTS=ON
