@@ -1,6 +1,6 @@
-// The README's test command (make test) in a copy of the checkout whose build
-// tools are stand-ins that log what they are asked: JOBS sets how many jobs
-// every build, test and fuzz step runs at a time.
+// The README's two commands in a copy of the checkout whose build tools are
+// stand-ins that log what they are asked: make run builds and starts qov,
+// and JOBS sets how many jobs every step of make test runs at a time.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -72,6 +72,27 @@ TEST(TestCommand, JobsSetsTheParallelismOfEveryStep) {
   }
   EXPECT_EQ(runs, 5);
   EXPECT_EQ(most, 3) << file_text(dir("runs"));
+}
+
+TEST(RunCommand, BuildsTheProgramsAndStartsQovInTheCheckoutRoot) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string src = QOV_SOURCE_DIR;
+  ASSERT_EQ(shell_output("mkdir -p '" + dir("checkout/tools") + "' '" + dir("checkout/build/release") + "' '" +
+                         dir("bin") + "' && cp '" + src + "/Makefile' '" + dir("checkout/") + "' && cp '" + src +
+                         "/tools/deps.sh' '" + dir("checkout/tools/") + "' && ln -s '" QOV_BINARY "' '" +
+                         dir("checkout/build/release/qov") + "' && echo ok"),
+            "ok");
+  write_script(dir("bin/dpkg-query"), "printf 'install ok installed'\n");
+  write_script(dir("bin/cmake"), "echo \"cmake $*\" >> \"$FAKE_LOG\"\n");
+  const std::string out = shell_output("printf '\\n9999\\n' | env PATH='" + dir("bin") + ":'\"$PATH\" FAKE_LOG='" +
+                                       dir("log") + "' make -s -C '" + dir("checkout") + "' run 2>&1; echo \"status $?\"");
+  ASSERT_TRUE(out.ends_with("status 0")) << out;
+  EXPECT_NE(out.find("your choice"), std::string::npos) << out;
+  const std::vector<std::string> calls = lines_of(file_text(dir("log")));
+  ASSERT_EQ(calls.size(), 2u) << file_text(dir("log"));
+  EXPECT_TRUE(calls[1].starts_with("cmake --build build/release ")) << calls[1];
+  EXPECT_NE(calls[1].find(" --target qov qovwin"), std::string::npos) << calls[1];
 }
 
 }  // namespace
