@@ -134,6 +134,16 @@ class Checkout {
 
 std::string tail(const std::string& s) { return s.substr(s.size() - std::min<std::size_t>(s.size(), 3000)); }
 
+// A paste that ran to its end: qov quit by its own answer, with no answer
+// left over for a refused name or a file that did not open.
+testing::AssertionResult ran_through(const Checkout::Paste& p) {
+  if (p.status != 0) return testing::AssertionFailure() << "status " << p.status << "\n" << tail(p.output);
+  for (const char* text : {"END OF INPUT", "EXISTS ALREADY", "COULD NOT OPEN", "Retry (1) or proceed"})
+    if (p.output.find(text) != std::string::npos)
+      return testing::AssertionFailure() << "the run says " << text << "\n" << tail(p.output);
+  return testing::AssertionSuccess();
+}
+
 // The table of faults written from the ndk record holds the record's nodal
 // planes, hypocentre and time (read here from the record's own fields).
 void expect_table_of_the_record(const std::string& table) {
@@ -180,9 +190,7 @@ TEST(ReadmeExamples, TheGlobalCmtRecordAsPrinted) {
   for (int paste = 1; paste <= 2; ++paste) {
     SCOPED_TRACE("paste " + std::to_string(paste));
     const Checkout::Paste p = checkout.paste(block, 120);
-    ASSERT_EQ(p.status, 0) << tail(p.output);
-    EXPECT_EQ(p.output.find("END OF INPUT"), std::string::npos) << tail(p.output);
-    EXPECT_EQ(p.output.find("EXISTS ALREADY"), std::string::npos) << tail(p.output);
+    ASSERT_TRUE(ran_through(p));
     // What the README quotes of the reader is in the transcript.
     std::string prose;
     for (const std::string& line : s.lines) prose += line + " ";
@@ -204,9 +212,7 @@ TEST(ReadmeExamples, TheCommandFileAsPrinted) {
   for (int paste = 1; paste <= 2; ++paste) {
     SCOPED_TRACE("paste " + std::to_string(paste));
     const Checkout::Paste p = checkout.paste(block, 120);
-    ASSERT_EQ(p.status, 0) << tail(p.output);
-    EXPECT_EQ(p.output.find("END OF INPUT"), std::string::npos) << tail(p.output);
-    EXPECT_EQ(p.output.find("COULD NOT OPEN"), std::string::npos) << tail(p.output);
+    ASSERT_TRUE(ran_through(p));
     expect_table_of_the_record(checkout.file("cmdfile/chile.txt"));
   }
   // As the README says: the answers of the Global CMT example without its
@@ -263,7 +269,7 @@ TEST(ReadmeExamples, TheInversionRecoversTheTensorOfTheMechanismsAsPrinted) {
   for (int paste = 1; paste <= 2; ++paste) {
     SCOPED_TRACE("paste " + std::to_string(paste));
     const Checkout::Paste p = checkout.paste(block, 240);
-    ASSERT_EQ(p.status, 0) << tail(p.output);
+    ASSERT_TRUE(ran_through(p));
 
     // What the README says the run shows, in its order.
     std::size_t at = 0;
