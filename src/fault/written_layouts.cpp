@@ -176,23 +176,26 @@ std::array<fio::Item, sizeof...(I)> zero_items(std::index_sequence<I...>) {
 
 // One record in the making: its edit descriptors, its items and the texts
 // that its quoted items point into. A capacity overrun makes write() fail.
+// The record is written widening: a number too wide for its field (an id of
+// five digits, a coordinate in metres) gets the narrowest field that holds
+// it, so that it reads back whole.
 class Record {
  public:
   explicit Record(bool lead) {
     add("(");
     if (lead) desc("1x");
   }
-  // fW.d, widened to the narrowest field that holds the value.
+  // fW.d.
   void real(float v, int w, int d) {
     char t[16];
-    std::snprintf(t, sizeof t, "f%d.%d", outfrealw(v, w, d), d);
+    std::snprintf(t, sizeof t, "f%d.%d", w, d);
     desc(t);
     item(v);
   }
-  // iW, widened likewise.
+  // iW.
   void integer(int v, int w) {
     char t[16];
-    std::snprintf(t, sizeof t, "i%d", outfintw(v, w));
+    std::snprintf(t, sizeof t, "i%d", w);
     desc(t);
     item(v);
   }
@@ -212,8 +215,8 @@ class Record {
   int write(int unit) {
     add(")");
     if (bad_) return fio::kError;
-    return fio::write(unit, std::string_view(fmt_, static_cast<std::size_t>(nfmt_)),
-                      std::span<const fio::Item>(items_.data(), static_cast<std::size_t>(nitems_)));
+    return fio::write_wide(unit, std::string_view(fmt_, static_cast<std::size_t>(nfmt_)),
+                           std::span<const fio::Item>(items_.data(), static_cast<std::size_t>(nitems_)));
   }
 
  private:

@@ -139,10 +139,12 @@ int unit_of_file(std::string_view path);
 int write(int unit, std::string_view fmt, std::initializer_list<Item> items);
 int write(int unit, std::string_view fmt, std::span<const Item> items);
 // As write, for messages and listings that show what a user typed or a file
-// held, on any unit: an i or f field too narrow for its value widens to the
-// narrowest field that holds it instead of showing asterisks (write does so
-// on the screen unit only).
+// held, and for the records of the tables the program writes, on any unit:
+// an i or f field too narrow for its value widens to the narrowest field that
+// holds it, in that record only, instead of showing asterisks (write does so
+// on the screen unit only). A field that holds its value is as write makes it.
 int write_wide(int unit, std::string_view fmt, std::initializer_list<Item> items);
+int write_wide(int unit, std::string_view fmt, std::span<const Item> items);
 // As write, but the last record gets no end of line (a prompt that the
 // answer follows on the same line); a '$' in the format does the same.
 int write_noadvance(int unit, std::string_view fmt, std::initializer_list<Item> items);

@@ -352,11 +352,15 @@ int write(int unit, std::string_view fmt, std::initializer_list<Item> items) {
   return write(unit, fmt, std::span<const Item>(items.begin(), items.size()));
 }
 
-int write_wide(int unit, std::string_view fmt, std::initializer_list<Item> items) {
+int write_wide(int unit, std::string_view fmt, std::span<const Item> items) {
   Unit* u = find(unit);
   if (u == nullptr || !writable(*u)) return kError;
   UnitSink sink{u, false};
-  return detail::run_format(fmt, std::span<const Item>(items.begin(), items.size()), unit_sink, &sink, true);
+  return detail::run_format(fmt, items, unit_sink, &sink, true);
+}
+
+int write_wide(int unit, std::string_view fmt, std::initializer_list<Item> items) {
+  return write_wide(unit, fmt, std::span<const Item>(items.begin(), items.size()));
 }
 
 int write_record(int unit, std::string_view record) {

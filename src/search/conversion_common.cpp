@@ -108,9 +108,9 @@ void ask_last(const RoutineIdent& who, int& i2, int i1, int n, std::string_view 
 }
 
 std::string number(int v) {
-  FText<9> t;
+  FText<11> t;
   int nchar = 0;
-  intg2char(t, nchar, 9, v);
+  intg2char(t, nchar, 11, v);
   return stripped(t.sv());
 }
 

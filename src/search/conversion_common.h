@@ -46,7 +46,8 @@ bool shared_command(int code, Friction f, void (*friction_update)(), Switches s)
 void ask_first(const RoutineIdent& who, int& i1, int i2, int n, std::string_view question, std::string_view what);
 void ask_last(const RoutineIdent& who, int& i2, int i1, int n, std::string_view question, std::string_view what);
 
-// An integer written left-justified without blanks (room for 9 characters).
+// An integer written left-justified without blanks, whole: room for the 11
+// characters of the most negative one (a label holds the id of its datum).
 std::string number(int v);
 // A text without its leading and trailing blanks ("" for a blank text).
 std::string stripped(std::string_view text);

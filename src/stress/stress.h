@@ -218,8 +218,9 @@ void sttwrite0(int inter);
 // Writes one table of the loaded set (title, column names, one record per
 // tensor) to an open unit in the layout of the loaded type and ifmtoutstt,
 // with sep between fields. Apostrophes in the title and labels are doubled;
-// a coordinate too wide for f11.4 gets a wider field. ier 0: written; 1: no
-// layout, or a record could not be written (the table is incomplete).
+// a value too wide for its field (an id beyond i4, a coordinate beyond f11.4)
+// gets the narrowest field that holds it, in its record only. ier 0: written;
+// 1: no layout, or a record could not be written (the table is incomplete).
 void sttwritetab(int iunit, char sep, int& ier);
 
 }  // namespace qov

@@ -22,13 +22,16 @@ enum class F { Theta, Phi, Psi, R0, Az1, Pl1, Az2, Pl2, Az3, Pl3, X, Y, Z, AzSh,
 struct Column {
   F what;
   TableText<11> name;  // in the column-name record
+  TableText<5> edit;   // the edit descriptor of its field
 };
 
-constexpr Column kTheta{F::Theta, "theta"}, kPhi{F::Phi, "phi"}, kPsi{F::Psi, "psi"}, kR0{F::R0, "r0"};
-constexpr Column kAz1{F::Az1, "S1.azimuth"}, kPl1{F::Pl1, "S1.plunge"}, kAz2{F::Az2, "S2.azimuth"};
-constexpr Column kPl2{F::Pl2, "S2.plunge"}, kAz3{F::Az3, "S3.azimuth"}, kPl3{F::Pl3, "S3.plunge"};
-constexpr Column kX{F::X, "x-long"}, kY{F::Y, "y-lat"}, kZ{F::Z, "z-depth"};
-constexpr Column kAzSh{F::AzSh, "AzShmax"}, kISv{F::ISv, "iSv"}, kSvQ{F::SvQual, "Svqual"}, kId{F::Id, "id"};
+constexpr Column kTheta{F::Theta, "theta", "f8.3"}, kPhi{F::Phi, "phi", "f8.3"}, kPsi{F::Psi, "psi", "f8.3"};
+constexpr Column kR0{F::R0, "r0", "f8.3"}, kAz1{F::Az1, "S1.azimuth", "f8.3"}, kPl1{F::Pl1, "S1.plunge", "f8.3"};
+constexpr Column kAz2{F::Az2, "S2.azimuth", "f8.3"}, kPl2{F::Pl2, "S2.plunge", "f8.3"};
+constexpr Column kAz3{F::Az3, "S3.azimuth", "f8.3"}, kPl3{F::Pl3, "S3.plunge", "f8.3"};
+constexpr Column kX{F::X, "x-long", "f11.4"}, kY{F::Y, "y-lat", "f11.4"}, kZ{F::Z, "z-depth", "f11.4"};
+constexpr Column kAzSh{F::AzSh, "AzShmax", "f8.3"}, kISv{F::ISv, "iSv", "i2"}, kSvQ{F::SvQual, "Svqual", "i4"};
+constexpr Column kId{F::Id, "id", "i4"};
 
 constexpr int kMaxCols = 18;  // the label comes after them
 
@@ -85,15 +88,6 @@ std::string quoted_body(std::string_view text) {
   return std::string(out, static_cast<std::size_t>(n));
 }
 
-// The edit descriptor of a coordinate: f11.4, or the narrowest wider fN.4
-// that holds the value.
-std::string coord_descriptor(float v) {
-  std::string d = "f";
-  d += std::to_string(outfrealw(v, 11, 4));
-  d += ".4";
-  return d;
-}
-
 }  // namespace
 
 int sttoutformats(int id, int ifmt, std::string_view* name, std::string_view* suffix) {
@@ -134,19 +128,27 @@ void sttwritetab(int iunit, char sep, int& ier) {
   names.emplace_back(std::string_view("label"));
   if (fio::write(iunit, "(1x,20('''',a,'''',a1))", names) != fio::kOk) return;
 
-  // The columns of the variables, taken once.
+  // The columns of the variables and the record's format, taken once. The
+  // records are written widening: a value too wide for its field (the id of
+  // a fault that a tensor was made from, a coordinate in metres) gets the
+  // narrowest field that holds it in that record, so that it reads back
+  // whole; every field that holds its value keeps its width.
   auto rc = [&](int v) { return b.jsttacol(v); };
   const int lab = rc(b.ivlabstt);
+  std::string fmt = "(1x,";
+  for (int c = 0; c < lay->ncol; ++c) {
+    fmt += lay->cols[c].edit;
+    fmt += ",a1,";
+  }
+  fmt += "'''',a,'''')";
   const int n = b.nstt;
   std::vector<fio::Item> items;
   for (int i = 1; i <= n; ++i) {
     items.clear();
     const std::string label = quoted_body(t.cstt(i, lab).sv());
-    std::string fmt = "(1x,";
     auto angle = [&](int v) {
       float d = 0.0f;
       rad2deg(&d, &b.rstt(i, rc(v)), 1);
-      fmt += "f8.3,a1,";
       items.emplace_back(d);
     };
     for (int c = 0; c < lay->ncol; ++c) {
@@ -161,35 +163,18 @@ void sttwritetab(int iunit, char sep, int& ier) {
         case F::Az3: angle(b.ivazstt(3)); break;
         case F::Pl3: angle(b.ivplstt(3)); break;
         case F::AzSh: angle(b.ivazshstt); break;
-        case F::R0:
-          fmt += "f8.3,a1,";
-          items.emplace_back(b.rstt(i, rc(b.ivr0stt)));
-          break;
-        case F::X: case F::Y: case F::Z: {
-          const int k = lay->cols[c].what == F::X ? 1 : lay->cols[c].what == F::Y ? 2 : 3;
-          const float v = b.rstt(i, rc(b.ivccstt(k)));
-          fmt += coord_descriptor(v) + ",a1,";
-          items.emplace_back(v);
-          break;
-        }
-        case F::ISv:
-          fmt += "i2,a1,";
-          items.emplace_back(b.istt(i, rc(b.ivisvstt)));
-          break;
-        case F::SvQual:
-          fmt += "i4,a1,";
-          items.emplace_back(b.istt(i, rc(b.ivvqstt)));
-          break;
-        case F::Id:
-          fmt += "i4,a1,";
-          items.emplace_back(b.istt(i, rc(b.ividstt)));
-          break;
+        case F::R0: items.emplace_back(b.rstt(i, rc(b.ivr0stt))); break;
+        case F::X: items.emplace_back(b.rstt(i, rc(b.ivccstt(1)))); break;
+        case F::Y: items.emplace_back(b.rstt(i, rc(b.ivccstt(2)))); break;
+        case F::Z: items.emplace_back(b.rstt(i, rc(b.ivccstt(3)))); break;
+        case F::ISv: items.emplace_back(b.istt(i, rc(b.ivisvstt))); break;
+        case F::SvQual: items.emplace_back(b.istt(i, rc(b.ivvqstt))); break;
+        case F::Id: items.emplace_back(b.istt(i, rc(b.ividstt))); break;
       }
       items.emplace_back(tab);
     }
-    fmt += "'''',a,'''')";
     items.emplace_back(label);
-    if (fio::write(iunit, fmt, items) != fio::kOk) return;
+    if (fio::write_wide(iunit, fmt, items) != fio::kOk) return;
   }
   ier = 0;
 }

@@ -1,6 +1,7 @@
 // Differential test of the record layer against gfortran: one table of
 // (format, values) output cases and input cases, a Fortran program generated
-// from it, and a byte-for-byte comparison of both transcripts.
+// from it, and a byte-for-byte comparison of both transcripts; the fields of
+// the written tables in a widening write against gfortran's w and 0 widths.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -777,6 +778,84 @@ TEST(FortioGfortran, OutputAndInputMatchGfortranByteForByte) {
   }
   if (mismatches == 0) std::filesystem::remove_all(dir);
   else ADD_FAILURE() << mismatches << " mismatches; transcripts kept in " << dir;
+  fio::reset_units();
+}
+
+// ---- widening writes ---------------------------------------------------------
+
+// The fields of the written tables (ids and counts, angles, coordinates,
+// misfits) with values that hold them, that just hold them and that do not:
+// a widening write must give the field that the edit descriptor gives when
+// the value fits it, else the narrowest field that holds the value, which
+// gfortran writes with width 0 (i0, f0.d).
+struct WideCase {
+  std::string desc;  // iw or fw.d
+  V value;
+};
+
+const std::vector<WideCase>& wide_cases() {
+  static const std::vector<WideCase> cases = {
+      {"i4", I(1)},          {"i4", I(9999)},        {"i4", I(-999)},        {"i4", I(10000)},
+      {"i4", I(-1000)},      {"i4", I(12345)},       {"i4", I(INT_MAX)},     {"i4", I(INT_MIN)},
+      {"i5", I(99999)},      {"i5", I(-9999)},       {"i5", I(100000)},      {"i5", I(-10000)},
+      {"i2", I(-9)},         {"i2", I(99)},          {"i2", I(-10)},         {"i2", I(100)},
+      {"i7", I(1234567)},    {"i7", I(12345678)},    {"f6.1", R(-180.0f)},   {"f6.1", R(-0.04f)},
+      {"f6.1", R(9999.94f)}, {"f6.1", R(9999.96f)},  {"f6.1", R(-999.94f)},  {"f6.1", R(-999.96f)},
+      {"f8.3", R(-999.999f)}, {"f8.3", R(9999.999f)}, {"f8.3", R(9999.9995f)}, {"f8.3", R(-999.9996f)},
+      {"f8.3", R(-1000.0f)}, {"f8.3", R(57238.0f)},  {"f8.5", R(9.999994f)}, {"f8.5", R(9.999996f)},
+      {"f8.5", R(-1.0f)},    {"f7.3", R(999.999f)},  {"f7.3", R(-99.9996f)}, {"f7.4", R(-0.09f)},
+      {"f11.4", R(12.5f)},   {"f11.4", R(999999.94f)}, {"f11.4", R(1.0e6f)}, {"f11.4", R(-99999.99f)},
+      {"f11.4", R(-100000.0f)}, {"f11.4", R(1234567.5f)}, {"f11.4", R(4512345.5f)}, {"f11.4", R(-1234567.0f)},
+      {"f11.4", R(1.0e30f)}, {"f11.4", R(-3.4028235e38f)},
+  };
+  return cases;
+}
+
+// The width and the width-0 descriptor of iw or fw.d.
+int wide_width(const std::string& desc) { return std::stoi(desc.substr(1)); }
+std::string zero_width(const std::string& desc) {
+  const std::size_t dot = desc.find('.');
+  return desc.substr(0, 1) + "0" + (dot == std::string::npos ? "" : desc.substr(dot));
+}
+
+std::string wide_program() {
+  std::ostringstream f;
+  f << "program wide_fields\n"
+       "  implicit none\n"
+       "  character(len=80) :: s\n";
+  for (const WideCase& c : wide_cases()) {
+    const std::string w = std::to_string(wide_width(c.desc));
+    f << "  s = ' '\n";
+    f << "  write(s(1:" << w << "), '(" << c.desc << ")')" << fortran_items({c.value}) << "\n";
+    f << "  if (index(s(1:" << w << "), '*') > 0) write(s, '(" << zero_width(c.desc) << ")')"
+      << fortran_items({c.value}) << "\n";
+    f << "  write(*,'(3a)') '[', s(1:max(len_trim(s), " << w << ")), ']'\n";
+  }
+  f << "end program wide_fields\n";
+  return f.str();
+}
+
+TEST(FortioGfortran, WideFieldsAreTheDescriptorsFieldOrTheNarrowestThatHoldsTheValue) {
+  ASSERT_EQ(std::system("gfortran --version > /dev/null 2>&1"), 0) << "gfortran is not installed";
+  const std::string dir = make_temp_dir();
+  ASSERT_FALSE(dir.empty());
+  std::ofstream(dir + "/wide.f90") << wide_program();
+  const std::string build = "cd '" + dir + "' && gfortran -o wide wide.f90 > build.log 2>&1 && ./wide > expected.txt";
+  ASSERT_EQ(std::system(build.c_str()), 0) << slurp(dir + "/build.log");
+  std::istringstream expected(slurp(dir + "/expected.txt"));
+  const int unit = 40;
+  fio::attach_output_buffer(unit);
+  for (const WideCase& c : wide_cases()) {
+    std::string want;
+    ASSERT_TRUE(std::getline(expected, want)) << c.desc;
+    const fio::Item item = make_items({c.value})[0];
+    ASSERT_EQ(fio::write_wide(unit, "(" + c.desc + ")", {item}), fio::kOk);
+    std::string got = fio::take_output(unit);
+    if (!got.empty() && got.back() == '\n') got.pop_back();
+    EXPECT_EQ("[" + got + "]", want) << c.desc << " of " << fortran_value(c.value);
+    EXPECT_EQ(got.find('*'), std::string::npos) << c.desc;
+  }
+  std::filesystem::remove_all(dir);
   fio::reset_units();
 }
 
