@@ -1,6 +1,7 @@
 // The one-tensor pages in this process on the recording device: the misfit
 // classes of the faults, the friction lines and the Mohr points, the s0 and mu
-// that bring each fault to slip, against double-precision stresses.
+// that bring each fault to slip, the line diagrams of the faults, the r0 sweep
+// of one fault and the global-error axis, against double-precision stresses.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -58,6 +59,15 @@ class OneTensorPages : public ::testing::Test {
                          const std::string& sfile = "tensors.txt") {
     const std::string faults = "100\n1\n1000\n" + data_file(ffile) + "\n\n\n\n\n\n\n\n\n\n\n\n\n99\n";
     const std::string tensors = "200\n100\n200\n99\n1\n1000\n" + data_file(sfile) + "\n\n\n\n99\n";
+    fio::attach_input_text(5, "\n" + faults + tensors + "300\n" + analysis + "99\n9999\n");
+    EXPECT_EQ(qovmain(), 0);
+    return fio::take_output(6);
+  }
+  // The same with the faults read as focal mechanisms: each line a nodal
+  // plane, the second plane computed by the reader.
+  static std::string run_fps(const std::string& analysis) {
+    const std::string faults = "100\n100\n300\n99\n2\n1000\n" + data_file("faults.txt") + "\n\n\n\n99\n";
+    const std::string tensors = "200\n100\n200\n99\n1\n1000\n" + data_file("tensors.txt") + "\n\n\n\n99\n";
     fio::attach_input_text(5, "\n" + faults + tensors + "300\n" + analysis + "99\n9999\n");
     EXPECT_EQ(qovmain(), 0);
     return fio::take_output(6);
@@ -206,6 +216,64 @@ TEST_F(OneTensorPages, S0AndMuToActivatePutEachPointOnItsCoulombLine) {
     EXPECT_NEAR(fsblk1.rfs(i, 11), m, 1e-4) << "fault " << i;
     EXPECT_NEAR(tau, m * (sn + 1 / s0fix - 1), 1e-4);
   }
+}
+
+// Code 310: the cumulative error rises fault by fault to the sum of the
+// errors (double precision), on an axis from 0 to the next multiple of 30
+// degrees above that sum.
+TEST_F(OneTensorPages, CumulativeErrorRisesToTheSumOfTheErrors) {
+  run("62\n1\n310\n");
+  double sum = 0;
+  std::vector<double> want;
+  for (const Fault& f : kFaults) want.push_back(sum += analysistest::slip_shear_angle(f, kTensors[0]));
+  float lo = 0, hi = 0;
+  g1axbd(lo, hi, 1);
+  EXPECT_EQ(lo, 0.0f);
+  EXPECT_EQ(hi, 30.0f * static_cast<float>(std::floor(sum / 30) + 1)) << sum;
+  // The curve: the line of one point per fault in subplot 14.
+  int isub = 14;
+  ssubplot(isub, 1);
+  int curves = 0;
+  for (const auto& c : recdev::calls()) {
+    if (c.isub != 14 || c.op != recdev::Op::Line || c.x.size() != kFaults.size()) continue;
+    std::vector<std::pair<double, double>> pts;
+    for (std::size_t k = 0; k < c.x.size(); ++k) {
+      float x = c.x[k] / 28.35f, y = c.y[k] / 28.35f;
+      cm2us(&x, &y, &x, &y, 1);
+      pts.emplace_back(x, y);
+    }
+    if (std::fabs(pts[0].first - 1) > 1e-3) continue;  // the frame of the box
+    ++curves;
+    for (std::size_t k = 0; k < pts.size(); ++k) {
+      EXPECT_NEAR(pts[k].first, static_cast<double>(k + 1), 1e-3);
+      EXPECT_NEAR(pts[k].second, want[k], 0.05) << "fault " << k + 1;
+    }
+  }
+  EXPECT_EQ(curves, 1);
+}
+
+// Code 330: the r0 that matches each fault's slip is marked with a triangle
+// (symbol 3) of the first plane's colour at the fault's number.
+TEST_F(OneTensorPages, R0ToMatchMarksEachFaultWithATriangle) {
+  run("62\n1\n330\n");
+  int isub = 14;
+  ssubplot(isub, 1);
+  float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  g1axbd(x1, x2, 3);
+  g1axbd(y1, y2, 1);
+  std::vector<int> marked;
+  for (const auto& c : recdev::calls()) {
+    if (c.isub != 14 || c.op != recdev::Op::Line || c.x.size() != 4) continue;
+    EXPECT_EQ(c.linecolor, fsblk1.icolornpfs(1));
+    float x = (c.x[0] + c.x[1] + c.x[2]) / 3 / 28.35f, y = (c.y[0] + c.y[1] + c.y[2]) / 3 / 28.35f;
+    cm2us(&x, &y, &x, &y, 1);
+    const int j = static_cast<int>(std::lround(x));
+    EXPECT_NEAR(x, j, 1e-3);
+    ASSERT_TRUE(j >= 1 && j <= static_cast<int>(kFaults.size())) << x;
+    EXPECT_NEAR(y, fsxsttblk.rfsxstt(j, 1, fsxsttblk.kr0match(1)), 1e-3 * (y2 - y1)) << "fault " << j;
+    marked.push_back(j);
+  }
+  EXPECT_EQ(marked, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 // The worked figures: tau 0.3, sn 0.5 under mu 0.6 give s0 1.0 and, with the
@@ -379,6 +447,122 @@ TEST_F(OneTensorPages, R0DependenceSplitsTheTractionInTheFaultFrame) {
         EXPECT_NEAR(std::atan2(y, x), 0.0, 2e-3) << "fault " << f + 1 << " tensor " << t + 1 << " r0 " << r0m;
       }
     }
+  }
+}
+
+// Code 400 on the page: for every pair, the curves against r0 from 0 to 1 of
+// the predicted rake, the s0 that brings the plane to slip under mu 0.6, the
+// shear and the normal stress, each point at its value from Fr = a - r0 b in
+// double precision; a plane normal to S1 never slips (s0 drawn at 1.08).
+TEST_F(OneTensorPages, R0DependenceCurvesFollowTheTraction) {
+  using analysistest::V3;
+  const std::vector<Fault> faults = {{0, 90, 30}, {0, 0, 45}, {30, 60, -140}, {200, 35, -45}, {120, 80, 100}};
+  const std::vector<Tensor> tensors = {{0, 0, 0, 0.4}, {10, 20, 30, 0.3}};
+  std::string answers = "400\n";
+  for (int k = 1; k < 10; ++k) answers += "2\n";
+  run(answers, "planes.txt", "axes.txt");
+  // The curves of 100 points of each subplot, in the order drawn, in user units.
+  enum { kRake, kS0, kTau, kSn };
+  const int subs[4] = {7, 10, 8, 11};
+  std::vector<std::vector<std::pair<double, double>>> curves[4];
+  for (int q = 0; q < 4; ++q) {
+    int isub = subs[q];
+    ssubplot(isub, 1);
+    for (const auto& c : recdev::calls()) {
+      if (c.isub != subs[q] || c.op != recdev::Op::Line || c.x.size() != 100) continue;
+      std::vector<std::pair<double, double>> pts;
+      for (std::size_t k = 0; k < 100; ++k) {
+        float x = c.x[k] / 28.35f, y = c.y[k] / 28.35f;
+        cm2us(&x, &y, &x, &y, 1);
+        pts.emplace_back(x, y);
+      }
+      curves[q].push_back(pts);
+    }
+    ASSERT_EQ(curves[q].size(), faults.size() * tensors.size()) << "subplot " << subs[q];
+  }
+  const double mu = 0.6;
+  std::size_t pair = 0;
+  for (std::size_t f = 0; f < faults.size(); ++f) {
+    for (std::size_t t = 0; t < tensors.size(); ++t, ++pair) {
+      SCOPED_TRACE(testing::Message() << "fault " << f + 1 << " tensor " << t + 1);
+      const V3 n = analysistest::normal_of(faults[f].strike * analysistest::kD2R, faults[f].dip * analysistest::kD2R);
+      const V3 e1 = analysistest::slip_of(faults[f]);
+      const V3 e[3] = {e1, analysistest::cross(n, e1), n};
+      const V3 s1 = analysistest::axis_vector(tensors[t], 1), s2 = analysistest::axis_vector(tensors[t], 2);
+      double a[3], b[3];
+      for (int i = 0; i < 3; ++i) {
+        b[i] = analysistest::dot(e[i], s2) * analysistest::dot(n, s2);
+        a[i] = analysistest::dot(e[i], s1) * analysistest::dot(n, s1) + b[i];
+      }
+      // The worst distance of each curve from its values, and the ratio there.
+      double worst[4] = {0, 0, 0, 0}, at[4] = {0, 0, 0, 0};
+      for (std::size_t i = 0; i < 100; ++i) {
+        const double r0 = static_cast<double>(i) / 99.0;
+        const double x = a[0] - r0 * b[0], y = a[1] - r0 * b[1], sn = a[2] - r0 * b[2];
+        const double tau = std::hypot(x, y), d = tau + (1 - sn) * mu;
+        const double s0 = d == 0 || mu / d > 1 ? 1.08 : mu / d;
+        // The rake: the observed one turned back by the angle of the shear from the slip.
+        const double want[4] = {faults[f].rake * analysistest::kD2R - std::atan2(y, x), s0, tau, sn};
+        for (int q = 0; q < 4; ++q) {
+          const auto& [px, py] = curves[q][pair][i];
+          double off = py - want[q];
+          // A rake in radians, in any turn; none where there is no shear.
+          if (q == kRake) off = tau < 1e-3 ? 0 : std::remainder(off, 2 * analysistest::kPi);
+          const double e = std::fmax(std::fabs(px - r0), std::fabs(off));
+          if (e > worst[q]) worst[q] = e, at[q] = r0;
+        }
+      }
+      for (int q = 0; q < 4; ++q) EXPECT_LT(worst[q], 1e-3) << "subplot " << subs[q] << " at r0 " << at[q];
+    }
+  }
+}
+
+// Code 201: the axis of the global-error curve of the tensors spans from the
+// least to the greatest error (double precision), whichever tensor holds
+// them: here tensors 2 and 3 against the special planes, the least error
+// after the greatest.
+TEST_F(OneTensorPages, GlobalErrorAxisSpansEveryTensor) {
+  const std::vector<Fault> planes = {{0, 90, 30}, {0, 0, 45}, {30, 60, -140}, {200, 35, -45}, {120, 80, 100}};
+  run("61\n2\n201\n", "planes.txt");
+  double errors[2] = {0, 0};
+  for (int t = 0; t < 2; ++t)
+    for (const Fault& f : planes) errors[t] += analysistest::slip_shear_angle(f, kTensors[t + 1]) / 5.0;
+  ASSERT_GT(errors[0], errors[1] + 10);
+  float lo = 0, hi = 0;
+  g1axbd(lo, hi, 1);
+  EXPECT_LE(lo, errors[1]);
+  EXPECT_GT(lo, errors[1] - 30);
+  EXPECT_GE(hi, errors[0]);
+  EXPECT_LT(hi, errors[0] + 30);
+}
+
+// Code 350 of focal mechanisms with both nodal planes shown: the rake
+// differences of each plane in its own box, P1 in subplot 15, P2 in 14.
+TEST_F(OneTensorPages, BothNodalPlanesShowTheirRakeDifferences) {
+  const std::string out = run_fps("57\ny\n62\n1\n350\n");
+  ASSERT_EQ(fsblk1.nmultfs, 2) << out;
+  for (int p = 1; p <= 2; ++p) {
+    SCOPED_TRACE(testing::Message() << "plane " << p);
+    int isub = 16 - p;
+    ssubplot(isub, 1);
+    const std::string label = p == 1 ? "P1 Rake Difference" : "P2 Rake Difference";
+    int curves = 0, labels = 0;
+    for (const auto& c : recdev::calls()) {
+      if (c.isub != isub) continue;
+      labels += c.op == recdev::Op::Text && contains(c.text, label);
+      if (c.op != recdev::Op::Line || c.x.size() != kFaults.size()) continue;
+      float x = c.x[0] / 28.35f, y = c.y[0] / 28.35f;
+      cm2us(&x, &y, &x, &y, 1);
+      if (std::fabs(x - 1) > 1e-3) continue;  // the frame of the box
+      ++curves;
+      for (std::size_t k = 0; k < kFaults.size(); ++k) {
+        x = c.x[k] / 28.35f, y = c.y[k] / 28.35f;
+        cm2us(&x, &y, &x, &y, 1);
+        EXPECT_NEAR(y, fsxsttblk.rfsxstt(static_cast<int>(k) + 1, 1, fsxsttblk.kdrake(p)), 0.05) << "fault " << k + 1;
+      }
+    }
+    EXPECT_EQ(curves, 1);
+    EXPECT_GT(labels, 0);
   }
 }
 

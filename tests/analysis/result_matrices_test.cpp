@@ -283,6 +283,21 @@ TEST_F(ResultMatricesTest, PrintingLayoutSplitsColumnsIntoBlocksOfTen) {
   EXPECT_EQ(widths, (std::map<std::size_t, int>{{20, 1}, {52, 1}, {92, 2}}));
 }
 
+// Counts that are whole numbers of blocks (20 faults, 10 tensors) fill their
+// blocks and add no empty one.
+TEST_F(ResultMatricesTest, PrintingLayoutOfWholeBlocksAddsNoEmptyBlock) {
+  random_sets(20, 10, 5);
+  answers("1\nn\n300\n" + path("whole.txt") + "\n\n\n");
+  fsxsttwrite(10, 1, 10, 1, 20, 302, 0);
+  output();
+  const auto ls = lines_of(file_text(path("whole.txt")));
+  std::map<std::string, int> heads;
+  for (const auto& l : ls)
+    if (l.rfind("       \\indx", 0) == 0) heads[std::to_string((l.size() - 12) / 8) + ":" + l.substr(12, 8)]++;
+  // Faults on lines: tensor columns 1-10; tensors on lines: fault columns 1-10, 11-20.
+  EXPECT_EQ(heads, (std::map<std::string, int>{{"10:       1", 2}, {"10:      11", 1}}));
+}
+
 TEST_F(ResultMatricesTest, LongTabRowsGoOnOverLinesOfAThousandColumns) {
   random_sets(1500, 2, 3);
   const std::string file = write(2, 1, 2, 1, 1500, 200, "long.txt");

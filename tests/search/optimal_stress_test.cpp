@@ -1,9 +1,11 @@
 // Optimal stress tensors from faults against textbook mechanics: the
 // Mohr-Coulomb optimum found by brute force, the angle of S1 with the plane,
-// the shear along the slip, the normalised frames and the worked cases.
+// the shear along the slip, the normalised frames, the worked cases and the
+// tensor ids of the result page.
 #include <cstdio>
 #include <random>
 
+#include "../plot/recording_device.h"
 #include "search_fixture.h"
 
 namespace qov::searchtest {
@@ -156,6 +158,33 @@ TEST_F(OptimalStress, NamesIdsLabelsAndTheMisfitMarkedNotComputed) {
   }
   EXPECT_EQ(sttblk2.filstt.trimmed(), std::string(72, 'n') + "_Sopt_p1");
   EXPECT_EQ(sttblk2.titstt.trimmed(), "Sopt_p1_" + std::string(72, 'n'));
+}
+
+// The result page writes each tensor's id beside its axes on the S1, S2 and
+// S3 nets while "plot stress id" is 1, and none when it is 0.
+TEST_F(OptimalStress, TheResultPageWritesTheTensorIdsWhenAsked) {
+  load_faults(100, random_faults(3, 9));  // ids 11, 12, 13
+  int iproj = 0;
+  sspro(iproj, 5);
+  for (int ids : {1, 0}) {
+    FText<50> name("t.ps");
+    plinit(name, 2);
+    recdev::clear();
+    answers("66\n" + std::to_string(ids) + "\n100\n\n99\n");  // 100 asks for a new page
+    fs2steff(0);
+    output();
+    int written[3] = {0, 0, 0};  // ids 11, 12, 13 written in the subplots of the three nets
+    for (const recdev::Call& c : recdev::calls()) {
+      if (c.op != recdev::Op::Text) continue;
+      bool net = false;
+      for (int k = 4; k <= 6; ++k) net = net || c.isub == fs2steffpar.isubplt(k);
+      for (int id = 11; id <= 13; ++id)
+        if (net && c.text.find(std::to_string(id)) != std::string::npos) ++written[id - 11];
+    }
+    plend();
+    iocom.lplotopen = false;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(written[k], 3 * ids) << "id " << 11 + k << ", plot stress id " << ids;
+  }
 }
 
 TEST_F(OptimalStress, FrictionRangesAndEmptyRanges) {

@@ -1,7 +1,11 @@
 // The one-parameter optimisation in the real program: 50 faults slipping
 // under a known tensor, the run from r0 0.8 with its table and its page,
-// one page per tensor without superposition, the refusals.
+// one page per tensor without superposition, the range of each parameter
+// against a double-precision misfit, the refusals.
 #include <cstdio>
+#include <vector>
+
+#include "../analysis/analysis_reference.h"
 
 #include "search_e2e.h"
 #include "search_fixture.h"
@@ -74,6 +78,77 @@ TEST(OptimisationRun, ASingleValueTriesTheLowerEnd) {
   EXPECT_TRUE(has(t, " TENSORS OPTIMISATION DONE\n TRIED TENSORS:    1\n"));
   EXPECT_FALSE(has(t, "in meters"));
   EXPECT_EQ(rendered_pages(ps), 1);
+}
+
+// The Initial and Final values of a row of the result table ("r0", "phi", "ftm", ...).
+bool table_row(const std::string& t, const std::string& name, double& initial, double& final) {
+  const std::string head = " |" + std::string(6 - name.size(), ' ') + name + "|";
+  const std::size_t p = t.find(head);
+  return p != std::string::npos && std::sscanf(t.c_str() + p + head.size(), "%lf|%lf|", &initial, &final) == 2;
+}
+
+// Each run tries its parameter at evenly spaced values over its whole range
+// (r0 0 to 1, theta 0 to 360, phi 0 to 90, psi -90 to 90 degrees) and keeps
+// the trial of least misfit, the mean angle between the shear stress and the
+// slip of the five faults, here in double precision; the initial tensor wins
+// a tie with a trial (r0 0 is both the start and the first trial).
+TEST(OptimisationRun, EachRunKeepsTheBestValueOfItsRange) {
+  using analysistest::Fault;
+  using analysistest::Tensor;
+  const std::vector<Fault> data = {{30, 60, -140}, {0, 45, 30}, {120, 80, 100}, {200, 35, -45}, {90, 70, 0}};
+  const auto misfit = [&](const Tensor& t) {
+    double sum = 0;
+    for (const Fault& f : data) sum += analysistest::slip_shear_angle(f, t);
+    return sum / static_cast<double>(data.size());
+  };
+  const std::string faults = e2e::file_text(std::string(QOV_TEST_DATA) + "/analysis/faults.txt");
+  ASSERT_FALSE(faults.empty());
+  // The parameters in the order of the table: theta, phi, psi, r0.
+  const char* names[4] = {"theta", "phi", "psi", "r0"};
+  const auto param = [](Tensor& t, int q) -> double& { return q == 0 ? t.theta : q == 1 ? t.phi : q == 2 ? t.psi : t.r0; };
+  struct Case {
+    int cmd, q, ntry;  // the command, its parameter, the values tried
+    Tensor start;
+    double lo, hi;     // the range of the parameter
+  } cases[] = {
+      {200, 0, 13, {10, 20, 30, 0.3}, 0, 360},
+      {300, 1, 10, {10, 20, 30, 0.3}, 0, 90},
+      {400, 2, 10, {10, 20, 30, 0.3}, -90, 90},
+      {100, 3, 11, {10, 20, 30, 0.3}, 0, 1},
+      {100, 3, 3, {10, 20, 30, 0.0}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "command " << c.cmd << ", " << c.ntry << " values");
+    Tensor best = c.start;
+    const double fstart = misfit(c.start);
+    double fbest = fstart;
+    for (int i = 0; i < c.ntry; ++i) {
+      Tensor t = c.start;
+      param(t, c.q) = c.lo + (c.hi - c.lo) * i / (c.ntry - 1);
+      if (const double f = misfit(t); f < fbest) best = t, fbest = f;
+    }
+    char row[64];
+    std::snprintf(row, sizeof row, " %g %g %g %g\n", c.start.theta, c.start.phi, c.start.psi, c.start.r0);
+    const QovRun run = run_qov(kRead + "260\n14\n0\n63\n" + std::to_string(c.ntry) + "\n" + std::to_string(c.cmd) +
+                                   "\n99\n9999\n",
+                               {{{"F", faults}, tensors(row)}});
+    ASSERT_EQ(run.status, 0) << run.masked;
+    const std::string& t = run.masked;
+    for (int q = 0; q < 4; ++q) {
+      double initial = 0, final = 0;
+      ASSERT_TRUE(table_row(t, names[q], initial, final)) << names[q] << "\n" << t;
+      Tensor s = c.start;
+      EXPECT_NEAR(initial, param(s, q), 1e-3) << names[q];
+      EXPECT_NEAR(final, param(best, q), 1e-3) << names[q];
+    }
+    double initial = 0, final = 0;
+    ASSERT_TRUE(table_row(t, "ftm", initial, final)) << t;
+    EXPECT_NEAR(initial, fstart, 2e-3);
+    EXPECT_NEAR(final, fbest, 2e-3);
+    EXPECT_EQ(has(t, " |###  NO IMPROVEMENT  ###|\n"), fbest == fstart) << t;
+    // The menu after the run: the next run saves the two tensors and one more.
+    EXPECT_TRUE(has(t, "FINAL  :    2\n") && has(t.substr(t.find("FINAL  :    2\n")), " Nb that will be saved:    3\n"));
+  }
 }
 
 TEST(OptimisationRun, Refusals) {

@@ -1,6 +1,9 @@
 // One-parameter optimisation against a known tensor: faults slipping along
 // the shear of T0 give T0 back from a tensor off it, in each parameter; the
-// computing space, the ties, the new rows and the refusals.
+// computing space, the ties, the new rows, the page and the refusals.
+#include <algorithm>
+
+#include "../plot/recording_device.h"
 #include "search/optimisation_pages.h"
 #include "search_fixture.h"
 
@@ -119,8 +122,10 @@ TEST_F(Optimisation, ComputingSpace) {
     int nstt;
     std::string expect;
     int ntry, nsave, i2;
+    std::string answers = "99\n";
   } cases[] = {
       {100, "", 361, 200, 100},
+      {100, "", 2800, 200, 100, "63\n2800\n99\n"},  // the space just enough
       {2700, " ==> RESET VALUES:\n Number of tensors to compute =   10\n Initial tensor index         =    1\n"
              " Final   tensor index         =  290\n Number of tensors to store   = 2990\n",
        10, 2990, 290},
@@ -129,7 +134,7 @@ TEST_F(Optimisation, ComputingSpace) {
   for (const Case& c : cases) {
     std::vector<std::array<double, 4>> t(static_cast<std::size_t>(c.nstt), {kTh, kPh, kPs, 0.5});
     load_tensors(200, t);
-    answers("99\n");
+    answers(c.answers);
     sttoptim(0);
     const std::string out = output();
     if (c.expect.empty()) {
@@ -145,6 +150,103 @@ TEST_F(Optimisation, ComputingSpace) {
     EXPECT_EQ(sttoptimwork.nsaveopt, c.nsave);
     EXPECT_EQ(sttoptimwork.i2opt, c.i2);
   }
+}
+
+// An improved tensor's new row keeps the coordinates of its initial tensor:
+// the trial rows hold none of their own.
+TEST_F(Optimisation, ImprovedRowsKeepTheCoordinatesOfTheirInitialTensor) {
+  load_t0_faults(20);
+  load_tensors(203, {{kTh, kPh, kPs, 0.8}, {kTh, kPh, kPs, 0.9}});
+  for (int i = 1; i <= 2; ++i)
+    for (int k = 1; k <= 3; ++k) sttblk1.rstt(i, sttblk1.jsttacol(sttblk1.ivccstt(k))) = 100.0f * k + i;
+  answers("14\n0\n63\n11\n100\n99\n");
+  sttoptim(0);
+  const std::string t = output();
+  ASSERT_EQ(sttblk1.nstt, 4) << t;
+  EXPECT_EQ(t.find("NO IMPROVEMENT"), std::string::npos) << t;
+  for (int k = 3; k <= 4; ++k) {
+    EXPECT_NEAR(value(k, sttblk1.ivr0stt), kR0, 1e-6) << k;
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(value(k, sttblk1.ivccstt(c)), 100.0 * c + (k - 2)) << k << " " << c;
+  }
+}
+
+// A run with its page on the recording device: the answers given to the menu,
+// the calls of the run kept.
+std::vector<recdev::Call> page_of(const std::string& menu) {
+  int iproj = 0;
+  sspro(iproj, 5);
+  FText<50> name("t.ps");
+  plinit(name, 2);
+  recdev::clear();
+  SearchTest::answers(menu);
+  sttoptim(0);
+  SearchTest::output();
+  std::vector<recdev::Call> calls = recdev::calls();
+  plend();
+  iocom.lplotopen = false;
+  return calls;
+}
+
+// The middle of the points drawn in subplot isub in line colour c, in user units.
+std::pair<double, double> middle(const std::vector<recdev::Call>& calls, int isub, int c) {
+  float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+  for (const recdev::Call& k : calls) {
+    if (k.isub != isub || k.linecolor != c || (k.op != recdev::Op::Line && k.op != recdev::Op::Polygon)) continue;
+    for (std::size_t q = 0; q < k.x.size(); ++q) {
+      x0 = std::min(x0, k.x[q]), x1 = std::max(x1, k.x[q]);
+      y0 = std::min(y0, k.y[q]), y1 = std::max(y1, k.y[q]);
+    }
+  }
+  ssubplot(isub, 1);
+  float x = (x0 + x1) / 2 / 28.35f, y = (y0 + y1) / 2 / 28.35f;
+  cm2us(&x, &y, &x, &y, 1);
+  return {x, y};
+}
+
+// The misfit box of a run marks the initial tensor (colour 4) and the final
+// one (colour 2) at their ratio and misfit.
+TEST_F(Optimisation, TheMisfitBoxMarksTheInitialAndTheFinalTensor) {
+  load_t0_faults(20);
+  load_tensors(200, {{kTh, kPh, kPs, 0.8}});
+  const std::vector<recdev::Call> calls = page_of("63\n11\n100\n\n99\n");
+  ASSERT_EQ(sttblk1.nstt, 2);
+  EXPECT_NEAR(value(2, sttblk1.ivr0stt), kR0, 1e-6);
+  int isub = 13;
+  const auto [xi, yi] = middle(calls, isub, sttoptimpar.icolinitopt);
+  const auto [xf, yf] = middle(calls, isub, sttoptimpar.icolfinopt);
+  // Within a hundredth of the box's width and height.
+  EXPECT_NEAR(xi, 0.8, 0.01);
+  EXPECT_NEAR(yi, ftm(1), 1.8);
+  EXPECT_NEAR(xf, kR0, 0.01);
+  EXPECT_NEAR(yf, ftm(2), 1.8);
+  EXPECT_GT(ftm(1) - ftm(2), 10.0);
+}
+
+// With a plane choice of neither plane alone (3: both planes), the fault
+// stereonet of the page shows the first plane, as with choice 1; choice 2
+// shows the second.
+TEST_F(Optimisation, TheFaultNetShowsThePlaneOfThePlaneChoice) {
+  std::vector<std::array<M3, 2>> frames;
+  for (const auto& f : slipping_faults(euler_frame(kTh, kPh, kPs), kR0, 6)) {
+    const M3 e = fault_frame(f[0], f[1], f[2]);
+    frames.push_back({e, M3{e[2], scaled(e[1], -1.0), e[0]}});  // the auxiliary plane: slip and normal swapped
+  }
+  load_faults(300, frames);
+  std::vector<std::vector<float>> nets;
+  for (int choice : {1, 2, 3}) {
+    load_tensors(200, {{kTh, kPh, kPs, 0.8}});
+    float pct = 100;
+    int g = 1, ifp = choice, t = 1;
+    sfsinv4(pct, g, ifp, t, 6, 1);
+    output();
+    std::vector<float> net;
+    for (const recdev::Call& k : page_of("63\n2\n100\n\n99\n"))
+      if (k.isub == 3 && k.op == recdev::Op::Line) net.insert(net.end(), k.x.begin(), k.x.end());
+    ASSERT_FALSE(net.empty()) << choice;
+    nets.push_back(net);
+  }
+  EXPECT_EQ(nets[2], nets[0]);
+  EXPECT_NE(nets[1], nets[0]);
 }
 
 // The misfit box of a run takes the user bounds of the parameter's axis and
