@@ -186,6 +186,10 @@ TEST_F(MathEuler, ElementsBeyondTheLimitAreResetWithAnError) {
       {-1.00001f, true, lab_real("se(3,1) =", "-1.00001", "< -1")},
       // The limit itself, 1 + 8 ulp, still counts as a warning.
       {1.0f + 8.0f * 0x1p-23f, false, lab_real("1 < se(3,1) =", " 1.00000", "< 1+eps")},
+      // One ulp past it is an error; the same limit holds below -1.
+      {1.0f + 9.0f * 0x1p-23f, true, lab_real("1 < se(3,1) =", " 1.00000")},
+      {-1.0f - 8.0f * 0x1p-23f, false, lab_real("-1-eps < se(3,1) =", "-1.00000", "< -1")},
+      {-1.0f - 9.0f * 0x1p-23f, true, lab_real("se(3,1) =", "-1.00000", "< -1")},
   };
   for (const Row& r : rows) {
     // A 2-3-1 frame with S1 vertical (down or up), its cos(phi) rounded past 1.

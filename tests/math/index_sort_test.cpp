@@ -157,6 +157,11 @@ TEST_F(MathIndexSort, AdversarialDataSortWithoutStopping) {
   cases.push_back({"3000 equal", equal});
   cases.push_back({"two adjacent values", two});
   cases.push_back({"overflowing sum", huge});
+  // A slow growth from the smallest subnormal: each mean splits off only the
+  // top few dozen values, and only the larger part waiting keeps the stack short.
+  std::vector<float> slow(3000);
+  for (int k = 0; k < 3000; ++k) slow[k] = static_cast<float>(std::ldexp(std::pow(1.06, k), -149));
+  cases.push_back({"slow geometric", slow});
   // Two adjacent values whose sum rounds up: the mean equals the larger.
   const float b1 = 1.0f + 0x1p-23f, b2 = 1.0f + 0x1p-22f;
   cases.push_back({"rounded mean", {b2, b1}});

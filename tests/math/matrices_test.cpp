@@ -257,6 +257,14 @@ TEST_F(MathMatrices, FramesOffARightAngleAreReported) {
   EXPECT_EQ(ier, 2);
   EXPECT_EQ(output(), corth_box(warning_head("m33corth   ") + " matrix number =    2\n angle (V1,V2) =   89.900\n" +
                                 rule('/')));
+  // A pair beyond tol2 before one beyond tol1 alone: ier stays 2.
+  const double a = kPi / 180;
+  std::vector<float> two = {1, 0, 0, static_cast<float>(std::sin(a)), static_cast<float>(std::cos(a)), 0,
+                            static_cast<float>(std::sin(e)), 0, static_cast<float>(std::cos(e))};
+  m33corth2(two.data(), 1, 1, 0.001f, 0.01f, ier);
+  EXPECT_EQ(ier, 2);
+  EXPECT_EQ(output(), corth_box(warning_head("m33corth   ") + " matrix number =    1\n angle (V1,V2) =   89.000\n" +
+                                " angle (V1,V3) =   89.900\n" + rule('/')));
   // Parallel columns a little longer than 1: an angle of 0, never a NaN.
   std::vector<float> par = {1.0000001f, 0, 0, 1.0000001f, 0, 0, 0, 0, 1};
   m33corth2(par.data(), 1, 1, 0.001f, 0.01f, ier);

@@ -93,18 +93,26 @@ TEST_F(InversionSetupTest, ModeThreeRefreshesTheNumberOfDataWithoutWarnings) {
 }
 
 TEST_F(InversionSetupTest, PlaneChoiceFollowsTheFaultData) {
-  fault_type(300, 30);
-  setup(100, 1, 3, 1);
-  EXPECT_EQ(fsinvblk.ifp2inva, 3);
-  fault_type(100, 30);
-  const Values v = call(3);
-  EXPECT_EQ(messages(output()),
-            (std::vector<std::string>{" trying to invert Both fault planes    ", " ifp2inva      =    3",
-                                      " with nmultfs =    1", " ===> RESET ifp2inva =    1",
-                                      " ===> invert 1st  fault plane     ", "--"}));
-  EXPECT_EQ(v.ifp, 1);
-  EXPECT_EQ(fsinvblk.ifp2inva, 1);
-  EXPECT_EQ(fsinvblk.snamsetinv.str(), "P1 rake diff    ");
+  // Every choice beyond the first plane, made for data with two planes.
+  struct Case {
+    int ifp;
+    const char* name;
+  } cases[] = {{2, "2nd  fault plane     "}, {3, "Both fault planes    "}, {4, "Best fault plane     "}};
+  for (const Case& c : cases) {
+    fault_type(300, 30);
+    setup(100, 1, c.ifp, 1);
+    EXPECT_EQ(fsinvblk.ifp2inva, c.ifp);
+    fault_type(100, 30);
+    const Values v = call(3);
+    EXPECT_EQ(messages(output()),
+              (std::vector<std::string>{std::string(" trying to invert ") + c.name,
+                                        " ifp2inva      =    " + std::to_string(c.ifp), " with nmultfs =    1",
+                                        " ===> RESET ifp2inva =    1", " ===> invert 1st  fault plane     ", "--"}))
+        << c.ifp;
+    EXPECT_EQ(v.ifp, 1);
+    EXPECT_EQ(fsinvblk.ifp2inva, 1);
+    EXPECT_EQ(fsinvblk.snamsetinv.str(), "P1 rake diff    ");
+  }
 }
 
 TEST_F(InversionSetupTest, RakeRangeErrorNeedsRakeRanges) {
@@ -159,7 +167,8 @@ TEST_F(InversionSetupTest, NumberOfDataToExplain) {
   struct Case {
     float pct;
     int nfs, mode3, menu;  // n2inva after mode 3 and after menu command 10
-  } cases[] = {{100, 30, 30, 30}, {50, 7, 3, 3}, {99.99f, 10, 9, 10}, {33.3f, 3, 1, 1}, {1, 30, 1, 1}, {0, 0, 0, 0}};
+  } cases[] = {{100, 30, 30, 30}, {50, 7, 3, 3}, {99.99f, 10, 9, 10}, {33.3f, 3, 1, 1},
+               {1, 30, 1, 1},     {50, 1, 1, 1}, {0, 0, 0, 0}};
   for (const Case& c : cases) {
     fault_type(c.nfs > 0 ? 100 : 0, c.nfs);
     setup(c.pct, 1, 1, 1);
