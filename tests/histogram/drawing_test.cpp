@@ -112,6 +112,21 @@ TEST_F(HstDrawing, PointListsOfTheStylesOnTheXYChart) {
       EXPECT_EQ(xs, (std::vector<double>{0, 0, 10, 10, 10, 20, 20, 20, 30, 30, 30, 40, 40}));
       EXPECT_EQ(ys, (std::vector<double>{0, 2, 2, 0, 0, 0, 0, 1, 1, 0, 3, 3, 0}));
     }
+    if (k.style == 11) {
+      // Bin i: its rectangle from the base, closed at its lower left corner.
+      for (std::size_t i = 0; i < drawn.size(); ++i) {
+        std::vector<double> bx, by;
+        for (std::size_t j = 0; j < drawn[i].x.size(); ++j) {
+          double x, y;
+          to_user(drawn[i].x[j], drawn[i].y[j], x, y);
+          bx.push_back(std::round(x * 1000) / 1000);
+          by.push_back(std::round(y * 1000) / 1000);
+        }
+        const double x0 = 10.0 * static_cast<double>(i), x1 = x0 + 10, h = c[i];
+        EXPECT_EQ(bx, (std::vector<double>{x0, x0, x1, x1, x0})) << i;
+        EXPECT_EQ(by, (std::vector<double>{0, h, h, 0, 0})) << i;
+      }
+    }
     if (k.style == 12) {
       // The last unit: bin 4, from 2 to 3.
       double x, y;

@@ -138,6 +138,48 @@ TEST_F(LatLongGrid, MaximumBelowMinimumDrawsNothingOfThatDirectionInARegularGrid
   }
 }
 
+TEST_F(LatLongGrid, TicksPointOutOfTheFrameButInATicksInGridAndLabelsStayOutside) {
+  // Meridians 0, 10, 20 and parallels 30, 40, 50 on Mercator about (0, 45):
+  // the frame spans x = lon in radians and y = ln tan(pi/4 + lat/2) - y(45).
+  const double d = 3.14159265358979323846 / 180.0;
+  const auto merc = [&](double lat) { return std::log(std::tan(0.25 * 3.14159265358979323846 + 0.5 * lat * d)); };
+  const double x1 = 0, x2 = 20 * d, y1 = merc(30) - merc(45), y2 = merc(50) - merc(45), e = 1e-4;
+  struct Case {
+    int type;
+    bool inward;
+  };
+  for (const Case& c : {Case{1, false}, Case{2, false}, Case{3, true}}) {
+    SCOPED_TRACE(c.type);
+    recdev::clear();
+    set_grid(30, 50, 10, 0, 20, 10, c.type);
+    drawllgrid();
+    out();
+    std::vector<std::vector<Pt>> strokes;
+    for (const auto& k : recdev::of(Op::Plot)) {
+      if (k.ival == 0 || strokes.empty()) strokes.emplace_back();
+      strokes.back().push_back(user(k.x[0], k.y[0]));
+    }
+    // A tick is a stroke of 1 degree from a side: along a meridian from the
+    // southern or northern side, along a parallel from the western or eastern.
+    int ticks = 0;
+    for (const auto& s : strokes) {
+      const Pt a = s.front(), b = s.back();
+      if (dist(a, b) > 0.05) continue;
+      ++ticks;
+      const bool meridian = std::fabs(b.x - a.x) < 1e-6;
+      const double v = meridian ? b.y : b.x, lo = meridian ? y1 : x1, hi = meridian ? y2 : x2;
+      EXPECT_EQ(v > lo + e && v < hi - e, c.inward) << a.x << " " << a.y << " -> " << b.x << " " << b.y;
+    }
+    EXPECT_EQ(ticks, 12);
+    const auto labels = recdev::of(Op::Text);
+    EXPECT_EQ(labels.size(), 12u);
+    for (const auto& t : labels) {
+      const Pt p = user(t.x[0], t.y[0]);
+      EXPECT_FALSE(p.x > x1 - e && p.x < x2 + e && p.y > y1 - e && p.y < y2 + e) << t.text;
+    }
+  }
+}
+
 TEST_F(LatLongGrid, PointCountsThatWouldFloodThePlotAreBounded) {
   // 2501 meridians and 2001 parallels, each line and tick asked with ten
   // million points: every line and label stays, the pen points are bounded.

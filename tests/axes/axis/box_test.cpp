@@ -125,7 +125,8 @@ TEST_F(BoxTest, ZeroLinesOnlyForStrictlySpannedRanges) {
   };
   const Case cases[] = {{-5, 5, 0, 10, 1, true, false},  {5, -5, 0, 10, 1, false, false},
                         {-5, 5, -2, 10, 1, true, true},  {-5, 5, -2, 10, 2, false, false},
-                        {0, 5, -2, 10, 1, false, true},  {-5, 5, 10, -2, 1, true, false}};
+                        {0, 5, -2, 10, 1, false, true},  {-5, 5, 10, -2, 1, true, false},
+                        {-5, 0, -2, 10, 1, false, true}, {-5, 5, -2, 0, 1, true, false}};
   for (const Case& c : cases) {
     recdev::clear();
     box6(c.xu1, c.xu2, c.yu1, c.yu2, c.izero, 0, 0, 0, 0);

@@ -25,8 +25,9 @@ struct ProjCase {
 class ProjReference : public ProjectionTest {
  protected:
   // Sets the case's parameters, applies its projection without dialog and
-  // compares projlln with PROJ.
-  void check(const ProjCase& c) {
+  // compares projlln with PROJ, which is asked at `held` instead of the
+  // case's points when the projection moves them there.
+  void check(const ProjCase& c, const std::vector<LonLat>& held = {}) {
     SCOPED_TRACE(c.what);
     if (c.ellipsoid > 0) use_ellipsoid(c.ellipsoid);
     use_centre(float(c.centre.lon), float(c.centre.lat));
@@ -40,15 +41,16 @@ class ProjReference : public ProjectionTest {
     sprojll2(number, 1);
     output();
     ASSERT_EQ(projtype.iproj, c.iproj);
-    std::vector<LonLat> all = c.pts;
+    std::vector<LonLat> all = c.pts, asked = held.empty() ? c.pts : held;
     all.push_back(c.origin);
+    asked.push_back(c.origin);
     std::string params = c.proj;
     double s = c.s;
     if (c.ellipsoid > 0) {
       params += proj_radii();
       s /= double(ellipsoid.requat);
     }
-    const std::vector<XY> ref = proj_forward(params, all);
+    const std::vector<XY> ref = proj_forward(params, asked);
     ASSERT_EQ(ref.size(), all.size()) << "proj " << params << " gave no result: is proj-bin installed?";
     const int n = int(all.size());
     std::vector<float> lon(n), lat(n), x(n), y(n);
@@ -76,7 +78,7 @@ TEST_F(ProjReference, SphericalCylindersAndPolyconic) {
   check({"cylindrical equal-area", 23, "+proj=cea +R=1 +lat_ts=0 +lon_0=0", kWorld});
   check({"sinusoidal", 22, "+proj=sinu +R=1 +lon_0=0", kWorld});
   check({"polyconic", 13, "+proj=poly +R=1 +lat_0=0 +lon_0=10",
-         {{10, 0}, {10, 45}, {40, 60}, {-30, -40}, {100, 20}, {15, 0.5}}, {10, 40}, 10});
+         {{10, 0}, {10, 45}, {40, 60}, {-30, -40}, {100, 20}, {15, 0.5}, {40, 0}, {-20, 0}}, {10, 40}, 10});
 }
 
 TEST_F(ProjReference, SphericalConics) {
@@ -158,6 +160,24 @@ TEST_F(ProjReference, SphericalAzimuthalsFromTheStereonetKernels) {
   check(gnomo);
 }
 
+TEST_F(ProjReference, PointsPastTheCentralAngleStayOnItsCircle) {
+  // A point farther from the pole than the central angle is drawn where its
+  // meridian crosses the circle of that angle: PROJ's image of that crossing.
+  ProjCase laea{"equal-area polar", 5, "+proj=laea +R=1 +lat_0=90 +lon_0=0",
+                {{30, -30}, {-120, -60}, {170, -89}, {45, 20}}};
+  laea.angle = 90;
+  laea.s = 0.5;
+  check(laea, {{30, 0}, {-120, 0}, {170, 0}, {45, 20}});
+  ProjCase stere{"stereographic polar", 7, "+proj=stere +R=1 +lat_0=90 +lon_0=0 +k_0=0.5",
+                 {{30, -30}, {-120, -60}, {60, 10}}};
+  stere.angle = 90;
+  check(stere, {{30, 0}, {-120, 0}, {60, 10}});
+  ProjCase ortho{"orthographic polar", 9, "+proj=ortho +R=1 +lat_0=90 +lon_0=0",
+                 {{30, 10}, {-120, -40}, {60, 50}}};
+  ortho.angle = 60;
+  check(ortho, {{30, 30}, {-120, 30}, {60, 50}});
+}
+
 TEST_F(ProjReference, EllipsoidalOnEveryEllipsoid) {
   for (int k = 1; k <= 9; ++k) {
     const std::string e = " ellipsoid " + std::to_string(k);
@@ -175,6 +195,9 @@ TEST_F(ProjReference, EllipsoidalOnEveryEllipsoid) {
   }
   check({"lcc tangent", 4, "+proj=lcc +lat_1=45 +lat_2=45 +lat_0=0 +lon_0=0",
          {{0, 45}, {20, 50}, {-10, 30}, {40, 70}, {5, 0}}, {5, 45}, 0, 45, 45, 180, {0, 45}, 1, 1e-5, 1});
+  // A bounding parallel on the equator, the points on it on the straight equator.
+  check({"imw_p equator", 14, "+proj=imw_p +lat_1=0 +lat_2=10 +lon_0=10 +lon_1=2",
+         {{12, 10}, {14, 5}, {6, 0}, {16, 8}, {10, 3}, {7, 9}}, {10, 5}, 10, 0, 10, 180, {0, 45}, 1, 1e-5, 1});
   check({"imw_p south", 14, "+proj=imw_p +lat_1=-44 +lat_2=-40 +lon_0=-60 +lon_1=2",
          {{-60, -44}, {-57, -42}, {-63, -40}, {-54, -41}}, {-60, -42}, -60, -40, -44, 180, {0, 45}, 1, 1e-5, 3});
 }
