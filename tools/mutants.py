@@ -33,7 +33,7 @@ import sys
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-EXCLUDE = "^(Win|fuzz_replay)|_NOT_BUILT$"
+EXCLUDE = "^(Win|Qovwin|fuzz_replay)|_NOT_BUILT$"
 
 
 def parse(path):
