@@ -317,7 +317,7 @@ class Parser {
         if (in.w < 0) in.w = 12;  // the usual default width of a 4-byte integer
         break;
       case Op::L:
-        if (in.w < 0) in.w = 2;
+        if (in.w < 0) in.w = 1;  // the letter alone, as gfortran writes it
         break;
       case Op::F:
         // "f" alone takes the default width of a real; "fw" has no decimals.

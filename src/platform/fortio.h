@@ -72,7 +72,8 @@ struct Target {
 // Also accepted: x, t, tl, tr, '/', ':', kP, sp/ss/s, bn/bz, nH, and '$'
 // (no end of line after the last record on a unit). "fw" without decimals
 // is fw.0; f, e, g without a width are f15.7, e15.7, g15.7; i, z without a
-// width are i12, z12. Parsed formats are cached by their text.
+// width are i12, z12; l without a width is l1. Parsed formats are cached by
+// their text.
 int format(std::vector<std::string>& records, std::string_view fmt, std::span<const Item> items);
 int format(std::vector<std::string>& records, std::string_view fmt, std::initializer_list<Item> items);
 

@@ -104,6 +104,38 @@ TEST_F(BeachBallTest, AxesOfTheTextbookDoubleCoupleAndTheAngleFlag) {
   }
 }
 
+// The scaling command with unequal scales: ball k of a page is centred at
+// (4 + 3 xx column, 4 + 3 yy row) cm, column (k - 1) div 5 and row (k - 1)
+// mod 5, and its label sits 1.2 user units (1.2 yy cm) below its centre.
+TEST_F(BeachBallTest, ColumnsAndRowsOfAPageFollowTheirOwnScales) {
+  constexpr int kN = 7;
+  float s[kN], d[kN], r[kN];
+  FText<21> labels[kN];
+  for (int k = 0; k < kN; ++k) {
+    s[k] = 20.0f * static_cast<float>(k), d[k] = 60, r[k] = -70;
+    labels[k] = std::string(1, static_cast<char>('a' + k));
+  }
+  // Command 11: origin (4, 4) kept, xx = 1, xy = yx = 0 kept, yy = 2; one page.
+  answers("11\ny\n\n\n1\n\n\n2\n1000\n0\n99\n");
+  fpsbchbll(s, d, r, s, d, r, labels, kN, kN, 32, 1, 0, 21);
+  const std::string log = out();
+  ASSERT_TRUE(contains(log, " Data 1 -> 7\n")) << log;
+  const double xx = 1, yy = 2;
+  for (int k = 1; k <= kN; ++k) {
+    SCOPED_TRACE(k);
+    const int column = (k - 1) / 5, row = (k - 1) % 5;
+    const std::string want(1, static_cast<char>('a' + k - 1));
+    int found = 0;
+    for (const auto& t : axestest::texts_cm()) {
+      if (t.text.substr(0, t.text.find_last_not_of(' ') + 1) != want) continue;
+      ++found;
+      EXPECT_NEAR(t.x, 4 + 3 * xx * column, 1e-4);
+      EXPECT_NEAR(t.y, 4 + 3 * yy * row - 1.2 * yy, 1e-4);
+    }
+    EXPECT_EQ(found, 1);
+  }
+}
+
 // More data than the arrays hold: the count falls back to their length.
 TEST_F(BeachBallTest, CountAboveTheArrayLengthIsCut) {
   const float a[2] = {0.5f, 1.0f};

@@ -67,8 +67,11 @@ TEST_F(Breddin, StrikesFoldIntoHalfATurnWithTheirSymbols) {
 }
 
 TEST_F(Breddin, RakeGuideAgainstItsFormula) {
+  // A dip beyond 90 is kept as read: its cosine is negative, and the guide
+  // takes the half turn the formula gives, not the rake's (dip 120, rake 45:
+  // tan g = tan 45 / cos 120 = -2, g = -63.43).
   const std::vector<fspages::Plane> planes = {{40, 60, 45}, {70, 0.0, -35}, {100, 30, 180}, {130, 50, 0},
-                                              {160, 30, -120}, {20, 75, 95}};
+                                              {160, 30, -120}, {20, 75, 95}, {50, 120, 45}};
   fspages::load(100, one_plane(planes));
   fsdisplayset.iplotidfsd = 0;
   fsdisplaybreddin(201);
@@ -76,7 +79,7 @@ TEST_F(Breddin, RakeGuideAgainstItsFormula) {
     const double g = std::atan2(std::sin(q.r * kDeg) / std::cos(q.d * kDeg), std::cos(q.r * kDeg)) / kDeg;
     EXPECT_TRUE(marker_at(fsblk1.isymbfs(7), q.s, g)) << q.s << " " << g;
     // For dips below 90 the guide keeps the sign of the rake.
-    if (q.r != 0 && q.r != 180) {
+    if (q.r != 0 && q.r != 180 && q.d < 90) {
       EXPECT_EQ(g > 0, q.r > 0);
     }
   }
@@ -85,7 +88,7 @@ TEST_F(Breddin, RakeGuideAgainstItsFormula) {
   EXPECT_TRUE(marker_at(fsblk1.isymbfs(7), 70, -35));
   EXPECT_TRUE(marker_at(fsblk1.isymbfs(7), 100, 180));
   EXPECT_EQ(axisblk7b.walab(12).trimmed(), "Rake Guide");
-  EXPECT_TRUE(contains(drawn_texts(), "N = 6|"));
+  EXPECT_TRUE(contains(drawn_texts(), "N = 7|"));
 }
 
 TEST_F(Breddin, VerticalPlanesAreSkippedFromTheRakeGuideOnly) {

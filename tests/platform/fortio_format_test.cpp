@@ -103,6 +103,9 @@ TEST(FortioFormat, FormatsWithoutWidthTakeDefaults) {
   EXPECT_EQ(rec1("(f11)", {1234567.5f}), "   1234568.");
   EXPECT_EQ(rec1("(f)", {1.5f}), "      1.5000000");
   EXPECT_EQ(rec1("i5", {42}), "   42");  // outer parentheses may be left out
+  // i and z without a width are i12 and z12, the widths gfortran gives them
+  // under -fdec (its plain mode refuses them, so the gfortran table cannot).
+  EXPECT_EQ(rec1("(i,'|',z)", {42, 255}), "          42|          FF");
 }
 
 TEST(FortioFormat, RuntimeBuiltFormatsAreParsedAfresh) {
