@@ -142,11 +142,16 @@ TEST_F(ColumnReader, MapsFileColumnsToArrayColumns) {
 }
 
 TEST_F(ColumnReader, TruncatedLastDatumIsDroppedWithAWarning) {
-  auto r = read<10>(data_file("truncated.txt"), {1, 2, 3}, {1, 2, 3});
-  EXPECT_EQ(r.ier, 0);
-  EXPECT_EQ(r.ndata, 1);
-  EXPECT_TRUE(has_line(r.out, " Reached end of file inside datum     2")) << testing::PrintToString(r.out);
-  EXPECT_TRUE(has_line(r.out, " ==> incomplete last datum not stored"));
+  // The file ends after two values of the second datum, or after its first.
+  const std::string one = write_file("one.txt", "'one'\n'a' 'b' 'c'\n1 2 3\n4\n");
+  for (const std::string& path : {data_file("truncated.txt"), one}) {
+    SCOPED_TRACE(path);
+    auto r = read<10>(path, {1, 2, 3}, {1, 2, 3});
+    EXPECT_EQ(r.ier, 0);
+    EXPECT_EQ(r.ndata, 1);
+    EXPECT_TRUE(has_line(r.out, " Reached end of file inside datum     2")) << testing::PrintToString(r.out);
+    EXPECT_TRUE(has_line(r.out, " ==> incomplete last datum not stored"));
+  }
 }
 
 TEST_F(ColumnReader, CapacityWarningOnlyWhenMoreDataArePresent) {

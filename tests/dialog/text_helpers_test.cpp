@@ -54,6 +54,7 @@ TEST(TextHelpers, Path2basename) {
   const Row rows[] = {
       {"/Users/x/data/faults.txt", "faults.txt", 10},
       {"faults.txt", "faults.txt", 10},
+      {"/faults.txt", "faults.txt", 10},  // the first character is a separator too
       {"  data/f1  ", "f1", 2},
       {"dir/sub/", "sub/", 4},
       {"/", "/", 1},

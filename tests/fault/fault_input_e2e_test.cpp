@@ -1,7 +1,7 @@
 // The fault data input (100) and the full data status (110) of the real
 // program on piped answers: a table read with its header display and title,
-// the status listing, a data line with text, the capacity of the set, and the
-// time of a 3000-record run.
+// the status listing, a data line with text, data continued over lines, the
+// capacity of the set, and the time of a 3000-record run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -173,6 +173,39 @@ TEST(FsInputQovRun, HeaderCountsAtTheEndsOfTheIntegers) {
   }
 }
 
+// A datum goes on over as many lines as it needs, whatever each line holds:
+// the same two faults from every split of their six values. Read (100), then
+// written as an SDR table (101, format 1) whose first three fields are kept.
+TEST(FsInputQovRun, DatumsContinueOverLinesOfAnyLength) {
+  struct Case {
+    const char* what;
+    std::string_view rows;
+  } cases[] = {
+      {"one datum a line", " 30 60 -140\n 0 45 30\n"},
+      {"a line of one value, then two", " 30\n 60 -140\n 0 45 30\n"},
+      {"lines of one value each", " 30\n 60\n -140\n 0\n 45\n 30\n"},
+  };
+  const std::vector<std::vector<std::string>> want = {{"30.0", "60.0", "-140.0"}, {"0.0", "45.0", "30.0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string table = cat({" 'Split'\n 'strike'\t'dip'\t'rake'\n", c.rows});
+    const QovRun run = run_qov("\n100\n1000\nsplit.txt\n\n\n\n99\n101\n1\n1000\nout.txt\n\n99\n9999\n",
+                               {{{"split.txt", table}}, 20.0, {"out.txt"}});
+    ASSERT_EQ(run.status, 0) << run.masked;
+    EXPECT_TRUE(contains(run.masked, " Actually read   :     2 lines\n")) << run.masked;
+    ASSERT_EQ(run.kept.size(), 1u);
+    const std::vector<std::string> lines = lines_of(run.kept[0].content);
+    ASSERT_EQ(lines.size(), 4u) << run.kept[0].content;
+    for (std::size_t k = 0; k < 2; ++k) {
+      std::vector<std::string> f = split_tabs(lines[k + 2]);
+      ASSERT_GE(f.size(), 3u) << lines[k + 2];
+      f.resize(3);
+      for (std::string& v : f) v.erase(0, v.find_first_not_of(' '));
+      EXPECT_EQ(f, want[k]) << lines[k + 2];
+    }
+  }
+}
+
 std::string records(int n) {
   std::string text = " 'Many'\n 'strike'\t'dip'\t'rake'\n";
   text.reserve(text.size() + static_cast<std::size_t>(n) * 16);
@@ -184,11 +217,12 @@ TEST(FsInputQovRun, CapacityMessageOnlyBeyondThreeThousand) {
   struct Case {
     int n;
     bool warned;
-  } cases[] = {{3000, false}, {3001, true}};
+    std::string_view tail = "";  // after the n records
+  } cases[] = {{3000, false}, {3001, true}, {3000, true, " 7\t45.5\n"}};  // a datum cut short is data too
   for (const Case& c : cases) {
     // The capacity warning pauses for one RETURN.
     const std::string answers = c.warned ? "\n100\n1000\nmany.txt\n\n\n\n\n99\n9999\n" : "\n100\n1000\nmany.txt\n\n\n\n99\n9999\n";
-    const QovRun run = run_qov(answers, {{{"many.txt", records(c.n)}}});
+    const QovRun run = run_qov(answers, {{{"many.txt", cat({records(c.n), c.tail})}}});
     ASSERT_EQ(run.status, 0) << run.masked;
     const std::string& t = run.masked;
     EXPECT_EQ(contains(t, block({" The array size has been reached", " ==> the data may not have been fully read"})),

@@ -345,6 +345,28 @@ TEST_F(FsLayoutTest, EtchecoparColumnsLeaveOutADatumThatCannotStandInThem) {
   }
 }
 
+// The warning names the first 20 data left out and counts the others on one
+// line, which is not written when there are none.
+TEST_F(FsLayoutTest, LeftOutDataBeyondTwentyAreCounted) {
+  for (const int n : {20, 21}) {
+    SCOPED_TRACE(n);
+    std::vector<Datum> data;
+    for (int i = 1; i <= n; ++i) data.push_back(sdr(10, 120, 30, i));
+    load(100, data);
+    output();
+    EXPECT_EQ(lines_of(block(100, 4)).size(), 2u);  // the title and the end record
+    const std::string out = output();
+    std::string expected;
+    for (int i = 1; i <= 20; ++i) {
+      expected.append(" datum ").append(std::to_string(i)).append(" id ").append(std::to_string(i));
+      expected.append(" strike 10.0 dip 120.0 rake 30.0\n");
+    }
+    if (n > 20) expected.append(" and ").append(std::to_string(n - 20)).append(" more\n");
+    expected.append(" ==> DATA LEFT OUT OF THE FILE = ").append(std::to_string(n)).append("\n");
+    EXPECT_TRUE(contains(out, " CANNOT STAND IN THE FIXED COLUMNS FOR:\n" + expected)) << out;
+  }
+}
+
 // What the writer writes, the Etchecopar readers read back without a repair:
 // the letters agree with the written strike.
 TEST_F(FsLayoutTest, EtchecoparLayoutsReadBack) {

@@ -1,9 +1,10 @@
 // Tests of the main program's tables and helpers: the start-up order, the
-// menu lines and their codes, dispatch of unknown codes, the plot file name
-// rebuilt from the fault file name.
+// menu lines and their codes, the lines shown by the data sets, dispatch of
+// unknown codes, the plot file name rebuilt from the fault file name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -131,6 +132,55 @@ TEST(MainProgram, MenuAtLevelTwoOffIsItsHeaderOnly) {
   EXPECT_EQ(full.substr(0, head.size()), head);
   EXPECT_NE(full.find(" Plot file prefix : qov \n plot file name : qov.ps\n"), std::string::npos) << full;
   EXPECT_NE(full.find(" QUIT ................................9999\n " + std::string(50, '@') + "\n"), std::string::npos);
+  fio::reset_units();
+}
+
+// The command lines that need data are shown by what the two sets hold: the
+// writers and displays by a type, 130 by type 150, 155 by stress axes, 250
+// and 255 by fault slip, 260 by slip and a stress ratio, 300 by slip and a
+// stress type, 310 by two or more coordinates in either set (whatever the
+// other holds). Every stress type has axes and a ratio.
+TEST(MainProgram, CommandLinesThatNeedDataFollowTheDataSets) {
+  fio::attach_output_buffer(6);
+  initsio2(5);
+  int none = 0;
+  fstype(none, 5);
+  stttype(none, 5);
+  const int conditional[] = {101, 111, 130, 155, 201, 211, 230, 250, 255, 260, 300, 310};
+  struct Case {
+    int fault_id, stress_id;  // fault coordinates: 1 for 411, 3 for 313; stress: 2 for 202, 3 for 203
+    std::set<int> shown;
+  } cases[] = {
+      {0, 0, {}},
+      {100, 0, {101, 111, 250, 255}},
+      {150, 0, {101, 111, 130, 250, 255}},
+      {400, 0, {101, 111}},
+      {411, 0, {101, 111}},
+      {313, 0, {101, 111, 250, 255, 310}},
+      {0, 200, {155, 201, 211, 230}},
+      {0, 202, {155, 201, 211, 230, 310}},
+      {0, 203, {155, 201, 211, 230, 310}},
+      {100, 200, {101, 111, 155, 201, 211, 230, 250, 255, 260, 300}},
+      {400, 200, {101, 111, 155, 201, 211, 230}},
+      {411, 202, {101, 111, 155, 201, 211, 230, 310}},
+  };
+  std::map<int, std::string> lines;
+  for (const MainMenuLine& line : main_menu_table()) lines[line.code].append(" ").append(line.text).append("\n");
+  for (const Case& c : cases) {
+    int f = c.fault_id, t = c.stress_id;
+    fstype(f, 1);
+    stttype(t, 1);
+    fio::take_output(6);
+    MainLocals m;
+    qovmenu(m);
+    const std::string menu = fio::take_output(6);
+    for (const int code : conditional) {
+      EXPECT_EQ(menu.find(lines[code]) != std::string::npos, c.shown.count(code) == 1)
+          << "fault type " << c.fault_id << ", stress type " << c.stress_id << ", line " << code;
+    }
+  }
+  fsreset();
+  sttreset();
   fio::reset_units();
 }
 

@@ -179,6 +179,16 @@ TEST(QovRun, UnknownCodesShowTheMenuAgain) {
   EXPECT_TRUE(t.ends_with(cat({choice(9999), kEnd})));
 }
 
+TEST(QovRun, LoneCommaRunsNoCommand) {
+  // A reply that assigns nothing after the input/output status (1): the
+  // choice is 0, not the command before, and the menu comes straight back.
+  const QovRun run = run_qov("\n1\n,\n9999\n");
+  ASSERT_FALSE(run.timed_out);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(count_of(run.masked, " INPUT/OUTPUT SET UP:\n"), 1u) << run.masked;
+  EXPECT_TRUE(contains(run.masked, choice(0) + kMainHead)) << run.masked;
+}
+
 TEST(QovRun, UnreadableChoiceIsAskedAgain) {
   const QovRun run = run_qov("\nabc\n\n9999\n");
   ASSERT_FALSE(run.timed_out);

@@ -94,7 +94,11 @@ TEST_F(InfoBlocksTest, DataInformationLines) {
   EXPECT_EQ(trimmed_text(t[1]), "File name: " + std::string(49, 'f'));
   EXPECT_EQ(trimmed_text(t[2]), "Title: my title");
   EXPECT_EQ(trimmed_text(t[3]), "Number of data: 250");
-  EXPECT_NEAR(t[3].y[0], (27.0 - 1.125) * 28.35, 1e-3);
+  // Half the text height (0.25 cm) and 1.5 of it between the lines.
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_FLOAT_EQ(t[k].x[0], 2.0f * 28.35f) << k;
+    EXPECT_NEAR(t[k].y[0], (27.0 - 0.375 * k) * 28.35, 1e-3) << k;
+  }
   recdev::clear();
   cmplotdatainfo1("STRESS TENSOR", "Si(Euler)+r0", "none", "none", 12, 250, 2.0f, 27.0f);
   EXPECT_EQ(trimmed_text(recdev::of(Op::Text)[3]), "Data nb 12 from total of 250");

@@ -185,6 +185,8 @@ TEST_F(FileOpening, DialogAsksWhetherToRetry) {
       {"retry", "\n\n\n" + dir + "/data/run1/faults.txt\n", 0, "faults.txt", 2},
       {"retry typed", "\n\ny\n" + dir + "/data/run1/faults.txt\n", 0, "faults.txt", 2},
       {"give up", "\n\n0\n", 1, "missing.txt", 1},
+      // a directory, which no data file can be, the pause, no
+      {"a directory", dir + "/data\n\n0\n", 1, "missing.txt", 1},
   };
   for (const Case& c : cases) {
     FText<80> name = "missing.txt";
@@ -198,7 +200,7 @@ TEST_F(FileOpening, DialogAsksWhetherToRetry) {
     EXPECT_TRUE(contains(out, " COULD NOT OPEN FAULT+SLIP data input FILE\n")) << out;
     EXPECT_TRUE(contains(out, " ===> RETRYING\n")) << out;
     EXPECT_TRUE(contains(out, " Retry (1) or proceed without retrying (0) ?\n")) << out;
-    EXPECT_FALSE(contains(out, "EXISTS ALREADY")) << out;  // a missing file is not refused as existing
+    EXPECT_FALSE(contains(out, "EXISTS ALREADY")) << out;  // only a new file is refused as existing
     std::size_t headers = 0;
     for (std::size_t p = out.find(" OPENING FAULT+SLIP"); p != std::string::npos; p = out.find(" OPENING FAULT+SLIP", p + 1)) ++headers;
     EXPECT_EQ(headers, static_cast<std::size_t>(c.headers)) << c.what;
