@@ -298,11 +298,8 @@ bool qovdispatch(MainLocals& m, int code) {
 void plotname_from(MainLocals& m, std::string_view filfs) {
   const FText<4> prefix(filfs);
   m.plotprefix = prefix;
-  std::string name;
-  for (char c : prefix.sv()) {
-    if (c != ' ') name += c;
-  }
-  m.plotfile = name + ".qov.ps";
+  // The prefix as it stands, blank-padded: the file ab plots to "ab  .qov.ps".
+  m.plotfile = std::string(prefix.sv()) + ".qov.ps";
 }
 
 int qovmain() {

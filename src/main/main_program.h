@@ -54,7 +54,7 @@ void qovmenu(const MainLocals& m);
 // Calls the routine of a code; false (and nothing done) for an unknown code.
 bool qovdispatch(MainLocals& m, int code);
 // Rebuilds the plot prefix and plot file name from the fault file name:
-// its first four characters, blanks dropped, followed by ".qov.ps".
+// its first four characters, blank-padded, followed by ".qov.ps".
 void plotname_from(MainLocals& m, std::string_view filfs);
 
 // The whole program: start-up, then the command loop until quit. Returns

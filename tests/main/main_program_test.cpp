@@ -102,10 +102,10 @@ TEST(MainProgram, PlotFileNameFromTheFaultFile) {
     const char* plotfile;
   } cases[] = {
       {"data.txt", "data", "data.qov.ps"},
-      {"ab", "ab  ", "ab.qov.ps"},
+      {"ab", "ab  ", "ab  .qov.ps"},
       {"none", "none", "none.qov.ps"},
       {"faults_2024.txt", "faul", "faul.qov.ps"},
-      {"a b.txt", "a b.", "ab..qov.ps"},
+      {"a b.txt", "a b.", "a b..qov.ps"},
   };
   for (const Case& c : cases) {
     MainLocals m;
