@@ -35,6 +35,21 @@ const std::vector<Tensor> kTensors = {{10, 20, 30, 0.3}, {100, 60, -20, 0.5}, {2
 std::string data_file(const std::string& name) { return std::string(QOV_TEST_DATA) + "/analysis/" + name; }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The traction of a unit tensor on a plane in the frame (slip, plane's
+// other axis, normal), double precision: b from S2 alone, a from S1 and S2;
+// the traction at ratio r0 is a - r0 b.
+void traction_ab(const Fault& fault, const Tensor& tensor, double a[3], double b[3]) {
+  using analysistest::V3;
+  const V3 n = analysistest::normal_of(fault.strike * analysistest::kD2R, fault.dip * analysistest::kD2R);
+  const V3 e1 = analysistest::slip_of(fault);
+  const V3 e[3] = {e1, analysistest::cross(n, e1), n};
+  const V3 s1 = analysistest::axis_vector(tensor, 1), s2 = analysistest::axis_vector(tensor, 2);
+  for (int i = 0; i < 3; ++i) {
+    b[i] = analysistest::dot(e[i], s2) * analysistest::dot(n, s2);
+    a[i] = analysistest::dot(e[i], s1) * analysistest::dot(n, s1) + b[i];
+  }
+}
 std::size_t count_of(const std::string& text, const std::string& part) {
   std::size_t n = 0;
   for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
@@ -406,7 +421,6 @@ std::vector<std::vector<double>> ab_rows(const std::string& out) {
 // Code 400: Fr = a - r0 b against the algebra in the fault frame, the planes
 // normal to S3 and to S1, and the matching ratio that gives the observed rake.
 TEST_F(OneTensorPages, R0DependenceSplitsTheTractionInTheFaultFrame) {
-  using analysistest::V3;
   const std::vector<Fault> faults = {{0, 90, 30}, {0, 0, 45}, {30, 60, -140}, {200, 35, -45}, {120, 80, 100}};
   const std::vector<Tensor> tensors = {{0, 0, 0, 0.4}, {10, 20, 30, 0.3}};
   // Every pair, each after a page question (drawn on the page: answer 2).
@@ -420,14 +434,9 @@ TEST_F(OneTensorPages, R0DependenceSplitsTheTractionInTheFaultFrame) {
   std::size_t r = 0;
   for (std::size_t f = 0; f < faults.size(); ++f) {
     for (std::size_t t = 0; t < tensors.size(); ++t) {
-      const V3 n = analysistest::normal_of(faults[f].strike * analysistest::kD2R, faults[f].dip * analysistest::kD2R);
-      const V3 e1 = analysistest::slip_of(faults[f]);
-      const V3 e[3] = {e1, analysistest::cross(n, e1), n};
-      const V3 s1 = analysistest::axis_vector(tensors[t], 1), s2 = analysistest::axis_vector(tensors[t], 2);
       double a[3], b[3];
+      traction_ab(faults[f], tensors[t], a, b);
       for (int i = 0; i < 3; ++i) {
-        b[i] = analysistest::dot(e[i], s2) * analysistest::dot(n, s2);
-        a[i] = analysistest::dot(e[i], s1) * analysistest::dot(n, s1) + b[i];
         EXPECT_EQ(rows[r][0], i + 1);
         EXPECT_NEAR(rows[r][1], a[i], 6e-4) << "fault " << f + 1 << " tensor " << t + 1 << " a" << i + 1;
         EXPECT_NEAR(rows[r][2], b[i], 6e-4) << "fault " << f + 1 << " tensor " << t + 1 << " b" << i + 1;
@@ -455,7 +464,6 @@ TEST_F(OneTensorPages, R0DependenceSplitsTheTractionInTheFaultFrame) {
 // shear and the normal stress, each point at its value from Fr = a - r0 b in
 // double precision; a plane normal to S1 never slips (s0 drawn at 1.08).
 TEST_F(OneTensorPages, R0DependenceCurvesFollowTheTraction) {
-  using analysistest::V3;
   const std::vector<Fault> faults = {{0, 90, 30}, {0, 0, 45}, {30, 60, -140}, {200, 35, -45}, {120, 80, 100}};
   const std::vector<Tensor> tensors = {{0, 0, 0, 0.4}, {10, 20, 30, 0.3}};
   std::string answers = "400\n";
@@ -485,15 +493,8 @@ TEST_F(OneTensorPages, R0DependenceCurvesFollowTheTraction) {
   for (std::size_t f = 0; f < faults.size(); ++f) {
     for (std::size_t t = 0; t < tensors.size(); ++t, ++pair) {
       SCOPED_TRACE(testing::Message() << "fault " << f + 1 << " tensor " << t + 1);
-      const V3 n = analysistest::normal_of(faults[f].strike * analysistest::kD2R, faults[f].dip * analysistest::kD2R);
-      const V3 e1 = analysistest::slip_of(faults[f]);
-      const V3 e[3] = {e1, analysistest::cross(n, e1), n};
-      const V3 s1 = analysistest::axis_vector(tensors[t], 1), s2 = analysistest::axis_vector(tensors[t], 2);
       double a[3], b[3];
-      for (int i = 0; i < 3; ++i) {
-        b[i] = analysistest::dot(e[i], s2) * analysistest::dot(n, s2);
-        a[i] = analysistest::dot(e[i], s1) * analysistest::dot(n, s1) + b[i];
-      }
+      traction_ab(faults[f], tensors[t], a, b);
       // The worst distance of each curve from its values, and the ratio there.
       double worst[4] = {0, 0, 0, 0}, at[4] = {0, 0, 0, 0};
       for (std::size_t i = 0; i < 100; ++i) {
