@@ -43,6 +43,8 @@ TEST(TestCommand, JobsSetsTheParallelismOfEveryStep) {
     write_script(dir("checkout/build/fuzz/fuzz_") + t,
                  "echo start >> \"$FAKE_RUNS\"; sleep 1; echo end >> \"$FAKE_RUNS\"\necho Done\n");
   }
+  // The README's command, as printed there.
+  ASSERT_NE(file_text(src + "/README.md").find("\n    JOBS=3 make test\n"), std::string::npos);
   const std::string out =
       shell_output("env PATH='" + dir("bin") + ":'\"$PATH\" FAKE_LOG='" + dir("log") + "' FAKE_RUNS='" + dir("runs") +
                    "' JOBS=3 FUZZ_SECONDS=1 make -s -C '" + dir("checkout") + "' test 2>&1; echo \"status $?\"");
