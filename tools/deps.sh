@@ -4,7 +4,7 @@
 # numpy for the engine's peer script (bench/numpy_peer.py).
 set -eu
 build_pkgs="g++ cmake ninja-build make ccache pkg-config libcairo2-dev libx11-dev fonts-urw-base35"
-test_pkgs="$build_pkgs libgtest-dev libgmock-dev libbenchmark-dev gfortran ghostscript xvfb x11-utils proj-bin clang libclang-rt-14-dev"
+test_pkgs="$build_pkgs python3 libgtest-dev libgmock-dev libbenchmark-dev gfortran ghostscript xvfb x11-utils proj-bin clang libclang-rt-14-dev"
 case "${1:-build}" in
   build) want=$build_pkgs ;;
   test) want=$test_pkgs ;;
@@ -29,9 +29,11 @@ trap 'rm -f "$log"' EXIT
 # may hold apt's lock: wait for it, up to DEPS_LOCK_WAIT seconds (300 by
 # default). apt-get update does not take apt's lock timeout option, so each
 # step is tried again, every second, while the lock is held; the option
-# covers the install's own later locks.
+# covers the install's own later locks. The wait is counted in the seconds
+# slept, not read off the clock, whose whole seconds could end it before the
+# first second is waited.
 lock_wait=${DEPS_LOCK_WAIT:-300}
-deadline=$((SECONDS + lock_wait))
+waited=0
 told=""
 apt_step() {
   while :; do
@@ -39,7 +41,7 @@ apt_step() {
       return 0
     fi
     holder=$(grep -m1 -o 'Could not get lock .*' "$log" || true)
-    if [ -z "$holder" ] || [ "$SECONDS" -ge "$deadline" ]; then
+    if [ -z "$holder" ] || [ "$waited" -ge "$lock_wait" ]; then
       [ -n "$holder" ] && echo "tools/deps.sh: the package lock is still held after $lock_wait s" >&2
       return 1
     fi
@@ -47,9 +49,8 @@ apt_step() {
       echo "tools/deps.sh: waiting up to $lock_wait s for another package tool: $holder"
       told=1
     fi
-    pause=$((deadline - SECONDS))
-    [ "$pause" -le 1 ] || pause=1
-    sleep "$pause"
+    sleep 1
+    waited=$((waited + 1))
   done
 }
 if ! { apt_step apt-get update -qq &&

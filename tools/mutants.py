@@ -2,7 +2,7 @@
 # Puts small faults into the sources one at a time (a flipped comparison, a
 # sign, an index one off, ...), rebuilds and runs the tests, and tells which
 # faults no test catches. Slow: it is not part of `make test`.
-"""usage: tools/mutants.py [LIST...] [--build DIR] [--only N[,N...]] [--full] [--jobs J]
+"""usage: tools/mutants.py [LIST...] [--build DIR] [--only N[,N...]] [--full] [--jobs J] [--check]
 
 Each LIST (by default every tools/mutants/*.txt, one per folder of src/)
 holds one fault per block; the faults are numbered over the lists given:
@@ -21,7 +21,9 @@ survivor. A fault that changes nothing a user can see (an equivalent
 program) carries `unseen: why`; it is run, and its survival is not counted
 against the tests. The window tests (they need a display) and the fuzz replays are
 left out. Each source is put back after its run, also on an interrupt; run
-it on a checkout with nothing else building from it.
+it on a checkout with nothing else building from it. --check builds and runs
+nothing: it only tells whether every fault still applies to its source (its
+`from` there exactly once, `to` different), as ctest does on every run.
 """
 import argparse
 import os
@@ -33,7 +35,9 @@ import sys
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-EXCLUDE = "^(Win|Qovwin|fuzz_replay)|_NOT_BUILT$"
+# Left out: the window tests (they need a display), the fuzz replays, and the
+# check of the lists themselves (a fault put in makes its list stale).
+EXCLUDE = "^(Win|Qovwin|fuzz_replay|MutantLists)|_NOT_BUILT$"
 
 
 def parse(path):
@@ -74,7 +78,7 @@ def ctest(build, regex, jobs):
         cmd += ["-R", regex]
     rc, out = run(cmd, timeout=1800)
     _, _, tail = out.partition("The following tests FAILED:")
-    failed = re.findall(r"^\s*\d+ - (\S+) \(", tail, re.M)
+    failed = re.findall(r"^\s*\d+ - (\S+)(?: +#.*)? \(", tail, re.M)
     return rc == 0, failed
 
 
@@ -85,9 +89,22 @@ def main():
     ap.add_argument("--only", default="")
     ap.add_argument("--full", action="store_true")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    ap.add_argument("--check", action="store_true")
     args = ap.parse_args()
     lists = [pathlib.Path(p) for p in args.lists] or sorted((ROOT / "tools/mutants").glob("*.txt"))
     faults = [f for p in lists for f in parse(p)]
+    if args.check:
+        stale = []
+        for i, f in enumerate(faults, 1):
+            path = ROOT / f["file"]
+            n = path.read_text().count(f["from"]) if path.is_file() else -1
+            if n != 1 or f["from"] == f["to"]:
+                why = "no such file" if n < 0 else ("'to' is 'from'" if n == 1 else f"'from' occurs {n} times")
+                stale.append(f"  {i}: {f['file']}: {f['what']} ({why})")
+        print(f"{len(faults)} faults, {len(stale)} that no longer apply")
+        for line in stale:
+            print(line)
+        return 1 if stale else 0
     only = {int(n) for n in args.only.split(",") if n}
     build = (ROOT / args.build).resolve()
 
@@ -156,7 +173,11 @@ def main():
         print(f"  survives {i}: {f['file']}: {f['what']}")
     for i, _, f, _ in unseen:
         print(f"  unseen {i}: {f['file']}: {f['what']} ({f['unseen'].strip()})")
-    return 1 if survivors else 0
+    # A fault that no longer applies or builds is a list gone stale: mend it.
+    not_run = [r for r in results if r[1] in ("NOT-APPLIED", "BUILD-FAILS")]
+    for i, verdict, f, detail in not_run:
+        print(f"  not run {i}: {f['file']}: {f['what']} ({verdict.lower()}: {detail})")
+    return 1 if survivors or not_run else 0
 
 
 if __name__ == "__main__":
