@@ -4,9 +4,6 @@
 // output only when the install fails.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,11 +12,6 @@
 
 namespace qov::e2e {
 namespace {
-
-void write_script(const std::string& path, const std::string& body) {
-  std::ofstream(path) << "#!/bin/sh\n" << body;
-  chmod(path.c_str(), 0755);
-}
 
 struct DepsCase {
   const char* name;

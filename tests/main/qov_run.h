@@ -57,6 +57,10 @@ std::string shell_output(const std::string& command);
 // The whole content of a file ("" when it cannot be read).
 std::string file_text(const std::string& path);
 
+// Writes an executable shell script (a stand-in for a tool): "#!/bin/sh",
+// then the body.
+void write_script(const std::string& path, const std::string& body);
+
 // The TAB-separated fields of a record.
 std::vector<std::string> split_tabs(const std::string& record);
 

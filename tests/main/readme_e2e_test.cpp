@@ -3,8 +3,6 @@
 // their data files and against what the README says of them.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -105,8 +103,7 @@ class Checkout {
                            "' && ln -s '" + QOV_TEST_DATA + "' '" + dir_("checkout/tests/data") + "' && echo ok"),
               "ok");
     if (record_only) {
-      std::ofstream(bin) << "#!/bin/sh\ncat > \"$(dirname \"$0\")/stdin.txt\"\n";
-      chmod(bin.c_str(), 0755);
+      write_script(bin, "cat > \"$(dirname \"$0\")/stdin.txt\"\n");
     } else {
       EXPECT_EQ(shell_output("ln -s '" QOV_BINARY "' '" + bin + "' && echo ok"), "ok");
     }

@@ -3,8 +3,6 @@
 // and JOBS sets how many jobs every step of make test runs at a time.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -14,11 +12,6 @@
 
 namespace qov::e2e {
 namespace {
-
-void write_script(const std::string& path, const std::string& body) {
-  std::ofstream(path) << "#!/bin/sh\n" << body;
-  chmod(path.c_str(), 0755);
-}
 
 TEST(TestCommand, JobsSetsTheParallelismOfEveryStep) {
   ScratchDir dir;

@@ -24,6 +24,9 @@ std::string cat(std::initializer_list<std::string_view> parts) {
   return out;
 }
 
+// A value right-aligned in a field of w columns (the value alone when wider).
+std::string right(const std::string& v, std::size_t w) { return std::string(w > v.size() ? w - v.size() : 0, ' ') + v; }
+
 std::string trimmed_field(const std::string& f) {
   const std::size_t a = f.find_first_not_of(' '), b = f.find_last_not_of(' ');
   return a == std::string::npos ? "" : f.substr(a, b - a + 1);
@@ -168,8 +171,7 @@ TEST(WrittenTablesQovRun, IdsAtTheEndsOfTheIntegersInEveryTable) {
     ASSERT_EQ(rows.size(), ids.size()) << text;
     for (std::size_t r = 0; r < rows.size(); ++r) {
       ASSERT_EQ(rows[r].size(), c.nfield) << r;
-      const std::string& want = ids[r];
-      EXPECT_EQ(rows[r][c.id], std::string(c.width > want.size() ? c.width - want.size() : 0, ' ') + want);
+      EXPECT_EQ(rows[r][c.id], right(ids[r], c.width));
     }
   }
   const auto tensors = records(file_text(dir("pbt.csv")));
@@ -180,7 +182,6 @@ TEST(WrittenTablesQovRun, IdsAtTheEndsOfTheIntegersInEveryTable) {
   // columns), and the heading of each matrix (the ids in seven).
   const std::string res = file_text(dir("res.txt"));
   EXPECT_EQ(res.find('*'), std::string::npos);
-  auto right = [](const std::string& v, std::size_t w) { return std::string(w > v.size() ? w - v.size() : 0, ' ') + v; };
   const auto faults = block_after(res, " index\t   id\tstrike\t   dip\t  rake", ids.size());
   const auto listed = block_after(res, " index\t   id\t   theta", ids.size());
   ASSERT_EQ(faults.size(), ids.size());
