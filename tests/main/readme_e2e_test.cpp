@@ -163,12 +163,20 @@ void expect_table_of_the_record(const std::string& table) {
 }
 
 TEST(ReadmeExamples, EveryBlockThatRunsQovIsAnExampleRunHere) {
+  const std::vector<std::string> ignored = lines_of(file_text(std::string(QOV_SOURCE_DIR) + "/.gitignore"));
   for (const Section& s : readme_sections()) {
     for (const std::string& b : s.blocks) {
       if (b.find("build/release/qov") == std::string::npos) continue;
       EXPECT_TRUE(s.heading == kCommandFile || s.heading == kCmt || s.heading == kInversion)
           << "an example that no test runs, under " << s.heading << ":\n"
           << b;
+      // The folder it makes in the checkout root is ignored by git, so that
+      // running the examples leaves the checkout clean.
+      ASSERT_TRUE(b.starts_with("rm -rf ")) << b;
+      const std::string folder = words(b)[2];
+      EXPECT_NE(b.find("mkdir " + folder + " "), std::string::npos) << b;
+      EXPECT_NE(std::find(ignored.begin(), ignored.end(), "/" + folder + "/"), ignored.end())
+          << "the example's folder " << folder << " is not in .gitignore";
     }
   }
 }
@@ -288,7 +296,8 @@ TEST(ReadmeExamples, TheInversionRecoversTheTensorOfTheMechanismsAsPrinted) {
     EXPECT_EQ(written, first_table);
     const std::vector<std::string> table = lines_of(written);
     ASSERT_EQ(table.size(), 8u) << written;
-    // The README's copy of it (TABs shown as blanks) holds lines of the table.
+    // The README's copy of it holds lines of the table as the file has them,
+    // leading blanks included, each TAB shown as one blank.
     bool in_copy = false;
     int copied = 0;
     for (const std::string& line : s.lines) {
@@ -298,7 +307,10 @@ TEST(ReadmeExamples, TheInversionRecoversTheTensorOfTheMechanismsAsPrinted) {
         continue;
       }
       bool found = false;
-      for (const std::string& row : table) found = found || words(row) == words(line);
+      for (std::string row : table) {
+        std::replace(row.begin(), row.end(), '\t', ' ');
+        found = found || "    " + row == line;
+      }
       EXPECT_TRUE(found) << "README line not in the table written: " << line;
       ++copied;
     }

@@ -80,14 +80,18 @@ TEST(RunCommand, BuildsTheProgramsAndStartsQovInTheCheckoutRoot) {
             "ok");
   write_script(dir("bin/dpkg-query"), "printf 'install ok installed'\n");
   write_script(dir("bin/cmake"), "echo \"cmake $*\" >> \"$FAKE_LOG\"\n");
+  // JOBS sets its compile jobs, as the README says.
+  ASSERT_NE(file_text(src + "/README.md").find("JOBS also sets how many compile jobs `make run` uses (`JOBS=2 make run`)"),
+            std::string::npos);
   const std::string out = shell_output("printf '\\n9999\\n' | env PATH='" + dir("bin") + ":'\"$PATH\" FAKE_LOG='" +
-                                       dir("log") + "' make -s -C '" + dir("checkout") + "' run 2>&1; echo \"status $?\"");
+                                       dir("log") + "' JOBS=2 make -s -C '" + dir("checkout") + "' run 2>&1; echo \"status $?\"");
   ASSERT_TRUE(out.ends_with("status 0")) << out;
   EXPECT_NE(out.find("your choice"), std::string::npos) << out;
   const std::vector<std::string> calls = lines_of(file_text(dir("log")));
   ASSERT_EQ(calls.size(), 2u) << file_text(dir("log"));
   EXPECT_TRUE(calls[1].starts_with("cmake --build build/release ")) << calls[1];
   EXPECT_NE(calls[1].find(" --target qov qovwin"), std::string::npos) << calls[1];
+  EXPECT_NE((calls[1] + " ").find(" -j 2 "), std::string::npos) << calls[1];
 }
 
 }  // namespace
