@@ -298,6 +298,74 @@ TEST_F(ResultMatricesTest, PrintingLayoutOfWholeBlocksAddsNoEmptyBlock) {
   EXPECT_EQ(heads, (std::map<std::string, int>{{"10:       1", 2}, {"10:      11", 1}}));
 }
 
+// Option 300 in the printing layout writes every block of ten columns, the
+// last one partial or whole: the tensor columns of the faults-on-lines matrix
+// and the fault columns of the tensors-on-lines one, each block with its
+// column numbers, ids and a line per row of values of the double-precision
+// reckoning.
+TEST_F(ResultMatricesTest, PrintingLayoutWritesEveryBlockOfTen) {
+  struct Case {
+    int nfs, nstt;
+  };
+  const Case cases[] = {{3, 1}, {3, 10}, {3, 11}, {3, 20}, {1, 2}, {11, 2}, {20, 2}};
+  const std::string kRule(92, '-');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.nfs) + " faults, " + std::to_string(c.nstt) + " tensors");
+    random_sets(c.nfs, c.nstt, 11);
+    const std::string name = std::to_string(c.nfs) + "_" + std::to_string(c.nstt) + ".txt";
+    answers("1\nn\n300\n" + path(name) + "\n\n\n");
+    fsxsttwrite(c.nstt, 1, c.nstt, 1, c.nfs, 302, 0);
+    output();
+    const auto ls = lines_of(file_text(path(name)));
+    // The blocks under the title line of a matrix, up to the next title.
+    struct Matrix {
+      const char* title;
+      int ncol, nrow, id0;  // columns, rows, first column id
+      bool tensors_on_columns;
+    };
+    const Matrix ms[] = {{"      FAULT <-> LINE        STRESS <-> COLUMNS", c.nstt, c.nfs, 500, true},
+                         {"      STRESS <-> LINE       FAULT <-> COLUMNS", c.nfs, c.nstt, 1000, false}};
+    for (const Matrix& m : ms) {
+      std::size_t k = 0;
+      while (k < ls.size() && ls[k] != m.title) ++k;
+      ASSERT_LT(k, ls.size()) << m.title;
+      std::vector<int> cols;
+      int blocks = 0;
+      // A block: the rule, two header lines, a line per row.
+      for (++k; k + 2 < ls.size() && ls[k] == kRule && ls[k + 1].rfind("       \\indx", 0) == 0; ++blocks) {
+        const std::string& h1 = ls[k + 1];
+        const std::size_t ncol = (h1.size() - 12) / 8;
+        ASSERT_EQ(h1.size(), 12 + 8 * ncol) << h1;
+        ASSERT_EQ(ls[k + 2].rfind("  indx id\\id ", 0), 0u) << ls[k + 2];
+        std::vector<int> here;
+        for (std::size_t j = 0; j < ncol; ++j) {
+          here.push_back(std::atoi(h1.substr(12 + 8 * j, 8).c_str()));
+          EXPECT_EQ(std::atoi(ls[k + 2].substr(12 + 8 * j, 8).c_str()),
+                    m.id0 + (m.tensors_on_columns ? here.back() : 3 * here.back()));
+        }
+        k += 3;
+        for (int r = 1; r <= m.nrow; ++r, ++k) {
+          ASSERT_LT(k, ls.size());
+          const std::string& l = ls[k];
+          ASSERT_EQ(l.size(), 12 + 8 * ncol) << l;
+          EXPECT_EQ(std::atoi(l.substr(0, 6).c_str()), r) << l;
+          for (std::size_t j = 0; j < ncol; ++j) {
+            const int col = here[j];
+            const int i = m.tensors_on_columns ? r : col, t = m.tensors_on_columns ? col : r;
+            EXPECT_NEAR(num(l.substr(12 + 8 * j, 8)), reference(i, 1, t).angle, 1.5e-3) << l;
+          }
+        }
+        cols.insert(cols.end(), here.begin(), here.end());
+        EXPECT_LE(here.size(), 10u);
+      }
+      std::vector<int> want(static_cast<std::size_t>(m.ncol));
+      for (int j = 0; j < m.ncol; ++j) want[static_cast<std::size_t>(j)] = j + 1;
+      EXPECT_EQ(cols, want) << m.title;
+      EXPECT_EQ(blocks, (m.ncol + 9) / 10) << m.title;
+    }
+  }
+}
+
 TEST_F(ResultMatricesTest, LongTabRowsGoOnOverLinesOfAThousandColumns) {
   random_sets(1500, 2, 3);
   const std::string file = write(2, 1, 2, 1, 1500, 200, "long.txt");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../dialog/dialog_testing.h"
+#include "../main/qov_run.h"
 #include "columnfile/columnfile.h"
 #include "platform/fortio.h"
 
@@ -161,6 +162,30 @@ TEST_F(ColumnMap, ModeOutsideTheRangeFollowsItsParity) {
   map(1, 1, 6);
   EXPECT_TRUE(has_line(out, " ==> same as inter = 0"));
   EXPECT_TRUE(has_line(out, " SET UP IS OK, EXIT AND PROCEED ...99"));
+}
+
+// In the real program: a fault table whose rake stands in file column 4,
+// after a column of qualities. The correspondence command 3 (the last
+// variable, rake) moves it to file column 4, and the faults written back
+// carry the rakes of that column.
+TEST(ColumnMapRun, TheLastVariableReadsTheFileColumnChosen) {
+  const e2e::QovFile table{"Q", " 'faults'\n 'strike'\t'dip'\t'quality'\t'rake'\n 30\t50\t2\t10\n 120\t60\t1\t-90\n"};
+  const e2e::QovRun run = e2e::run_qov("\n100\n1000\nQ\n\n3\n4\n99\n\n\n99\n101\n1\n1000\nout.tab\n\n\n99\n9999\n",
+                                       {.files = {table}, .read_back = {"out.tab"}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_NE(t.find(" Modifying correspondance\n  Variable name  = rake      \n"), std::string::npos) << t;
+  EXPECT_NE(t.find(" | 3|rake      | 3|rake      | 4|rake      | 3\n"), std::string::npos) << t;
+  ASSERT_EQ(run.kept.size(), 1u) << t;
+  const std::vector<std::string> ls = e2e::lines_of(run.kept[0].content);
+  ASSERT_EQ(ls.size(), 4u) << run.kept[0].content;
+  EXPECT_EQ(ls[1], " 'strike'\t'dip'\t'rake'\t'slip_azimuth'\t'slip_plunge'");
+  const std::string want[2][3] = {{"   30.0", "  50.0", "  10.0"}, {"  120.0", "  60.0", " -90.0"}};
+  for (int r = 0; r < 2; ++r) {
+    const std::vector<std::string> f = e2e::split_tabs(ls[static_cast<std::size_t>(r) + 2]);
+    ASSERT_EQ(f.size(), 5u) << ls[static_cast<std::size_t>(r) + 2];
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(f[static_cast<std::size_t>(c)], want[r][c]) << "row " << r + 1;
+  }
 }
 
 }  // namespace

@@ -390,25 +390,34 @@ TEST_F(StressHistograms, PlungeWeightingFlattensRandomAxes) {
 
 using StressCoords = StressDisplayTest;
 
+// An upward S2 is drawn at its opposite with the upper symbol; a horizontal
+// one (plunge exactly 0) stays at its own azimuth with the lower symbol.
 TEST_F(StressCoords, S2FoldedDownWithItsUpperSymbol) {
-  load(203, {{10, 20, 30, 0.5}, {10, 20, 30, 0.5}});
+  load(203, {{10, 20, 30, 0.5}, {10, 20, 30, 0.5}, {10, 20, 30, 0.5}});
   SttBlk1& b = sttblk1;
-  b.rstt(1, col(b.ivccstt(1))) = 12.5f, b.rstt(2, col(b.ivccstt(1))) = -40.0f;
+  b.rstt(1, col(b.ivccstt(1))) = 12.5f, b.rstt(2, col(b.ivccstt(1))) = -40.0f, b.rstt(3, col(b.ivccstt(1))) = 60.0f;
   az(1, 2) = static_cast<float>(300 * kDeg), pl(1, 2) = static_cast<float>(-30 * kDeg);
   az(2, 2) = static_cast<float>(100 * kDeg), pl(2, 2) = static_cast<float>(20 * kDeg);
+  az(3, 2) = static_cast<float>(250 * kDeg), pl(3, 2) = 0.0f;
   recdev::clear();
   menu("66\n0\n70\n1\n222\n0\n99\n");
   EXPECT_NEAR(b.rstt(1, 16), 120 * kDeg, 1e-5);
   EXPECT_NEAR(b.rstt(1, 17), 30 * kDeg, 1e-5);
   EXPECT_NEAR(b.rstt(2, 16), 100 * kDeg, 1e-5);
   EXPECT_NEAR(b.rstt(2, 17), 20 * kDeg, 1e-5);
+  EXPECT_NEAR(b.rstt(3, 16), 250 * kDeg, 1e-5);
+  EXPECT_EQ(b.rstt(3, 17), 0.0f);
   EXPECT_EQ(b.istt(1, 4), 1);
   EXPECT_EQ(b.istt(2, 4), 0);
+  EXPECT_EQ(b.istt(3, 4), 0);
   const std::vector<recdev::Call> rec = recdev::calls();
   int fifteen = 15;
   ssubplot(fifteen, 1);
+  ASSERT_NE(b.isymbstt(3), b.isymbstt(4));
   EXPECT_GE(find_marker(rec, marker_calls(b.isymbstt(4), 12.5f, static_cast<float>(120 * kDeg))), 0);
   EXPECT_GE(find_marker(rec, marker_calls(b.isymbstt(3), -40.0f, static_cast<float>(100 * kDeg))), 0);
+  EXPECT_GE(find_marker(rec, marker_calls(b.isymbstt(3), 60.0f, static_cast<float>(250 * kDeg))), 0);
+  EXPECT_LT(find_marker(rec, marker_calls(b.isymbstt(4), 60.0f, static_cast<float>(70 * kDeg))), 0);
   EXPECT_EQ(plt1blk.usextr(1, 15), -180.0f);
   EXPECT_EQ(plt1blk.usextr(2, 15), 180.0f);
   menu("223\n0\n99\n");

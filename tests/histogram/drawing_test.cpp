@@ -3,6 +3,7 @@
 // circles, sectors, radial ticks and labels of the frames.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -311,6 +312,54 @@ TEST_F(HstDrawing, XYFrameAnnotatesBothSidesAndTitlesTheBox) {
   EXPECT_NEAR(x, 20, 1e-3);
   EXPECT_NEAR((y - 10) * 1.0, 0.1, 1e-3);  // 1 cm per count here: 0.1 cm above the top
   EXPECT_EQ(plt2blk.justif, 3);
+}
+
+// The standard histograms number their x axes every bin width x bins per
+// major tick x major ticks per number from the lower end: the longitude and
+// the rake at -180, -90, 0, 90 and 180, and so on. Under the axis: the
+// numbers at their values, then the axis name.
+TEST_F(HstDrawing, StandardHistogramsNumberTheirXAxes) {
+  struct Case {
+    int ihst;
+    double first, step;
+    int numbers;
+    const char* name;
+  };
+  const Case cases[] = {{1, 0, 0.5, 3, "r0"},           {2, 0, 30, 7, "Misfit angle"},
+                        {3, 0, 30, 7, "Average misfit angle"}, {4, 0, 90, 5, "Strike or Azimuth"},
+                        {5, 0, 30, 4, "Dip or Plunge"}, {6, -180, 90, 5, "Rake"},
+                        {7, -180, 90, 5, "Longitude = X"}, {8, -90, 90, 3, "Latitude = Y"},
+                        {9, 0, 100, 8, "Depth = Z"},    {11, -90, 30, 7, "Plunge"}};
+  standard();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double last = c.first + c.step * (c.numbers - 1);
+    hstclear(c.ihst);
+    blkhst8.yminhst0(c.ihst) = 0;
+    blkhst8.ymaxhst0(c.ihst) = 10;
+    window(static_cast<float>(c.first), static_cast<float>(last), 0, 10);
+    int h = c.ihst;
+    hstfrmplt(h);
+    EXPECT_EQ(out(), "");
+    std::vector<std::string> under, want;
+    std::vector<double> at;
+    for (const auto& t : recdev::of(Op::Text)) {
+      double x, y;
+      to_user(t.x[0], t.y[0], x, y);
+      if (y >= 0) continue;
+      under.push_back(t.text);
+      at.push_back(x);
+    }
+    for (int k = 0; k < c.numbers; ++k) {
+      char v[16];
+      std::snprintf(v, sizeof v, "%.1f", c.first + c.step * k);
+      want.push_back(v);
+    }
+    want.push_back(c.name);
+    EXPECT_EQ(under, want);
+    for (std::size_t k = 0; k + 1 < under.size() && k < at.size(); ++k)
+      EXPECT_NEAR(at[k], c.first + c.step * static_cast<double>(k), 1e-3 * c.step) << under[k];
+  }
 }
 
 TEST_F(HstDrawing, BadNumbersAndInvalidSettings) {

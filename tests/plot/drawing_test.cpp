@@ -221,6 +221,59 @@ TEST_F(DrawingTest, SymbolGeometry) {
   for (int j = 0; j < 20; ++j) EXPECT_NEAR(std::hypot(c13.x[j] - xc, c13.y[j] - yc), R, 1e-3);
 }
 
+// The strokes of the marks, stars and circled marks, in their order: each
+// end at radius r (in half-sizes R) and angle a (degrees) from the centre.
+TEST_F(DrawingTest, StrokedSymbolsFollowTheirGeometry) {
+  struct End {
+    double r, a;
+  };
+  struct Stroke {
+    End from, to;
+  };
+  struct Case {
+    int type;
+    std::vector<Stroke> strokes;
+  };
+  const End o{0, 0};
+  const Case cases[] = {
+      {10, {{o, o}}},
+      {11, {{{1, 180}, {1, 0}}}},
+      {12, {{{1, -90}, {1, 90}}}},
+      {13, {{{1, 180}, {1, 0}}, {{1, -90}, {1, 90}}}},
+      {14, {{{1, 45}, {1, 225}}, {{1, 135}, {1, -45}}}},
+      {15, {{{1, 30}, {1, 210}}, {{1, 90}, {1, -90}}, {{1, 150}, {1, -30}}}},
+      {16, {{o, {1, -30}}, {o, {1, 90}}, {o, {1, 210}}}},
+      {17, {{o, {1, -54}}, {o, {1, 18}}, {o, {1, 90}}, {o, {1, 162}}, {o, {1, 234}}}},
+      {20, {{o, o}}},
+      {21, {{{1, 180}, {1, 0}}}},
+      {22, {{{1, -90}, {1, 90}}}},
+      {23, {{{1, -90}, {1, 90}}, {{1, 180}, {1, 0}}}},
+  };
+  const double c = 28.35 * 6.5;  // subplot 1 maps user (0, 0) to (6.5, 6.5) cm
+  const double R = 0.5 * 0.4 * 28.35;
+  const double kDeg = 3.14159265358979323846 / 180;
+  const float xu = 0, yu = 0;
+  for (const Case& k : cases) {
+    int t = k.type;
+    ssymboltype(t, 1);
+    recdev::clear();
+    ussymbol(&xu, &yu, 1);
+    std::vector<recdev::Call> strokes;
+    for (const recdev::Call& call : recdev::of(Op::Line))
+      if (call.x.size() == 2) strokes.push_back(call);  // not the circle of 20 points
+    ASSERT_EQ(strokes.size(), k.strokes.size()) << k.type;
+    for (std::size_t j = 0; j < strokes.size(); ++j) {
+      const End ends[2] = {k.strokes[j].from, k.strokes[j].to};
+      for (int e = 0; e < 2; ++e) {
+        EXPECT_NEAR(strokes[j].x[e], c + R * ends[e].r * std::cos(ends[e].a * kDeg), 1e-3)
+            << "symbol " << k.type << " stroke " << j + 1 << " end " << e + 1;
+        EXPECT_NEAR(strokes[j].y[e], c + R * ends[e].r * std::sin(ends[e].a * kDeg), 1e-3)
+            << "symbol " << k.type << " stroke " << j + 1 << " end " << e + 1;
+      }
+    }
+  }
+}
+
 TEST_F(DrawingTest, NumberedSymbolsRestoreTextSizeAndAlignment) {
   const float x[3] = {0, 0.2f, 0.4f}, y[3] = {0, 0, 0};
   const int nb[3] = {7, -12, 1234567};

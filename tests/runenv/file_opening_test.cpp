@@ -3,8 +3,15 @@
 // runs) and the stop of the silent opening that fails.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -256,6 +263,112 @@ TEST_F(FileOpening, CommandFileRetryOfTheFirstDialog) {
   std::string next;
   ASSERT_EQ(fio::read_record(15, next), fio::kOk);
   EXPECT_EQ(next, "100");
+}
+
+// ---- data files that cannot be written ---------------------------------------
+
+// What the child that opens a file it may not write tells by its exit status.
+enum Outcome : int {
+  kReadAlone = 0,      // opened, its record read, a write refused
+  kNotOpened = 10,     // opef2 gave up
+  kWrongRecord = 11,   // opened, but the record is not the file's
+  kWritable = 12,      // opened for writing after all
+  kNotRefused = 13,    // the file could be opened for writing: the case is not what it claims
+  kUnavailable = 77,   // the case cannot be set up here
+};
+
+std::string told(int status) {
+  switch (status) {
+    case kReadAlone: return "opened for reading alone";
+    case kNotOpened: return "opef2 did not open it";
+    case kWrongRecord: return "its record was not read";
+    case kWritable: return "it was written";
+    case kNotRefused: return "the system itself let it be opened for writing";
+    default: return "the opening ended the process with status " + std::to_string(status);
+  }
+}
+
+bool put(const std::string& path, const std::string& text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  return ::close(fd) == 0 && ok;
+}
+
+// Puts this process in a mount namespace of its own (and a user namespace
+// when it is not privileged), a tmpfs on `where` with the data file, and
+// mounts it again read-only.
+bool read_only_file_system(const std::string& where, const std::string& file) {
+  if (::unshare(CLONE_NEWNS) != 0) {
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    if (!put("/proc/self/setgroups", "deny") || !put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+        !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+      return false;
+  }
+  return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount("qov_ro", where.c_str(), "tmpfs", 0, "size=64k") == 0 && put(file, "1 2 3\n") &&
+         ::mount(nullptr, where.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+// A file of mode 444 that this process may not write: as root, the process
+// first becomes the unprivileged user nobody (root writes any file).
+bool unwritable_mode(const std::string& where, const std::string& file) {
+  if (!put(file, "1 2 3\n") || ::chmod(file.c_str(), 0444) != 0 || ::chmod(where.c_str(), 0755) != 0) return false;
+  if (::geteuid() != 0) return true;
+  const std::string parent = std::filesystem::path(where).parent_path().string();
+  return ::chmod(parent.c_str(), 0755) == 0 && ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 &&
+         ::setuid(65534) == 0 && ::geteuid() == 65534;
+}
+
+// In a child process: the file set up, its refusal of writing checked with
+// the system's own error, then opened by opef2 as the data readers do.
+Outcome open_unwritable(const std::string& where, bool file_system) {
+  const std::string file = where + "/faults.txt";
+  if (!(file_system ? read_only_file_system(where, file) : unwritable_mode(where, file))) return kUnavailable;
+  const int fd = ::open(file.c_str(), O_RDWR);
+  if (fd >= 0 || errno != (file_system ? EROFS : EACCES)) return kNotRefused;
+  fio::attach_input_text(5, file + "\n");
+  FText<80> name("faults.txt");
+  int ier = 9;
+  opef2(name, "FAULT+SLIP data input", 12, "old", 0, ier);
+  if (ier != 0 || !fio::is_open(12)) return kNotOpened;
+  std::string rec;
+  if (fio::read_record(12, rec) != fio::kOk || rec != "1 2 3") return kWrongRecord;
+  if (fio::write(12, "(a)", {"4 5 6"}) == fio::kOk && fio::flush(12) == fio::kOk) return kWritable;
+  return kReadAlone;
+}
+
+// An old data file that cannot be written, for want of permission (mode
+// 444) or because its file system is mounted read-only, is opened for
+// reading alone: the default access falls back to reading for both.
+TEST_F(FileOpening, AnOldFileThatCannotBeWrittenIsOpenedForReading) {
+  struct Case {
+    const char* what;
+    bool file_system;
+  };
+  const Case cases[] = {{"mode 444", false}, {"read-only file system", true}};
+  std::string unavailable;
+  for (const Case& c : cases) {
+    const std::string where = dir + "/" + (c.file_system ? "ro" : "mode444");
+    std::filesystem::create_directories(where);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) ::_exit(open_unwritable(where, c.file_system));
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << c.what;
+    const int got = WEXITSTATUS(status);
+    if (got == kUnavailable) {
+      unavailable += std::string(unavailable.empty() ? "" : "; ") + c.what +
+                     (c.file_system ? ": no mount namespace of our own (unshare) to mount a tmpfs read-only"
+                                    : ": cannot become an unprivileged user");
+      continue;
+    }
+    EXPECT_EQ(got, kReadAlone) << c.what << ": " << told(got);
+  }
+  if (!unavailable.empty()) GTEST_SKIP() << "not tried here: " << unavailable;
 }
 
 }  // namespace

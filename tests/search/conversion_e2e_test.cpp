@@ -79,6 +79,38 @@ TEST(OptimalStressRun, RefusalsAndTheResultPage) {
   EXPECT_TRUE(shows(ps, {"FAULT+SLIP", "POLES", "SLIPS", "F_Sopt_p1", "Sopt_p1_F", "N = 2", "S1", "S2", "S3"}));
 }
 
+// The first datum (255) or tensor (155) is asked inside [1, last] once the
+// last has been lowered: with five of them, last 3, a first of 5 is refused
+// (it would leave a range of -1 and an empty set), 2 is taken, and the two
+// of the range are computed and saved.
+TEST(OptimalStressRun, TheFirstOfTheRangeIsRefusedAfterTheLast) {
+  struct Case {
+    const char* what;
+    std::string answers;  // after the faults are read
+    const char* question;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"255", "255\n14\n0\n52\n3\n51\n5\n\n2\n100\n99\n9999\n", "initial fault data to use",
+       " NB OF TENSORS SAVED  :      2\n"},
+      {"155", "255\n14\n0\n100\n99\n155\n14\n0\n62\n3\n61\n5\n\n2\n100\n99\n9999\n", "initial stress tensor to use",
+       " NB OF FAULT & SLIP DATA SAVED :      2\n"},
+  };
+  const e2e::QovFile five = fault_file(" 30\t50\t10\n 120\t60\t-90\n 200\t70\t-120\n 90\t20\t80\n 300\t80\t170\n");
+  for (const Case& c : cases) {
+    const QovRun run = run_qov(kReadF + c.answers, {{five}});
+    ASSERT_EQ(run.status, 0) << c.what << "\n" << run.masked;
+    const std::string& t = run.masked;
+    const std::string q = c.question;
+    EXPECT_TRUE(has(t, " Enter " + q + "\n inside  [1,3]\n or return for default value\n Default =            1\n"))
+        << c.what << "\n" << t;
+    EXPECT_TRUE(has(t, " " + q + " =            5\n outside [1,3]\n ===> HIT RETURN TO CONTINUE\n")) << c.what;
+    EXPECT_TRUE(has(t, " nb that will be saved:      2\n")) << c.what;
+    EXPECT_FALSE(has(t, "nb that will be saved:     -1")) << c.what;
+    EXPECT_TRUE(has(t, c.saved)) << c.what << "\n" << t;
+  }
+}
+
 }  // namespace
 }  // namespace qov::searchtest
 
