@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "dialog/dialog.h"
 #include "fault/fault.h"
@@ -18,6 +19,14 @@ namespace {
 inline float el(const float* eg, int i, int j, int k) { return eg[9 * (k - 1) + 3 * (j - 1) + (i - 1)]; }
 
 inline float clamp1(float x) { return std::clamp(x, -1.0f, 1.0f); }
+
+// The cosine of the plunge of a slip that is vertical up to the rounding of
+// its angles: a dip and a rake within two units in the last place of pi/2
+// (FLT_EPSILON there) of +-pi/2, as degrees turned to radians or a frame
+// turned back to angles give them, have cosines of 2 FLT_EPSILON at most,
+// whose root sum square stays below 3 FLT_EPSILON (3.6e-7, 2e-5 degrees
+// from the vertical; a plunge of 89.9999 degrees has 1.7e-6).
+constexpr float kVerticalSlipCos = 3.0f * std::numeric_limits<float>::epsilon();
 
 // One letter, blank-padded to len.
 void put_letter(char* c, int len, char letter) {
@@ -80,17 +89,24 @@ void p1eg2p2(float* eg2, const float* eg1, int n, int ndim) {
 void sdr2ap(float* trend, float* plunge, const float* strike, const float* dip, const float* rake, int n) {
   for (int i = 1; i <= n; ++i) {
     const float s = strike[i - 1], d = dip[i - 1], r = rake[i - 1];
-    const float sr = std::sin(r);
+    const float sr = std::sin(r), cd = std::cos(d), cr = std::cos(r);
     const float pl = -std::asin(clamp1(std::sin(d) * sr));
     plunge[i - 1] = pl;
-    const float c = std::cos(pl);
-    if (c == 0.0f) {
+    // cos(plunge) as the length of the horizontal part of the slip, the root
+    // of cos^2 r + cos^2 d sin^2 r. A sum of squares keeps its digits for a
+    // steep slip, where cos(asin(sin d sin r)) loses them (the product rounds
+    // to 1 within 0.014 degrees of the vertical, and at a plunge of 89.9
+    // degrees Q may pass 1 by a percent). The root is never below |cos r|,
+    // since the root of a rounded square is the number itself: |Q| <= 1.
+    const float h = cd * sr;
+    const float c = std::sqrt(cr * cr + h * h);
+    if (c <= kVerticalSlipCos) {
       trend[i - 1] = 0.0f;
       continue;
     }
-    const float q = std::cos(r) / c;
+    const float q = cr / c;
     float dz;
-    if (std::fabs(q) <= 1.0f) {
+    if (std::fabs(q) <= 1.0f) {  // acos is given the ratio only within [-1, 1]
       dz = sr > 0.0f ? -std::acos(q) : std::acos(q);
     } else {
       if (q > 1.0f) {

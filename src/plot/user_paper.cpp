@@ -73,6 +73,21 @@ bool scalable(float xcm0, float ycm0, float xx, float xy, float yx, float yy) {
   return true;
 }
 
+// The refusal of a map that single precision cannot carry: its matrix and its
+// offsets. An offset is a float item, or the double that an offset beyond the
+// floats comes to (a window's offset, a float minus the product of two).
+void beyond_frame(std::string_view name, std::string_view vers, std::string_view date, float xx, float xy, float yx,
+                  float yy, const fio::Item& xcm0, const fio::Item& ycm0) {
+  const int u = iocom.iunstdout;
+  errorhead(name, vers, date);
+  line("USER -> CM CONVERSION BEYOND SINGLE PRECISION:");
+  fio::write(u, "(2(1x,a,g13.6))", {" xx   = ", xx, " xy   = ", xy});
+  fio::write(u, "(2(1x,a,g13.6))", {" yx   = ", yx, " yy   = ", yy});
+  fio::write(u, "(2(1x,a,g13.6))", {" xcm0 = ", xcm0, " ycm0 = ", ycm0});
+  line("===> NO ACTION");
+  errortail00();
+}
+
 // Stores the map of subplot n and refreshes its inverse and, with a plot open,
 // its user -> device map. A singular matrix is refused: the inversion reports
 // it (with the severity step) and the subplot keeps its map. So is a map that
@@ -86,14 +101,7 @@ bool store_map(int n, float xcm0, float ycm0, float xx, float xy, float yx, floa
     return false;
   }
   if (!scalable(xcm0, ycm0, xx, xy, yx, yy)) {
-    const int u = iocom.iunstdout;
-    errorhead(name, vers, date);
-    line("USER -> CM CONVERSION BEYOND SINGLE PRECISION:");
-    fio::write(u, "(2(1x,a,g13.6))", {" xx   = ", xx, " xy   = ", xy});
-    fio::write(u, "(2(1x,a,g13.6))", {" yx   = ", yx, " yy   = ", yy});
-    fio::write(u, "(2(1x,a,g13.6))", {" xcm0 = ", xcm0, " ycm0 = ", ycm0});
-    line("===> NO ACTION");
-    errortail00();
+    beyond_frame(name, vers, date, xx, xy, yx, yy, xcm0, ycm0);
     return false;
   }
   plt1blk.us0tocm(1, n) = xcm0;
@@ -213,6 +221,17 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
     }
     const float ox = xcm0 - sx * xumin;
     const float oy = ycm0 - sy * yumin;
+    // An offset beyond the floats is refused as the map it belongs to, and
+    // shown as its value in double precision, not as an infinity.
+    if (!std::isfinite(ox) || !std::isfinite(oy)) {
+      const auto shown = [](float f, float cm0, float s, float umin) {
+        return std::isfinite(f) ? fio::Item(f)
+                                : fio::Item(static_cast<double>(cm0) - static_cast<double>(s) * umin);
+      };
+      beyond_frame(kS3Name, kM3Vers, kM3Date, sx, 0.0f, 0.0f, sy, shown(ox, xcm0, sx, xumin),
+                   shown(oy, ycm0, sy, yumin));
+      continue;
+    }
     if (!store_map(n, ox, oy, sx, 0.0f, 0.0f, sy, kS3Name, kM3Vers, kM3Date)) continue;
     plt1blk.usmintocm(1, n) = xcm0;
     plt1blk.usmintocm(2, n) = ycm0;

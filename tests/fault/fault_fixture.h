@@ -99,6 +99,35 @@ inline V3 down_normal(double s, double d) {
   return {std::sin(d) * std::sin(s), -std::sin(d) * std::cos(s), std::cos(d)};
 }
 
+// Strike, dip and rake (radians) of a plane.
+struct Sdr {
+  double s = 0, d = 0, r = 0;
+};
+// The auxiliary plane of (s, d, r): its normal is the slip of the plane and
+// its slip the plane's normal, both reversed when the slip rises, so that the
+// new normal points down.
+inline Sdr aux_plane(double s, double d, double r) {
+  const V3 u = slip_vector(s, d, r), n = down_normal(s, d);
+  const double k = u.z >= 0 ? 1.0 : -1.0;
+  const V3 n2 = {k * u.x, k * u.y, k * u.z}, u2 = {k * n.x, k * n.y, k * n.z};
+  Sdr a;
+  a.d = std::acos(std::fmin(1.0, n2.z));
+  if (std::sin(a.d) < 1e-12) {  // horizontal: strike 0, and the slip trend is -rake
+    a.r = -std::atan2(u2.y, u2.x);
+    return a;
+  }
+  a.s = std::atan2(n2.x, -n2.y);
+  a.r = std::atan2(-u2.z / std::sin(a.d), u2.x * std::cos(a.s) + u2.y * std::sin(a.s));
+  return a;
+}
+
+// Trend (degrees, [0, 360)) and plunge (degrees, positive downward) of a slip.
+inline void slip_angles(V3 u, double& trend, double& plunge) {
+  plunge = std::asin(std::fmax(-1.0, std::fmin(1.0, u.z))) / kD2R;
+  trend = std::atan2(u.y, u.x) / kD2R;
+  if (trend < 0) trend += 360.0;
+}
+
 // Column j (1..3) of frame k (1-based) of a batch of frames.
 inline V3 frame_col(const float* eg, int k, int j) {
   const float* c = eg + 9 * (k - 1) + 3 * (j - 1);

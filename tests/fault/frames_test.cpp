@@ -137,6 +137,56 @@ TEST_F(FsFramesTest, SlipTrendAndPlungeFollowTheSlipVector) {
   EXPECT_EQ(output(), "");  // no box for any of these
 }
 
+// Slips near the vertical. A slip vertical up to the rounding of its angles
+// has trend 0 whatever the strike; a steep one keeps the trend of its
+// horizontal part. No box for any: the ratio Q never passes 1 for a datum.
+// The tolerance of the trend is that of the rounding of the angles, about
+// 1e-7 rad over the cosine of the plunge, as the reference takes the degrees.
+TEST_F(FsFramesTest, SteepAndVerticalSlipsGetTheTrendOfTheirHorizontalPart) {
+  struct Row {
+    double s, d, r;  // degrees
+    bool vertical;
+    double trend_tol;  // degrees
+  };
+  // The auxiliary planes of two focal mechanisms with a nearly flat first
+  // plane: their slips plunge 89.99 degrees towards 0 and 90.
+  const Sdr a270 = aux_plane(270 * kD2R, 0.01 * kD2R, 45 * kD2R), a0 = aux_plane(0, 0.01 * kD2R, 45 * kD2R);
+  const Row rows[] = {
+      {123, 90, 90, true, 0},         {123, 90, -90, true, 0},          {300, 89.99999, 90, true, 0},
+      {45, 90, -89.99999, true, 0},   {a270.s / kD2R, a270.d / kD2R, a270.r / kD2R, false, 0.05},
+      {a0.s / kD2R, a0.d / kD2R, a0.r / kD2R, false, 0.05},
+      {30, 90, 89.9, false, 0.01},    {30, 90, 89.977, false, 0.02},    {200, 89.99, 90.8, false, 0.01},
+      {10, 89.9, -95, false, 0.01},   {250, 89.95, -89.9, false, 0.01}, {77, 89.9993, 89.9993, false, 0.6},
+      {5, 89.9, 90, false, 0.01},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "s " << row.s << " d " << row.d << " r " << row.r);
+    const float s = rad(static_cast<float>(row.s)), d = rad(static_cast<float>(row.d)),
+                r = rad(static_cast<float>(row.r));
+    float trend = -1, plunge = -1;
+    sdr2ap(&trend, &plunge, &s, &d, &r, 1);
+    double want_tr = 0, want_pl = 0;
+    slip_angles(slip_vector(row.s * kD2R, row.d * kD2R, row.r * kD2R), want_tr, want_pl);
+    // asin of the product of two rounded sines: 3 units of 6e-8 in it move a
+    // plunge near the vertical by up to sqrt(2 x 1.8e-7) rad.
+    EXPECT_NEAR(deg(plunge), want_pl, 0.035);
+    if (row.vertical) {
+      EXPECT_GT(std::fabs(want_pl), 89.9999);
+      EXPECT_EQ(trend, 0.0f);
+    } else {
+      EXPECT_LT(angdiff_deg(deg(trend), want_tr), row.trend_tol) << deg(trend) << " against " << want_tr;
+    }
+  }
+  // The two auxiliary planes: towards North and East.
+  double t = 0, p = 0;
+  slip_angles(slip_vector(a270.s, a270.d, a270.r), t, p);
+  EXPECT_LT(angdiff_deg(t, 0), 1e-9);
+  EXPECT_NEAR(p, -89.99, 1e-6);
+  slip_angles(slip_vector(a0.s, a0.d, a0.r), t, p);
+  EXPECT_NEAR(t, 90, 1e-9);
+  EXPECT_EQ(output(), "");
+}
+
 TEST_F(FsFramesTest, CardinalLettersAtTheSectorEdges) {
   struct Row {
     float az;
