@@ -99,7 +99,7 @@ TEST(AnalysisMenu, StartUpValuesAndParameterDialogs) {
   // Every friction question takes any number: an angle past 90 degrees, a
   // negative coefficient, s0 values above 1 and of 0.
   const std::string friction = "81\n45\n81\n100\n82\n-0.1\n83\n1.5\n85\n1.2\n83\n0\n";
-  const std::string input = kLoad + "300\n" + friction + "84\n2\n85\n0.25\n61\n9\n\n2\n62\n3\n99\n9999\n";
+  const std::string input = kLoad + "300\n" + friction + "84\n2\n85\n0.25\n61\n9\n\n2\n62\n1\n\n3\n99\n9999\n";
   const QovRun run = run_qov(input, with_files(kFaults, kTensors));
   EXPECT_EQ(run.status, 0) << run.masked;
   const std::string& t = run.masked;
@@ -124,8 +124,11 @@ TEST(AnalysisMenu, StartUpValuesAndParameterDialogs) {
   // Two friction lines hide line 85, which still stores its value.
   EXPECT_TRUE(contains(t, " Number of friction lines ..............84   2\n"));
   EXPECT_FALSE(contains(t, " s0 fracture (intermediate) ............85  0.250"));
-  // 61 with 9 is outside [1,3]; then 2, and 62 from [2,3].
-  EXPECT_TRUE(contains(t, "outside")) << t;
+  // 61 with 9 is outside [1,3]; then 2, and 62 from [2,3]: the final tensor
+  // starts at the initial one, so 1 is refused.
+  EXPECT_TRUE(contains(t, " outside [1,3]\n")) << t;
+  EXPECT_TRUE(contains(t, " Enter final tensor to analyze\n inside  [2,3]\n")) << t;
+  EXPECT_TRUE(contains(t, " final tensor to analyze =            1\n outside [2,3]\n")) << t;
   EXPECT_TRUE(contains(t, " Nb of tensors to display:      2\n"));
   // Nothing was computed by settings alone.
   EXPECT_FALSE(contains(t, "COMPUTATION OF"));

@@ -160,13 +160,13 @@ TEST_F(OneTensorPages, MohrPointsLieAtTheStressesBetweenTheCircles) {
 }
 
 // The full diagram (and the half one labelled below like it, type 0) is drawn
-// inside its subplot: every line point and text of the subplot lies in its
-// frame, and the full one has its lower half.
+// inside its subplot (7 for codes 345 and 346): every line point and text of
+// the subplot lies in its frame, and the full one has its lower half.
 TEST_F(OneTensorPages, FullMohrDiagramStaysInsideItsSubplot) {
   struct Case {
     int ifull, code, isub;
   };
-  for (const Case& c : {Case{1, 301, 14}, Case{1, 345, 7}, Case{0, 300, 14}}) {
+  for (const Case& c : {Case{1, 301, 14}, Case{1, 345, 7}, Case{1, 346, 7}, Case{0, 300, 14}}) {
     SCOPED_TRACE(testing::Message() << "type " << c.ifull << " code " << c.code);
     recdev::clear();
     fsreset();
@@ -201,6 +201,30 @@ TEST_F(OneTensorPages, FullMohrDiagramStaysInsideItsSubplot) {
       EXPECT_LE(lowest, ay[0] - 0.49f * unit);
     }
   }
+}
+
+// The third friction line takes the s0 of code 85: its label and its line
+// tau = mu (sn + 1/s0 - 1) from the tau axis, in the Mohr diagram.
+TEST_F(OneTensorPages, ThirdFrictionLineTakesTheS0OfTheMenu) {
+  const double mu = 0.6, s0 = 0.9;
+  run("85\n0.9\n62\n1\n300\n");
+  int isub = 14;
+  ssubplot(isub, 1);
+  std::vector<std::string> labels;
+  int on_line = 0;
+  for (const auto& c : recdev::calls()) {
+    if (c.isub != 14) continue;
+    if (c.op == recdev::Op::Text && c.text.rfind("s0 = ", 0) == 0) labels.push_back(c.text);
+    if (c.op != recdev::Op::Line || c.x.size() != 2) continue;
+    float x[2], y[2];
+    for (int k = 0; k < 2; ++k) x[k] = c.x[k] / 28.35f, y[k] = c.y[k] / 28.35f;
+    cm2us(x, y, x, y, 2);
+    const bool starts = std::fabs(x[0]) < 1e-3 && std::fabs(y[0] - mu * (1 / s0 - 1)) < 1e-3;
+    if (starts && std::fabs(y[1] - mu * (x[1] + 1 / s0 - 1)) < 1e-3 && x[1] > 0.5) ++on_line;
+  }
+  // mu 0.6 gives s0 = 2 sin(phi) / (1 + sin(phi)) = 0.68 for the first line, 1 for the second.
+  EXPECT_EQ(labels, (std::vector<std::string>{"s0 = 0.68", "s0 = 1.00", "s0 = 0.90"}));
+  EXPECT_EQ(on_line, 1);
 }
 
 // s0 and mu "to activate" put each fault's point on its Coulomb line.

@@ -3,6 +3,7 @@
 // their three modes, and the net frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -259,12 +260,19 @@ TEST_F(StereoDrawingTest, LinesAndArrowsPointAlongTheAxis) {
   float x = 0, y = 0;
   int h = 1;
   dax1(&x, &y, &h, 1);
-  // The hexagon: size 0.08 user units, vertices about the centre.
+  // The hexagon (arrow mode): size 0.08 user units, vertices about the
+  // centre and away from it, not an arrow of no length.
   std::vector<Pt> hexagon;
   for (const auto& l : polylines()) hexagon.insert(hexagon.end(), l.begin(), l.end());
   for (const auto& c : recdev::of(Op::Polygon)) hexagon.insert(hexagon.end(), cm_points(c).begin(), cm_points(c).end());
   ASSERT_GE(hexagon.size(), 6u);
-  for (const Pt& q : hexagon) EXPECT_LT(std::hypot(q.x, q.y), 0.08);
+  double farthest = 0;
+  for (const Pt& q : hexagon) {
+    const double r = std::hypot(q.x, q.y);
+    EXPECT_LT(r, 0.08);
+    farthest = std::max(farthest, r);
+  }
+  EXPECT_GT(farthest, 0.02);
   ssymboltype(type, 3);
   ssymbolsize(size, 3);
   EXPECT_EQ(type, 7);

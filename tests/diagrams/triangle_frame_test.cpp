@@ -87,6 +87,7 @@ TEST_F(TriangleFrameTest, CountsFollowTheIncrements) {
       {1, 7, 10, true, false, false, 1 + 3 * 13},
       {1, 90, 10, true, false, false, 1 + 3},
       {2, 10, 90, false, false, false, 1 + 27 + 3 * 2},
+      {3, 10, 30, false, false, false, 1 + 27 + 3 * 4},
       {0, 10, 10, true, true, true, 30},
       {0, 10, 10, true, true, false, 0},
       {1, 10, 10, false, false, true, 1 + 30},

@@ -91,6 +91,8 @@ TEST_F(QuestionsTest, Inintegdef) {
       {"output level 2 off", "7\n", false, false, "7", cat({int_prompt(q, 5, false), int_echo(7, false)})},
       {"a comment after the value", "7    keeps the remark after the number out\n", true, false, "7",
        cat({int_prompt(q, 5, true), int_echo(7, true)})},
+      {"a first item that fills the buffer", "00000000000000000007\n", true, false, "7",
+       cat({int_prompt(q, 5, true), int_echo(7, true)})},
       {"a first item longer than the buffer", "123456789012345678901\n3\n", true, false, "3",
        cat({int_prompt(q, 5, true), too_long("inintegdef ", q, 21, 20), int_prompt(q, 5, true),
             int_echo(3, true)})},

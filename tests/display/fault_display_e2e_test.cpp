@@ -211,9 +211,13 @@ TEST_F(FaultDisplayRun, RangePagesAndTheParameterListing) {
   const std::vector<Datum> data = spread(10);
   put("ten.txt", table("Ten faults", data));
   int st = -1;
-  const std::string t = run(read_table("ten.txt") + "111\n51\n2\n52\n4\n101\n\n\n302\n0\n800\n20\n\n99\n9999\n", &st);
+  const std::string t =
+      run(read_table("ten.txt") + "111\n51\n2\n52\n1\n\n4\n101\n\n\n302\n0\n800\n20\n\n99\n9999\n", &st);
   ASSERT_EQ(st, 0) << t;
   EXPECT_TRUE(contains(t, " Display data .........................111\n")) << t;
+  // The final datum starts at the initial one: 1 is refused.
+  EXPECT_TRUE(contains(t, " Enter final fault data to use\n inside  [2,10]\n")) << t;
+  EXPECT_TRUE(contains(t, " final fault data to use =            1\n outside [2,10]\n")) << t;
   EXPECT_TRUE(contains(t, " nb of data to display:      3\n"));
   EXPECT_TRUE(contains(t, " initial fault data ....................51      2\n"
                           " final   fault data ....................52      4\n"));
@@ -439,7 +443,8 @@ TEST_F(FaultDisplayRun, RefusalsOfThePlotCommands) {
 
 // Both planes side by side on focal mechanisms: the menu's plot lines, six
 // nets and the two plane names; then one-plane data: the planes setting
-// falls back to the active plane, and the set-up commands 61 and 35.
+// falls back to the active plane (as it does from both planes together), and
+// the set-up commands 61 and 35.
 TEST_F(FaultDisplayRun, PlanesSideBySideThenOnePlaneData) {
   put("fps.txt", table("Mechanisms", spread(4)));
   put("ten.txt", table("Ten faults", spread(10)));
@@ -489,6 +494,16 @@ TEST_F(FaultDisplayRun, PlanesSideBySideThenOnePlaneData) {
                               " Rose               : F\n",
                               " Rose ..................................35 T\n"}));
   EXPECT_FALSE(contains(rest.substr(rest.find(" HISTOGRAM PLOT TYPE:")), " Standard histogram  ...................35"));
+
+  // Both planes together fall back to the active plane the same way.
+  const std::string u = run(read_fps("fps.txt") + "111\n61\n2\n99\n100\n100\n100\n99\n1\n1000\nten.txt\n\n\n\n99\n" +
+                                "111\n99\n9999\n\n",
+                            &st);
+  ASSERT_EQ(st, 0) << u;
+  EXPECT_TRUE(in_order(u, {" Planes to plot: BOTH PLANES TOGETHER",
+                           " Plane to plot index =   2\n Number of planes =   1\n ==> Reset plot index =   1\n",
+                           " Planes to plot: ACTIVE PLANE ONLY"}))
+      << u;
 }
 
 // From a command file (output level 2 off): the menu's header, closing line

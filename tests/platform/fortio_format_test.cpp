@@ -200,6 +200,10 @@ TEST(FortioFormat, ListDirectedRules) {
   EXPECT_EQ(a, 3);
   EXPECT_EQ(b, 3);
   EXPECT_EQ(c, 1);
+  // A repeat count is at least 1 (gfortran refuses "0*5" too): nothing is read.
+  a = -1;
+  EXPECT_EQ(fio::read_list_text("0*5", {a}), fio::kError);
+  EXPECT_EQ(a, -1);
   EXPECT_EQ(fio::read_list_text("1.5", {a}), fio::kError);  // an integer refuses a real
   float x = 0;
   EXPECT_EQ(fio::read_list_text("  -2.5E-1\t", {x}), fio::kOk);

@@ -193,6 +193,16 @@ TEST_F(AttributesTest, FewerColoursResetTheColoursAboveTheNewCount) {
   scolornb(n, 1);
   EXPECT_TRUE(contains(out(), "max nb of color  =  18"));
   EXPECT_EQ(plt2blk.ncolor, 18);
+  // One colour less is checked too: the last colour in use is reset.
+  k = 18;
+  stextcolor(k, 1);
+  out();
+  n = 17;
+  scolornb(n, 1);
+  const std::string u = out();
+  EXPECT_TRUE(contains(u, "The nb of colors has been reduced")) << u;
+  EXPECT_TRUE(contains(u, "trying to set color nb =     18"));
+  EXPECT_EQ(plt2blk.textcolor, 1);  // 18 mod 18 is 0, which becomes 1
 }
 
 TEST_F(AttributesTest, OneColourChecksIndexAndComponents) {

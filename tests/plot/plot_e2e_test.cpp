@@ -86,6 +86,23 @@ TEST_F(PlotRun, ColourTableFileThroughTheAttributesMenu) {
   EXPECT_TRUE(contains(t, "|   2 |  deep red|  100.0 |    0.0 |    0.0 |"));
 }
 
+// The colour table of the start-up, whole to its last colour, then two
+// colours: still a colour plot (one colour alone is black and white), the
+// fill colour above them reset after the pause of its warning.
+TEST_F(PlotRun, ColourTableOfTheStartUpThenTwoColours) {
+  int st = -1;
+  const std::string t = run("\n12\n50\n100\n10\n2\n99\n\n99\n99\n10\n\n\n20\n\n9999\n", &st);
+  EXPECT_EQ(st, 0) << t;
+  EXPECT_TRUE(contains(t, " Current nb of colors:   18\n")) << t;
+  EXPECT_TRUE(contains(t, " |   0 |  White-bk|  100.0 |  100.0 |  100.0 |\n"));
+  EXPECT_TRUE(contains(t, " |  17 |  Violet  |   50.0 |    0.0 |  100.0 |\n"));
+  EXPECT_TRUE(contains(t, " |  18 |  Rose    |  100.0 |    0.0 |   50.0 |\n"));
+  EXPECT_TRUE(contains(t, " NB of colors =   2\n ==> Color plot\n The nb of colors has been reduced\n"));
+  EXPECT_TRUE(contains(t, " trying to set color nb =      8\n when max color nb      =      2\n"));
+  // The plot opens in colour: black set as colour 1.
+  EXPECT_EQ(get("qov.ps"), kEmptyA4);
+}
+
 TEST_F(PlotRun, PageLayoutEditor) {
   const std::string t = run("\n11\n10\n5\nn\n99\n50\n99\n9999\n");
   EXPECT_TRUE(contains(t, "MULTIPLE PLOTS LAYOUT AND SCALING"));

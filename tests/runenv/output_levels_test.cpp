@@ -39,18 +39,33 @@ TEST_F(OutputLevels, TableAtStart) {
       << out;
 }
 
-TEST_F(OutputLevels, SwitchLevelTwoOff) {
-  fio::attach_input_text(5, "2\n10\nn\n99\n99\n");
-  moutputn();
-  EXPECT_TRUE(iocom.lwito(1));
-  EXPECT_FALSE(iocom.lwito(2));
-  EXPECT_FALSE(iocom.lwito(3));
-  const std::string out = fio::take_output(6);
-  EXPECT_TRUE(contains(out, " Output level =    2\n Enabled      = T\n"));
-  EXPECT_TRUE(contains(out, " enable level 2 output ?\n"));
-  EXPECT_TRUE(contains(out, " Modify set up .........................10\n SET & EXIT ............................99\n"));
-  // The table is shown again after the edit, with level 2 off, whatever the level.
-  EXPECT_TRUE(contains(out, " |  2  |   F   |................ 2\n"));
+// Level 2 switched off and level 3, the last of the table, switched on.
+TEST_F(OutputLevels, SwitchOneLevelFromTheTable) {
+  struct Case {
+    int level;
+    const char* answer;
+    bool before, after;
+  };
+  for (const Case& c : {Case{2, "n", true, false}, Case{3, "y", false, true}}) {
+    SCOPED_TRACE(c.level);
+    initsio2(5);
+    fio::take_output(6);
+    const std::string level = std::to_string(c.level);
+    fio::attach_input_text(5, level + "\n10\n" + c.answer + "\n99\n99\n");
+    moutputn();
+    EXPECT_TRUE(iocom.lwito(1));
+    EXPECT_EQ(iocom.lwito(2), c.level == 2 ? c.after : true);
+    EXPECT_EQ(iocom.lwito(3), c.level == 3 ? c.after : false);
+    const std::string out = fio::take_output(6);
+    EXPECT_TRUE(contains(out, " Output level =    " + level + "\n Enabled      = " + (c.before ? "T" : "F") + "\n"))
+        << out;
+    EXPECT_TRUE(contains(out, " enable level " + level + " output ?\n"));
+    EXPECT_TRUE(contains(out, " Modify set up .........................10\n"
+                              " SET & EXIT ............................99\n"));
+    // The table is shown again after the edit, with the new value, whatever the level.
+    const std::string row = " |  " + level + "  |   " + (c.after ? "T" : "F") + "   |................ " + level;
+    EXPECT_TRUE(contains(out, row + "\n"));
+  }
 }
 
 TEST_F(OutputLevels, UnknownAnswerShowsTheMenuAgain) {

@@ -239,10 +239,12 @@ TEST(RandomSearchQovRun, KeptTensorsAreTheBestOfTheSeededDraws) {
   EXPECT_NE(file_text(a2), file_text(a3));
 }
 
-// The defaults without plotting: one pass of 1000, five kept, the report, the
-// set that replaces the stress data.
+// The defaults without plotting (after 3000 tried and 3000 kept were set and
+// undone): one pass of 1000, five kept, the report, the set that replaces the
+// stress data.
 TEST(RandomSearchQovRun, DefaultsKeepFiveTensorsAsTheStressSet) {
-  const std::string input = cat({"\n", read_faults("faults.txt"), "250\n14\n0\n63\n1000000000\n63\n1000\n100\n99\n210\n99\n9999\n"});
+  const std::string input = cat({"\n", read_faults("faults.txt"), "250\n14\n0\n63\n3000\n62\n3000\n62\n5\n",
+                                 "63\n1000000000\n63\n1000\n100\n99\n210\n99\n9999\n"});
   const QovRun run = run_qov(input, {{{"faults.txt", fault_table(kSix)}}, 30.0});
   ASSERT_EQ(run.status, 0) << run.masked;
   const std::string& t = run.masked;
@@ -257,6 +259,9 @@ TEST(RandomSearchQovRun, DefaultsKeepFiveTensorsAsTheStressSet) {
   EXPECT_TRUE(contains(t, " type name      : Si(Euler)+r0\n type index     :    200\n"));
   EXPECT_TRUE(contains(t, " nb of data     :      5\n max nb of data :   3000\n"
                           " input file name: faults.txt_st_100b5\n title          : faults.txt_100% random search\n"));
+  // 3000 tried: all of them may be kept.
+  EXPECT_TRUE(contains(t, " Enter nb of tensors to save\n inside  [1,3000]\n")) << t;
+  EXPECT_TRUE(contains(t, " Nb of tensors to save .................62   3000\n"));
   // A count of ten digits takes a field just wide enough.
   EXPECT_TRUE(contains(t, " Nb of tensors to try ..................63 1000000000\n"));
   EXPECT_TRUE(contains(t, " Nb of tensors to try ..................63   1000\n"));

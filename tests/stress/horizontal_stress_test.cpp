@@ -277,6 +277,30 @@ TEST_F(SttShvTest, ASecondComputationAsksBeforeOverwriting) {
   EXPECT_LT(angdiff(sttblk1.rstt(1, jaz), 100 * kD2R, kPi), 2e-6);
 }
 
+// Each of the six base types becomes its extended type, which a second
+// computation asks to overwrite, the last of the table (263) as the first.
+TEST_F(SttShvTest, EveryBaseTypeExtendsAndIsAskedTheSecondTime) {
+  for (int id : {200, 202, 203, 250, 252, 253}) {
+    SCOPED_TRACE(id);
+    set_type(id, 1);
+    const double v[6] = {10, 80, 100, 5, 190, 8};
+    for (int k = 1; k <= 3; ++k) {
+      az(1, k) = rad(static_cast<float>(v[2 * k - 2]));
+      pl(1, k) = rad(static_cast<float>(v[2 * k - 1]));
+    }
+    answers("100\n99\n");
+    stt2shv(0);
+    EXPECT_EQ(sttblk1.idtypstt(sttblk1.itypstt), id + 10);
+    EXPECT_NE(output().find("Projecting"), std::string::npos);
+    answers("100\nn\n99\n");
+    stt2shv(0);
+    const std::string out = output();
+    EXPECT_NE(out.find(" Sh-Sv ALREADY COMPUTED\n => CALCULATION WILL OVERWRITE THEM\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Projecting"), std::string::npos);
+    EXPECT_EQ(sttblk1.idtypstt(sttblk1.itypstt), id + 10);
+  }
+}
+
 TEST_F(SttShvTest, ListingNeedsTheResultVariables) {
   three_tensors();
   answers("110\n99\n");

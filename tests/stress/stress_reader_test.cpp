@@ -65,6 +65,13 @@ TEST_F(SttReaderTest, FormatIndexFollowsTheTypeChoice) {
   // The arbitrary r0 line only for the catalogue formats of 253.
   EXPECT_FALSE(contains(last, "Arbitrary value for r0"));
   EXPECT_TRUE(contains(out, " Arbitrary value for r0 .........200 .500    \n"));
+  // The other catalogue format, the dek file: the line again.
+  answers("100\n253\n99\n3\n99\n");
+  sttread0(0);
+  out = output();
+  const std::string dek = out.substr(out.rfind(kHead));
+  EXPECT_TRUE(contains(dek, " Format name  : " + pad("CMT-dek-PBT", 35) + "\n")) << dek;
+  EXPECT_TRUE(contains(dek, " Arbitrary value for r0 .........200 .500    \n"));
   // Nothing was read: the set is still empty.
   EXPECT_EQ(sttblk1.idtypstt(sttblk1.itypstt), 0);
 }

@@ -173,6 +173,20 @@ TEST_F(ChoiceDialog, LallemandSecondLongitudeStartsTwoDegreesEast) {
   expect_at_zero(8.0f, 40.0);
 }
 
+// The projections with their central meridian as only parameter ask it
+// after the menu, the last of the menu (25) as the first.
+TEST_F(ChoiceDialog, OneMeridianProjectionsAskTheirCentralMeridian) {
+  for (int number : {1, 13, 24, 25}) {
+    SCOPED_TRACE(number);
+    // menu number, 99; central meridian 1, 20, 99; origin 99.
+    const Lines l = choose(std::to_string(number) + "\n99\n1\n20\n99\n99\n");
+    EXPECT_EQ(projtype.iproj, number);
+    expect_in_order(l, {" CENTRAL LONGITUDE 1 SET UP (degrees)",
+                        "  central longitude 1 ...................1   20.000"});
+    EXPECT_NEAR(llpparam.longp1, 20 * kDeg, 1e-7);
+  }
+}
+
 // Parallels symmetric about the equator give no cone: the choice is not
 // applied and the parameters stay as they were.
 TEST_F(ChoiceDialog, AConeWithoutConstantIsNotApplied) {
