@@ -1,8 +1,8 @@
 // The fuzz step of make test (tools/fuzz.sh) in a copy of the checkout whose
 // fuzz targets are stand-ins that log and leave artifacts as libFuzzer does:
 // a slow unit is reported with its seconds and fails nothing; a crash, a
-// hang, a run that never says "Done" or an artifact left by an earlier run
-// fails the target it belongs to.
+// hang, a run that never says "Done" or the crash or hang an earlier run
+// left fails the target it belongs to.
 #include <gtest/gtest.h>
 
 #include <algorithm>
