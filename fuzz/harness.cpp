@@ -39,25 +39,41 @@ struct ProgramStop {
 
 [[noreturn]] void throw_stop(int status) { throw ProgramStop{status}; }
 
-// The draws of the run so far are counted against its budget, and every
-// 256th draw looks at the processor time the run has taken (a search that
-// redraws its histograms at every tensor writes kilobytes per draw); the draw
-// past either budget stops the program where it stands.
-constexpr int kRandomBudgetStatus = 1;
-long draws_left = 0;
-std::clock_t run_started = 0;
+// The budgets of the run in progress (harness.h): the draws and the tensor
+// ratings left, and when the run started. A draw or a rating past a budget
+// stops the program where it stands; every 256th draw (a search that redraws
+// its histograms at every tensor writes kilobytes per draw) and every rating
+// look at the processor time the run has taken.
+struct RunBudget {
+  bool on = false;  // inside run_answers
+  long draws_left = 0;
+  long ratings_left = 0;
+  std::clock_t started = 0;
+};
+RunBudget run_budget;
+
+constexpr int kBudgetStatus = 1;
 bool past_processor_budget() {
-  return static_cast<double>(std::clock() - run_started) > kProcessorSecondsBudget * CLOCKS_PER_SEC;
+  return static_cast<double>(std::clock() - run_budget.started) > kProcessorSecondsBudget * CLOCKS_PER_SEC;
+}
+[[noreturn]] void stop_spent_run() {
+  set_random_source(nullptr);
+  stop_program(kBudgetStatus);
 }
 int budgeted_draw() {
-  if (--draws_left < 0 || (draws_left % 256 == 0 && past_processor_budget())) {
-    set_random_source(nullptr);
-    stop_program(kRandomBudgetStatus);
-  }
+  RunBudget& b = run_budget;
+  if (--b.draws_left < 0 || (b.draws_left % 256 == 0 && past_processor_budget())) stop_spent_run();
   set_random_source(nullptr);
   const int draw = Random();
   set_random_source(budgeted_draw);
   return draw;
+}
+// Tensors it1..it2 about to be rated by the misfit engine.
+void rate_tensors(int it1, int it2) {
+  RunBudget& b = run_budget;
+  if (!b.on) return;
+  b.ratings_left -= std::max(static_cast<long>(it2) - it1 + 1, 0L);
+  if (b.ratings_left < 0 || past_processor_budget()) stop_spent_run();
 }
 
 bool ready = false;
@@ -229,14 +245,14 @@ bool run_answers(void (*routine)(), std::string answers) {
   fio::attach_input_text(5, std::move(answers));
   bool finished = true;
   fs::current_path(scratch);
-  draws_left = kRandomDrawBudget;
-  run_started = std::clock();
+  run_budget = {true, kRandomDrawBudget, kRatedTensorBudget, std::clock()};
   set_random_source(budgeted_draw);
   try {
     routine();
   } catch (const ProgramStop&) {
     finished = false;
   }
+  run_budget.on = false;
   set_random_source(nullptr);
   fs::current_path(home);
   // The answers end with the routine: nothing is left for the next one.
@@ -357,6 +373,15 @@ void check_stress_set() {
       need(r0 >= 0.0f && r0 <= 1.0f, "r0 outside [0, 1]", i, r0);
     }
   }
+}
+
+// The fuzz targets are linked with --wrap=_ZN3qov8sttonfs2Eiii: a call of
+// qov::sttonfs2(int, int, int) from another source of the program comes
+// here, and __real__ZN3qov8sttonfs2Eiii is the engine itself.
+extern "C" void __real__ZN3qov8sttonfs2Eiii(int it1, int it2, int level);
+extern "C" void __wrap__ZN3qov8sttonfs2Eiii(int it1, int it2, int level) {
+  rate_tensors(it1, it2);
+  __real__ZN3qov8sttonfs2Eiii(it1, it2, level);
 }
 
 }  // namespace qov::fuzz

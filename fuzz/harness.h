@@ -60,13 +60,32 @@ void check_plot_file(std::string_view name, bool finite_numbers = true);
 // budgets below spent).
 bool run_answers(void (*routine)(), std::string answers);
 
-// The random draws one run may take, and the processor time it may spend
-// while drawing: a session that asks for millions of tensors to try does what
-// it was asked, for minutes; past either budget the run stops as a stop of
-// the program does (the plot file finished, the data sets left as they are),
-// so each input stays a few seconds long.
-inline constexpr long kRandomDrawBudget = 1L << 19;
-inline constexpr double kProcessorSecondsBudget = 4.0;
+// The work one run may ask for. A few answers ask for minutes of arithmetic
+// and plotting: a random search of 200,700 tensors, the optimisation of 100
+// tensors over 1216 values each, 3000 generated faults under every tensor.
+// The harness counts that work where it is done, and past any budget the run
+// stops as a stop of the program does (the plot file finished, the data sets
+// left as they are), so that no input takes more than about a second of
+// processor time in the fuzz build and the fuzzer's time goes to the dialog:
+// - random draws: the random search draws 4 per tensor tried, the synthetic
+//   data generator 3 per datum; 2^16 draws are 16,384 tensors, more than five
+//   passes of the search over the 3000 rows of the tensor store, or 3000
+//   generated faults and then 14,000 tensors;
+// - tensors rated by the misfit engine (sttonfs2, each against every fault
+//   datum): the searches, the optimisation (which draws nothing) and the
+//   analysis rate theirs with it; 2^15 are 90 tensors optimised over the 361
+//   values of a parameter;
+// - processor time, looked at every 256th draw and at every entry of the
+//   misfit engine, for the work the counts do not weigh (histograms redrawn
+//   at every tensor, thousands of faults under each).
+// The counts make where a run stops the same on every machine and under any
+// load; the processor time only ends the runs that the counts let go on too
+// long, one pass of the search or one optimised tensor after its budget. The
+// calls of sttonfs2 from the rest of the program reach the harness first, as
+// the fuzz targets are linked (--wrap, in CMakeLists.txt).
+inline constexpr long kRandomDrawBudget = 1L << 16;
+inline constexpr long kRatedTensorBudget = 1L << 15;
+inline constexpr double kProcessorSecondsBudget = 0.5;
 
 // Runs a data input menu (fsread0 or sttread0) as a user reads one file:
 // the type id (100, the id, 99), the format index, 1000 and the file name,
