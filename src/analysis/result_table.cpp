@@ -127,8 +127,10 @@ void information_sections(int iopt) {
 
 // One write of option iopt (an output code) into the open file, then the
 // completion lines; asks whether to close the file when `ask`. Returns false
-// when the write failed (the file is then closed).
-bool write_option(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int iopt, bool ask, bool& lopen) {
+// when the write failed (the file is then closed, and removed when `created`:
+// opened by this write, it holds nothing written before).
+bool write_option(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int iopt, bool ask, bool created,
+                  bool& lopen) {
   rtab::Sections s;
   rtab::sections_of(iopt, s);
   const rtab::Layout lay = rtab::layout_of(ltabfsxstt, fsblk1.nfs, nsttdone);
@@ -147,8 +149,7 @@ bool write_option(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int io
     tline({"File name =", trimmed(filfsxstt.sv())});
     tline({"===> THE FILE IS INCOMPLETE"});
     tline({"====> RESULTS ARE UNSAVED"});
-    fio::close(rtab::kUnit);
-    tline({"output file", trimmed(filfsxstt.sv()), "closed"});
+    outfabandon(rtab::kUnit, filfsxstt.sv(), created);
     errortail00();
     lopen = false;
     return false;
@@ -219,8 +220,9 @@ void fsxsttwrite(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int iop
       continue;
     }
     if (fsxsttoutcode(iwork)) {
+      const bool created = !lopen;
       if (open_or_append(lopen)) {
-        write_option(nsttdone, istt1, istt2, ifs1, ifs2, iwork, dialog, lopen);
+        write_option(nsttdone, istt1, istt2, ifs1, ifs2, iwork, dialog, created, lopen);
         iwork = 99;
       }
     }

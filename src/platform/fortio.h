@@ -128,6 +128,12 @@ enum class Action { ReadWrite, Read, Write };
 // file is kOk and changes nothing; on another file it closes the first.
 int open(int unit, std::string_view path, Status status, Action action = Action::ReadWrite, bool append = false);
 int close(int unit);
+// Closes the unit and removes its file (a close with status "delete"), when
+// that is a regular file and not a link to one: kOk when the file is gone,
+// kError when nothing was removed (the removal failed, or the unit is not
+// open on a file by name: then it is left as it is). For a file that a
+// failed write leaves cut.
+int close_delete(int unit);
 int rewind(int unit);
 bool is_open(int unit);
 // The name a unit was opened with ("" when not open).

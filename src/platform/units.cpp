@@ -312,6 +312,16 @@ int close(int unit) {
   return st;
 }
 
+int close_delete(int unit) {
+  const Unit* u = find(unit);
+  if (u == nullptr || !u->owns) return kError;
+  const std::string name = u->name;
+  close(unit);
+  struct stat st{};
+  if (::lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return kError;
+  return ::unlink(name.c_str()) == 0 ? kOk : kError;
+}
+
 int rewind(int unit) {
   Unit* u = find(unit);
   if (u == nullptr) return kError;

@@ -18,21 +18,27 @@ constexpr std::string_view kDashes43 = "----------------------------------------
 
 void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
 
-// The error frame of a write that failed: the file is closed (its line inside
-// the frame) and reported incomplete.
-void outffail(int iunit, std::string_view fname, std::string_view rname, std::string_view rvers,
+// The error frame of a write that failed: the file is reported incomplete
+// and closed (its lines inside the frame); a file that this write created
+// is removed as well.
+void outffail(int iunit, std::string_view fname, bool created, std::string_view rname, std::string_view rvers,
               std::string_view rdate) {
   errorhead(rname, rvers, rdate);
   tline({"ERROR WHILE WRITING OUTPUT FILE"});
   tline({"File name =", trimmed(fname)});
   tline({"===> THE FILE IS INCOMPLETE"});
   tline({"====> DATA ARE UNSAVED"});
-  fio::close(iunit);
-  tline({"output file", trimmed(fname), "closed"});
+  outfabandon(iunit, fname, created);
   errortail00();
 }
 
 }  // namespace
+
+void outfabandon(int iunit, std::string_view fname, bool created) {
+  const bool removed = created ? fio::close_delete(iunit) == fio::kOk : (fio::close(iunit), false);
+  tline({"output file", trimmed(fname), "closed"});
+  if (removed) tline({"===> THE FILE IS REMOVED"});
+}
 
 bool outfpush(int iunit, bool& lopen) {
   lopen = fio::is_open(iunit);
@@ -89,6 +95,9 @@ void outfrefusetype(const OutfFile& f, std::string_view type_name, int type_id, 
 
 int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(int iunit, int& ier), int count) {
   const std::string_view name(f.fname, static_cast<std::size_t>(f.lfname));
+  // A file opened by this write holds nothing else; one appended to holds
+  // the blocks written before, which a failure here leaves in place.
+  const bool created = !*f.lopen;
   if (*f.lopen) {
     warninghead(f.rname, f.rvers, f.rdate);
     tline({"output file", trimmed(name), "is already opened"});
@@ -114,7 +123,7 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
   write(f.iunit, ier);
   bool still_open = true;
   if (ier != 0 || !outfpush(f.iunit, still_open)) {
-    outffail(f.iunit, name, f.rname, f.rvers, f.rdate);
+    outffail(f.iunit, name, created, f.rname, f.rvers, f.rdate);
     *f.lopen = false;
     return 99;
   }

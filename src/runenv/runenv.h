@@ -95,6 +95,11 @@ bool outfpush(int iunit, bool& lopen);
 // writer named rname.
 void outfclose(int iunit, std::string_view fname, std::string_view rname, std::string_view rvers,
                std::string_view rdate);
+// Closes the output file of unit iunit after a failed write and writes
+// "output file <name> closed"; when `created` (the file was opened as new
+// by the write that failed, so nothing else is in it) the file is removed,
+// "===> THE FILE IS REMOVED" says so, and its name can be given again.
+void outfabandon(int iunit, std::string_view fname, bool created);
 // The output file of a data writer's menu (fault data 101, stress data 201).
 struct OutfFile {
   std::string_view rname, rvers, rdate;  // the writer, for its boxes and frames
@@ -118,8 +123,9 @@ void outfrefusetype(const OutfFile& f, std::string_view type_name, int type_id, 
 // warning that says so) or opens a new one through opef2 with default_name;
 // `write` writes the block on the unit; the file is pushed to disk; then the
 // report with the count and the close question. A failed write gives the
-// error frame and closes the file. Returns the next default command: 1000
-// when no file was opened, else 99.
+// error frame and closes the file (removed when this write opened it; kept
+// with the blocks written before when it was appended to). Returns the next
+// default command: 1000 when no file was opened, else 99.
 int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(int iunit, int& ier), int count);
 // The menu loop of a data writer: `show` shows the menu, the question
 // "command" starts from 1000; 1..nfmt become ifmt, 900 calls `information`,

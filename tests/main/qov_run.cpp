@@ -185,6 +185,14 @@ QovRun run_program(const std::string& binary, std::string_view input, const QovO
     close(out_pipe[0]);
     close(out_pipe[1]);
     if (chdir(dir.c_str()) != 0) _exit(126);
+    if (options.file_size_limit >= 0) {
+      // An ignored signal stays ignored in the program: a write past the
+      // limit then fails with EFBIG instead of ending the process.
+      signal(SIGXFSZ, SIG_IGN);
+      const auto limit = static_cast<rlim_t>(options.file_size_limit);
+      const rlimit lim{limit, limit};
+      if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(125);
+    }
     execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

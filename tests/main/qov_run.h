@@ -18,6 +18,9 @@ struct QovOptions {
   std::vector<QovFile> files;    // written into the run directory first
   double timeout_seconds = 20.0;
   std::vector<std::string> read_back = {};  // files of the run directory to keep, read after the run
+  // >= 0: the largest file, in bytes, that the run may write (RLIMIT_FSIZE,
+  // with SIGXFSZ ignored): a write beyond it fails as on a full disk.
+  long long file_size_limit = -1;
 };
 
 struct QovRun {

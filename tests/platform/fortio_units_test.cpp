@@ -137,6 +137,35 @@ TEST_F(FortioUnits, FailedSystemWriteIsAnError) {
   fio::close(27);
 }
 
+// A close with deletion removes the file of the unit, by the name it was
+// opened with, and only a regular file: a link is left, and so is its target.
+TEST_F(FortioUnits, CloseDeleteRemovesARegularFileOnly) {
+  const std::string p = path("cut.txt");
+  ASSERT_EQ(fio::open(28, p, fio::Status::New), fio::kOk);
+  EXPECT_EQ(fio::write(28, "(a)", {"half a tab"}), fio::kOk);
+  EXPECT_EQ(fio::close_delete(28), fio::kOk);
+  EXPECT_FALSE(fio::is_open(28));
+  EXPECT_FALSE(std::filesystem::exists(p));
+  // The name is free again for a new file.
+  EXPECT_EQ(fio::open(28, p, fio::Status::New), fio::kOk);
+  EXPECT_EQ(fio::close(28), fio::kOk);
+
+  const std::string target = path("target.txt"), link = path("link.txt");
+  put(target, "kept\n");
+  std::filesystem::create_symlink(target, link);
+  ASSERT_EQ(fio::open(29, link, fio::Status::Unknown, fio::Action::Write), fio::kOk);
+  EXPECT_EQ(fio::close_delete(29), fio::kError);
+  EXPECT_FALSE(fio::is_open(29));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_TRUE(std::filesystem::exists(target));
+  // Nothing to remove: a unit not open, a stand-in, the standard units.
+  EXPECT_EQ(fio::close_delete(29), fio::kError);
+  fio::attach_output_buffer(31);
+  EXPECT_EQ(fio::close_delete(31), fio::kError);
+  EXPECT_TRUE(fio::is_open(31));
+  EXPECT_EQ(fio::close_delete(6), fio::kError);
+}
+
 TEST_F(FortioUnits, EndOfFileIsToldApartFromAnError) {
   const std::string p = path("in.txt");
   put(p, "abc\n\n  7\nlast");  // the final line has no end of line

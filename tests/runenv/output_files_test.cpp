@@ -46,6 +46,28 @@ TEST_F(OutputFiles, PushReportsAUnitNotOpenAndKeepsAFileOpen) {
   std::filesystem::remove_all(tmpl);
 }
 
+// After a failed write: a file that the write created is closed and
+// removed, one that held earlier blocks is closed and kept.
+TEST_F(OutputFiles, AbandonRemovesOnlyAFileCreatedByTheFailedWrite) {
+  char tmpl[] = "/tmp/qov_outf_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string created = std::string(tmpl) + "/new.txt", earlier = std::string(tmpl) + "/old.txt";
+  ASSERT_EQ(fio::open(62, created, fio::Status::New), fio::kOk);
+  fio::write(62, "(a)", {"cut"});
+  outfabandon(62, "new.txt", true);
+  EXPECT_EQ(fio::take_output(6), " output file new.txt closed\n ===> THE FILE IS REMOVED\n");
+  EXPECT_FALSE(fio::is_open(62));
+  EXPECT_FALSE(std::filesystem::exists(created));
+  ASSERT_EQ(fio::open(62, earlier, fio::Status::New), fio::kOk);
+  fio::write(62, "(a)", {"block 1"});
+  outfabandon(62, "old.txt", false);
+  EXPECT_EQ(fio::take_output(6), " output file old.txt closed\n");
+  EXPECT_FALSE(fio::is_open(62));
+  std::ifstream in(earlier);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "block 1\n");
+  std::filesystem::remove_all(tmpl);
+}
+
 TEST_F(OutputFiles, FieldsWidenOnlyWhenNeeded) {
   struct Case {
     float v;

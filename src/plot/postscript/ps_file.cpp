@@ -152,10 +152,23 @@ void write_settings() {
     std::string quoted = "'";
     quoted.append(ps.namsize(ps.ipage).trimmed());
     quoted += '\'';
-    fio::write(ps.ipsunit, "(1x,i2,1x,a)", {ps.ipage, quoted});
-    fio::write_record(ps.ipsunit, "  ");
-    fio::close(ps.ipsunit);
-    say(kSettingsFile, "updated or created");
+    bool written = fio::write(ps.ipsunit, "(1x,i2,1x,a)", {ps.ipage, quoted}) == fio::kOk;
+    written = fio::write_record(ps.ipsunit, "  ") == fio::kOk && written;
+    written = written && fio::flush(ps.ipsunit) == fio::kOk;
+    // A settings file cut by a failed write (a full disk) is not left to be
+    // read at the next opening, which then starts from the defaults.
+    const bool removed = !written && fio::close_delete(ps.ipsunit) == fio::kOk;
+    if (written && fio::close(ps.ipsunit) == fio::kOk) {
+      say(kSettingsFile, "updated or created");
+    } else {
+      errorhead("intplinit", " 9.1", "2024-05-29");
+      say("ERROR WHILE WRITING plot init FILE");
+      say("File name =", kSettingsFile);
+      if (removed) say("===> THE FILE IS REMOVED");
+      say("=> altered defaults are not saved for next run");
+      say("=> Proceeding");
+      errortail00();
+    }
     say(rule);
   } else {
     say("Could not update or create", kSettingsFile);

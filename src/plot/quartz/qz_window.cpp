@@ -41,10 +41,23 @@ void write_settings(int isetup, int ialias) {
   rule();
   say("updating or creating menhal1_ini.txt");
   if (fio::open(kSettingsUnit, kSettingsFile, fio::Status::Unknown, fio::Action::Write) == fio::kOk) {
-    fio::write(kSettingsUnit, "(2(1x,i1))", {isetup, ialias});
-    fio::write_record(kSettingsUnit, "    ");  // free-format output of three blanks
-    fio::close(kSettingsUnit);
-    say("menhal1_ini.txt updated or created");
+    bool written = fio::write(kSettingsUnit, "(2(1x,i1))", {isetup, ialias}) == fio::kOk;
+    written = fio::write_record(kSettingsUnit, "    ") == fio::kOk && written;  // free-format output of three blanks
+    written = written && fio::flush(kSettingsUnit) == fio::kOk;
+    // A settings file cut by a failed write (a full disk) is not left to be
+    // read at the next opening, which then starts from the defaults.
+    const bool removed = !written && fio::close_delete(kSettingsUnit) == fio::kOk;
+    if (written && fio::close(kSettingsUnit) == fio::kOk) {
+      say("menhal1_ini.txt updated or created");
+    } else {
+      errorhead("intplinit", " 6.3", "2023-04-26");
+      say("ERROR WHILE WRITING plot init FILE");
+      fio::write(iocom.iunstdout, "(5(1x,a))", {"File name =", kSettingsFile});
+      if (removed) say("===> THE FILE IS REMOVED");
+      say("=> altered defaults are not saved for next run");
+      say("=> Proceeding");
+      errortail00();
+    }
   } else {
     say("Could not update or create menhal1_ini.txt");
     say("=> altered defaults are not saved for next run");

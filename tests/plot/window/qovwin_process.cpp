@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +16,7 @@
 
 namespace qov::wintest {
 
-QovwinProcess::QovwinProcess(const std::string& dir, const std::vector<std::string>& env) {
+QovwinProcess::QovwinProcess(const std::string& dir, const std::vector<std::string>& env, long long file_size_limit) {
   int in_pipe[2], out_pipe[2];
   if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) throw std::runtime_error("pipe failed");
   pid_ = fork();
@@ -34,6 +35,12 @@ QovwinProcess::QovwinProcess(const std::string& dir, const std::vector<std::stri
       else setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
     }
     if (chdir(dir.c_str()) != 0) _exit(126);
+    if (file_size_limit >= 0) {
+      signal(SIGXFSZ, SIG_IGN);  // stays ignored in the program: the write fails with EFBIG
+      const auto limit = static_cast<rlim_t>(file_size_limit);
+      const rlimit lim{limit, limit};
+      if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(125);
+    }
     execl(QOVWIN_BINARY, QOVWIN_BINARY, static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -11,8 +11,11 @@ namespace qov::wintest {
 class QovwinProcess {
  public:
   // Starts QOVWIN_BINARY in the directory. env: "NAME=value" sets a variable
-  // for the program, "NAME" alone removes it.
-  explicit QovwinProcess(const std::string& dir, const std::vector<std::string>& env = {});
+  // for the program, "NAME" alone removes it. file_size_limit >= 0: the
+  // largest file, in bytes, that the program may write (RLIMIT_FSIZE, with
+  // SIGXFSZ ignored): a write beyond it fails as on a full disk.
+  explicit QovwinProcess(const std::string& dir, const std::vector<std::string>& env = {},
+                         long long file_size_limit = -1);
   ~QovwinProcess();
   QovwinProcess(const QovwinProcess&) = delete;
   QovwinProcess& operator=(const QovwinProcess&) = delete;

@@ -99,6 +99,35 @@ TEST_F(QovwinOnScreen, QuitClosesAnOpenWindow) {
   EXPECT_EQ(read_all(dir + "/menhal1_ini.txt"), " 3 0\n    \n");
 }
 
+// The settings file cannot be written (no byte may be): an error frame that
+// names it instead of a report of the file written, no file left for the
+// next start, and the window opened with the set-up chosen (3: 100% A4).
+TEST_F(QovwinOnScreen, SettingsFileNotWrittenIsToldAndTheWindowUsesTheChosenSetup) {
+  QovwinProcess q(dir, {}, 0);
+  // Set-up 3 without anti-aliasing, the frame's pause, the title.
+  q.send("\n10\nn\n3\n0\n\nFull disk\n");
+  ASSERT_TRUE(q.wait_for("Starting QZ context")) << q.transcript();
+  ASSERT_TRUE(q.wait_for(" Enter your choice")) << q.transcript();
+  XSync(xd, False);
+  const unsigned long w = find_window(xd, "Full disk");
+  ASSERT_NE(w, 0u) << q.transcript();
+  EXPECT_EQ(geometry_of(xd, w).x, 492);
+  q.send("20\n\n9999\n");
+  EXPECT_EQ(q.finish(), 0) << q.transcript();
+  const std::string& t = q.transcript();
+  EXPECT_EQ(t.find("updated or created"), std::string::npos) << t;
+  const std::string stars = " **************************************************\n";
+  EXPECT_NE(t.find(" updating or creating menhal1_ini.txt\n" + stars + stars), std::string::npos) << t;
+  EXPECT_NE(t.find("***          subroutine     intplinit          ***\n"), std::string::npos);
+  EXPECT_NE(t.find(stars + " ERROR WHILE WRITING plot init FILE\n File name = menhal1_ini.txt\n"
+                            " ===> THE FILE IS REMOVED\n => altered defaults are not saved for next run\n"
+                            " => Proceeding\n ===> HIT RETURN TO CONTINUE\n" +
+                    stars + " -------------------------------------------\n"),
+            std::string::npos)
+      << t;
+  EXPECT_FALSE(std::ifstream(dir + "/menhal1_ini.txt").good());
+}
+
 TEST_F(QovwinRun, WithoutADisplayThePlotGoesOnWithoutAWindow) {
   struct Case {
     std::string env, reason;
