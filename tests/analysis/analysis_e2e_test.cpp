@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "../main/qov_run.h"
-#include "../plot/gs_render.h"
-#include "analysis_reference.h"
+#include "support/gs_render.h"
+#include "support/qov_run.h"
+#include "support/reference_geometry.h"
 
 namespace qov::e2e {
 namespace {

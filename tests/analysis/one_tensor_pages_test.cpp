@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../plot/recording_device.h"
-#include "../runenv/terminal_setup.h"
 #include "analysis/analysis.h"
 #include "analysis/menu_state.h"
-#include "analysis_reference.h"
 #include "axes/axes.h"
 #include "fault/fault.h"
 #include "main/main_program.h"
@@ -22,6 +19,9 @@
 #include "plot/plot.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
+#include "support/recording_device.h"
+#include "support/reference_geometry.h"
+#include "support/terminal_setup.h"
 
 namespace qov {
 namespace {

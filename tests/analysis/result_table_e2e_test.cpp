@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../main/qov_run.h"
-#include "analysis_reference.h"
+#include "support/qov_run.h"
+#include "support/reference_geometry.h"
 
 namespace qov::e2e {
 namespace {

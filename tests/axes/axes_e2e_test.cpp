@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../main/qov_run.h"
-#include "../plot/gs_render.h"
+#include "support/gs_render.h"
+#include "support/qov_run.h"
 
 namespace qov::e2e {
 namespace {

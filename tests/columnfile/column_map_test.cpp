@@ -9,10 +9,10 @@
 #include <fstream>
 #include <string>
 
-#include "../dialog/dialog_testing.h"
-#include "../main/qov_run.h"
 #include "columnfile/columnfile.h"
 #include "platform/fortio.h"
+#include "support/dialog_fixture.h"
+#include "support/qov_run.h"
 
 namespace qov {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "../dialog/dialog_testing.h"
 #include "columnfile/columnfile.h"
 #include "platform/checked_array.h"
 #include "platform/fortio.h"
+#include "support/dialog_fixture.h"
 
 namespace qov {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "../dialog/dialog_testing.h"
 #include "columnfile/columnfile.h"
 #include "platform/fortio.h"
+#include "support/dialog_fixture.h"
 
 namespace qov {
 namespace {

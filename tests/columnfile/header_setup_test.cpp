@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "../dialog/dialog_testing.h"
 #include "columnfile/columnfile.h"
 #include "platform/fortio.h"
+#include "support/dialog_fixture.h"
 
 namespace qov {
 namespace {

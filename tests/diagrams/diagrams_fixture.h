@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "../plot/plot_testing.h"
+#include "support/plot_fixture.h"
 
 namespace qov::diagtest {
 

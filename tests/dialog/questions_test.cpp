@@ -1,6 +1,6 @@
 // Questions with defaults: scripted answers for every question routine, with
 // the exact transcript of prompts, hints, retry frames and echoes.
-#include "dialog_testing.h"
+#include "support/dialog_fixture.h"
 
 namespace qov {
 namespace {

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "dialog_testing.h"
+#include "support/dialog_fixture.h"
 
 namespace qov {
 namespace {

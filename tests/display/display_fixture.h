@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "../axes/axes_testing.h"
-#include "../fault/fault_fixture.h"
 #include "diagrams/diagrams.h"
 #include "display/display.h"
 #include "fault/fault.h"
+#include "fault/fault_fixture.h"
+#include "support/axes_fixture.h"
 
 namespace qov::displaytest {
 

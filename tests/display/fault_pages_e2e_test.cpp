@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "../plot/gs_render.h"
+#include "support/gs_render.h"
 
 namespace qov::e2e {
 namespace {

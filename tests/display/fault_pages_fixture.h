@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "display_fixture.h"
-#include "fault_pages_data.h"
 #include "histogram/histogram.h"
 #include "plot/plot.h"
+#include "support/fault_sets_fixture.h"
 
 namespace qov::displaytest {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../plot/gs_render.h"
+#include "support/gs_render.h"
 
 namespace qov::sttdisplayrun {
 namespace {

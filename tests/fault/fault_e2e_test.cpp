@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../main/qov_run.h"
 #include "fault_fixture.h"
 #include "main/main_program.h"
+#include "support/qov_run.h"
 
 namespace qov::faulttest {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "qov_run.h"
+#include "support/qov_run.h"
 
 namespace qov::e2e {
 namespace {

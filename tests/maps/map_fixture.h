@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "../plot/plot_testing.h"
-#include "../plot/recording_device.h"
 #include "fault/fault.h"
 #include "maps/maps.h"
 #include "stress/stress.h"
+#include "support/plot_fixture.h"
+#include "support/recording_device.h"
 
 namespace qov::maptest {
 

@@ -1,6 +1,6 @@
 // The inversion set-up: defaults and names, the tests against the fault data,
 // the number of data to explain, the menu, the print and the two names.
-#include "misfit_fixture.h"
+#include "support/misfit_fixture.h"
 
 #include <filesystem>
 #include <fstream>

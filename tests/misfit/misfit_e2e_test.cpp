@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../analysis/analysis_reference.h"
-#include "../main/qov_run.h"
+#include "support/qov_run.h"
+#include "support/reference_geometry.h"
 
 namespace qov::e2e {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "gs_render.h"
+#include "support/gs_render.h"
 
 namespace qov::plotrun {
 namespace {

@@ -1,6 +1,6 @@
 // Standard I/O state: start values, the start-up notice and the I/O status
 // listing with and without a command file.
-#include "../dialog/dialog_testing.h"
+#include "support/dialog_fixture.h"
 
 namespace qov {
 namespace {

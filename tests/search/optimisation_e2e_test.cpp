@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "../analysis/analysis_reference.h"
+#include "support/reference_geometry.h"
 
-#include "search_e2e.h"
+#include "search_e2e_fixture.h"
 #include "search_fixture.h"
 
 namespace qov::searchtest {

@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "../main/qov_run.h"
-#include "../misfit/misfit_fixture.h"
-#include "../plot/gs_render.h"
 #include "platform/random16.h"
+#include "support/gs_render.h"
+#include "support/misfit_fixture.h"
+#include "support/qov_run.h"
 
 namespace qov::e2e {
 namespace {

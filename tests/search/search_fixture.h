@@ -20,7 +20,7 @@
 #include "runenv/runenv.h"
 #include "search/search.h"
 #include "stress/stress.h"
-#include "../runenv/terminal_setup.h"
+#include "support/terminal_setup.h"
 
 namespace qov::searchtest {
 

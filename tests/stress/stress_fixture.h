@@ -14,7 +14,7 @@
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
-#include "../runenv/terminal_setup.h"
+#include "support/terminal_setup.h"
 
 namespace qov::stresstest {
 

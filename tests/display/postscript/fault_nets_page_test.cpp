@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "../../fault/fault_fixture.h"
-#include "../../plot/postscript/ps_testing.h"
 #include "diagrams/diagrams.h"
 #include "display/display.h"
 #include "fault/fault.h"
+#include "fault/fault_fixture.h"
+#include "support/ps_fixture.h"
 
 namespace qov::pstest {
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "../../plot/postscript/ps_testing.h"
-#include "../fault_pages_data.h"
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "display/display.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
+#include "support/fault_sets_fixture.h"
+#include "support/ps_fixture.h"
 
 namespace qov::pstest {
 namespace {

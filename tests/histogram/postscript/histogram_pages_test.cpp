@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../../plot/postscript/ps_testing.h"
 #include "histogram/histogram.h"
+#include "support/ps_fixture.h"
 
 namespace qov::pstest {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../../dialog/dialog_testing.h"
 #include "projection_fixture.h"
+#include "support/dialog_fixture.h"
 
 namespace qov::projtest {
 namespace {

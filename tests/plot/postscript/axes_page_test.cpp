@@ -10,7 +10,7 @@
 #include <string>
 
 #include "axes/axes.h"
-#include "ps_testing.h"
+#include "support/ps_fixture.h"
 
 namespace qov::pstest {
 namespace {

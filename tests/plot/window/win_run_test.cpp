@@ -12,7 +12,7 @@
 #include <string>
 
 #include "qovwin_process.h"
-#include "win_testing.h"
+#include "win_fixture.h"
 
 namespace qov::wintest {
 namespace {

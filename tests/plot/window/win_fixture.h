@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "../plot_testing.h"
 #include "platform/window2d.h"
 #include "plot/device.h"
 #include "plot/quartz/quartz.h"
+#include "support/plot_fixture.h"
 
 // Last: Xlib defines macros (Status, Bool, None, ...) that the program's headers must not see.
 #include <X11/Xlib.h>

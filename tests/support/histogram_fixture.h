@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "../dialog/dialog_testing.h"
 #include "histogram/histogram.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
+#include "support/dialog_fixture.h"
 
 namespace qov::hsttest {
 

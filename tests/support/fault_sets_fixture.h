@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "../fault/fault_fixture.h"
 #include "axes/axes.h"
 #include "display/fault_display.h"
 #include "fault/fault.h"
+#include "fault/fault_fixture.h"
 #include "histogram/histogram.h"
 
 namespace qov::fspages {

@@ -1,6 +1,6 @@
 // Runs the qov binary under a timeout in a temporary directory and masks the
 // run-dependent values of its transcript.
-#include "qov_run.h"
+#include "support/qov_run.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "../plot/plot_testing.h"
-#include "../plot/recording_device.h"
 #include "axes/axes.h"
+#include "support/plot_fixture.h"
+#include "support/recording_device.h"
 
 namespace qov::axestest {
 

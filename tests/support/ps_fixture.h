@@ -10,10 +10,10 @@
 
 #include <unistd.h>
 
-#include "../gs_render.h"
-#include "../plot_testing.h"
 #include "plot/device.h"
 #include "plot/postscript/postscript.h"
+#include "support/gs_render.h"
+#include "support/plot_fixture.h"
 
 namespace qov::pstest {
 

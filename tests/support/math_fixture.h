@@ -10,7 +10,7 @@
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
-#include "../runenv/terminal_setup.h"
+#include "support/terminal_setup.h"
 
 namespace qov::mathtest {
 
