@@ -13,6 +13,7 @@
 #include "platform/fortio.h"
 #include "support/dialog_fixture.h"
 #include "support/qov_run.h"
+#include "support/scratch_dir.h"
 
 namespace qov {
 namespace {
@@ -28,9 +29,7 @@ class ColumnMap : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    std::string tmpl = "/tmp/qov_colmap_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
+    ASSERT_TRUE(scratch.ok());
     readrealsetup = ReadRealSetup{};
     readrealsetup.ititle = 1;
     readrealsetup.iheader = 2;
@@ -38,7 +37,6 @@ class ColumnMap : public DialogTest {
   void TearDown() override {
     fio::close(12);
     DialogTest::TearDown();
-    std::filesystem::remove_all(dir);
   }
   void open_file() {
     const std::string path = dir + "/m.txt";
@@ -56,7 +54,8 @@ class ColumnMap : public DialogTest {
   Arr<FText<10>, 11> namvara;
   Arr<FText<10>, 13> namrcol;
   Lines out;
-  std::string dir;
+  support::ScratchDir scratch{"qov_colmap"};  // removed after the test
+  std::string dir = scratch.path();
 };
 
 TEST_F(ColumnMap, InitialisationWithoutFile) {

@@ -15,6 +15,7 @@
 #include "platform/checked_array.h"
 #include "platform/fortio.h"
 #include "support/dialog_fixture.h"
+#include "support/scratch_dir.h"
 
 namespace qov {
 namespace {
@@ -48,15 +49,10 @@ class ColumnReader : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    std::string tmpl = "/tmp/qov_colfile_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
+    ASSERT_TRUE(scratch.ok());
     readrealsetup = ReadRealSetup{};
   }
-  void TearDown() override {
-    DialogTest::TearDown();
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { DialogTest::TearDown(); }
   std::string write_file(const std::string& name, const std::string& text) {
     const std::string path = dir + "/" + name;
     std::ofstream(path) << text;
@@ -86,7 +82,8 @@ class ColumnReader : public DialogTest {
     return r;
   }
   static void answers_text(const std::string& a) { fio::attach_input_text(5, a); }
-  std::string dir;
+  support::ScratchDir scratch{"qov_colfile"};  // removed after the test
+  std::string dir = scratch.path();
 };
 
 TEST_F(ColumnReader, ReadsTitleNamesAndValues) {

@@ -13,6 +13,7 @@
 #include "columnfile/columnfile.h"
 #include "platform/fortio.h"
 #include "support/dialog_fixture.h"
+#include "support/scratch_dir.h"
 
 namespace qov {
 namespace {
@@ -35,15 +36,12 @@ class HeaderSetup : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    std::string tmpl = "/tmp/qov_header_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
+    ASSERT_TRUE(scratch.ok());
     readrealsetup = ReadRealSetup{};
   }
   void TearDown() override {
     fio::close(12);
     DialogTest::TearDown();
-    std::filesystem::remove_all(dir);
   }
   // Writes the file and opens it on unit 12.
   void open_file(const std::string& text) {
@@ -56,7 +54,9 @@ class HeaderSetup : public DialogTest {
     fio::read_record(12, rec);
     return rec;
   }
-  std::string dir, path;
+  support::ScratchDir scratch{"qov_header"};  // removed after the test
+  std::string dir = scratch.path();
+  std::string path;
 };
 
 TEST_F(HeaderSetup, DisplayShowsRolesAndPieces) {

@@ -71,7 +71,7 @@ void run_rows(QuestionsTest* /*fixture*/, const std::vector<Row>& rows, std::str
     fio::attach_input_text(5, r.input);
     const std::string value = ask();
     EXPECT_EQ(value, r.value) << r.what;
-    EXPECT_EQ(split_lines(fio::take_output(6)), r.expected) << r.what;
+    EXPECT_EQ(lines_of(fio::take_output(6)), r.expected) << r.what;
   }
 }
 

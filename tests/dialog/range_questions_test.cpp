@@ -25,7 +25,7 @@ void run_rows(const std::vector<Row>& rows, Ask ask) {
     iocom.lwito(2) = r.more;
     fio::attach_input_text(5, r.input);
     EXPECT_EQ(ask(), r.value) << r.what;
-    EXPECT_EQ(split_lines(fio::take_output(6)), r.expected) << r.what;
+    EXPECT_EQ(lines_of(fio::take_output(6)), r.expected) << r.what;
   }
 }
 

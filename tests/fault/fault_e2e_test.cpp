@@ -14,8 +14,6 @@
 namespace qov::faulttest {
 namespace {
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 TEST(FsQovRun, RotationWithoutBeddingDataIsRefused) {
   // Start banner RETURN, 130, RETURN for the pause of the warning, quit.
   const e2e::QovRun run = e2e::run_qov("\n130\n\n9999\n");

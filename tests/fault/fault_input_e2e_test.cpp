@@ -16,8 +16,6 @@
 namespace qov::e2e {
 namespace {
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // Joins texts (building with + on temporaries trips a false warning of GCC 12).
 std::string cat(std::initializer_list<std::string_view> parts) {
   std::string out;

@@ -13,8 +13,6 @@
 namespace qov::e2e {
 namespace {
 
-bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
 std::string block(std::initializer_list<std::string_view> lines) {
   std::string out;
   for (std::string_view l : lines) {

@@ -11,12 +11,6 @@
 namespace qov::faulttest {
 namespace {
 
-std::size_t count_of(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 double num(const std::string& field) { return std::atof(field.c_str()); }
 
 // A first plane of a focal mechanism (degrees).

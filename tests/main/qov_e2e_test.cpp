@@ -16,14 +16,6 @@
 namespace qov::e2e {
 namespace {
 
-std::size_t count_of(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-  return n;
-}
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // Joins texts (building with + on temporaries trips a false warning of GCC 12).
 std::string cat(std::initializer_list<std::string_view> parts) {
   std::string out;

@@ -15,8 +15,6 @@
 namespace qov::e2e {
 namespace {
 
-bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
 std::string data_file(const std::string& name) { return file_text(std::string(QOV_TEST_DATA) + "/" + name); }
 
 // The first n lines of a text, each with its end of line.

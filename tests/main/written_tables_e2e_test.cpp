@@ -16,8 +16,6 @@ namespace {
 
 constexpr double kD2R = 3.14159265358979323846 / 180.0;
 
-bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
 std::string cat(std::initializer_list<std::string_view> parts) {
   std::string out;
   for (std::string_view p : parts) out.append(p);

@@ -15,8 +15,15 @@
 #include "runenv/runenv.h"
 #include "stress/stress.h"
 #include "support/terminal_setup.h"
+#include "support/text.h"
 
 namespace qov::stresstest {
+
+using support::contains;
+using support::count_of;
+using support::file_text;
+using support::lines_of;
+using support::split_tabs;
 
 class StressTest : public ::testing::Test {
  protected:
@@ -97,11 +104,6 @@ inline std::string menu_tail() { return rule('@'); }
 inline std::string pad(std::string s, std::size_t n) {
   s.resize(n, ' ');
   return s;
-}
-inline std::size_t count_of(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
 }
 
 }  // namespace qov::stresstest

@@ -14,22 +14,13 @@
 #include "platform/fortio.h"
 #include "platform/process.h"
 #include "runenv/runenv.h"
+#include "support/text.h"
 
 namespace qov::testing_dialog {
 
 using Lines = std::vector<std::string>;
 
-inline Lines split_lines(const std::string& s) {
-  Lines out;
-  std::size_t start = 0;
-  while (start < s.size()) {
-    std::size_t nl = s.find('\n', start);
-    if (nl == std::string::npos) nl = s.size();
-    out.push_back(s.substr(start, nl - start));
-    start = nl + 1;
-  }
-  return out;
-}
+using support::lines_of;
 
 inline Lines cat(std::initializer_list<Lines> parts) {
   Lines out;
@@ -146,7 +137,7 @@ class DialogTest : public ::testing::Test {
     iocom = IoCom{};
   }
   static void answers(const std::string& text) { fio::attach_input_text(5, text); }
-  static Lines transcript() { return split_lines(fio::take_output(6)); }
+  static Lines transcript() { return lines_of(fio::take_output(6)); }
 };
 
 }  // namespace qov::testing_dialog

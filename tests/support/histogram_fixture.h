@@ -14,16 +14,12 @@
 #include "plot/plot.h"
 #include "runenv/runenv.h"
 #include "support/dialog_fixture.h"
+#include "support/text.h"
 
 namespace qov::hsttest {
 
-inline bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-inline std::size_t count_of(const std::string& text, std::string_view part) {
-  std::size_t n = 0;
-  for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-  return n;
-}
+using support::contains;
+using support::count_of;
 
 // Each part found after the one before.
 inline bool in_order(const std::string& text, const std::vector<std::string>& parts) {

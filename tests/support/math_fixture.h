@@ -10,6 +10,7 @@
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
+#include "support/reference_geometry.h"
 #include "support/terminal_setup.h"
 
 namespace qov::mathtest {
@@ -26,7 +27,8 @@ class MathTest : public ::testing::Test {
   static std::string output() { return fio::take_output(6); }
 };
 
-inline constexpr double kPi = 3.14159265358979323846;
+using refgeo::angdiff;
+using refgeo::kPi;
 
 // Direction of azimuth a and plunge p.
 inline void direction(double a, double p, double v[3]) {
@@ -105,12 +107,6 @@ inline double orthonormality_error(const M3& m) {
       e = std::fmax(e, std::fabs(s - (i == j ? 1.0 : 0.0)));
     }
   return e;
-}
-
-// Difference of two angles modulo 2 pi, in [0, pi].
-inline double angdiff(double a, double b) {
-  double d = std::fmod(std::fabs(a - b), 2 * kPi);
-  return d > kPi ? 2 * kPi - d : d;
 }
 
 // Frame lines as the message frames write them.

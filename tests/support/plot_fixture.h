@@ -1,6 +1,7 @@
-// Test support for the plot library: a fixture that starts every test from
+// Test support for the plot library: fixtures that start every test from
 // program-start plot blocks with the attributes and page layout initialised,
-// answers on the keyboard unit and a collected transcript.
+// answers on the keyboard unit and a collected transcript; for the devices,
+// in a fresh working directory.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,12 +10,19 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
+#include "support/scratch_dir.h"
+#include "support/text.h"
 
 namespace qov::plottest {
+
+using support::contains;
+using support::count_of;
 
 inline void reset_plot_state() {
   plt1blk = Plt1Blk{};
@@ -36,14 +44,6 @@ inline void standard_io() {
   iocom.lwito(3) = false;
 }
 
-inline std::size_t count_of(const std::string& text, std::string_view part) {
-  std::size_t n = 0;
-  for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-  return n;
-}
-
-inline bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
 // A fresh start: blocks at zero, the start-up calls of the plot library made,
 // the transcript emptied.
 class PlotTest : public ::testing::Test {
@@ -64,6 +64,49 @@ class PlotTest : public ::testing::Test {
   }
   void answers(const std::string& text) { fio::attach_input_text(5, text); }
   std::string out() { return fio::take_output(6); }
+};
+
+// A test of a plot device: each test runs in a fresh working directory (the
+// device's settings file lives there), from program-start plot blocks and
+// device blocks (reset_device) with the attributes and page layout
+// initialised; an open plot is closed at the end.
+class DeviceTest : public ::testing::Test {
+ protected:
+  explicit DeviceTest(std::string_view prefix) : scratch_(prefix) {}
+  std::string dir, home;
+
+  // The device's own blocks back to their program-start state.
+  virtual void reset_device() = 0;
+  void SetUp() override {
+    char cwd[4096];
+    home = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
+    ASSERT_TRUE(scratch_.ok());
+    dir = scratch_.path();
+    ASSERT_EQ(::chdir(dir.c_str()), 0);
+    fio::reset_units();
+    fio::attach_output_buffer(6);
+    standard_io();
+    reset_plot_state();
+    reset_device();
+    trigoset();
+    splotattributes(5);
+    sqovplot(5);
+    fio::take_output(6);
+  }
+  void TearDown() override {
+    if (iocom.lplotopen) close();
+    fio::reset_units();
+    if (!home.empty()) (void)::chdir(home.c_str());
+  }
+  void answers(const std::string& text) { fio::attach_input_text(5, text); }
+  std::string out() { return fio::take_output(6); }
+  void close() {
+    answers("\n");
+    plend();
+  }
+
+ private:
+  support::ScratchDir scratch_;  // removed after the test, once left
 };
 
 }  // namespace qov::plottest

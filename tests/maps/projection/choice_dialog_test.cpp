@@ -11,11 +11,11 @@ namespace qov::projtest {
 namespace {
 
 using testing_dialog::Lines;
-using testing_dialog::split_lines;
+using support::lines_of;
 
 class ChoiceDialog : public ProjectionTest {
  protected:
-  static Lines lines() { return split_lines(output()); }
+  static Lines lines() { return lines_of(output()); }
   // Index of the first line equal to text at or after `from`, or -1.
   static int find(const Lines& l, const std::string& text, int from = 0) {
     for (int i = from; i < int(l.size()); ++i)
