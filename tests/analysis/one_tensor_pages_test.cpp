@@ -21,7 +21,7 @@
 #include "stress/stress.h"
 #include "support/recording_device.h"
 #include "support/reference_geometry.h"
-#include "support/terminal_setup.h"
+#include "support/start_up_state.h"
 #include "support/text.h"
 
 namespace qov {
@@ -57,9 +57,7 @@ void traction_ab(const Fault& fault, const Tensor& tensor, double a[3], double b
 class OneTensorPages : public ::testing::Test {
  protected:
   void SetUp() override {
-    runtest::terminal_units();
-    fsreset();
-    sttreset();
+    support::start_up_state();
     recdev::clear();
   }
   void TearDown() override {
@@ -166,10 +164,8 @@ TEST_F(OneTensorPages, FullMohrDiagramStaysInsideItsSubplot) {
   };
   for (const Case& c : {Case{1, 301, 14}, Case{1, 345, 7}, Case{1, 346, 7}, Case{0, 300, 14}}) {
     SCOPED_TRACE(testing::Message() << "type " << c.ifull << " code " << c.code);
+    support::start_up_state();
     recdev::clear();
-    fsreset();
-    sttreset();
-    fio::attach_output_buffer(6);
     run("33\n20\n" + std::to_string(c.ifull) + "\n99\n62\n1\n" + std::to_string(c.code) + "\n");
     float x0 = 0, y0 = 0, xl = 0, yl = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
     int iso = 0, isub = c.isub;
@@ -240,10 +236,8 @@ TEST_F(OneTensorPages, S0AndMuToActivatePutEachPointOnItsCoulombLine) {
       EXPECT_NEAR(tau, mu * (sn + 1 / s0 - 1), 1e-4);
     }
   }
+  support::start_up_state();
   recdev::clear();
-  fsreset();
-  sttreset();
-  fio::attach_output_buffer(6);
   run("62\n1\n340\n");
   const double s = std::sin(std::atan(0.6)), s0fix = 2 * s / (1 + s);
   for (std::size_t j = 0; j < kFaults.size(); ++j) {
@@ -594,10 +588,8 @@ TEST_F(OneTensorPages, BothNodalPlanesShowTheirRakeDifferences) {
 TEST_F(OneTensorPages, SuperposedTensorsShareOnePage) {
   for (int icolor : {1, 2}) {
     SCOPED_TRACE(icolor);
+    support::start_up_state();
     recdev::clear();
-    fsreset();
-    sttreset();
-    fio::attach_output_buffer(6);
     const std::string out = run("16\ny\n55\n" + std::to_string(icolor) + "\n301\n");
     EXPECT_EQ(count_of(out, "Stress tensor no."), 3u);
     EXPECT_EQ(count_of(out, "IT IS SUGGESTED TO CLEAR THE PLOT"), 0u);

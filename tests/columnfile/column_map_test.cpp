@@ -30,7 +30,6 @@ class ColumnMap : public DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     ASSERT_TRUE(scratch.ok());
-    readrealsetup = ReadRealSetup{};
     readrealsetup.ititle = 1;
     readrealsetup.iheader = 2;
   }

@@ -50,7 +50,6 @@ class ColumnReader : public DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     ASSERT_TRUE(scratch.ok());
-    readrealsetup = ReadRealSetup{};
   }
   void TearDown() override { DialogTest::TearDown(); }
   std::string write_file(const std::string& name, const std::string& text) {

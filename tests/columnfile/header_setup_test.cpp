@@ -37,7 +37,6 @@ class HeaderSetup : public DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     ASSERT_TRUE(scratch.ok());
-    readrealsetup = ReadRealSetup{};
   }
   void TearDown() override {
     fio::close(12);

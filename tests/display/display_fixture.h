@@ -66,9 +66,6 @@ class DisplayTest : public axestest::AxesTest {
  protected:
   void SetUp() override {
     AxesTest::SetUp();
-    int id = 0;
-    fstype(id, 5);
-    sfs(5);
     srepstereo0(5);
     int np = 46;
     sdspgc(np, 5);

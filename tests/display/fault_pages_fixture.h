@@ -17,11 +17,6 @@ class FaultPagesTest : public DisplayTest {
  protected:
   void SetUp() override {
     DisplayTest::SetUp();
-    sqovaxis(5);
-    blkhst8 = BlkHst8{};
-    qovhisblk = QovHisBlk{};
-    sqovhst(5);
-    out();
     recdev::clear();
   }
   static int hst(int slot) { return qovhisblk.ihstnum(slot); }

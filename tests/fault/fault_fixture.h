@@ -1,6 +1,6 @@
-// Shared set-up of the fault data set tests: the I/O state on the terminal
-// units with the output collected, no pauses, the angle constants and the
-// fault type table built, and double-precision references of the frames.
+// Shared set-up of the fault data set tests: every block at its start-up
+// state (the fault type table built) on the terminal units with the output
+// collected and no pauses, and double-precision references of the frames.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 #include "support/reference_geometry.h"
-#include "support/terminal_setup.h"
+#include "support/start_up_state.h"
 #include "support/text.h"
 
 namespace qov::faulttest {
@@ -59,14 +59,7 @@ inline std::string temp_file(const std::string& name, const std::string& content
 
 class FaultTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    runtest::terminal_units();
-    runtest::output_levels();
-    trigoset();
-    int id = 0;
-    fstype(id, 5);
-    fio::take_output(6);
-  }
+  void SetUp() override { support::start_up_state(); }
   void TearDown() override {
     fio::reset_units();
     remove_temp_files();

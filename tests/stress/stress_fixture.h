@@ -1,6 +1,6 @@
-// Shared set-up of the stress tensor tests: the I/O state on the terminal
-// units with the output collected, no pauses, the angle constants filled and
-// the set at its start-up state; helpers for double-precision references.
+// Shared set-up of the stress tensor tests: every block at its start-up state
+// on the terminal units with the output collected and no pauses; helpers for
+// double-precision references.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
-#include "support/terminal_setup.h"
+#include "support/start_up_state.h"
 #include "support/text.h"
 
 namespace qov::stresstest {
@@ -27,14 +27,7 @@ using support::split_tabs;
 
 class StressTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    runtest::terminal_units();
-    runtest::output_levels();
-    trigoset();
-    int id = 0;
-    stttype(id, 5);
-    fio::take_output(6);
-  }
+  void SetUp() override { support::start_up_state(); }
   void TearDown() override { fio::reset_units(); }
 
  public:

@@ -56,8 +56,6 @@ class AxesTest : public plottest::PlotTest {
  protected:
   void SetUp() override {
     PlotTest::SetUp();
-    ptblock = PtBlock{};
-    cc2dbuff = Cc2dBuff{};
     FText<50> name("t.ps");
     plinit(name, 2);
     int n = 1;

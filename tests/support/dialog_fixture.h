@@ -1,5 +1,6 @@
-// Test support for the console dialog: a fixture with scripted answers and a
-// collected transcript, and the frame lines built from their layouts.
+// Test support for the console dialog: a fixture from the start-up state with
+// scripted answers and a collected transcript, and the frame lines built from
+// their layouts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "platform/fortio.h"
 #include "platform/process.h"
 #include "runenv/runenv.h"
+#include "support/start_up_state.h"
 #include "support/text.h"
 
 namespace qov::testing_dialog {
@@ -119,17 +121,8 @@ class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fio::reset_units();
-    iocom = IoCom{};
-    iocom.iunstdin = 5;
-    iocom.iunstdout = 6;
-    iocom.iunerrin = 5;
-    iocom.iunerrout = 6;
-    iocom.lwito(1) = true;
-    iocom.lwito(2) = true;
-    iocom.lwito(3) = false;
-    iocom.lpause = false;
     set_answer_eof_handler(nullptr);
-    fio::attach_output_buffer(6);
+    support::start_up_state();
   }
   void TearDown() override {
     set_answer_eof_handler(nullptr);

@@ -1,5 +1,6 @@
-// Shared set-up of the geometry tests: the I/O state on the terminal units with
-// the output collected, no pauses, and the angle constants filled.
+// Shared set-up of the geometry tests: every block at its start-up state (the
+// angle constants filled) on the terminal units with the output collected and
+// no pauses.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,17 +12,13 @@
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 #include "support/reference_geometry.h"
-#include "support/terminal_setup.h"
+#include "support/start_up_state.h"
 
 namespace qov::mathtest {
 
 class MathTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    runtest::terminal_units();
-    trigoset();
-    fio::take_output(6);
-  }
+  void SetUp() override { support::start_up_state(); }
   void TearDown() override { fio::reset_units(); }
 
   static std::string output() { return fio::take_output(6); }

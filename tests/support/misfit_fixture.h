@@ -1,7 +1,7 @@
-// Shared set-up of the misfit engine tests: the I/O state with the output
-// collected and no pauses, the angle constants, the fault and stress types,
-// the result block and inversion set-up at their start-up state; fault and
-// tensor data built from textbook formulas, and the double-precision stresses.
+// Shared set-up of the misfit engine tests: every block at its start-up state
+// (the fault and stress types, the result block and the inversion set-up
+// among them) with the output collected and no pauses; fault and tensor data
+// built from textbook formulas, and the double-precision stresses.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include "runenv/runenv.h"
 #include "stress/stress.h"
 #include "support/reference_geometry.h"
-#include "support/terminal_setup.h"
+#include "support/start_up_state.h"
 #include "support/text.h"
 
 namespace qov::misfittest {
@@ -69,19 +69,7 @@ inline Resolved resolve_ref(const float* sg, double r0, const float* eg) {
 
 class MisfitTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    runtest::terminal_units();
-    runtest::output_levels();
-    trigoset();
-    int id = 0;
-    fstype(id, 5);
-    stttype(id, 5);
-    sfsxstt(5);
-    float pct = 0;
-    int g = 0, p = 0, t = 0;
-    sfsinv4(pct, g, p, t, 6, 5);
-    fio::take_output(6);
-  }
+  void SetUp() override { support::start_up_state(); }
   void TearDown() override { fio::reset_units(); }
 
  public:

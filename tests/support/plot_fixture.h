@@ -1,7 +1,7 @@
-// Test support for the plot library: fixtures that start every test from
-// program-start plot blocks with the attributes and page layout initialised,
-// answers on the keyboard unit and a collected transcript; for the devices,
-// in a fresh working directory.
+// Test support for the plot library: fixtures that start every test from the
+// start-up state (the attributes and page layout initialised; for the devices
+// in a fresh working directory), answers on the keyboard unit and a collected
+// transcript.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,19 +17,13 @@
 #include "plot/plot.h"
 #include "runenv/runenv.h"
 #include "support/scratch_dir.h"
+#include "support/start_up_state.h"
 #include "support/text.h"
 
 namespace qov::plottest {
 
 using support::contains;
 using support::count_of;
-
-inline void reset_plot_state() {
-  plt1blk = Plt1Blk{};
-  plt2blk = Plt2Blk{};
-  pltcharblk = PltCharBlk{};
-  pltbuff1 = PltBuff1{};
-}
 
 inline void standard_io() {
   iocom.iunstdin = 5;
@@ -44,19 +38,12 @@ inline void standard_io() {
   iocom.lwito(3) = false;
 }
 
-// A fresh start: blocks at zero, the start-up calls of the plot library made,
-// the transcript emptied.
+// A fresh start: every block as the start-up leaves it, the transcript emptied.
 class PlotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fio::reset_units();
-    fio::attach_output_buffer(6);
-    standard_io();
-    reset_plot_state();
-    trigoset();
-    splotattributes(5);
-    sqovplot(5);
-    fio::take_output(6);
+    support::start_up_state();
   }
   void TearDown() override {
     iocom.lplotopen = false;
@@ -67,9 +54,9 @@ class PlotTest : public ::testing::Test {
 };
 
 // A test of a plot device: each test runs in a fresh working directory (the
-// device's settings file lives there), from program-start plot blocks and
-// device blocks (reset_device) with the attributes and page layout
-// initialised; an open plot is closed at the end.
+// device's settings file lives there), from the device's blocks at program
+// start (reset_device) and every other block as the start-up leaves it (the
+// start-up calls no device operation); an open plot is closed at the end.
 class DeviceTest : public ::testing::Test {
  protected:
   explicit DeviceTest(std::string_view prefix) : scratch_(prefix) {}
@@ -84,14 +71,8 @@ class DeviceTest : public ::testing::Test {
     dir = scratch_.path();
     ASSERT_EQ(::chdir(dir.c_str()), 0);
     fio::reset_units();
-    fio::attach_output_buffer(6);
-    standard_io();
-    reset_plot_state();
     reset_device();
-    trigoset();
-    splotattributes(5);
-    sqovplot(5);
-    fio::take_output(6);
+    support::start_up_state();
   }
   void TearDown() override {
     if (iocom.lplotopen) close();

@@ -1,29 +1,23 @@
-// The terminal state the subsystem test fixtures start from: answers on
-// unit 5, output collected from unit 6, no pauses and no command file.
+// The state the in-process tests start from: every named block as the
+// start-up leaves it, answers on unit 5, output collected from unit 6, no
+// pauses and no command file.
 #pragma once
 
+#include "main/main_program.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
-namespace qov::runtest {
+namespace qov::support {
 
-// Answers and error answers on unit 5, output and errors on unit 6 (its
-// output collected), no pauses, no command file open.
-inline void terminal_units() {
-  iocom.iunstdin = 5;
-  iocom.iunstdout = 6;
-  iocom.iunerrin = 5;
-  iocom.iunerrout = 6;
-  iocom.lpause = false;
-  iocom.lcmdopen = false;
+// Every named block as the start-up leaves it (qovreset), on the terminal
+// units of the start-up (answers on unit 5, output on unit 6, output levels
+// 1 and 2) with no pauses; unit 6 collects the output, emptied of the lines
+// the start-up writes.
+inline void start_up_state() {
   fio::attach_output_buffer(6);
+  qovreset();
+  iocom.lpause = false;
+  fio::take_output(6);
 }
 
-// Output levels 1 and 2 (messages and menus) written, level 3 not.
-inline void output_levels() {
-  iocom.lwito(1) = true;
-  iocom.lwito(2) = true;
-  iocom.lwito(3) = false;
-}
-
-}  // namespace qov::runtest
+}  // namespace qov::support

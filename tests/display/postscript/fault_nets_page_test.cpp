@@ -23,9 +23,6 @@ class FaultNetsPage : public PsTest {
  protected:
   void SetUp() override {
     PsTest::SetUp();
-    int id = 0;
-    fstype(id, 5);
-    sfs(5);
     srepstereo0(5);
     int np = 46, a = 1, b = -1, p = 4;
     sdspgc(np, 5);

@@ -25,17 +25,6 @@ using fspages::one_plane;
 
 class FaultPages : public PsTest {
  protected:
-  void SetUp() override {
-    PsTest::SetUp();
-    int id = 0;
-    fstype(id, 5);
-    sfs(5);
-    sqovaxis(5);
-    blkhst8 = BlkHst8{};
-    qovhisblk = QovHisBlk{};
-    sqovhst(5);
-    out();
-  }
   // The file rendered by Ghostscript's text device: its status, the page
   // count and the texts of each page joined by "|"; the pictures only when
   // they are kept.

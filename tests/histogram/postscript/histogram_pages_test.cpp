@@ -13,11 +13,6 @@ namespace {
 
 class HistogramPages : public PsTest {
  protected:
-  void SetUp() override {
-    PsTest::SetUp();
-    sqovhst(5);
-    out();
-  }
   // A window of size x size cm (for a rose the square -ymax..ymax) at (x0, y0) cm.
   static void place(int ihst, float x0, float y0, float size = 6) {
     int n = 1;
