@@ -17,17 +17,6 @@
 namespace qov::e2e {
 namespace {
 
-// Each part found after the one before.
-bool in_order(const std::string& text, std::initializer_list<std::string> parts) {
-  std::size_t at = 0;
-  for (const std::string& p : parts) {
-    const std::size_t found = text.find(p, at);
-    if (found == std::string::npos) return false;
-    at = found + p.size();
-  }
-  return true;
-}
-
 TEST(AxesRun, StartUpPresetsTheAxesAfterThePageLayout) {
   const QovRun run = run_qov("\n9999\n");
   ASSERT_FALSE(run.timed_out);

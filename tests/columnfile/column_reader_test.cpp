@@ -21,11 +21,9 @@ namespace qov {
 namespace {
 
 using testing_dialog::DialogTest;
+using testing_dialog::has_line;
 using testing_dialog::Lines;
 
-bool has_line(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 int count_line(const Lines& lines, const std::string& line) {
   return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }

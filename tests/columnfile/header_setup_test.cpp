@@ -19,6 +19,7 @@ namespace qov {
 namespace {
 
 using testing_dialog::DialogTest;
+using testing_dialog::has_line;
 using testing_dialog::Lines;
 
 // A line of the transcript: one blank, then the text.
@@ -26,10 +27,6 @@ std::string shown(const std::string& text) {
   std::string line(" ");
   line += text;
   return line;
-}
-
-bool has_line(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 class HeaderSetup : public DialogTest {

@@ -23,17 +23,6 @@ namespace {
 
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
-// Each part found after the one before.
-bool in_order(const std::string& t, const std::vector<std::string>& parts) {
-  std::size_t at = 0;
-  for (const std::string& p : parts) {
-    at = t.find(p, at);
-    if (at == std::string::npos) return false;
-    at += p.size();
-  }
-  return true;
-}
-
 // Runs of the program in a directory of their own, kept until the end of the
 // test, so that the plot files can be rendered.
 class FaultDisplayRun : public ::testing::Test {

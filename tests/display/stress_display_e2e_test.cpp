@@ -20,21 +20,11 @@
 namespace qov::sttdisplayrun {
 
 using support::contains;
+using support::in_order;
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846, kDeg = kPi / 180.0;
-
-// Each part found after the one before.
-bool in_order(const std::string& text, const std::vector<std::string>& parts) {
-  std::size_t at = 0;
-  for (const std::string& p : parts) {
-    const std::size_t f = text.find(p, at);
-    if (f == std::string::npos) return false;
-    at = f + p.size();
-  }
-  return true;
-}
 
 struct Euler {
   double th, ph, ps, r0;

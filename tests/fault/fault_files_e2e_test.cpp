@@ -17,11 +17,6 @@
 namespace qov::e2e {
 namespace {
 
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (std::string_view p : parts) out.append(p);
-  return out;
-}
 std::string n_(int v) { return std::to_string(v); }
 
 // Blank answers for the pauses of frames and the defaults of a table read;

@@ -57,15 +57,12 @@ inline std::string temp_file(const std::string& name, const std::string& content
   return p.string();
 }
 
-class FaultTest : public ::testing::Test {
+class FaultTest : public support::StartUpTest {
  protected:
-  void SetUp() override { support::start_up_state(); }
   void TearDown() override {
-    fio::reset_units();
+    StartUpTest::TearDown();
     remove_temp_files();
   }
-
-  static std::string output() { return fio::take_output(6); }
 };
 
 inline std::string data_file(const std::string& name) { return std::string(QOV_TEST_DATA) + "/" + name; }

@@ -13,12 +13,6 @@
 namespace qov::e2e {
 namespace {
 
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (std::string_view p : parts) out.append(p);
-  return out;
-}
-
 bool exists(const std::string& path) { return std::filesystem::exists(path); }
 
 const std::string kErrorRule = " **************************************************\n";

@@ -16,13 +16,6 @@
 namespace qov::e2e {
 namespace {
 
-// Joins texts (building with + on temporaries trips a false warning of GCC 12).
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (std::string_view p : parts) out.append(p);
-  return out;
-}
-
 // A line of n characters c after the leading blank.
 std::string rule(std::string_view start, int n, char c) {
   std::string out(start);
@@ -67,17 +60,6 @@ const std::vector<std::string> kMainLines = {
     " QUIT ................................9999\n",
     kAts,
 };
-
-// Each part found after the one before.
-bool in_order(const std::string& text, const std::vector<std::string>& parts) {
-  std::size_t at = 0;
-  for (const std::string& p : parts) {
-    const std::size_t found = text.find(p, at);
-    if (found == std::string::npos) return false;
-    at = found + p.size();
-  }
-  return true;
-}
 
 // The main menus of a transcript: from each menu head to the question after it.
 std::vector<std::string> menus(const std::string& masked, const std::string& head) {

@@ -8,6 +8,7 @@
 #include "dialog/dialog.h"
 #include "platform/clock.h"
 #include "platform/fortio.h"
+#include "run_info_fixture.h"
 #include "runenv/runenv.h"
 #include "support/text.h"
 
@@ -26,16 +27,8 @@ class Banners : public ::testing::Test {
     fio::attach_output_buffer(6);
     initsio2(5);
     fio::take_output(6);
-    runinfo3com = RunInfo3Com{};
+    runinfotest::known_run_info();
     RunInfo3Com& r = runinfo3com;
-    r.irlevel = 1;
-    r.routname(1) = "qov";
-    r.routvers(1) = "38.4";
-    r.routdate(1) = "2024-09-14";
-    r.usernam = "alice";
-    r.hostnam = "host.example";
-    r.osnam = "Linux6.8.0";
-    r.cpunam = "i86-2.4GHz";
     r.date0 = "2024-09-14";
     r.time0 = "10:00:00";
     r.iclock0 = 1000;

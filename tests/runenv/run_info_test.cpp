@@ -8,6 +8,7 @@
 
 #include "platform/clock.h"
 #include "platform/fortio.h"
+#include "run_info_fixture.h"
 #include "runenv/runenv.h"
 #include "support/text.h"
 
@@ -31,16 +32,7 @@ class RunInfo : public ::testing::Test {
     platform::ClockStandIn fixed;
     fixed.now = {2024, 9, 14, 10, 11, 12, 0};
     platform::set_clock_stand_in(&fixed);
-    runinfo3com = RunInfo3Com{};
-    RunInfo3Com& r = runinfo3com;
-    r.irlevel = 1;
-    r.routname(1) = "qov";
-    r.routvers(1) = "38.4";
-    r.routdate(1) = "2024-09-14";
-    r.usernam = "alice";
-    r.hostnam = "host.example";
-    r.osnam = "Linux6.8.0";
-    r.cpunam = "i86-2.4GHz";
+    runinfotest::known_run_info();
   }
   void TearDown() override {
     platform::set_clock_stand_in(nullptr);

@@ -23,23 +23,8 @@
 namespace qov::e2e {
 namespace {
 
-using refgeo::cross;
-using refgeo::dip_dir;
-using refgeo::dot;
-using refgeo::kD2R;
-using refgeo::kPi;
-using refgeo::norm;
-using refgeo::normal_of;
-using refgeo::rake_of;
-using refgeo::slip_dir;
-using refgeo::strike_dir;
-using refgeo::V3;
+using namespace refgeo;  // the reference geometry of the rated tensors
 
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (std::string_view p : parts) out.append(p);
-  return out;
-}
 std::string n_(long v) { return std::to_string(v); }
 
 // ---- the dialog ---------------------------------------------------------------

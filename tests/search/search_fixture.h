@@ -106,14 +106,8 @@ inline std::vector<std::array<double, 3>> slipping_faults(const M3& s, double r0
   return out;
 }
 
-class SearchTest : public ::testing::Test {
- protected:
-  void SetUp() override { support::start_up_state(); }
-  void TearDown() override { fio::reset_units(); }
-
+class SearchTest : public support::StartUpTest {
  public:
-  static std::string output() { return fio::take_output(6); }
-  static void answers(const std::string& text) { fio::attach_input_text(5, text); }
 
   // Fault data of type id (one or two planes) from frames, ids 11, 12, ...
   // Strike, dip and rake columns are filled from the frames too.

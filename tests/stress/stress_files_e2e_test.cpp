@@ -23,12 +23,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kD2R = kPi / 180.0;
 
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (std::string_view p : parts) out.append(p);
-  return out;
-}
-
 std::string n_(int v) { return std::to_string(v); }
 std::string data_file(const std::string& name) { return std::string(QOV_TEST_DATA) + "/" + name; }
 

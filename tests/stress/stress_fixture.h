@@ -19,21 +19,15 @@
 
 namespace qov::stresstest {
 
+using support::cat;
 using support::contains;
 using support::count_of;
 using support::file_text;
 using support::lines_of;
 using support::split_tabs;
 
-class StressTest : public ::testing::Test {
- protected:
-  void SetUp() override { support::start_up_state(); }
-  void TearDown() override { fio::reset_units(); }
-
+class StressTest : public support::StartUpTest {
  public:
-  static std::string output() { return fio::take_output(6); }
-  // Answers for the questions of the next dialog.
-  static void answers(const std::string& text) { fio::attach_input_text(5, text); }
   // Switches the set to a type (mode 1) and stores n tensors of nothing.
   static void set_type(int id, int n = 0) {
     stttype(id, 1);
@@ -60,13 +54,6 @@ inline void direction(double a, double p, double v[3]) {
 inline double angdiff(double a, double b, double period = 2 * kPi) {
   double d = std::fmod(std::fabs(a - b), period);
   return d > period / 2 ? period - d : d;
-}
-
-// Concatenation by appending (no temporaries inserted in front).
-inline std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string s;
-  for (std::string_view p : parts) s.append(p);
-  return s;
 }
 
 // Frame lines as the message frames write them.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -24,6 +25,11 @@ using Lines = std::vector<std::string>;
 
 using support::lines_of;
 
+// The line is one of the lines.
+inline bool has_line(const Lines& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 inline Lines cat(std::initializer_list<Lines> parts) {
   Lines out;
   for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
@@ -32,13 +38,8 @@ inline Lines cat(std::initializer_list<Lines> parts) {
 
 inline std::string rep(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
 
-// The texts one after the other (appending keeps clear of a false -Wrestrict
-// of GCC 12 on literal + temporary string).
-inline std::string join(std::initializer_list<std::string_view> parts) {
-  std::string s;
-  for (std::string_view p : parts) s.append(p);
-  return s;
-}
+// The texts one after the other.
+inline std::string join(std::initializer_list<std::string_view> parts) { return support::cat(parts); }
 
 // A text in an aw field: right-aligned when shorter, its first w characters when longer.
 inline std::string aw(std::string_view s, int w) {

@@ -20,17 +20,7 @@ namespace qov::hsttest {
 
 using support::contains;
 using support::count_of;
-
-// Each part found after the one before.
-inline bool in_order(const std::string& text, const std::vector<std::string>& parts) {
-  std::size_t at = 0;
-  for (const std::string& p : parts) {
-    const std::size_t f = text.find(p, at);
-    if (f == std::string::npos) return false;
-    at = f + p.size();
-  }
-  return true;
-}
+using support::in_order;
 
 class HistogramTest : public testing_dialog::DialogTest {
  protected:

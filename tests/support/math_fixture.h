@@ -16,13 +16,7 @@
 
 namespace qov::mathtest {
 
-class MathTest : public ::testing::Test {
- protected:
-  void SetUp() override { support::start_up_state(); }
-  void TearDown() override { fio::reset_units(); }
-
-  static std::string output() { return fio::take_output(6); }
-};
+using MathTest = support::StartUpTest;
 
 using refgeo::angdiff;
 using refgeo::kPi;

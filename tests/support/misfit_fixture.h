@@ -67,14 +67,8 @@ inline Resolved resolve_ref(const float* sg, double r0, const float* eg) {
   return r;
 }
 
-class MisfitTest : public ::testing::Test {
- protected:
-  void SetUp() override { support::start_up_state(); }
-  void TearDown() override { fio::reset_units(); }
-
+class MisfitTest : public support::StartUpTest {
  public:
-  static std::string output() { return fio::take_output(6); }
-  static void answers(const std::string& text) { fio::attach_input_text(5, text); }
 
   // ---- fault data ----------------------------------------------------------
   // Switches the fault set to a type and stores n data of nothing.

@@ -14,10 +14,13 @@ namespace qov::e2e {
 
 // The text helpers, and the scratch directory for the files that runs write
 // by absolute paths.
+using support::cat;
 using support::contains;
 using support::count_of;
 using support::file_text;
+using support::in_order;
 using support::lines_of;
+using support::lines_text;
 using support::ScratchDir;
 using support::split_tabs;
 

@@ -1,8 +1,10 @@
 // Texts of the tests: the whole content of a file, the lines of a text, the
-// TAB-separated fields of a record, and the places of a part in a text.
+// TAB-separated fields of a record, the places of parts in a text, texts
+// joined.
 #pragma once
 
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -49,6 +51,35 @@ inline std::size_t count_of(std::string_view text, std::string_view part) {
   std::size_t n = 0;
   for (auto p = text.find(part); p != std::string_view::npos; p = text.find(part, p + 1)) ++n;
   return n;
+}
+
+// Each part found after the one before.
+inline bool in_order(std::string_view text, const std::vector<std::string>& parts) {
+  std::size_t at = 0;
+  for (const std::string& p : parts) {
+    const std::size_t found = text.find(p, at);
+    if (found == std::string_view::npos) return false;
+    at = found + p.size();
+  }
+  return true;
+}
+
+// The lines, each followed by a newline.
+inline std::string lines_text(std::initializer_list<std::string_view> lines) {
+  std::string out;
+  for (std::string_view l : lines) {
+    out.append(l);
+    out += '\n';
+  }
+  return out;
+}
+
+// The texts one after the other (appending keeps clear of a false -Wrestrict
+// of GCC 12 on literal + temporary string).
+inline std::string cat(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view p : parts) out.append(p);
+  return out;
 }
 
 }  // namespace qov::support
