@@ -19,12 +19,6 @@ Lines int_prompt(std::string_view q, int def, bool more) {
   return l;
 }
 
-Lines int_echo(int v, bool more) {
-  Lines l{" New value =  " + iw(v, 12)};
-  if (more) l.push_back(dots());
-  return l;
-}
-
 // g12.6 texts of the reals used below.
 Lines real_prompt(std::string_view q, std::string_view g12, bool more) {
   Lines l;
@@ -34,12 +28,6 @@ Lines real_prompt(std::string_view q, std::string_view g12, bool more) {
     l.push_back(" or return for default value");
     l.push_back(" Default = " + std::string(g12));
   }
-  return l;
-}
-
-Lines real_echo(std::string_view g12, bool more) {
-  Lines l{" New value =  " + std::string(g12)};
-  if (more) l.push_back(dots());
   return l;
 }
 

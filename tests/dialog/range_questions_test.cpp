@@ -45,12 +45,6 @@ Lines int_prompt(std::string_view q, std::string_view range, int def, bool more)
   return l;
 }
 
-Lines int_echo(int v, bool more) {
-  Lines l{" New value =  " + iw(v, 12)};
-  if (more) l.push_back(dots());
-  return l;
-}
-
 Lines int_refusal(std::string_view name, std::string_view q, int v, std::string_view range) {
   return cat({error_head(name), {" " + std::string(q) + " = " + iw(v, 12), " outside [" + std::string(range) + "]"},
               error_tail()});
@@ -111,12 +105,6 @@ Lines real_prompt(std::string_view q, std::string_view rangeline, std::string_vi
     l.push_back(" or return for default value");
     l.push_back(" Default = " + std::string(defline));
   }
-  return l;
-}
-
-Lines real_echo(std::string_view g12, bool more) {
-  Lines l{" New value =  " + std::string(g12)};
-  if (more) l.push_back(dots());
   return l;
 }
 

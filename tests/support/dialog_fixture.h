@@ -70,6 +70,19 @@ inline Lines error_head(std::string_view name) {
           stars};
 }
 
+// The echo of an integer or real answer (its g12.6 text), then the dots
+// line when the question is followed by more.
+inline Lines int_echo(int v, bool more) {
+  Lines l{" New value =  " + iw(v, 12)};
+  if (more) l.push_back(dots());
+  return l;
+}
+inline Lines real_echo(std::string_view g12, bool more) {
+  Lines l{" New value =  " + std::string(g12)};
+  if (more) l.push_back(dots());
+  return l;
+}
+
 inline Lines pause_line(bool cmd) {
   return {cmd ? " ===> HIT RETURN TO RESUME COMMANDS" : " ===> HIT RETURN TO CONTINUE"};
 }
