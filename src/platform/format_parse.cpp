@@ -17,7 +17,6 @@ char up(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-constexpr int kMaxNesting = 30;      // group depth (the editors keep a stack of 32)
 constexpr std::size_t kMaxFoldedLiteral = 4096;  // longest text a literal-only group folds into
 constexpr int kMaxWidth = 1000000;   // widths, decimals and tab positions
 
@@ -161,7 +160,7 @@ class Parser {
     const int rep = n < 0 ? 1 : n;
     if (c == '(') {
       ++pos_;
-      if (depth + 1 >= kMaxNesting) { fail("groups nested too deep"); return; }
+      if (depth + 1 > kMaxGroupDepth) { fail("groups nested too deep"); return; }
       const int begin = static_cast<int>(prog_->ins.size());
       if (depth == 0) prog_->revert = begin;
       Ins b{Op::Begin};

@@ -8,6 +8,7 @@
 
 #include "platform/decimal_rounding.h"
 #include "platform/format_parse.h"
+#include "platform/format_walk.h"
 #include "platform/fortio.h"
 
 namespace qov::fio {
@@ -18,6 +19,7 @@ using detail::Ins;
 using detail::kMaxDigits;
 using detail::Op;
 using detail::Program;
+using detail::RecordSink;
 using detail::scaled_fixed_text;
 using detail::sci_digits;
 
@@ -367,8 +369,6 @@ bool edit_item(Rec& r, const Ins& in, const Item& it, const Mode& mode) {
   }
 }
 
-constexpr int kMaxDepth = 32;
-
 }  // namespace
 
 namespace detail {
@@ -379,97 +379,41 @@ int run_format(std::string_view fmt, std::span<const Item> items, RecordSink sin
   // The record buffer is reused from call to call (no allocation once warm).
   thread_local Rec r;
   r.clear();
-  Mode mode;
-  mode.widen = widen;
-  struct Frame { int begin; int left; };
-  Frame stack[kMaxDepth];
-  int sp = 0;
-  std::size_t it = 0;
-  const std::size_t n = items.size();
-  const std::size_t np = p.ins.size();
-  std::size_t pc = 0;
-  int status = kOk;
-  bool sink_ok = true;
-  bool no_advance = false;
-  std::size_t it_at_revert = static_cast<std::size_t>(-1);
-  auto emit = [&]() {
-    if (!sink(ctx, r.view(), 0)) sink_ok = false;
-    r.clear();
+  // The output editor of the walk: items edited into the record, each
+  // finished record handed to the sink. It uses `r` itself rather than a
+  // reference to it: the compiler then specialises the edits for that record.
+  struct RecordWriter {
+    Mode mode;
+    std::span<const Item> items;
+    RecordSink sink;
+    void* ctx;
+    bool sink_ok = true;
+    bool no_advance = false;
+
+    std::size_t& column() { return r.pos; }
+    void literal(std::string_view text) { r.put(text.data(), text.size()); }
+    int next_record() {
+      if (!sink(ctx, r.view(), 0)) sink_ok = false;
+      r.clear();
+      return kOk;
+    }
+    bool item(const Ins& in, std::size_t k) { return edit_item(r, in, items[k], mode); }
+    void setting(const Ins& in) {
+      switch (in.op) {
+        case Op::Scale: mode.scale = in.w; break;
+        case Op::SignPlus: mode.plus = true; break;
+        case Op::SignSuppress: case Op::SignDefault: mode.plus = false; break;
+        case Op::Dollar: no_advance = true; break;
+        default: break;  // BN and BZ concern input only
+      }
+    }
   };
-  for (;;) {
-    if (pc == np) {
-      if (it >= n) break;
-      // Items left but nothing to take them: no data descriptor at all, or
-      // none in the part the format reverts to (it would loop for ever).
-      if (!p.has_data || it == it_at_revert) { status = kError; break; }
-      emit();
-      it_at_revert = it;
-      pc = static_cast<std::size_t>(p.revert);
-      sp = 0;
-      continue;
-    }
-    const Ins& in = p.ins[pc];
-    switch (in.op) {
-      case Op::Begin:
-        if (sp >= kMaxDepth) { status = kError; goto done; }
-        stack[sp++] = Frame{static_cast<int>(pc), in.rep};
-        ++pc;
-        break;
-      case Op::End:
-        if (--stack[sp - 1].left > 0) {
-          pc = static_cast<std::size_t>(stack[sp - 1].begin) + 1;
-        } else {
-          --sp;
-          ++pc;
-        }
-        break;
-      case Op::Lit:
-        r.put(p.lits.data() + in.lit_off, static_cast<std::size_t>(in.lit_len));
-        ++pc;
-        break;
-      case Op::X:
-      case Op::TR:
-        r.pos += static_cast<std::size_t>(in.op == Op::X ? in.rep : in.w);
-        ++pc;
-        break;
-      case Op::T:
-        r.pos = static_cast<std::size_t>(in.w - 1);
-        ++pc;
-        break;
-      case Op::TL:
-        r.pos = r.pos >= static_cast<std::size_t>(in.w) ? r.pos - static_cast<std::size_t>(in.w) : 0;
-        ++pc;
-        break;
-      case Op::Slash:
-        for (int k = 0; k < in.rep; ++k) emit();
-        ++pc;
-        break;
-      case Op::Colon:
-        if (it >= n) goto done;
-        ++pc;
-        break;
-      case Op::Scale: mode.scale = in.w; ++pc; break;
-      case Op::SignPlus: mode.plus = true; ++pc; break;
-      case Op::SignSuppress: case Op::SignDefault: mode.plus = false; ++pc; break;
-      case Op::BlankNull: case Op::BlankZero: ++pc; break;
-      case Op::Dollar:
-        no_advance = true;
-        ++pc;
-        break;
-      default:
-        for (int k = 0; k < in.rep; ++k) {
-          if (it >= n) goto done;
-          if (!edit_item(r, in, items[it], mode)) { status = kError; goto done; }
-          ++it;
-        }
-        ++pc;
-        break;
-    }
-  }
-done:
-  if (!sink(ctx, r.view(), kLastRecord | (no_advance ? kNoAdvance : 0))) sink_ok = false;
+  RecordWriter w{Mode{}, items, sink, ctx};
+  w.mode.widen = widen;
+  int status = walk_format(p, items.size(), w);
+  if (!sink(ctx, r.view(), kLastRecord | (w.no_advance ? kNoAdvance : 0))) w.sink_ok = false;
   r.clear();
-  if (status == kOk && !sink_ok) status = kError;
+  if (status == kOk && !w.sink_ok) status = kError;
   return status;
 }
 
