@@ -29,6 +29,7 @@ struct Item {
   bool b = false;
   std::string_view t;
 
+  Item() : kind(Kind::Int) {}                                    // an integer 0
   Item(int v) : kind(Kind::Int), i(v) {}                         // NOLINT
   Item(long v) : kind(Kind::Int), i(v) {}                        // NOLINT
   Item(long long v) : kind(Kind::Int), i(v) {}                   // NOLINT
