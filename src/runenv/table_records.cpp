@@ -69,7 +69,9 @@ void OutfRecord::integer(int v, int w) {
 void OutfRecord::quoted(std::string_view text) {
   int n = 0;
   outfquote(text_ + ntext_, kText - ntext_, n, text);
-  if (n < static_cast<int>(text.size())) bad_ = true;
+  // Cut short: fewer characters than the text with its apostrophes doubled.
+  if (static_cast<std::size_t>(n) < text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\'')))
+    bad_ = true;
   desc("'''',a,''''");
   item(std::string_view(text_ + ntext_, static_cast<std::size_t>(n)));
   ntext_ += n;
