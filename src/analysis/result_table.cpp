@@ -26,7 +26,7 @@ constinit FText<80> filfsxstt;
 bool ltabfsxstt = true;
 
 void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void tcount(std::string_view label, int n) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i5)", {label, n}); }
+void tcount(std::string_view label, int n) { fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {label, n}); }
 std::string_view tf(bool v) { return v ? "T" : "F"; }
 
 // The menu's option lines, in their order.
@@ -173,7 +173,7 @@ bool write_option(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int io
 
 void refuse_option(int iopt) {
   warninghead(kName, kVers, kDate);
-  fio::write_wide(iocom.iunstdout, "(1x,a,1x,i6)", {"output option =", iopt});
+  fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"output option =", iopt});
   tline({"IS NO OUTPUT CODE (100,101,200,201,202,300,301,302)"});
   tline({"===> EXITING WITHOUT ACTION"});
   warningtail00();

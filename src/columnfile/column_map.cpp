@@ -18,7 +18,7 @@ constexpr std::string_view kDashes43 = "----------------------------------------
 constexpr std::string_view kRowFmt = "(1x,3('|',i2,'|',a10),'|',i2)";
 
 void tline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(5(1x,a))", items); }
-void nline(int u, std::initializer_list<fio::Item> items) { fio::write_wide(u, "(3(1x,a,1x,i3))", items); }
+void nline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(3(1x,a,1x,i3))", items); }
 
 bool is_even(int inter) { return inter % 2 == 0; }
 

@@ -17,7 +17,7 @@ constexpr std::string_view kName = "readreal6", kVers = " 4.0", kDate = "2024-06
 constexpr std::string_view kGName = "getfreal", kGVers = " 6.0", kGDate = "2024-06-08";
 
 void tline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(5(1x,a))", items); }
-void nline(int u, std::initializer_list<fio::Item> items) { fio::write_wide(u, "(3(1x,a,1x,i3))", items); }
+void nline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(3(1x,a,1x,i3))", items); }
 
 bool is_even(int inter) { return inter % 2 == 0; }
 

@@ -23,7 +23,7 @@ constexpr std::string_view kDashes43 = "----------------------------------------
 // A text line: each item after one blank.
 void tline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(5(1x,a))", items); }
 // A label-number line: labels and numbers alternate, numbers in 3 columns.
-void nline(int u, std::initializer_list<fio::Item> items) { fio::write_wide(u, "(3(1x,a,1x,i3))", items); }
+void nline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(3(1x,a,1x,i3))", items); }
 
 bool is_even(int inter) { return inter % 2 == 0; }
 

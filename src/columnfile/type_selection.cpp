@@ -75,7 +75,7 @@ void typeselect1(int& itype, int& id, std::string_view kind, const FText<25>* na
       itype = k;
       id = idtype[itype];
     } else {
-      fio::write_wide(u, "(1x,a,1x,i4)", {"UNKNOWN TYPE ID =", ichoice});
+      fio::write(u, "(1x,a,1x,i4)", {"UNKNOWN TYPE ID =", ichoice});
       tline(u, {"==> BACK TO MENU WITHOUT ACTION"});
     }
   }

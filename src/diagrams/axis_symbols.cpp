@@ -22,7 +22,7 @@ namespace {
 constexpr std::string_view kName = "sdspaxsymb", kVers = " 4.2", kDate = "2010-06-30";
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
-void value(std::string_view t, int v) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
+void value(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 
 void check(int& v, std::string_view label, int reset) {
   if (v >= -99 && v <= 101) return;

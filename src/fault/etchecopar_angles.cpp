@@ -70,7 +70,7 @@ char letter_of(float az) {
 std::string_view as_text(const char& c) { return std::string_view(&c, 1); }
 
 void text(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void value(std::string_view label, float v) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,f8.2)", {label, v}); }
+void value(std::string_view label, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f8.2)", {label, v}); }
 
 void open_frame(bool error, const Ident& id) {
   if (error) {
@@ -107,7 +107,7 @@ void summary(const Ident& id, std::initializer_list<std::string_view> head, std:
     if (r.letters) {
       fio::write(u, kLetters, {r.name, as_text(r.ca), as_text(r.cb)});
     } else {
-      fio::write_wide(u, kAngles, {r.name, r.a, r.b});
+      fio::write(u, kAngles, {r.name, r.a, r.b});
     }
   }
   text({kDashes34});

@@ -73,7 +73,7 @@ FsBlk1 saved1;
 constinit FsBlk2 saved2;  // laid out at compile time: no start-up work
 
 void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void cline(std::initializer_list<fio::Item> items) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i6,1x,a)", items); }
+void cline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(1x,a,1x,i6,1x,a)", items); }
 
 // Fills fmtfsnam and nfmtfs with the formats of type id; returns their number.
 int build_format_list(int id) {

@@ -20,7 +20,7 @@ constexpr int kUnit = 55;
 bool loutfs = false;
 
 void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void nline(std::string_view label, int value) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i3)", {label, value}); }
+void nline(std::string_view label, int value) { fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {label, value}); }
 
 void type_lines() {
   const FsBlk1& b = fsblk1;

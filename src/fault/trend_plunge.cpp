@@ -65,7 +65,7 @@ struct TpWork {
 TpWork w;
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
-void text_int(std::string_view t, int v) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
+void text_int(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 
 // Dip direction to trend minus strike, reduced into (-180, 180].
 float dazim_of(float trend, float dipdir) {
@@ -87,7 +87,7 @@ void rejected_table(int nread) {
   for (int i = 1; i <= nread; ++i) {
     if (w.itag1(i) != 0) continue;
     // A value as the file gave it widens its field rather than show asterisks.
-    fio::write_wide(out, "(1x,i4,2(1x,f6.1,1x,f5.1),1x,i1,1x,i5,1x,a30,1x,a9)",
+    fio::write(out, "(1x,i4,2(1x,f6.1,1x,f5.1),1x,i1,1x,i5,1x,a30,1x,a9)",
                {i, w.azmd1(i), w.dipd1(i), w.sltrnd1(i), w.slplnd1(i), w.imvt1(i),
                 w.inpid1(i), FText<30>(kRejected[w.itag3(i) - 1]), FText<9>(kFix)});
   }
@@ -122,7 +122,7 @@ void summary_table(int severity, int n, const int* id) {
     if (w.itag3(k) > 0) rem[nrem++] = kStatusRemark[w.itag3(k) - 1];
     if (nrem == 0) continue;
     const int i = w.ilinefile(k);
-    fio::write_wide(out, "(2(1x,i4),2(1x,f5.1,1x,f4.1),1x,i1,1x,i5,1x,f6.1,        1x,f5.1,1x,f4.1,1x,a37,1x,a9)",
+    fio::write(out, "(2(1x,i4),2(1x,f5.1,1x,f4.1),1x,i1,1x,i5,1x,f6.1,        1x,f5.1,1x,f4.1,1x,a37,1x,a9)",
                {k, i, w.azmd1(i), w.dipd1(i), w.sltrnd1(i), w.slplnd1(i), w.imvt1(i),
                 id[k - 1], deg(w.dazim2(k)), deg(w.slplnd2(k)), deg(w.errangle(k)), FText<37>(rem[0].comment),
                 FText<9>(rem[0].todo)});

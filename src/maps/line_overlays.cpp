@@ -92,7 +92,7 @@ int list_values(Records& r, std::span<const fio::Target> t) {
 void truncated(std::string_view what, int nrec) {
   warninghead(kName, kVers, kDate);
   text(what);
-  fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"after record #", nrec});
+  fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"after record #", nrec});
   text("==> END OF READING");
   warningtail00();
 }
@@ -100,8 +100,8 @@ void truncated(std::string_view what, int nrec) {
 // A negative count read from a header.
 void bad_count(std::string_view what, int n, int nrec) {
   warninghead(kName, kVers, kDate);
-  fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {what, n});
-  fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"in record #", nrec});
+  fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {what, n});
+  fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"in record #", nrec});
   warningtail00();
 }
 
@@ -120,7 +120,7 @@ struct Reading {
     rule65();
   }
   void row(std::initializer_list<fio::Item> v) const {
-    if (listing) fio::write_wide(iocom.iunstdout, kRowFmt, v);
+    if (listing) fio::write(iocom.iunstdout, kRowFmt, v);
   }
 
   End utig();
@@ -306,7 +306,7 @@ End Reading::gshhs() {
         text("PROBLEM IN INPUT FILE ?");
         rule65();
         fio::write(iocom.iunstdout, kNamesFmt, {"line #", "code", "# points", "type", "west", "east", "south", "north"});
-        fio::write_wide(iocom.iunstdout, kRowFmt, {count, code, n, type, west, east, south, north});
+        fio::write(iocom.iunstdout, kRowFmt, {count, code, n, type, west, east, south, north});
         rule65();
         text("longitude mini > maxi");
         text("=> No global longitude clipping for this polygon");
@@ -317,8 +317,8 @@ End Reading::gshhs() {
         ++count;
         row({count, code, n, type, west, east, south, north});
         if (listing) {
-          fio::write_wide(iocom.iunstdout, "(1x,'|',4(7x,'|'),2(f7.1,'|'),2(7x,'|') )",
-                          {overlay::reduce(west, window), overlay::reduce(east, window)});
+          fio::write(iocom.iunstdout, "(1x,'|',4(7x,'|'),2(f7.1,'|'),2(7x,'|') )",
+                     {overlay::reduce(west, window), overlay::reduce(east, window)});
         }
       }
       overlay::ClipLine clip(window.west, window.east, bounds.latmin, bounds.latmax);
@@ -383,11 +383,11 @@ End Reading::selection() {
   if (nplot > kCurveBuff) {
     warninghead(kName, kVers, kDate);
     const auto counts = [&]() {
-      fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of vertices to read     =", n});
-      fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of vertices to plot     =", nplot});
+      fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of vertices to read     =", n});
+      fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of vertices to plot     =", nplot});
     };
     counts();
-    fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Max number of vertices to plot =", kCurveBuff});
+    fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Max number of vertices to plot =", kCurveBuff});
     text("=> RESETTING TO:");
     nplot = kCurveBuff;
     n = closed == 1 ? kCurveBuff - 1 : kCurveBuff;
@@ -400,7 +400,7 @@ End Reading::selection() {
     st = list_values(r, vertex);
     if (st != fio::kOk) {
       errorhead(kName, kVers, kDate);
-      fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"WHILE READING DATA LINE #", i});
+      fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"WHILE READING DATA LINE #", i});
       errortail00();
       return End::Error;
     }
@@ -442,7 +442,7 @@ void read_file(int k, const Bounds& b, const Window& w) {
   const End end = (rd.*readers[k - 1])();
   if (end == End::Normal) {
     text(kRule43);
-    fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"total nb of plotted curves = ", rd.count});
+    fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"total nb of plotted curves = ", rd.count});
     menutail();
     fio::close(kUnit);
     closed_line();

@@ -119,8 +119,8 @@ void plot_points(int n, bool lproj) {
   fio::write(iocom.iunstdout, "(1x,'|',a3, 2('|',a8  ) ,'|')", {"nb", xname.sv(), yname.sv()});
   fio::write(iocom.iunstdout, "(1x,'|',a3, 2('|',a8  ) ,'|')", {"nb", f.namrcol(1).sv(), f.namrcol(2).sv()});
   for (ptblock.ipt = 1; ptblock.ipt <= n; ++ptblock.ipt) {
-    fio::write_wide(iocom.iunstdout, "(1x,'|',i3, 2('|',f8.3) ,'|')",
-                    {ptblock.ipt, cc2dbuff.xp(ptblock.ipt), cc2dbuff.yp(ptblock.ipt)});
+    fio::write(iocom.iunstdout, "(1x,'|',i3, 2('|',f8.3) ,'|')",
+               {ptblock.ipt, cc2dbuff.xp(ptblock.ipt), cc2dbuff.yp(ptblock.ipt)});
   }
   equals();
 }

@@ -55,10 +55,10 @@ float clamp_cos(float c) { return c > 1.0f ? 1.0f : (c < -1.0f ? -1.0f : c); }
 void coincident(int s, const float* lon, const float* lat) {
   errorhead(kName, kVers, kDate);
   text("INCONSISTENT POLYGON CONTOUR:");
-  fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Side # ", s});
+  fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Side # ", s});
   fio::write(iocom.iunstdout, "(3(1x,a8))", {"Vertex #", "longitude", "latitude"});
   for (int k = 0; k < 2; ++k) {
-    fio::write_wide(iocom.iunstdout, "(1x,i8,2(1x,f8.3))", {s + k, deg(lon[s - 1 + k]), deg(lat[s - 1 + k])});
+    fio::write(iocom.iunstdout, "(1x,i8,2(1x,f8.3))", {s + k, deg(lon[s - 1 + k]), deg(lat[s - 1 + k])});
   }
   text("||(OV1 x OV2) x OV1|| = 0");
   text("V2 = V1 ?");
@@ -212,7 +212,7 @@ void selection_polygon(int npl, int kind, float npdeg) {
   }
   if (iocom.lwito(2)) {
     text("Boundaries = Xp-Yp lines");
-    fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of sides =", npl});
+    fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of sides =", npl});
   }
   projlln(lon, lat, lon, lat, npl);
   map_polyline(lon, lat, npl);

@@ -47,10 +47,17 @@ struct Rec {
   void clear() { len = 0; pos = 0; }
 };
 
+// Widening (a widening write, or any write on the screen unit): an i or f
+// field too narrow for its value gets the narrowest width that holds it
+// instead of asterisks (an integer under g is edited as an i field). The
+// width is settled from the edited value before the field is placed, for
+// both alike, so a field widens wherever it stands in the record: one
+// placed before the record's end (by a T or TL back) covers as many more
+// characters of what follows it as it is wider.
 struct Mode {
   bool plus = false;   // SP
   int scale = 0;       // kP
-  bool widen = false;  // i and f fields too narrow widen instead of showing asterisks
+  bool widen = false;  // see above
 };
 
 // Right-justifies `len` characters of `body` (with an optional sign before
@@ -139,6 +146,7 @@ bool edit_f(Rec& r, int w, int d, double x, const Mode& mode) {
     return true;
   }
   if (len + (sign ? 1 : 0) > w && body[0] == '0' && d > 0) { ++body; --len; }
+  if (mode.widen) w = std::max(w, len + (sign ? 1 : 0));
   put_field(r, w, sign, body, len);
   return true;
 }
@@ -281,7 +289,8 @@ bool edit_g_real(Rec& r, const Ins& in, double x, bool single, const Mode& mode)
   if (ax != 0) s = single ? g_digits(static_cast<float>(ax), d) : g_digits(ax, d);
   if (s >= 0) {
     Mode m2 = mode;
-    m2.scale = 0;  // the scale factor does not apply to the F form
+    m2.scale = 0;       // the scale factor does not apply to the F form
+    m2.widen = false;   // nor widening: a G field keeps its width
     if (w - nb < 1) { r.stars(static_cast<std::size_t>(w)); return true; }
     const std::size_t at = r.pos;
     if (!edit_f(r, w - nb, d - s, x, m2)) return false;
@@ -338,17 +347,9 @@ bool edit_item(Rec& r, const Ins& in, const Item& it, const Mode& mode) {
       if (it.kind != K::Logical) return false;
       edit_l(r, in.w, it.b);
       return true;
-    case Op::F: {
+    case Op::F:
       if (!real) return false;
-      const std::size_t pos = r.pos, len = r.len;
-      if (!edit_f(r, in.w, in.d, it.d, mode)) return false;
-      if (mode.widen && pos >= len && in.w > 0 && std::isfinite(it.d) && r.buf[pos] == '*') {
-        // The narrowest field that holds the value.
-        r.pos = r.len = pos;
-        return edit_f(r, 0, in.d, it.d, mode);
-      }
-      return true;
-    }
+      return edit_f(r, in.w, in.d, it.d, mode);
     case Op::E: case Op::D: case Op::ES: case Op::EN:
       if (!real) return false;
       return edit_e(r, in, it.d, mode);

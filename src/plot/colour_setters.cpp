@@ -50,22 +50,22 @@ void run(const ColourSetter& s, int& k, int inter) {
   const int ncolor = plt2blk.ncolor;
   if (k > ncolor || k < 0) {
     warninghead(s.id.name, s.id.vers, s.id.date);
-    fio::write_wide(u, kI6, {"trying to set color nb =", k});
+    fio::write(u, kI6, {"trying to set color nb =", k});
     if (k > ncolor) {
-      fio::write_wide(u, kI6, {"when max color nb      =", ncolor});
+      fio::write(u, kI6, {"when max color nb      =", ncolor});
       k = k % (ncolor + 1);
       if (k == 0) k = 1;
     } else {
       text("when min color nb      = 0");
       k = 1;
     }
-    fio::write_wide(u, kI6, {"===> RESET color nb    =", k});
+    fio::write(u, kI6, {"===> RESET color nb    =", k});
     warningtail00();
   }
   if (inter % 2 == 0) {
     setter::dialog_head(s.id, s.title);
-    fio::write_wide(u, kI6, {"current value:", stored});
-    fio::write_wide(u, kI6, {"new     value:", k});
+    fio::write(u, kI6, {"current value:", stored});
+    fio::write(u, kI6, {"new     value:", k});
     for (int i = 0; i <= ncolor && i <= kMaxColor; ++i)
       fio::write(u, "(1x,a8,17('.'),i3)", {pltcharblk.colornam(i), i});
     menutail();

@@ -81,14 +81,14 @@ void read_table_file() {
   if (ios == fio::kOk) {
     submenuhead(kTable.name, kTable.vers, kTable.date);
     file_closed_line(fname);
-    fio::write_wide(iocom.iunstdout, kI4, {"Could read up to:", kMaxColor, "DATA"});
-    fio::write_wide(iocom.iunstdout, kI4, {"Actually read   :", plt2blk.ncolor, "DATA"});
+    fio::write(iocom.iunstdout, kI4, {"Could read up to:", kMaxColor, "DATA"});
+    fio::write(iocom.iunstdout, kI4, {"Actually read   :", plt2blk.ncolor, "DATA"});
     menutail();
     return;
   }
   errorhead(kTable.name, kTable.vers, kTable.date);
   if (ios == fio::kEnd) text("END OF FILE REACHED UNEXPECTEDLY");
-  fio::write_wide(iocom.iunstdout, kI4, {"WHILE READING LINE NUMBER ", line_nb});
+  fio::write(iocom.iunstdout, kI4, {"WHILE READING LINE NUMBER ", line_nb});
   file_closed_line(fname);
   errortail00();
 }
@@ -99,14 +99,14 @@ void table_menu() {
     submenuhead(kTable.name, kTable.vers, kTable.date);
     text("SETTING COLOR TABLE");
     text(rule(43));
-    fio::write_wide(u, kI4, {"Current nb of colors:", plt2blk.ncolor});
+    fio::write(u, kI4, {"Current nb of colors:", plt2blk.ncolor});
     text(rule(43));
     fio::write(u, "(1x,'|',  a5,    '|',a10,'|',3(1x,a6  ,1x,'|'))", {"index", "name", "red%", "green%", "blue%"});
     for (int k = 0; k <= plt2blk.ncolor && k <= kMaxColor; ++k)
       fio::write(u, "(1x,'|',1x,i3,1x,'|',a10,'|',3(1x,f6.1,1x,'|'))",
                  {k, pltcharblk.colornam(k), plt2blk.red(k), plt2blk.green(k), plt2blk.blue(k)});
     text(rule(43));
-    fio::write_wide(u, kI4, {"change nb of colors ..........100", plt2blk.ncolor});
+    fio::write(u, kI4, {"change nb of colors ..........100", plt2blk.ncolor});
     text("set 1 rgb color ..............200");
     text("read color table from file ...300");
     text(rule(43));
@@ -141,7 +141,7 @@ void scolornb(int& n, int inter) {
   const int u = iocom.iunstdout;
   if (inter < 0 || inter > 5) {
     warninghead(kNb.name, kNb.vers, kNb.date);
-    fio::write_wide(u, kI3, {"inter =", inter});
+    fio::write(u, kI3, {"inter =", inter});
     text("Accepted range = [0,5]");
     text("===> NO ACTION");
     warningtail00();
@@ -149,15 +149,15 @@ void scolornb(int& n, int inter) {
   }
   if ((inter == 0 || inter == 1) && (n > kMaxColor || n < 1)) {
     warninghead(kNb.name, kNb.vers, kNb.date);
-    fio::write_wide(u, kI3, {"trying to set nb of color  =", n});
+    fio::write(u, kI3, {"trying to set nb of color  =", n});
     if (n > kMaxColor) {
-      fio::write_wide(u, kI3, {"max nb of color  =", kMaxColor});
+      fio::write(u, kI3, {"max nb of color  =", kMaxColor});
       n = kMaxColor;
     } else {
       text("min nb of color  = 1");
       n = 1;
     }
-    fio::write_wide(u, kI3, {"===> RESET nb of color =", n});
+    fio::write(u, kI3, {"===> RESET nb of color =", n});
     warningtail00();
   }
   if (inter == 2 || inter == 3) n = plt2blk.ncolor;
@@ -166,16 +166,16 @@ void scolornb(int& n, int inter) {
     plt2blk.ncolor = 4;
     plt2blk.lcolor = true;
     submenuhead(kNb.name, kNb.vers, kNb.date);
-    fio::write_wide(u, kI3, {"INITIALIZING NUMBER OF COLORS TO:", n});
+    fio::write(u, kI3, {"INITIALIZING NUMBER OF COLORS TO:", n});
   }
   if (inter % 2 == 0) {
     for (;;) {
       submenuhead(kNb.name, kNb.vers, kNb.date);
       text("SETTING THE NUMBER OF COLORS:");
       text(rule(43));
-      fio::write_wide(u, kI3, {"max nb of colors ................", kMaxColor});
-      fio::write_wide(u, kI3, {"current nb of colors ............", plt2blk.ncolor});
-      fio::write_wide(u, kI3, {"new nb of colors to apply .....10", n});
+      fio::write(u, kI3, {"max nb of colors ................", kMaxColor});
+      fio::write(u, kI3, {"current nb of colors ............", plt2blk.ncolor});
+      fio::write(u, kI3, {"new nb of colors to apply .....10", n});
       text(rule(43));
       text("CANCEL AND EXIT ...............98");
       text("UPDATE AND EXIT ...............99");
@@ -189,7 +189,7 @@ void scolornb(int& n, int inter) {
   }
   plt2blk.lcolor = n != 1;
   if (inter != 1 && inter != 3) {
-    fio::write_wide(u, kI3, {"NB of colors =", n});
+    fio::write(u, kI3, {"NB of colors =", n});
     text(plt2blk.lcolor ? "==> Color plot" : "==> Black & White plot");
   }
   const int old = plt2blk.ncolor;
@@ -214,7 +214,7 @@ void scolorrgb(int k, char* name, int len, float& r, float& g, float& b, int int
   const int u = iocom.iunstdout;
   if (k < 0 || k > plt2blk.ncolor || k > kMaxColor) {
     errorhead(kRgb.name, kRgb.vers, kRgb.date);
-    fio::write_wide(u, kI3, {"trying to set color nb =", k});
+    fio::write(u, kI3, {"trying to set color nb =", k});
     fio::write(u, "(1x,a,i3,a)", {"When color index range = [0,", plt2blk.ncolor, "]"});
     text("===> NO ACTION");
     errortail00();
@@ -237,13 +237,13 @@ void scolorrgb(int k, char* name, int len, float& r, float& g, float& b, int int
   }
   if (inter == 4 || inter == 5) {
     submenuhead(kRgb.name, kRgb.vers, kRgb.date);
-    fio::write_wide(u, kI3, {"INITIALIZING Color nb =", k, "as 50% Grey"});
+    fio::write(u, kI3, {"INITIALIZING Color nb =", k, "as 50% Grey"});
     r = g = b = 50.0f;
     set_name("50% Grey");
   }
   if (inter < 0 || inter > 5) {
     warninghead(kRgb.name, kRgb.vers, kRgb.date);
-    fio::write_wide(u, kI3, {"inter =", inter});
+    fio::write(u, kI3, {"inter =", inter});
     text("Accepted range = [0,5]");
     text("===> NO ACTION");
     warningtail00();
@@ -255,10 +255,10 @@ void scolorrgb(int k, char* name, int len, float& r, float& g, float& b, int int
       submenuhead(kRgb.name, kRgb.vers, kRgb.date);
       text("               SETTING COLOR               ");
       text(rule(43));
-      fio::write_wide(u, kI3, {"max nb of colors ... =", kMaxColor});
-      fio::write_wide(u, kI3, {"current nb of colors =", plt2blk.ncolor});
+      fio::write(u, kI3, {"max nb of colors ... =", kMaxColor});
+      fio::write(u, kI3, {"current nb of colors =", plt2blk.ncolor});
       text(rule(43));
-      fio::write_wide(u, kI3, {"MODIFYING SETTING FOR COLOR INDEX =", k});
+      fio::write(u, kI3, {"MODIFYING SETTING FOR COLOR INDEX =", k});
       text(rule(43));
       text("Color name:");
       fio::write(u, "(5(1x,a))", {"current =", pltcharblk.colornam(k)});

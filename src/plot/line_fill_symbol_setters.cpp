@@ -84,15 +84,15 @@ void sfillstyle(int& istyle, int inter) {
   if ((inter == 0 || inter == 1) && (istyle > 1 || istyle < 0)) {
     warninghead(kFill.name, kFill.vers, kFill.date);
     if (istyle > 1) {
-      fio::write_wide(u, kI6, {"trying to set style nb =", istyle});
-      fio::write_wide(u, kI6, {"max style nb =", 1});
+      fio::write(u, kI6, {"trying to set style nb =", istyle});
+      fio::write(u, kI6, {"max style nb =", 1});
       istyle = istyle % 2;
     } else {
-      fio::write_wide(u, kI6, {"trying to set nb of style  =", istyle});
-      fio::write_wide(u, kI6, {"min style nb = 0"});
+      fio::write(u, kI6, {"trying to set nb of style  =", istyle});
+      fio::write(u, kI6, {"min style nb = 0"});
       istyle = 1;
     }
-    fio::write_wide(u, kI6, {"===> RESET style nb =", istyle});
+    fio::write(u, kI6, {"===> RESET style nb =", istyle});
     warningtail00();
   }
   if (inter == 2 || inter == 3) istyle = plt2blk.fillstyle;
@@ -107,8 +107,8 @@ void sfillstyle(int& istyle, int inter) {
   }
   if (inter == 0 || inter == 2 || inter == 4) {
     setter::dialog_head(kFill, "     POLYGON FILL STYLES");
-    fio::write_wide(u, kI6, {"currently stored   :", plt2blk.fillstyle});
-    fio::write_wide(u, kI6, {"suggested new value:", istyle});
+    fio::write(u, kI6, {"currently stored   :", plt2blk.fillstyle});
+    fio::write(u, kI6, {"suggested new value:", istyle});
     text("hollow ....................0");
     text("filled ....................1");
     menutail();

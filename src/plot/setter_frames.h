@@ -21,7 +21,7 @@ inline void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", 
 // A mode outside the accepted range: "inter =" in the setter's layout.
 inline void refuse(const Identity& id, int inter, std::string_view fmt, std::string_view range) {
   warninghead(id.name, id.vers, id.date);
-  fio::write_wide(iocom.iunstdout, fmt, {"inter =", inter});
+  fio::write(iocom.iunstdout, fmt, {"inter =", inter});
   if (!range.empty()) text(range);
   text("===> NO ACTION");
   warningtail00();

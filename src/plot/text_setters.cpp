@@ -52,10 +52,10 @@ void stextfont(int& ifont, int inter) {
   const int u = iocom.iunstdout;
   if ((inter == 0 || inter == 1) && (ifont < 1 || ifont > 16)) {
     warninghead(kFont.name, kFont.vers, kFont.date);
-    fio::write_wide(u, kI6s, {"trying to set font number =", ifont});
+    fio::write(u, kI6s, {"trying to set font number =", ifont});
     text("font number must be in [1,16]");
     ifont = 1;
-    fio::write_wide(u, kI6s, {"===> RESET font number =", ifont});
+    fio::write(u, kI6s, {"===> RESET font number =", ifont});
     warningtail00();
   }
   if (inter == 2 || inter == 3) ifont = plt2blk.textfont;
@@ -70,7 +70,7 @@ void stextfont(int& ifont, int inter) {
   }
   if (dialog_mode(inter)) {
     setter::dialog_head(kFont, "                 TEXT FONT");
-    fio::write_wide(u, kI6s, {"present value.=", ifont});
+    fio::write(u, kI6s, {"present value.=", ifont});
     for (std::string_view t : kFontList) text(t);
     menutail();
     int ierr = 0;
@@ -117,10 +117,10 @@ void stextalign(int& justif, int inter) {
   const int u = iocom.iunstdout;
   if ((inter == 0 || inter == 1) && (justif < -11 || justif > 11)) {
     warninghead(kAlign.name, kAlign.vers, kAlign.date);
-    fio::write_wide(u, kI6, {"trying to set justif =", justif});
+    fio::write(u, kI6, {"trying to set justif =", justif});
     text("justif must be in [-11,11]");
     justif = -1;
-    fio::write_wide(u, kI6, {"===> RESET justif =", justif});
+    fio::write(u, kI6, {"===> RESET justif =", justif});
     warningtail00();
   }
   if (inter == 2 || inter == 3) justif = plt2blk.justif;
@@ -154,8 +154,8 @@ void stextalign(int& justif, int inter) {
       padded("   1               2               3");
       padded("");
       padded(rule);
-      fio::write_wide(u, kI6, {"currently stored   :", plt2blk.justif});
-      fio::write_wide(u, kI6, {"suggested new value:", justif});
+      fio::write(u, kI6, {"currently stored   :", plt2blk.justif});
+      fio::write(u, kI6, {"suggested new value:", justif});
       menutail();
       int ierr = 0;
       inintegvindef(justif, "value of just", justif, -11, 11, ierr);
@@ -166,9 +166,9 @@ void stextalign(int& justif, int inter) {
     const bool pos = justif == 4 || justif == 8;
     if (!neg && !pos) break;
     warninghead(kAlign.name, kAlign.vers, kAlign.date);
-    fio::write_wide(u, kI6, {"just =", justif});
+    fio::write(u, kI6, {"just =", justif});
     justif = neg ? -1 : 1;
-    fio::write_wide(u, kI6, {"===> RESET just =", justif});
+    fio::write(u, kI6, {"===> RESET just =", justif});
     warningtail00();
     if (!dialog_mode(inter)) break;
   }

@@ -27,7 +27,7 @@ Kind kind_of(int id, int ifmt) {
 }
 
 void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void cline(std::initializer_list<fio::Item> items) { fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", items); }
+void cline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", items); }
 
 // Cell of variable v of tensor i in the real columns.
 float& rv(int i, int v) { return sttblk1.rstt(i, sttblk1.jsttacol(v)); }

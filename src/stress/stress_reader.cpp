@@ -45,7 +45,7 @@ SttBlk1 saved1;
 constinit SttBlk2 saved2;  // laid out at compile time: no start-up work
 
 void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void cline(std::initializer_list<fio::Item> items) { fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", items); }
+void cline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", items); }
 
 // Variables of format ifmt of type id (0 for the formats sttreadfix reads,
 // -1 for none).
