@@ -23,7 +23,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fsxsttanaly", kVers = "29.0", kDate = "2020-11-09";
 constexpr std::string_view kRule43 = "-------------------------------------------";
 
 void line(std::string_view text) { fio::write(iocom.iunstdout, "(1x,a)", {text}); }
@@ -234,7 +233,7 @@ void error_matrix(const FsxsttVisit& v, int isub) {
 
 void fsxsttcompute(FsxsttVisit& v) {
   if (v.nsttdone >= v.istt2) return;
-  submenuhead(kName, kVers, kDate);
+  kFsxSttAnaly.head();
   line(kRule43);
   line("COMPUTATION OF");
   line("   Shear and normal stress");

@@ -2,6 +2,7 @@
 // parameters, its pages, and the result table writer that it calls.
 #pragma once
 
+#include "dialog/dialog.h"
 #include "platform/checked_array.h"
 #include "platform/ftext.h"
 
@@ -30,6 +31,8 @@ int fsxsttclasscolor(float e);
 // Modes 4 and 5 store the start-up values; any other mode checks the data
 // sets and runs the menu until 99 (or returns after a refusal).
 void fsxsttanalyse(int inter);
+// Name, version and date of the menu (its heads, frames and run information).
+inline constexpr RoutineIdent kFsxSttAnaly{"fsxsttanaly", "29.0", "2020-11-09"};
 
 // ---- the one-tensor pages ------------------------------------------------------------
 // What the analysis menu hands to the one-tensor page, in the menu's order.
@@ -56,6 +59,8 @@ struct Fsnx1Args {
 // One page per tensor of the range (text block on the terminal, panels of
 // the code); the plot is open and the results of the range computed.
 void fsnx1stanalyse2(const Fsnx1Args& a);
+// Name, version and date of the one-tensor pages (their frames and run information).
+inline constexpr RoutineIdent kFsnx1StAnal{"fsnx1stanal", " 3.4", "2019-09-06"};
 
 // ---- one fault and one tensor --------------------------------------------------------
 // The r0 dependence of the traction of tensor itensor on the active plane of

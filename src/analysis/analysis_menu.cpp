@@ -24,7 +24,6 @@ constinit FsxsttKept fsxsttkept;
 
 namespace {
 
-constexpr std::string_view kName = "fsxsttanaly", kVers = "29.0", kDate = "2020-11-09";
 constexpr std::string_view kRule43 = "-------------------------------------------";
 
 void line(std::string_view text) { fio::write(iocom.iunstdout, "(5(1x,a))", {text}); }
@@ -37,7 +36,7 @@ void logline(std::string_view text, bool v) { fio::write(iocom.iunstdout, "(1x,a
 
 // The refusal of a data set of the wrong type.
 void refuse_type(std::string_view type_name, int id, std::string_view need) {
-  warninghead(kName, kVers, kDate);
+  kFsxSttAnaly.warning();
   fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name =", type_name});
   intline("Data ID   =", id);
   line("INCORRECT DATA TYPE");
@@ -47,7 +46,7 @@ void refuse_type(std::string_view type_name, int id, std::string_view need) {
 }
 
 void warn_count(std::string_view text, int n) {
-  warninghead(kName, kVers, kDate);
+  kFsxSttAnaly.warning();
   intline(text, n);
   warningtail00();
 }
@@ -74,7 +73,7 @@ void read_inversion_setup(FsxsttVisit& v) {
 void startup() {
   FsxsttKept& k = fsxsttkept;
   FsxsttParam3& p = fsxsttparam3;
-  submenuhead(kName, kVers, kDate);
+  kFsxSttAnaly.head();
   line("INITIALIZING PARAMETERS");
   k.filplot = "fsxstt.ps";
   const int subs[4] = {3, 6, 5, 4};
@@ -159,7 +158,7 @@ bool enter(FsxsttVisit& v) {
 void show_menu(const FsxsttVisit& v) {
   const FsxsttKept& k = fsxsttkept;
   const FsxsttParam3& p = fsxsttparam3;
-  submenuhead(kName, kVers, kDate);
+  kFsxSttAnaly.head();
   if (!iocom.lwito(2)) return;
   line(kRule43);
   line("PLOT PARAMETERS");
@@ -272,7 +271,7 @@ void ask_real(float& v, std::string_view q) {
 // A range question whose set is empty: refused, the range kept.
 bool empty_set(int n, std::string_view what) {
   if (n >= 1) return false;
-  warninghead(kName, kVers, kDate);
+  kFsxSttAnaly.warning();
   intline(what, n);
   line("==> NO ACTION");
   warningtail00();
@@ -515,7 +514,7 @@ bool command(FsxsttVisit& v, int code) {
   const bool results = code >= 100 && code <= 900;
   if (results && (fsblk1.nfs < 1 || sttblk1.nstt < 1)) {
     // An empty set: nothing to compute, draw or write.
-    warninghead(kName, kVers, kDate);
+    kFsxSttAnaly.warning();
     intline("number of fault data =", fsblk1.nfs);
     intline("number of saved tensor =", sttblk1.nstt);
     intline("command =", code);
@@ -567,10 +566,10 @@ int fsxsttclasscolor(float e) {
 }
 
 void fsxsttanalyse(int inter) {
-  ssubinfo2(kName, kVers, kDate);
+  ssubinfo2(kFsxSttAnaly.name, kFsxSttAnaly.vers, kFsxSttAnaly.date);
   if (inter == 4 || inter == 5) {
     startup();
-    ssubexitinfo(kName, kVers, kDate);
+    ssubexitinfo(kFsxSttAnaly.name, kFsxSttAnaly.vers, kFsxSttAnaly.date);
     return;
   }
   FsxsttVisit v;
@@ -582,7 +581,7 @@ void fsxsttanalyse(int inter) {
       if (!command(v, code)) break;
     }
   }
-  ssubexitinfo(kName, kVers, kDate);
+  ssubexitinfo(kFsxSttAnaly.name, kFsxSttAnaly.vers, kFsxSttAnaly.date);
 }
 
 }  // namespace qov

@@ -21,7 +21,6 @@ namespace qov {
 namespace {
 
 // The identity of the page routine whose panels these are.
-constexpr std::string_view kName = "fsnx1stanal", kVers = " 3.4", kDate = "2019-09-06";
 
 struct AxisValues {
   float usa1 = 0, usa2 = 0, wau1 = 0, wau2 = 0, waud = 0, walas = 0;
@@ -230,7 +229,7 @@ void mu_to_activate(const Fsnx1Args& a, int it, int isub) {
   // brings a fault to slip, and the mu to activate is 0.
   const bool zero_s0 = a.s0fix == 0.0f;
   if (zero_s0) {
-    warninghead(kName, kVers, kDate);
+    kFsnx1StAnal.warning();
     fio::write(iocom.iunstdout, "(1x,a,1x,f6.3)", {"s0 when fixed (for mu) =", a.s0fix});
     fio::write(iocom.iunstdout, "(5(1x,a))", {"DIVISION BY ZERO IN mu = tau / (sn + 1/s0 - 1)"});
     fio::write(iocom.iunstdout, "(5(1x,a))", {"==> mu to activate RESET to 0"});

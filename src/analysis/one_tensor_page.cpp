@@ -20,8 +20,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fsnx1stanal", kVers = " 3.4", kDate = "2019-09-06";
-
 // Which panels of this file a code draws.
 bool has_nets(int code) {
   static constexpr int kCodes[] = {300, 301, 310, 320, 330, 340, 345, 346, 370};
@@ -82,7 +80,7 @@ void class_colours(int it) {
       fsblk1.ifs(j, 3) = fsxsttclasscolor(e);
       continue;
     }
-    errorhead(kName, kVers, kDate);
+    kFsnx1StAnal.error();
     fio::write(out, "(1x,a,1x,i6)", {"fault slip index =", j});
     fio::write(out, "(1x,a,1x,i6)", {"stress     index =", it});
     fio::write(out, "(2(1x,a,1x,f10.3))", {"Error     =", std::isfinite(e) ? e : -999.999f});
@@ -158,7 +156,7 @@ void mohr_diagram(const Fsnx1Args& a, int it, int code) {
     if (1.0f + s == 0.0f) {
       // A friction angle of -90 degrees (a coefficient below about -2e7 in
       // float): the first line has no finite s0.
-      warninghead(kName, kVers, kDate);
+      kFsnx1StAnal.warning();
       fio::write(iocom.iunstdout, "(1x,a,1x,g14.6)", {"friction angle in deg =", deg(a.phifric)});
       fio::write(iocom.iunstdout, "(5(1x,a))", {"1 + sin(friction angle) = 0"});
       fio::write(iocom.iunstdout, "(5(1x,a))", {"==> s0 of the first friction line RESET to 0"});
@@ -225,7 +223,7 @@ void mohr_diagram(const Fsnx1Args& a, int it, int code) {
 }  // namespace
 
 void fsnx1stanalyse2(const Fsnx1Args& a) {
-  ssubinfo2(kName, kVers, kDate);
+  ssubinfo2(kFsnx1StAnal.name, kFsnx1StAnal.vers, kFsnx1StAnal.date);
   scmndinfo(a.ichoice);
   srepstereo0(7);
   const int code = a.ichoice;
@@ -240,7 +238,7 @@ void fsnx1stanalyse2(const Fsnx1Args& a) {
     if (has_mohr(code)) mohr_diagram(a, it, code);
     error_panels(a, it);
   }
-  ssubexitinfo(kName, kVers, kDate);
+  ssubexitinfo(kFsnx1StAnal.name, kFsnx1StAnal.vers, kFsnx1StAnal.date);
 }
 
 }  // namespace qov

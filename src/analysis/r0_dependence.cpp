@@ -19,12 +19,12 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "stt1onfs1  ", kVers = " 3.0", kDate = "2018-01-03";
+constexpr RoutineIdent kIdent{"stt1onfs1  ", " 3.0", "2018-01-03"};
 constexpr int kNr0 = 100;
 
 void refuse(std::string_view type_name, int id, std::string_view need) {
   const int out = iocom.iunstdout;
-  warninghead(kName, kVers, kDate);
+  kIdent.warning();
   fio::write(out, "(3(1x,a))", {"Data name =", type_name});
   fio::write(out, "(1x,a,1x,i4)", {"Data ID   =", id});
   fio::write(out, "(3(1x,a))", {"INCORRECT DATA TYPE"});

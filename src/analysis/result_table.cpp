@@ -17,7 +17,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fsxsttwrite", kVers = " 9.2", kDate = "2020-07-10";
+constexpr RoutineIdent kIdent{"fsxsttwrite", " 9.2", "2020-07-10"};
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr std::string_view kDefaultName = "fsxstt_out.txt";
 
@@ -46,7 +46,7 @@ constexpr OptionLine kOptionLines[] = {
 };
 
 void show_menu(int nsttdone, int istt1, int istt2, int ifs1, int ifs2) {
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   tline({kDashes43});
   tline({"READY TO WRITE RESULTS TO FILE"});
   tline({"OUTPUT FILE NAME      :", trimmed(filfsxstt.sv())});
@@ -86,7 +86,7 @@ void show_menu(int nsttdone, int istt1, int istt2, int ifs1, int ifs2) {
 // is appended to. false when no file could be opened.
 bool open_or_append(bool& lopen) {
   if (lopen) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     tline({"output file", trimmed(filfsxstt.sv()), "is already opened"});
     tline({"==> data will be appended to it"});
     warningtail00();
@@ -98,7 +98,7 @@ bool open_or_append(bool& lopen) {
   int ier = 0;
   opef2(filfsxstt, "result output", rtab::kUnit, "new", 0, ier);
   if (ier != 0) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     tline({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
     tline({"====> RESULTS ARE UNSAVED"});
     warningtail00();
@@ -144,7 +144,7 @@ bool write_option(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int io
   const bool pushed = outfpush(rtab::kUnit, still_open);
   const bool written = sections_written && pushed;
   if (!written) {
-    errorhead(kName, kVers, kDate);
+    kIdent.error();
     tline({"ERROR WHILE WRITING OUTPUT FILE"});
     tline({"File name =", trimmed(filfsxstt.sv())});
     tline({"===> THE FILE IS INCOMPLETE"});
@@ -154,7 +154,7 @@ bool write_option(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int io
     lopen = false;
     return false;
   }
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   tline({"OUTPUT FILE NAME =", trimmed(filfsxstt.sv())});
   tline({"WRITING COMPLETED"});
   tline({kDashes43});
@@ -164,7 +164,7 @@ bool write_option(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int io
     inlogicdef(close, "close output file", true, ierr);
   }
   if (close) {
-    outfclose(rtab::kUnit, filfsxstt.sv(), kName, kVers, kDate);
+    outfclose(rtab::kUnit, filfsxstt.sv(), kIdent.name, kIdent.vers, kIdent.date);
     lopen = false;
   }
   menutail();
@@ -172,7 +172,7 @@ bool write_option(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int io
 }
 
 void refuse_option(int iopt) {
-  warninghead(kName, kVers, kDate);
+  kIdent.warning();
   fio::write_wide(iocom.iunstdout, "(1x,a,1x,i6)", {"output option =", iopt});
   tline({"IS NO OUTPUT CODE (100,101,200,201,202,300,301,302)"});
   tline({"===> EXITING WITHOUT ACTION"});
@@ -187,13 +187,13 @@ bool fsxsttoutcode(int iopt) {
 }
 
 void fsxsttwrite(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int iopt, int inter) {
-  ssubinfo2(kName, kVers, kDate);
+  ssubinfo2(kIdent.name, kIdent.vers, kIdent.date);
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     tline({"INITIALIZING ANALYSIS OUTPUT"});
     ltabfsxstt = true;
     filfsxstt = kDefaultName;
-    ssubexitinfo(kName, kVers, kDate);
+    ssubexitinfo(kIdent.name, kIdent.vers, kIdent.date);
     return;
   }
   const bool dialog = inter % 2 == 0;
@@ -201,7 +201,7 @@ void fsxsttwrite(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int iop
   int iwork = iopt;
   if (!dialog && !fsxsttoutcode(iopt)) {
     refuse_option(iopt);
-    ssubexitinfo(kName, kVers, kDate);
+    ssubexitinfo(kIdent.name, kIdent.vers, kIdent.date);
     return;
   }
   for (;;) {
@@ -229,12 +229,12 @@ void fsxsttwrite(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int iop
     if (!dialog) break;
   }
   if (lopen) {
-    submenuhead(kName, kVers, kDate);
-    outfclose(rtab::kUnit, filfsxstt.sv(), kName, kVers, kDate);
+    kIdent.head();
+    outfclose(rtab::kUnit, filfsxstt.sv(), kIdent.name, kIdent.vers, kIdent.date);
     lopen = false;
     menutail();
   }
-  ssubexitinfo(kName, kVers, kDate);
+  ssubexitinfo(kIdent.name, kIdent.vers, kIdent.date);
 }
 
 // ---- layout and record writers ---------------------------------------------------

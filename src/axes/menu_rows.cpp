@@ -71,6 +71,4 @@ void axis_menu_exit() {
   menutail();
 }
 
-void head(const Identity& id) { submenuhead(id.name, id.vers, id.date); }
-
 }  // namespace qov::axmenu

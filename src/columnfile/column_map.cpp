@@ -13,7 +13,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "scol2var2", kVers = " 4.0", kDate = "2024-06-08";
+constexpr RoutineIdent kIdent{"scol2var2", " 4.0", "2024-06-08"};
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr std::string_view kRowFmt = "(1x,3('|',i2,'|',a10),'|',i2)";
 
@@ -41,7 +41,7 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
   ier = 0;
   if (maxcola < 1) {
     // No array column to receive anything: refused.
-    errorhead(kName, kVers, kDate);
+    kIdent.error();
     nline(ue, {"max array col nb available =", maxcola});
     tline(ue, {"==> NO ACTION"});
     errortail00();
@@ -54,7 +54,7 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
   // Mode step.
   auto cap_caller_count = [&]() {
     if (nvara > nvarmax) {
-      warninghead(kName, kVers, kDate);
+      kIdent.warning();
       nline(ue, {"Trying to set nvar =", nvara, "variables"});
       nline(ue, {"Max nb of variables =", nvarmax});
       nvara = nvarmax;
@@ -67,7 +67,7 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
     cap_caller_count();
   } else if (inter == 2 || inter == 3) {
     if (rs.nvar > nvarmax) {
-      errorhead(kName, kVers, kDate);
+      kIdent.error();
       nline(ue, {"Currently set nvar =", rs.nvar, "variables"});
       nline(ue, {"Max nb of variables =", nvarmax});
       rs.nvar = nvarmax;
@@ -81,7 +81,7 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
       namvara[i - 1] = rs.namvar(i);
     }
   } else if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     tline(uo, {"INITIALIZING VARIABLES<->COLUMNS"});
     nvara = 0;
     for (int i = 1; i <= maxvara; ++i) {
@@ -98,7 +98,7 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
     ncola = 0;
     for (int k = 1; k <= maxcola; ++k) namrcol[k - 1] = numbered("Nodata.", k);
   } else {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     nline(ue, {"inter =", inter, "outside [0,5]"});
     tline(ue, {is_even(inter) ? "==> same as inter = 0" : "==> same as inter = 1"});
     warningtail00();
@@ -116,11 +116,11 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
       getftitle1(ierr, title, fname, iunit, rs.ititle, 1);
       if (ierr != 0) ier = 1;
     } else if (inter == 4) {
-      submenuhead(kName, kVers, kDate);
+      kIdent.head();
       tline(uo, {"Input file not yet open"});
       tline(uo, {"===> initializing title =", trimmed(title.sv())});
     } else {
-      warninghead(kName, kVers, kDate);
+      kIdent.warning();
       tline(ue, {"Input file is not opened"});
       tline(ue, {"===> cannot read title"});
       tline(ue, {"setting title =", trimmed(title.sv())});
@@ -133,7 +133,7 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
     int nfcol = 0;
     for (int i = 1; i <= nvara; ++i) {
       if (jfcola[i - 1] > kMaxRrFCol || jfcola[i - 1] < 1) {
-        warninghead(kName, kVers, kDate);
+        kIdent.warning();
         nline(ue, {"            variable nb =", i});
         nline(ue, {"    file col nb to read =", jfcola[i - 1]});
         nline(ue, {"max file col nb to read =", kMaxRrFCol});
@@ -148,7 +148,7 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
     ncola = 0;
     for (int i = 1; i <= nvara; ++i) {
       if (jcola[i - 1] > maxcola || jcola[i - 1] < 1) {
-        warninghead(kName, kVers, kDate);
+        kIdent.warning();
         nline(ue, {"               variable nb =", i});
         nline(ue, {"    array col nb to store  =", jcola[i - 1]});
         nline(ue, {"max array col nb available =", maxcola});
@@ -163,7 +163,7 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
       int ierr = 0;
       getfnamcol(ierr, rs.namfcol.data(), kMaxRrFCol, nfcol, fname, iunit, rs.iheader, 0);
       if (ierr != 0) {
-        errorhead(kName, kVers, kDate);
+        kIdent.error();
         tline(ue, {"COULD NOT READ COLUMN HEADERS"});
         tline(ue, {"IN FILE:", name});
         tline(ue, {"===> setting default header"});
@@ -173,11 +173,11 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
       }
     } else {
       if (inter == 4 || inter == 5) {
-        submenuhead(kName, kVers, kDate);
+        kIdent.head();
         tline(uo, {"Input file not yet open"});
         tline(uo, {"===> initializing header"});
       } else {
-        warninghead(kName, kVers, kDate);
+        kIdent.warning();
         tline(ue, {"Input file is not opened"});
         tline(ue, {"===> cannot read header"});
         tline(ue, {"===> setting default header"});
@@ -195,7 +195,7 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
     if (!is_even(inter)) break;
 
     // Dialog display.
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     tline(uo, {"        PROGRAM            <-->  INPUT FILE"});
     tline(uo, {kDashes43});
     tline(uo, {"VARIABLE <--> ARRAY COLUMN <--> FILE COLUMN"});

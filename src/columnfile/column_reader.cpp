@@ -13,8 +13,8 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "readreal6", kVers = " 4.0", kDate = "2024-06-06";
-constexpr std::string_view kGName = "getfreal", kGVers = " 6.0", kGDate = "2024-06-08";
+constexpr RoutineIdent kIdent{"readreal6", " 4.0", "2024-06-06"};
+constexpr RoutineIdent kG{"getfreal", " 6.0", "2024-06-08"};
 
 void tline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(5(1x,a))", items); }
 void nline(int u, std::initializer_list<fio::Item> items) { fio::write_wide(u, "(3(1x,a,1x,i3))", items); }
@@ -25,7 +25,7 @@ bool is_even(int inter) { return inter % 2 == 0; }
 
 void readreal_capacity_refused(std::string_view what, int value, long capacity) {
   const int u = iocom.iunstdout;
-  errorhead(kName, kVers, kDate);
+  kIdent.error();
   fio::write(u, "(1x,a,a,1x,i6)", {what, " =", value});
   fio::write(u, "(1x,a,1x,i6)", {"array capacity =", static_cast<int>(capacity)});
   tline(u, {"==> NO ACTION"});
@@ -50,14 +50,14 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
   }
 
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     tline(uo, {"INITIALIZING INPUT FILE TYPE"});
     sfheader1(ierr, ndisplay, iskip, ititle, iheader, name(), iunit, inter);
     scol2var2(ierr, jcola, jfcola, namvara, nvara, maxvara, namrcol, ncola, maxcola, name(), iunit, 1, inter);
     return;
   }
   if (inter < 0 || inter > 5) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     nline(uo, {"inter =", inter, "outside [0,5]"});
     tline(uo, {is_even(inter) ? "==> same as inter = 0" : "==> same as inter = 1"});
     warningtail00();
@@ -88,7 +88,7 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
       if (failure.empty()) {
         int ichoice = 1000;
         if (even) {
-          submenuhead(kName, kVers, kDate);
+          kIdent.head();
           tline(uo, {"READ AND EXIT ..................1000"});
           tline(uo, {"EXIT WITHOUT READING .............99"});
           menutail();
@@ -100,7 +100,7 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
           failure = "WHILE READING DATA";
         } else if (ichoice == 99) {
           fio::close(iunit);
-          submenuhead(kName, kVers, kDate);
+          kIdent.head();
           tline(uo, {"EXITING WITHOUT READING DATA FILE"});
           tline(uo, {"input file", name(), "closed"});
           menutail();
@@ -112,7 +112,7 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
       }
       // Retry menu.
       if (message) {
-        errorhead(kName, kVers, kDate);
+        kIdent.error();
         tline(ue, {failure});
       }
       tline(ue, {"IN FILE:", name()});
@@ -149,7 +149,7 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
   const int nvar = std::clamp(rs.nvar, 0, kMaxRrVar);
   for (int i = 1; i <= nvar; ++i) {
     if (maxcola < rs.jcol(i) || rs.jcol(i) < 1) {
-      errorhead(kGName, kGVers, kGDate);
+      kG.error();
       fio::write(u, "(1x,a,1x,i3)", {"         variable nb   =", i});
       fio::write(u, "(1x,a,1x,i3)", {"array col nb to fill   =", rs.jcol(i)});
       fio::write(u, "(1x,a,1x,i3)", {"max array col nb       =", maxcola});
@@ -174,7 +174,7 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
   getftitle1(ierr, title, fname, iunit, rs.ititle, 0);
 
   auto fail = [&](std::string_view label, int number, std::string_view what, bool wide) {
-    errorhead(kGName, kGVers, kGDate);
+    kG.error();
     if (wide) {
       fio::write(u, "(1x,a,1x,i5,1x,a)", {label, number, what});
     } else {
@@ -204,7 +204,7 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
     if (st == fio::kEnd) {
       full = false;
       if (ntaken > 0) {
-        warninghead(kGName, kGVers, kGDate);
+        kG.warning();
         fio::write(u, "(1x,a,1x,i5)", {"Reached end of file inside datum", idat});
         tline(u, {"==> incomplete last datum not stored"});
         warningtail00();
@@ -228,7 +228,7 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
     Arr<float, kMaxRrFCol> extra;
     const int st = list_read_reals(iunit, extra.data(), nfcol, &ntaken);
     if (st != fio::kEnd || ntaken > 0) {
-      warninghead(kGName, kGVers, kGDate);
+      kG.warning();
       tline(u, {"The array size has been reached"});
       tline(u, {"==> the data may not have been fully read"});
       warningtail00();
@@ -237,7 +237,7 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
 
   ndata = n;
   fio::close(iunit);
-  submenuhead(kGName, kGVers, kGDate);
+  kG.head();
   if (is_even(inter)) {
     tline(u, {"Input file name:", name});
     tline(u, {"Title:", trimmed(title.sv())});

@@ -12,7 +12,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "datastatus ", kVers = " 4.2", kDate = "2013-02-26";
+constexpr RoutineIdent kIdent{"datastatus ", " 4.2", "2013-02-26"};
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 
 // Display level kept from call to call.
@@ -37,7 +37,7 @@ void datastatus4(std::string_view kind, std::string_view typnam, int id, std::st
   const int uo = iocom.iunstdout;
   if (inter == 0 || inter == 1) {
     if (ilist < 0 || ilist > 3) {
-      warninghead(kName, kVers, kDate);
+      kIdent.warning();
       iline(uo, {"Wrong values of ilist", ilist});
       ilist = ilist_stored;
       iline(uo, {"===> RESET to last value: ilist =", ilist});
@@ -46,7 +46,7 @@ void datastatus4(std::string_view kind, std::string_view typnam, int id, std::st
   } else if (inter == 2 || inter == 3) {
     ilist = ilist_stored;
   } else if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     tline(uo, {"INITIALIZING DATA STATUS DISPLAY"});
     ilist = 0;
     iline(uo, {"ilist =", ilist});
@@ -58,7 +58,7 @@ void datastatus4(std::string_view kind, std::string_view typnam, int id, std::st
   const int nv = nvar < maxvar ? nvar : maxvar;  // the variable arrays hold maxvar entries
 
   while (true) {
-    if (!(odd && ilist < 1)) submenuhead(kName, kVers, kDate);
+    if (!(odd && ilist < 1)) kIdent.head();
     tline(iunit, {kDashes43});
     tline(iunit, {std::string(trimmed(kind)) + " DATA STATUS"});
     tline(iunit, {kDashes43});

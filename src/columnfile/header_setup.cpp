@@ -13,10 +13,10 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kHeadName = "sfheader1", kHeadVers = " 3.0", kHeadDate = "2024-06-08";
-constexpr std::string_view kShowName = "showfhead1", kShowVers = " 4.0", kShowDate = "2024-06-08";
-constexpr std::string_view kTitName = "getftitle1", kTitVers = " 2.0", kTitDate = "2024-06-08";
-constexpr std::string_view kNamName = "getfnamcol", kNamVers = " 2.0", kNamDate = "2024-06-08";
+constexpr RoutineIdent kHead{"sfheader1", " 3.0", "2024-06-08"};
+constexpr RoutineIdent kShow{"showfhead1", " 4.0", "2024-06-08"};
+constexpr RoutineIdent kTit{"getftitle1", " 2.0", "2024-06-08"};
+constexpr RoutineIdent kNam{"getfnamcol", " 2.0", "2024-06-08"};
 
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 
@@ -38,7 +38,7 @@ FText<11> default_fcol_name(int k) {
 // The one help box of the header dialog.
 void header_help() {
   const int u = iocom.iunstdout;
-  submenuhead(kHeadName, kHeadVers, kHeadDate);
+  kHead.head();
   tline(u, {"          ACCEPTABLE FILE FORMAT           "});
   tline(u, {kDashes43});
   tline(u, {"Default file header"});
@@ -67,7 +67,7 @@ void header_help() {
 void ask_header_line(int& line, std::string_view question, int iskip) {
   if (iskip < 0) {
     const int ue = iocom.iunerrout;
-    warninghead(kHeadName, kHeadVers, kHeadDate);
+    kHead.warning();
     nline(ue, {"nb of header lines without data =", iskip});
     tline(ue, {"NO LINE NUMBER TO CHOOSE FROM"});
     tline(ue, {"==> NO ACTION"});
@@ -92,28 +92,28 @@ void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, s
     ititle = rs.ititle;
     iheader = rs.iheader;
   } else if (inter == 4 || inter == 5) {
-    submenuhead(kHeadName, kHeadVers, kHeadDate);
+    kHead.head();
     tline(uo, {"INITIALIZING INPUT FILE HEADER"});
     ndisplay = 3;
     iskip = 2;
     ititle = 1;
     iheader = 2;
   } else if (inter != 0 && inter != 1) {
-    warninghead(kHeadName, kHeadVers, kHeadDate);
+    kHead.warning();
     nline(ue, {"inter =", inter, "outside [0,5]"});
     tline(ue, {is_even(inter) ? "==> same as inter = 0" : "==> same as inter = 1"});
     warningtail00();
   }
 
   if (iskip < ititle) {
-    warninghead(kHeadName, kHeadVers, kHeadDate);
+    kHead.warning();
     nline(ue, {"ititle =", ititle, "> iskip =", iskip});
     ititle = 0;
     nline(ue, {"===> RESET ititle =", ititle});
     warningtail00();
   }
   if (iskip < iheader) {
-    warninghead(kHeadName, kHeadVers, kHeadDate);
+    kHead.warning();
     nline(ue, {"iheader =", iheader, "> iskip =", iskip});
     iheader = 0;
     nline(ue, {"===> RESET iheader =", iheader});
@@ -125,12 +125,12 @@ void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, s
       if (fio::is_open(iunit)) {
         showfhead1(ier, fname, iunit, ndisplay, iskip, ititle, iheader);
       } else {
-        warninghead(kHeadName, kHeadVers, kHeadDate);
+        kHead.warning();
         tline(ue, {"Input file", trimmed(fname), "is not opened"});
         tline(ue, {"======> cannot display header"});
         warningtail00();
       }
-      submenuhead(kHeadName, kHeadVers, kHeadDate);
+      kHead.head();
       tline(uo, {"            FILE HEADER SET UP             "});
       tline(uo, {kDashes43});
       nline(uo, {"nb of lines to display in dialog.100", ndisplay});
@@ -164,7 +164,7 @@ void showfhead1(int& ier, std::string_view fname, int iunit, int ndisplay, int i
   const int u = iocom.iunstdout;
   const std::string_view name = trimmed(fname);
   ier = 0;
-  submenuhead(kShowName, kShowVers, kShowDate);
+  kShow.head();
   tline(u, {"         DISPLAYING FILE HEADER            "});
   tline(u, {"OF FILE:", name});
   tline(u, {kDashes43});
@@ -179,7 +179,7 @@ void showfhead1(int& ier, std::string_view fname, int iunit, int ndisplay, int i
     }
     const int st = fio::read_record(iunit, rec);
     if (st == fio::kEnd) {
-      warninghead(kShowName, kShowVers, kShowDate);
+      kShow.warning();
       tline(u, {"REACHED END OF FILE"});
       tline(u, {"IN FILE:", name});
       nline(u, {"WHILE READING", i, "th LINE"});
@@ -190,7 +190,7 @@ void showfhead1(int& ier, std::string_view fname, int iunit, int ndisplay, int i
       return;
     }
     if (st != fio::kOk) {
-      errorhead(kShowName, kShowVers, kShowDate);
+      kShow.error();
       nline(u, {"WHILE READING", i, "th LINE"});
       tline(u, {"IN FILE:", name});
       fio::rewind(iunit);
@@ -227,7 +227,7 @@ void getftitle1(int& ier, char* title, int ltitle, std::string_view fname, int i
   ier = 0;
   set_title("Untitled");
   if (ititle < 1) {
-    warninghead(kTitName, kTitVers, kTitDate);
+    kTit.warning();
     tline(u, {"Input file name  :", name});
     nline(u, {"Title line nb =", ititle});
     tline(u, {"==> NOT ATTEMPTING TO READ TITLE"});
@@ -240,7 +240,7 @@ void getftitle1(int& ier, char* title, int ltitle, std::string_view fname, int i
   std::string rec;
   for (int i = 1; i <= ititle - 1; ++i) {
     if (fio::read_record(iunit, rec) != fio::kOk) {
-      errorhead(kTitName, kTitVers, kTitDate);
+      kTit.error();
       nline(u, {"READING ERROR WHILE SKIPPING", i, "th LINE"});
       ier = 2;
       failed = true;
@@ -251,7 +251,7 @@ void getftitle1(int& ier, char* title, int ltitle, std::string_view fname, int i
     // The title item is read into a scratch copy so that a failed read leaves "Untitled".
     std::string buf(static_cast<std::size_t>(ltitle > 0 ? ltitle : 1), ' ');
     if (list_read_text(iunit, buf.data(), static_cast<int>(buf.size())) != fio::kOk) {
-      errorhead(kTitName, kTitVers, kTitDate);
+      kTit.error();
       nline(u, {"WHILE TRYING TO READ TITLE IN", ititle, "th LINE"});
       ier = 1;
       failed = true;
@@ -269,7 +269,7 @@ void getftitle1(int& ier, char* title, int ltitle, std::string_view fname, int i
     return;
   }
   if (is_even(inter)) {
-    submenuhead(kTitName, kTitVers, kTitDate);
+    kTit.head();
     tline(u, {"Input file name:", name});
     tline(u, {"Read title from header:", trimmed(tview)});
     tline(u, {"INPUT FILE", name, "IS REWOUND"});
@@ -284,7 +284,7 @@ void getfnamcol(int& ier, FText<11>* namfcol, int maxfcol, int nfcol, std::strin
   ier = 0;
   if (nfcol > maxfcol || nfcol > kMaxRrFCol) {
     // More columns than names the caller can hold: refused, nothing read.
-    errorhead(kNamName, kNamVers, kNamDate);
+    kNam.error();
     nline(u, {"nb of columns to name =", nfcol});
     nline(u, {"max nb of names       =", maxfcol < kMaxRrFCol ? maxfcol : kMaxRrFCol});
     tline(u, {"==> NO ACTION"});
@@ -294,7 +294,7 @@ void getfnamcol(int& ier, FText<11>* namfcol, int maxfcol, int nfcol, std::strin
   }
   for (int k = 1; k <= nfcol; ++k) namfcol[k - 1] = default_fcol_name(k);
   if (iheader < 1) {
-    warninghead(kNamName, kNamVers, kNamDate);
+    kNam.warning();
     tline(u, {"Input file name  :", name});
     nline(u, {"Column headers line nb =", iheader});
     tline(u, {"==> NOT ATTEMPTING TO READ HEADERS"});
@@ -309,7 +309,7 @@ void getfnamcol(int& ier, FText<11>* namfcol, int maxfcol, int nfcol, std::strin
   std::string rec;
   for (int i = 1; i <= iheader - 1; ++i) {
     if (fio::read_record(iunit, rec) != fio::kOk) {
-      errorhead(kNamName, kNamVers, kNamDate);
+      kNam.error();
       nline(u, {"WHILE SKIPPING", i, "th LINE"});
       ier = 2;
       failed = true;
@@ -320,7 +320,7 @@ void getfnamcol(int& ier, FText<11>* namfcol, int maxfcol, int nfcol, std::strin
     Arr<FText<11>, kMaxRrFCol> names;
     for (int k = 1; k <= nfcol; ++k) names(k) = namfcol[k - 1];
     if (list_read_texts(iunit, names.data(), nfcol) != fio::kOk) {
-      errorhead(kNamName, kNamVers, kNamDate);
+      kNam.error();
       nline(u, {"WHILE TRYING TO READ HEADERS IN", iheader, "th LINE"});
       ier = 1;
       failed = true;
@@ -335,7 +335,7 @@ void getfnamcol(int& ier, FText<11>* namfcol, int maxfcol, int nfcol, std::strin
     errortail00();
     return;
   }
-  submenuhead(kNamName, kNamVers, kNamDate);
+  kNam.head();
   if (inter == 0) {
     tline(u, {"Input file name  :", name});
     for (int k = 1; k <= nfcol; ++k) nline(u, {"Name of column", k, trimmed(namfcol[k - 1].sv())});

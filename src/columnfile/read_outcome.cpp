@@ -13,7 +13,7 @@ void readnotdone(const DataReader& reader, bool any_read) {
   } else {
     reader.give_back();
   }
-  warninghead(reader.name, reader.vers, reader.date);
+  reader.who.warning();
   fio::write(iocom.iunstdout, "(3(1x,a))", {"INPUT FILE HAS NOT BEEN READ"});
   fio::write(iocom.iunstdout, "(3(1x,a))", {any_read ? "====> DATA RESET TO NONE" : "==> NO ACTION"});
   warningtail00();

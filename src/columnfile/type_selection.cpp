@@ -13,8 +13,8 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kSelName = "typeselect1", kSelVers = " 1.3", kSelDate = "2019-07-26";
-constexpr std::string_view kStaName = "typestatus1", kStaVers = " 2.0", kStaDate = "12-06-2007";
+constexpr RoutineIdent kSel{"typeselect1", " 1.3", "2019-07-26"};
+constexpr RoutineIdent kSta{"typestatus1", " 2.0", "12-06-2007"};
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 
 void tline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(5(1x,a))", items); }
@@ -37,7 +37,7 @@ void typeselect1(int& itype, int& id, std::string_view kind, const FText<25>* na
   if (found >= 0) {
     itype = found;
   } else {
-    errorhead(kSelName, kSelVers, kSelDate);
+    kSel.error();
     fio::write(u, "(1x,a,1x,i4)", {std::string(kind) + " data id =", id});
     tline(u, {"NO SUCH DATA TYPE AVALAIBLE"});
     tline(u, {"==> RESETTING TO:"});
@@ -51,7 +51,7 @@ void typeselect1(int& itype, int& id, std::string_view kind, const FText<25>* na
   if (inter % 2 != 0) return;
 
   while (true) {
-    if (ilevel == 1) submenuhead(kSelName, kSelVers, kSelDate);
+    if (ilevel == 1) kSel.head();
     if (iocom.lwito(2)) {
       typestatus1("SELECTED", kind, nametype[itype].sv().substr(0, nlen), idtype[itype], itype, ntype, u, 2);
       tline(u, {"SELECT DATA TYPE:"});
@@ -96,7 +96,7 @@ void typestatus1(std::string_view qualif, std::string_view kind, std::string_vie
   };
   auto M = [&] { fio::write(iunit, "(1x,a,1x,i3)", {"Maximum index:", ntype}); };
   switch (lev) {
-    case 1: submenuhead(kStaName, kStaVers, kStaDate); T(); D(); N(); I(); M(); menutail(); break;
+    case 1: kSta.head(); T(); D(); N(); I(); M(); menutail(); break;
     case 2: D(); T(); D(); N(); I(); M(); D(); break;
     case 3: D(); T(); D(); N(); I(); M(); break;
     case 4: D(); N(); I(); M(); break;

@@ -24,7 +24,7 @@ void frame_label(const FrameLabels& set, char* text, int len, int& idraw, int& k
   };
   int mode = inter;
   if (k < 1 || k > set.count) {
-    errorhead(set.name, set.vers, set.date);
+    set.who.error();
     ivalue("label number =", k);
     line(set.range_text);
     k = set.count;
@@ -32,7 +32,7 @@ void frame_label(const FrameLabels& set, char* text, int len, int& idraw, int& k
     errortail00();
     mode = 2;
   } else if ((mode < 2 || mode > 5) && (idraw < 0 || idraw > 1)) {
-    errorhead(set.name, set.vers, set.date);
+    set.who.error();
     ivalue("draw or not (0/1) =", idraw);
     line("should be in [0,1]");
     idraw = 0;
@@ -44,7 +44,7 @@ void frame_label(const FrameLabels& set, char* text, int len, int& idraw, int& k
     assign(set.text(k).sv());
     idraw = set.draw(k) ? 1 : 0;
   } else if (mode == 4 || mode == 5) {
-    submenuhead(set.name, set.vers, set.date);
+    set.who.head();
     line(set.init_text);
     idraw = set.default_draw(k) ? 1 : 0;
     assign(set.default_text(k));
@@ -52,7 +52,7 @@ void frame_label(const FrameLabels& set, char* text, int len, int& idraw, int& k
   if (mode % 2 == 0) {
     constexpr std::string_view rule = dashes(43);
     for (;;) {
-      submenuhead(set.name, set.vers, set.date);
+      set.who.head();
       line(rule);
       line("STEREO FRAME LABELS");
       line(rule);

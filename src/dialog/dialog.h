@@ -20,6 +20,16 @@ void mainmenuhead(std::string_view name, std::string_view version, std::string_v
 void submenuhead(std::string_view name, std::string_view version, std::string_view date);
 void menutail();
 
+// The name, version and date a routine shows in its menu heads and frames
+// (the blanks that pad a name or a version are part of what is shown).
+struct RoutineIdent {
+  std::string_view name, vers, date;
+  void head() const { submenuhead(name, vers, date); }
+  void error() const { errorhead(name, vers, date); }
+  void warning() const { warninghead(name, vers, date); }
+  void unknown_answer() const { unknownanswer(name, vers, date); }
+};
+
 // ---- questions with defaults ---------------------------------------------
 // A text answer is cut to its variable (the line consumed after a plot takes
 // one line whatever it holds); only innamedef refuses a name too long.

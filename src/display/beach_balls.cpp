@@ -4,7 +4,6 @@
 #include <string>
 
 #include "diagrams/diagrams.h"
-#include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
 #include "display/display.h"
 #include "display/fault_display.h"

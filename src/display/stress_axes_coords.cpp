@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "axes/axes.h"
-#include "diagrams/routine_ident.h"
+#include "dialog/dialog.h"
 #include "display/stress_display.h"
 #include "histogram/histogram.h"
 #include "math/geometry.h"
@@ -16,7 +16,6 @@ namespace qov {
 
 namespace {
 
-constexpr RoutineIdent kMe{"sttdisplay ", "12.0", "2020-10-19"};
 constexpr int kRowSubplot[3] = {15, 14, 13};
 constexpr std::string_view kAzLabel[3] = {"S1 Azimuth", "S2 Azimuth", "S3 Azimuth"};
 constexpr std::string_view kPlLabel[3] = {"S1 Plunge", "S2 Plunge", "S3 Plunge"};
@@ -32,7 +31,7 @@ void symbol_type(int itype) { ssymboltype(itype, 1); }
 }  // namespace
 
 void sttdcoordwarn() {
-  kMe.warning();
+  kSttDisplay.warning();
   line("IMPROPER COORD SET UP");
   line_i3("Coord to plot   =", sttdisplayset.icoordsttd);
   line_i3("Coord available =", sttblk1.nccstt);

@@ -5,7 +5,6 @@
 
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
-#include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
 #include "display/display.h"
 #include "display/stress_display.h"
@@ -24,7 +23,6 @@ int sttdcount() { return sttblk1.nstt < 1 ? 0 : sttdisplayset.nsttd; }
 
 namespace {
 
-constexpr RoutineIdent kMe{"sttdisplay ", "12.0", "2020-10-19"};
 constexpr std::string_view kRule30 = "------------------------------";
 constexpr std::string_view kRule43 = "-------------------------------------------";
 
@@ -111,7 +109,7 @@ constexpr MenuLine kMenu[] = {
 };
 
 void show_menu() {
-  kMe.head();
+  kSttDisplay.head();
   if (!iocom.lwito(2)) return;
   for (const MenuLine& m : kMenu) {
     if (m.shown && !m.shown()) continue;
@@ -135,7 +133,7 @@ void set_last() {
   SttDisplaySet& s = S();
   const int top = std::min(sttblk1.nstt, kSttMax);
   if (top < s.i1sttd) {
-    kMe.warning();
+    kSttDisplay.warning();
     line_i6("Number of saved tensors =", sttblk1.nstt);
     line("no tensor has been saved");
     line("===> NO ACTION");
@@ -288,7 +286,7 @@ void list_parameters(int) {
 
 void initialise() {
   SttDisplaySet& s = S();
-  kMe.head();
+  kSttDisplay.head();
   line("INITIALIZING STRESS DATA DISPLAY");
   s.plotfilsttd = "stt.ps";
   s.iplotidsttd = 1;
@@ -307,7 +305,7 @@ bool enter() {
   SttDisplaySet& s = S();
   const SttBlk1& b = sttblk1;
   if (b.laxstt == 0) {
-    kMe.warning();
+    kSttDisplay.warning();
     line3("Data name =", sttblk2.typsttnam(b.itypstt).sv());
     line_i3("Data ID   =", b.idtypstt(b.itypstt));
     line("CANNOT DISPLAY THIS DATA TYPE");
@@ -326,7 +324,7 @@ bool enter() {
   if (s.icoordsttd > b.nccstt) s.icoordsttd = b.nccstt;
   s.i1sttd = 1;
   if (b.nstt < 1) {
-    kMe.warning();
+    kSttDisplay.warning();
     line("no tensor has been saved");
     warningtail00();
     s.i2sttd = 1;
@@ -369,10 +367,10 @@ void run_menu() {
 }  // namespace
 
 void sttdisplay(int inter) {
-  ssubinfo2(kMe.name, kMe.vers, kMe.date);
+  ssubinfo2(kSttDisplay.name, kSttDisplay.vers, kSttDisplay.date);
   if (inter == 4 || inter == 5) initialise();
   else if (enter()) run_menu();
-  ssubexitinfo(kMe.name, kMe.vers, kMe.date);
+  ssubexitinfo(kSttDisplay.name, kSttDisplay.vers, kSttDisplay.date);
 }
 
 }  // namespace qov

@@ -9,7 +9,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "simultfs", kVers = "1.7", kDate = "2019-11-19";
+constexpr RoutineIdent kIdent{"simultfs", "1.7", "2019-11-19"};
 constexpr std::string_view kRule43 = "-------------------------------------------";
 
 void plane_table(int iplane) {
@@ -37,11 +37,11 @@ void simultfs(int& iplane, int inter) {
     iplane = b.iactfs;
   } else if (inter == 4 || inter == 5) {
     iplane = 1;
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     fio::write(out, "(5(1x,a,1x,i2))", {"INITIALIZING ACTIVE PLANE TO:", iplane});
     menutail();
   } else if (iplane > b.nmultfs || iplane < 1) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     fio::write(out, "(5(1x,a,1x,i2))", {"trying to set active plane =", iplane});
     if (iplane > b.nmultfs) {
       fio::write(out, "(5(1x,a,1x,i2))", {"max =", b.nmultfs});
@@ -56,7 +56,7 @@ void simultfs(int& iplane, int inter) {
 
   // 2. plane count check
   if (b.nmultfs < 1 || b.nmultfs > 2) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     fio::write(out, "(5(1x,a))", {"UNEXPECTED NB OF FAULT PLANE PER DATA"});
     fio::write(out, "(5(1x,a,1x,i2))", {"number of planes =", b.nmultfs});
     warningtail00();
@@ -66,7 +66,7 @@ void simultfs(int& iplane, int inter) {
   if (inter % 2 == 0) {
     for (;;) {
       if (inter != 10) {
-        submenuhead(kName, kVers, kDate);
+        kIdent.head();
         fio::write(out, "(5(1x,a))", {kRule43});
         fio::write(out, "(5(1x,a))", {"SETTING ACTIVE FAULT PLANE"});
         fio::write(out, "(5(1x,a))", {kRule43});

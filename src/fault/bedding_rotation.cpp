@@ -10,6 +10,13 @@
 
 namespace qov {
 
+namespace {
+
+// The main program's identity (its name in 11 characters): the refusal names it.
+constexpr RoutineIdent kIdent{"qov        ", "38.4", "2024-09-14"};
+
+}  // namespace
+
 void stratrotate(float* azi2, float* dip2, float* rak2, float* eg2, const float* eg1, const float* azist,
                  const float* dipst, int n, int ndim) {
   const int m = std::min(n, ndim);
@@ -31,7 +38,7 @@ void stratrotatecmd() {
   FsBlk1& b = fsblk1;
   const int out = iocom.iunstdout;
   if (b.idtypfs(b.itypfs) != 150) {
-    warninghead("qov        ", "38.4", "2024-09-14");  // the main program's triple: its name in 11 characters
+    kIdent.warning();
     fio::write(out, "(5(1x,a))", {"DATA TYPE =", fsblk2.typfsnam(b.itypfs)});
     fio::write(out, "(5(1x,a))", {"CANNOT ROTATE THIS DATA TYPE"});
     fio::write(out, "(5(1x,a))", {"===> NO ACTION"});

@@ -80,7 +80,7 @@ int read_event(const Line (&layout)[N], int i, bool& started) {
 }
 
 void reader_warning(std::initializer_list<fio::Item> line1, std::string_view line2) {
-  warninghead("fsread", "12.7", "2016-10-18");
+  kFsRead.warning();
   fio::write(iocom.iunstdout, line1.size() == 1 ? "(3(1x,a))" : "(1x,a,1x,i6)", line1);
   fio::write(iocom.iunstdout, "(3(1x,a))", {line2});
   warningtail00();

@@ -14,12 +14,9 @@ namespace qov {
 
 namespace {
 
-struct Ident {
-  std::string_view name, vers, date;
-};
-constexpr Ident kAddh2ad{"addh2ad", " 1.3", "2018-01-18"};
-constexpr Ident kArrhft2r{"arrhft2r", " 1.2", "2012-05-04"};
-constexpr Ident kAdaft2r{"adaft2r", " 1.3", "2018-01-18"};
+constexpr RoutineIdent kAddh2ad{"addh2ad", " 1.3", "2018-01-18"};
+constexpr RoutineIdent kArrhft2r{"arrhft2r", " 1.2", "2012-05-04"};
+constexpr RoutineIdent kAdaft2r{"adaft2r", " 1.3", "2018-01-18"};
 
 constexpr std::string_view kDashes34 = "----------------------------------";
 
@@ -72,11 +69,11 @@ std::string_view as_text(const char& c) { return std::string_view(&c, 1); }
 void text(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
 void value(std::string_view label, float v) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,f8.2)", {label, v}); }
 
-void open_frame(bool error, const Ident& id) {
+void open_frame(bool error, const RoutineIdent& id) {
   if (error) {
-    errorhead(id.name, id.vers, id.date);
+    id.error();
   } else {
-    warninghead(id.name, id.vers, id.date);
+    id.warning();
   }
 }
 void close_frame(bool error) {
@@ -95,9 +92,9 @@ struct Row {
   char ca, cb;
 };
 
-void summary(const Ident& id, std::initializer_list<std::string_view> head, std::initializer_list<Row> rows) {
+void summary(const RoutineIdent& id, std::initializer_list<std::string_view> head, std::initializer_list<Row> rows) {
   const int u = iocom.iunstdout;
-  errorhead(id.name, id.vers, id.date);
+  id.error();
   for (std::string_view line : head) text({line});
   text({kDashes34});
   constexpr std::string_view kAngles = "(1x,'|',1x,a12,1x,2('|',1x,f6.1,1x),'|')";
@@ -117,7 +114,7 @@ void summary(const Ident& id, std::initializer_list<std::string_view> head, std:
 }  // namespace
 
 void addh2ad(float& azi, float& dip, int& ierr, float azi0, float dip0, char cdipq) {
-  const Ident& id = kAddh2ad;
+  const RoutineIdent& id = kAddh2ad;
   azi = azi0;
   dip = dip0;
   ierr = 0;
@@ -184,7 +181,7 @@ void addh2ad(float& azi, float& dip, int& ierr, float azi0, float dip0, char cdi
 }
 
 void arrhft2r(float& rake, int& ierr, float azi, float pitch, char cpitchq, char cmvt) {
-  const Ident& id = kArrhft2r;
+  const RoutineIdent& id = kArrhft2r;
   float p = pitch;
   ierr = 0;
   char cq = cpitchq, cm = cmvt;
@@ -259,7 +256,7 @@ void arrhft2r(float& rake, int& ierr, float azi, float pitch, char cpitchq, char
 }
 
 void adaft2r(float& rake, float& dip, int& ierr, float azi, float slipaz, char cmvt) {
-  const Ident& id = kAdaft2r;
+  const RoutineIdent& id = kAdaft2r;
   const float dip0 = dip;
   float az = slipaz;
   ierr = 0;

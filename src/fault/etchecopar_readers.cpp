@@ -13,12 +13,9 @@ namespace qov {
 
 namespace {
 
-struct Ident {
-  std::string_view name, vers, date;
-};
-constexpr Ident kRetfs{"retfs2ak", " 8.4", "2012-05-04"};
-constexpr Ident kRetfp{"retfp2ak", " 8.5", "2012-05-04"};
-constexpr Ident kRemfss{"remfss02ak", " 1.2", "2012-05-04"};
+constexpr RoutineIdent kRetfs{"retfs2ak", " 8.4", "2012-05-04"};
+constexpr RoutineIdent kRetfp{"retfp2ak", " 8.5", "2012-05-04"};
+constexpr RoutineIdent kRemfss{"remfss02ak", " 1.2", "2012-05-04"};
 
 constexpr std::string_view kEfFormat = "(t3,i3,t10,i2,t17,a1,t21,i2,t26,a1,t29,i3,t35,a1,t70,i3)";
 constexpr std::string_view kEfpFormat = "(t3,i3,t10,i2,t17,a1,t70,i3)";
@@ -63,7 +60,7 @@ int read_fixed(int iunit, Layout l, Raw& r) {
   return fio::kOk;
 }
 
-int read_free(int iunit, Layout l, Raw& r, int i, const Ident& who) {
+int read_free(int iunit, Layout l, Raw& r, int i, const RoutineIdent& who) {
   FText<1> dd, sd, typ, bdd;
   int st;
   switch (l) {
@@ -126,21 +123,21 @@ std::string_view convert(const Raw& r, Layout l, const Columns& c, int i) {
 }
 
 // The end of an EF or EFP file met before its end record.
-void no_end_record(const Ident& who, int& ierr) {
-  warninghead(who.name, who.vers, who.date);
+void no_end_record(const RoutineIdent& who, int& ierr) {
+  who.warning();
   text({"Reached end of file without 450"});
   warningtail00();
   ierr = 1;
 }
 
 // The loop shared by the three readers.
-void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int& n, const Ident& who) {
+void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int& n, const RoutineIdent& who) {
   ierr = 0;
   for (int i = 1; i <= ndim; ++i) {
     Raw r;
     const int st = fixed(l) ? read_fixed(iunit, l, r) : read_free(iunit, l, r, i, who);
     if (st == fio::kError) {
-      errorhead(who.name, who.vers, who.date);
+      who.error();
       count_line({"when trying to read", i, "th data"});
       text({"Unrecoverable error"});
       text({"==> ABORT FILE READING"});
@@ -161,7 +158,7 @@ void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int
     c.id[i - 1] = r.nb;
     const std::string_view cause = convert(r, l, c, i);
     if (!cause.empty()) {
-      errorhead(who.name, who.vers, who.date);
+      who.error();
       count_line({"in data number", i});
       text({cause});
       text({"==> ERROR has been recovered"});
@@ -186,16 +183,16 @@ void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int
     more = fsmoredata(iunit);
   }
   if (more) {
-    warninghead(who.name, who.vers, who.date);
+    who.warning();
     text({"data have not have been fully read"});
     count_line({"Stopped at max nb of data =", ndim});
     warningtail00();
   }
 }
 
-bool format_refused(int iformat, const Ident& who, int& ierr, int& n) {
+bool format_refused(int iformat, const RoutineIdent& who, int& ierr, int& n) {
   if (iformat == 1 || iformat == 2) return false;
-  errorhead(who.name, who.vers, who.date);
+  who.error();
   text({"incorrect format type"});
   count_line({"iformat", iformat});
   text({"==> NO ACTION"});

@@ -14,7 +14,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fsread", kVers = "12.7", kDate = "2016-10-18";
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr std::string_view kDashed41 = "- - - - - - - - - - - - - - - - - - - - -";
 constexpr std::string_view kDashed43 = "- - - - - - - - - - - - - - - - - - - - - -";
@@ -99,7 +98,7 @@ const InputFormat* format_entry(int id, int ifmt) {
 // Entry steps 2 and 3: a readable selected type with its format list.
 void select_readable(int& selidx, int& selid) {
   while (build_format_list(selid) == 0) {
-    warninghead(kName, kVers, kDate);
+    kFsRead.warning();
     typestatus1("CANNOT READ", "FAULT", fsblk2.typfsnam(selidx).sv(), selid, selidx, fsblk1.ntypfs,
                 iocom.iunstdout, 3);
     tline({"===> CHANGE DATA TYPE TO READ"});
@@ -113,7 +112,7 @@ void show_menu(int selidx, int selid) {
   const FsBlk1& b = fsblk1;
   const FsBlk2& t = fsblk2;
   const int u = iocom.iunstdout;
-  submenuhead(kName, kVers, kDate);
+  kFsRead.head();
   if (!iocom.lwito(2)) return;
   typestatus1("CURRENTLY LOADED", "FAULT", t.typfsnam(b.itypfs).sv(), b.idtypfs(b.itypfs), b.itypfs, b.ntypfs, u, 3);
   cline({"Currently stored", b.nfs, "data"});
@@ -149,12 +148,12 @@ void reset_to_none() {
   int id0 = 0;
   fstype(id0, 1);
 }
-constexpr DataReader kReader{kName, kVers, kDate, give_back, reset_to_none};
+constexpr DataReader kReader{kFsRead, give_back, reset_to_none};
 
 // Closing report of the paths that opened the file themselves.
 void closing_report() {
   fio::close(12);
-  submenuhead(kName, kVers, kDate);
+  kFsRead.head();
   tline({"Input file", trimmed(fsblk2.filfs.sv()), "is closed"});
   tline({"Title =", trimmed(fsblk2.titfs.sv())});
   cline({"Could read up to:", kMaxFs, "DATA"});
@@ -164,7 +163,7 @@ void closing_report() {
 
 // The error frame of a read that failed once the file was open, then the reset.
 void read_failed(std::string_view message) {
-  errorhead(kName, kVers, kDate);
+  kFsRead.error();
   tline({FText<35>(message)});
   fio::close(12);
   tline({"Input file", trimmed(fsblk2.filfs.sv()), "has been closed"});
@@ -228,7 +227,7 @@ void read_line_file(const InputFormat& f, std::string_view purpose) {
       break;
   }
   if (ier == 1) {
-    warninghead(kName, kVers, kDate);
+    kFsRead.warning();
     tline({"THE INPUT FILE CONTAINS ERRORS"});
     tline({"DATA HAVE BEEN ALTERED TO RECOVER ERRORS"});
     tline({"EXECUTION CONTINUES WITH ALTERED DATA"});
@@ -260,7 +259,7 @@ void read_sequence(int selidx, int selid) {
   const Path path = entry != nullptr ? entry->path : Path::None;
   if (path == Path::None) {
     // Nothing can be read with this format: the set stays as it is.
-    warninghead(kName, kVers, kDate);
+    kFsRead.warning();
     typestatus1("CANNOT READ", "FAULT", t.typfsnam(selidx).sv(), selid, selidx, b.ntypfs, iocom.iunstdout, 3);
     tline({"format    =", t.fmtfsnam(b.ifmtinfs)});
     tline({"WITH THIS FORMAT"});
@@ -329,7 +328,7 @@ void read_sequence(int selidx, int selid) {
 void fsread0(int inter) {
   FsBlk1& b = fsblk1;
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
+    kFsRead.head();
     tline({"INITIALIZING FAULT DATA INPUT"});
     b.nfmtfs = 1;
     b.ifmtinfs = 1;
@@ -364,7 +363,7 @@ void fsread0(int inter) {
       // The format list is shared with the fault writer: keep it the reader's.
       build_format_list(selid);
     } else {
-      unknownanswer(kName, kVers, kDate);
+      kFsRead.unknown_answer();
     }
   }
 }

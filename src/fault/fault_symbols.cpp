@@ -13,7 +13,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "sfs", kVers = "1.8", kDate = "2016-05-26";
+constexpr RoutineIdent kIdent{"sfs", "1.8", "2016-05-26"};
 
 constexpr int kDefaults[16] = {101, 101, 1, 5, 1, 5, 1, 5, 101, 101, 6, 8, 6, 8, 6, 8};
 
@@ -41,7 +41,7 @@ void plane_lines(int p) {
 
 void sfs(int inter) {
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     text("INITIALIZING FAULT AND SLIP PARAMETERS");
     for (int k = 1; k <= 16; ++k) fsblk1.isymbfs(k) = kDefaults[k - 1];
     fsblk1.icolornpfs(1) = 4;
@@ -50,7 +50,7 @@ void sfs(int inter) {
   if (inter % 2 != 0) return;
   const std::string rule(36, '-');
   for (;;) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     if (iocom.lwito(2)) {
       text("FAULT & SLIP PARAMETERS:");
       text(rule);
@@ -68,7 +68,7 @@ void sfs(int inter) {
     if (answer == 99) return;
     const int p = answer / 10, kind = answer % 10;
     if ((p != 1 && p != 2) || kind > 4) {
-      unknownanswer(kName, kVers, kDate);
+      kIdent.unknown_answer();
       continue;
     }
     text(rule);

@@ -12,7 +12,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fswrite    ", kVers = " 9.1", kDate = "2020-09-24";
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr int kUnit = 55;
 
@@ -30,7 +29,7 @@ void type_lines() {
 }
 
 void refuse_format() {
-  warninghead(kName, kVers, kDate);
+  kFsWrite.warning();
   type_lines();
   tline({"FORMAT NAME    =", fsblk2.fmtfsnam(fsblk1.ifmtoutfs)});
   nline("FORMAT INDEX   =", fsblk1.ifmtoutfs);
@@ -45,7 +44,7 @@ void refuse_format() {
 // the file written.
 constinit FText<97> filoutfs;
 
-const OutfFile kOut{kName, kVers, kDate, "fault data output", kUnit, filoutfs.c, 97, &loutfs};
+const OutfFile kOut{kFsWrite, "fault data output", kUnit, filoutfs.c, 97, &loutfs};
 
 void status() {
   int ilist = 0;
@@ -90,7 +89,7 @@ int write_block(int command) {
 void fswrite0(int inter) {
   FsBlk1& b = fsblk1;
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
+    kFsWrite.head();
     tline({"INITIALIZING FAULT DATA OUTPUT"});
     loutfs = false;
     b.ifmtoutfs = 1;

@@ -37,12 +37,12 @@ void put_letter(char* c, int len, char letter) {
 
 // Report of a cosine ratio beyond 1 in sdr2ap.
 void sdr2ap_box(int i, float rake, float dip, float plunge, float q, float d) {
-  constexpr std::string_view name = "sdr2ap", vers = "1.1", date = "24-11-2009";
+  constexpr RoutineIdent kIdent{"sdr2ap", "1.1", "24-11-2009"};
   const bool err = std::fabs(q) > 1.0001f;
   if (err) {
-    errorhead(name, vers, date);
+    kIdent.error();
   } else {
-    submenuhead(name, vers, date);
+    kIdent.head();
   }
   const int out = iocom.iunstdout;
   fio::write(out, "(1x,a,1x,i5)", {"index  =", i});

@@ -14,7 +14,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fsrangene", kVers = "1.5", kDate = "2016-05-26";
+constexpr RoutineIdent kIdent{"fsrangene", "1.5", "2016-05-26"};
 constexpr std::string_view kRule43 = "-------------------------------------------";
 constexpr std::string_view kRule35 = "-----------------------------------";
 
@@ -36,7 +36,7 @@ int type_index(int id) {
 }
 
 void warn(std::string_view l1, std::string_view l2 = {}) {
-  warninghead(kName, kVers, kDate);
+  kIdent.warning();
   fio::write(iocom.iunstdout, "(3(1x,a))", {l1});
   if (!l2.empty()) fio::write(iocom.iunstdout, "(3(1x,a))", {l2});
   warningtail00();
@@ -45,7 +45,7 @@ void warn(std::string_view l1, std::string_view l2 = {}) {
 void show_menu() {
   const FsBlk1& b = fsblk1;
   const int out = iocom.iunstdout;
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   if (iocom.lwito(2)) {
     fio::write(out, "(3(1x,a))", {kRule43});
     fio::write(out, "(3(1x,a))", {"SYNTHETIC FAULT DATA GENERATION"});
@@ -170,7 +170,7 @@ void fsrand3(float* aza, float* dipa, float* rakea, int ndim, int i1, int i2) {
 
 void fsrangene(int inter) {
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     fio::write(iocom.iunstdout, "(3(1x,a))", {"INITIALIZING FAULT RANDOM GENERATION"});
     gen = GenSettings{};
     for (int k = 0; k < 3; ++k) gen.idxtype[k] = type_index(gen.idtype[k]);

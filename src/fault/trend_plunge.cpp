@@ -16,7 +16,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "rtpfs2ak", kVers = " 4.0", kDate = "2018-05-30";
+constexpr RoutineIdent kIdent{"rtpfs2ak", " 4.0", "2018-05-30"};
 
 // Class limits of the plunge excess and of the slip-plane angle: 3 and 10 degrees.
 constexpr float kLimit1 = 0.05235988f, kLimit2 = 0.17453292f;
@@ -76,7 +76,7 @@ float dazim_of(float trend, float dipdir) {
 
 void rejected_table(int nread) {
   const int out = iocom.iunstdout;
-  errorhead(kName, kVers, kDate);
+  kIdent.error();
   fio::write(out, "(1x,79('-'))", {});
   text("         REJECTED ERRONEOUS INPUT DATA");
   text("    SHOULD CORRECT THE INPUT FILE MANUALLY");
@@ -97,8 +97,8 @@ void rejected_table(int nread) {
 
 void summary_table(int severity, int n, const int* id) {
   const int out = iocom.iunstdout;
-  if (severity == 2) errorhead(kName, kVers, kDate);
-  if (severity == 1) warninghead(kName, kVers, kDate);
+  if (severity == 2) kIdent.error();
+  if (severity == 1) kIdent.warning();
   fio::write(out, "(1x,105('-'))", {});
   text("   ACCEPTED INPUT DATA: SUMMARY OF PROBLEMS");
   text("  ERRONEOUS DATA ARE AUTOMATICALLY CORRECTED");
@@ -144,7 +144,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
   const int out = iocom.iunstdout;
   ierr = 0;
   if (iformat != 1 && iformat != 2) {
-    errorhead(kName, kVers, kDate);
+    kIdent.error();
     text("incorrect format type");
     text_int("iformat", iformat);
     text("==> NO ACTION");
@@ -163,13 +163,13 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
     float v1 = 0, v2 = 0, v3 = 0, v4 = 0;
     int mvt = 0, idv = 0;
     const fio::Target t[] = {v1, v2, v3, v4, mvt, idv};
-    const int st = fsreaddatum(iunit, t, i, kName, kVers, kDate);
+    const int st = fsreaddatum(iunit, t, i, kIdent.name, kIdent.vers, kIdent.date);
     if (st == fio::kEnd) {
       ended = true;
       break;
     }
     if (st != fio::kOk) {
-      errorhead(kName, kVers, kDate);
+      kIdent.error();
       text_int("Last read line = ", i - 1);
       fio::write(out, "(1x,a,1x,i6,1x,a)", {"Error when trying to read the", i, "th data line"});
       text("Unrecoverable error");
@@ -203,7 +203,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
     text("Reading from input file is complete");
     text_int("Last read line = ", nread);
   } else if (!failed) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     text_int("Last read line = ", cap);
     text_int("Stopped at max nb of data =", cap);
     text("===> DATA ARE MOST PROBABLY NOT FULLY READ");
@@ -211,7 +211,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
     ierr = 1;
   }
   if (nread == 0) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     text("END OF INPUT:");
     text("NO DATA HAVE BEEN READ");
     warningtail00();

@@ -14,17 +14,17 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kClear{"hstclear", "", ""};
-constexpr Identity kAdd{"hstadd", "", ""};
-constexpr Identity kComp{"hstcompend", "", ""};
-constexpr Identity kSize{"ghstsize", "", ""};
+constexpr RoutineIdent kClear{"hstclear", "", ""};
+constexpr RoutineIdent kAdd{"hstadd", "", ""};
+constexpr RoutineIdent kComp{"hstcompend", "", ""};
+constexpr RoutineIdent kSize{"ghstsize", "", ""};
 
 constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 // The bad-number report; returns false (after the frame) for a bad number.
-bool check_number(const Identity& id, int ihst) {
+bool check_number(const RoutineIdent& id, int ihst) {
   if (valid(ihst)) return true;
-  error(id);
+  id.error();
   bad_number_mcn("histogram nb =", ihst);
   text("==> EXITING WITHOUT ACTION");
   errortail00();
@@ -34,10 +34,10 @@ bool check_number(const Identity& id, int ihst) {
 void value_frame(bool reject, bool below, int ihst, float bound, float v) {
   const BlkHst8& s = blkhst8;
   if (reject) {
-    error(kAdd);
+    kAdd.error();
     text(below ? "VALUE BELOW LOWEST HISTOGRAM BIN" : "VALUE ABOVE HIGHEST HISTOGRAM BIN");
   } else {
-    warning(kAdd);
+    kAdd.warning();
     text(below ? "Value below lowest histogram bin" : "Value above highest histogram bin");
     text(" but close enough");
   }
@@ -151,7 +151,7 @@ void hstcompend(int ihst) {
   if (s.ntothst0(ihst) > 0) {
     s.avghst0(ihst) = s.sumhst0(ihst) / static_cast<float>(s.ntothst0(ihst));
   } else {
-    error(kComp);
+    kComp.error();
     num("histogram nb           =", ihst);
     num("nb of retained data    =", s.ntothst0(ihst));
     num("nb of rejected data    =", s.nrejhst0(ihst));

@@ -11,10 +11,6 @@
 
 namespace qov::hstline {
 
-struct Identity {
-  std::string_view name, vers, date;
-};
-
 inline constexpr std::string_view kRule43 = "-------------------------------------------";
 inline constexpr std::string_view kRule32 = "--------------------------------";
 
@@ -29,10 +25,6 @@ inline void range(std::string_view prefix, int lo, int hi) {
   fio::write(iocom.iunstdout, "(4(1x,a,1x,i3))", {prefix, lo, ",", hi, "]"});
 }
 inline void nb_range() { range("nb is outside [", 1, blkhst8.nhst); }
-
-inline void head(const Identity& id) { submenuhead(id.name, id.vers, id.date); }
-inline void error(const Identity& id) { errorhead(id.name, id.vers, id.date); }
-inline void warning(const Identity& id) { warninghead(id.name, id.vers, id.date); }
 
 inline bool valid(int ihst) { return ihst >= 1 && ihst <= blkhst8.nhst; }
 
@@ -55,9 +47,9 @@ inline void bad_number_mcn(std::string_view label, int ihst) {
 // the report (its number lines written by `lines`), then the number in use
 // nhst is taken (written back); false, after "==> EXITING WITHOUT ACTION",
 // when no histogram is in use.
-inline bool fall_back_on_last(const Identity& id, int& ihst, void (*lines)(int ihst)) {
+inline bool fall_back_on_last(const RoutineIdent& id, int& ihst, void (*lines)(int ihst)) {
   if (valid(ihst)) return true;
-  error(id);
+  id.error();
   lines(ihst);
   if (blkhst8.nhst < 1) {
     text("==> EXITING WITHOUT ACTION");
@@ -119,6 +111,6 @@ int to_dialog(int inter);
 // back into ihst); `after` (may be null) runs before the closing line.
 // Returns the mode to go on with: the even mode at or below inter after a
 // replacement, else inter.
-int raise_to_last(const Identity& id, int& ihst, int inter, void (*after)(int& ihst));
+int raise_to_last(const RoutineIdent& id, int& ihst, int inter, void (*after)(int& ihst));
 
 }  // namespace qov::hstline

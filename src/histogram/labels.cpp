@@ -13,8 +13,8 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kLabel{"shstlabel", " 2.1", "2015-02-17"};
-constexpr Identity kNtot{"shstlabntot", " 1.0", "2013-04-30"};
+constexpr RoutineIdent kLabel{"shstlabel", " 2.1", "2015-02-17"};
+constexpr RoutineIdent kNtot{"shstlabntot", " 1.0", "2013-04-30"};
 
 struct LabelDefault {
   const char* text;
@@ -30,8 +30,8 @@ constexpr std::string_view kChart[] = {
     "|          6: N = Ntotal        |",
 };
 
-void bad_histogram(const Identity& id, int ihst) {
-  error(id);
+void bad_histogram(const RoutineIdent& id, int ihst) {
+  id.error();
   num("current number of histograms =", blkhst8.nhst);
   num("maximum number of histograms =", kNHst);
   num("histogram nb =", ihst);
@@ -47,7 +47,7 @@ void bad_index_lines(int ihst, int k) {
 }
 
 void show_menu(std::string_view label, int ion, int k, int ihst) {
-  head(kLabel);
+  kLabel.head();
   if (!menu_lines()) return;
   text(kRule43);
   text("HISTOGRAM LABELS SETTING");
@@ -83,7 +83,7 @@ void shstlabel(char* label, int len, int& ion, int& k, int ihst, int inter) {
     work.resize(n, ' ');
   };
   if (k < 1 || k > kNLabHst) {
-    error(kLabel);
+    kLabel.error();
     bad_index_lines(ihst, k);
     k = 6;
     num("==> label number reset to =", k);
@@ -94,12 +94,12 @@ void shstlabel(char* label, int len, int& ion, int& k, int ihst, int inter) {
     set_work(s.labelhst0(k, ihst).sv());
     ion = s.onlabelhst0(k, ihst) ? 1 : 0;
   } else if (inter == 4 || inter == 5) {
-    head(kLabel);
+    kLabel.head();
     text("INITIALIZING HISTOGRAM FRAME: label");
     set_work(kDefaults[k - 1].text);
     ion = kDefaults[k - 1].ion;
   } else if (ion < 0 || ion > 1) {
-    error(kLabel);
+    kLabel.error();
     num("histogram nb   =", ihst);
     num("label number   =", k);
     num("drawing switch =", ion);
@@ -137,7 +137,7 @@ void shstlabntot(int k, int ihst) {
     return;
   }
   if (k < 1 || k > kNLabHst) {
-    error(kNtot);
+    kNtot.error();
     bad_index_lines(ihst, k);
     text("==> NO ACTION");
     errortail00();

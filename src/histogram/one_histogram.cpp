@@ -9,7 +9,7 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kOne{"shst1", " 1.2", "04-09-2009"};
+constexpr RoutineIdent kOne{"shst1", " 1.2", "04-09-2009"};
 
 // A menu line with a command when `editable`, with a colon otherwise.
 std::string_view pick(bool editable, std::string_view with_command, std::string_view with_colon) {
@@ -25,7 +25,7 @@ void show_menu(int ihst, int iswitch) {
   const int ix = s.ixhst0(ihst);
   const int nb = s.nbinhst0(ix);
   const bool e1 = iswitch >= 1, e2 = iswitch >= 2, e3 = iswitch == 3;
-  head(kOne);
+  kOne.head();
   if (!menu_lines()) return;
   auto i8 = [](std::string_view t, int v) { fio::write(iocom.iunstdout, "(4(1x,a,1x,i8))", {t, v}); };
   text(kRule43);
@@ -114,14 +114,14 @@ bool run_setter(int choice, int ihst, int iswitch, int mode) {
 
 void shst1(int ihst, int& iswitch, int inter) {
   if (!valid(ihst)) {
-    error(kOne);
+    kOne.error();
     bad_number_mcn("histogram nb                 =", ihst);
     text("==> EXITING WITHOUT ACTION");
     errortail00();
     return;
   }
   if (iswitch < 0 || iswitch > 3) {
-    error(kOne);
+    kOne.error();
     num("maximum number of histograms =", kNHst);
     num("current number of histograms =", blkhst8.nhst);
     num("histogram nb                 =", ihst);
@@ -130,7 +130,7 @@ void shst1(int ihst, int& iswitch, int inter) {
     errortail00();
   }
   if (inter == 4 || inter == 5) {
-    head(kOne);
+    kOne.head();
     num("INITIALISING HISTOGRAM NB:", ihst);
     int iv = 0, nbin = 0, nxtic = 0, nxlab = 0, h = ihst;
     float a = 0.0f, b = 0.0f;

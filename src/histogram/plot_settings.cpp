@@ -12,9 +12,9 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kType{"shistoploty", " 4.4", "03-09-2009"};
-constexpr Identity kStyle{"shistoplost", " 2.4", "03-09-2009"};
-constexpr Identity kFill{"shistofillc", " 1.4", "03-09-2009"};
+constexpr RoutineIdent kType{"shistoploty", " 4.4", "03-09-2009"};
+constexpr RoutineIdent kStyle{"shistoplost", " 2.4", "03-09-2009"};
+constexpr RoutineIdent kFill{"shistofillc", " 1.4", "03-09-2009"};
 
 constexpr std::string_view kTypeLines[] = {
     "Type of plot ..............command", "Standard X-Y histogram ........1", "Polar (rose) diagram:",
@@ -27,17 +27,17 @@ constexpr std::string_view kStyleLines[] = {
 
 bool style_ok(int s) { return s == 0 || s == 1 || s == 10 || s == 11 || s == 12; }
 
-void refuse_number(const Identity& id, int ihst) {
-  error(id);
+void refuse_number(const RoutineIdent& id, int ihst) {
+  id.error();
   bad_number_nca(ihst);
   text("==> NO ACTION");
   errortail00();
 }
 
 // The common head of the three menus, with the stored and the working value.
-void menu_head(const Identity& id, std::string_view title, std::string_view current, std::string_view next,
+void menu_head(const RoutineIdent& id, std::string_view title, std::string_view current, std::string_view next,
                int stored, int value, int ihst) {
-  head(id);
+  id.head();
   if (!menu_lines()) return;
   text(kRule43);
   text(title);
@@ -70,7 +70,7 @@ void style_check_lines(int v) {
 
 // A setting chosen among codes: the plot type or the plot style.
 struct CodeSetting {
-  Identity id;
+  RoutineIdent id;
   std::string_view title, current, next, reset;
   std::span<const std::string_view> lines;
   Arr<int, kNHst> BlkHst8::*field;
@@ -97,7 +97,7 @@ void run(const CodeSetting& c, int& v, int ihst, int inter) {
   } else if (inter == 2 || inter == 3) {
     v = stored(ihst);
   } else if (!c.ok(v)) {
-    warning(c.id);
+    c.id.warning();
     c.check_lines(v);
     v = c.def;
     num(c.reset, v);
@@ -118,7 +118,7 @@ void run(const CodeSetting& c, int& v, int ihst, int inter) {
         v = choice;
         continue;
       }
-      warning(c.id);
+      c.id.warning();
       c.refused_lines(choice);
       text("==> NO ACTION");
       warningtail00();
@@ -156,7 +156,7 @@ void shstfillcolor(int& icolor, int ihst, int inter) {
         sfillcolor(icolor, 0);
         continue;
       }
-      warning(kFill);
+      kFill.warning();
       text("Unexpected answer ==> NO ACTION");
       warningtail00();
     }

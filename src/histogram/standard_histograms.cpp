@@ -12,7 +12,7 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kStd{"sqovhst", "11.5", "2013-06-06"};
+constexpr RoutineIdent kStd{"sqovhst", "11.5", "2013-06-06"};
 
 struct Label {
   int k;
@@ -57,7 +57,7 @@ void set_label(int k, std::string_view t, bool on, int ihst) {
 }
 
 void presets(int inter) {
-  head(kStd);
+  kStd.head();
   text("INITIALIZING QOV HISTOGRAMS");
   int iswitch = 3;
   shstall(iswitch, inter);
@@ -105,7 +105,7 @@ void sqovhst(int inter) {
   if (inter == 4 || inter == 5) presets(inter);
   if (inter % 2 != 0) return;
   for (;;) {
-    head(kStd);
+    kStd.head();
     text(kRule43);
     text("HISTOGRAMS LAYOUT");
     text(kRule43);

@@ -11,8 +11,8 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kAll{"shstall", " 7.1", "2012-05-15"};
-constexpr Identity kNb{"shstnb", " 4.1", "03-09-2009"};
+constexpr RoutineIdent kAll{"shstall", " 7.1", "2012-05-15"};
+constexpr RoutineIdent kNb{"shstnb", " 4.1", "03-09-2009"};
 
 constexpr const char* kStoreLabels[kNLabHst] = {"X", "Y", "-X", "-Y", "X", "UR", "UL", "N"};
 
@@ -43,7 +43,7 @@ void initialise_store() {
 
 void check_switch(int& iswitch) {
   if (iswitch >= 0 && iswitch <= 3) return;
-  error(kAll);
+  kAll.error();
   num("maximum number of histograms =", kNHst);
   num("current number of histograms =", blkhst8.nhst);
   reset_switch(iswitch);
@@ -51,7 +51,7 @@ void check_switch(int& iswitch) {
 }
 
 void show_global_menu(int iswitch) {
-  head(kAll);
+  kAll.head();
   if (!menu_lines()) return;
   text(kRule43);
   text("      Global Histogram set up");
@@ -76,7 +76,7 @@ void show_global_menu(int iswitch) {
 
 void shstall(int& iswitch, int inter) {
   if (inter == 4 || inter == 5) {
-    head(kAll);
+    kAll.head();
     text("HISTOGRAMS INITIALIZATION");
     int nb = 0;
     shstnb(nb, inter);
@@ -100,13 +100,13 @@ void shstall(int& iswitch, int inter) {
 
 void shstnb(int& nb, int inter) {
   if (inter == 4 || inter == 5) {
-    head(kNb);
+    kNb.head();
     nb = 0;
     num("INITIALISING NB OF HISTOGRAMS TO:", nb);
   } else if (inter == 2 || inter == 3) {
     nb = blkhst8.nhst;
   } else if (nb < 0 || nb > kNHst) {
-    error(kNb);
+    kNb.error();
     num("setting nb of histogram =", nb);
     num("maximum nb of histogram =", kNHst);
     nb = kNHst;
@@ -116,7 +116,7 @@ void shstnb(int& nb, int inter) {
   }
   if (inter % 2 == 0) {
     for (;;) {
-      head(kNb);
+      kNb.head();
       if (menu_lines()) {
         text(kRule43);
         text("Setting number of histograms");

@@ -11,9 +11,9 @@ namespace qov {
 
 int hstline::to_dialog(int inter) { return inter % 2 != 0 ? inter - 1 : inter; }
 
-int hstline::raise_to_last(const Identity& id, int& ihst, int inter, void (*after)(int& ihst)) {
+int hstline::raise_to_last(const RoutineIdent& id, int& ihst, int inter, void (*after)(int& ihst)) {
   if (valid(ihst)) return inter;
-  error(id);
+  id.error();
   bad_number_nca(ihst);
   int nb = blkhst8.nhst + 1;
   shstnb(nb, 0);
@@ -28,8 +28,8 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kInd{"shstxind", " 1.1", "03-09-2009"};
-constexpr Identity kBin{"shstxbin", " 7.0", "06-10-2009"};
+constexpr RoutineIdent kInd{"shstxind", " 1.1", "03-09-2009"};
+constexpr RoutineIdent kBin{"shstxbin", " 7.0", "06-10-2009"};
 
 void choose_axis_of_new(int& ihst) {
   int ix = blkhst8.nhst;
@@ -44,7 +44,7 @@ struct Bins {
 // The checks of the bins, in their order; returns the mode to go on with.
 int check_bins(Bins& b, int inter) {
   if (b.nbin < 1 || b.nbin > kNBinHst) {
-    error(kBin);
+    kBin.error();
     num("nb of intervals =", b.nbin);
     range("is outside [", 1, kNBinHst);
     b.nbin = kNBinHst;
@@ -57,7 +57,7 @@ int check_bins(Bins& b, int inter) {
   const float width = b.xmax - b.xmin;
   const bool reversed = b.xmin >= b.xmax;
   if (reversed || !scalable(width)) {
-    error(kBin);
+    kBin.error();
     real("xmin =", b.xmin);
     real("xmax =", b.xmax);
     text(reversed            ? "xmin > xmax"
@@ -72,7 +72,7 @@ int check_bins(Bins& b, int inter) {
     inter = to_dialog(inter);
   }
   if (b.nxtic < 1 || b.nxtic > b.nbin) {
-    warning(kBin);
+    kBin.warning();
     num("nb of intervals             =", b.nbin);
     num("nb of intervals within tics =", b.nxtic);
     b.nxtic = b.nbin;
@@ -98,7 +98,7 @@ void width_dialog(Bins& b) {
   for (;;) {
     inrealdef(width, "interval width", width, ierr);
     if (width > 0.0f) break;
-    error(kBin);
+    kBin.error();
     real("interval width", width);
     text("REQUIRED interval size > 0");
     text("==> ASK AGAIN");
@@ -120,7 +120,7 @@ void width_dialog(Bins& b) {
 }
 
 void show_bins_menu(const Bins& b, std::string_view xlabel, int ihst) {
-  head(kBin);
+  kBin.head();
   if (!menu_lines()) return;
   const int ix = blkhst8.ixhst0(ihst);
   text(kRule43);
@@ -149,7 +149,7 @@ void show_bins_menu(const Bins& b, std::string_view xlabel, int ihst) {
 void shstxind(int& ix, int& ihst, int inter) {
   inter = raise_to_last(kInd, ihst, inter, nullptr);
   if ((inter < 2 || inter > 5) && (ix < 1 || ix > kNHst)) {
-    error(kInd);
+    kInd.error();
     num("histogram nb =", ihst);
     num("current number of histograms =", blkhst8.nhst);
     num("maximum number of histograms =", kNHst);
@@ -162,7 +162,7 @@ void shstxind(int& ix, int& ihst, int inter) {
     inter = to_dialog(inter);
   }
   if (inter == 4 || inter == 5) {
-    head(kInd);
+    kInd.head();
     num("INITIALISING X AXIS INDEX OF HISTOGRAM NB:", ihst);
     ix = std::min(ihst, kNHst);
   } else if (inter == 2 || inter == 3) {
@@ -170,7 +170,7 @@ void shstxind(int& ix, int& ihst, int inter) {
   }
   if (inter % 2 == 0) {
     for (;;) {
-      head(kInd);
+      kInd.head();
       if (menu_lines()) {
         text(kRule43);
         text("X axis index setting");
@@ -206,7 +206,7 @@ void shstxbin2(float& xmin, float& xmax, int& nbin, int& nxtic, int& nxlab, char
     label.resize(n, ' ');
   };
   if (inter == 4 || inter == 5) {
-    head(kBin);
+    kBin.head();
     num("INITIALISING X AXIS OF HISTOGRAM NB:", ihst);
     b = Bins{0.0f, 10.0f, 0.0f, 10, 5, 1};
     set_label("X-undefined");

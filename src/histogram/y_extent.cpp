@@ -11,16 +11,16 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kType{"shstyextype", " 2.4", "03-09-2009"};
-constexpr Identity kExt{"shstyext", " 7.6", "03-09-2009"};
-constexpr Identity kEst{"shstyextest", " 5.5", "03-09-2009"};
+constexpr RoutineIdent kType{"shstyextype", " 2.4", "03-09-2009"};
+constexpr RoutineIdent kExt{"shstyext", " 7.6", "03-09-2009"};
+constexpr RoutineIdent kEst{"shstyextest", " 5.5", "03-09-2009"};
 
 constexpr std::string_view kTypeLines[] = {
     "ymin & ymax = last set ........0", "ymax = data mode ..............1", "ymin = data minimum ...........2",
     "ymin & ymax = mode & mini......3"};
 
 void type_outside(int v) {
-  warning(kType);
+  kType.warning();
   num("y extrema type =", v);
   range("outside [", 0, 3);
 }
@@ -58,11 +58,11 @@ float estimate(int nest, float coef, int ihst) {
 // A y extent that a subplot can be scaled to: its height, and the half side
 // ymax of a rose's square, zero or within the scalable widths. Another one
 // is reset to 0 and 10 with an error frame.
-void check_extent(const Identity& id, float& ymin, float& ymax) {
+void check_extent(const RoutineIdent& id, float& ymin, float& ymax) {
   const float height = std::fabs(ymax - ymin), side = 2.0f * std::fabs(ymax);
   const bool height_ok = height == 0.0f || scalable(height);
   if (height_ok && (side == 0.0f || scalable(side))) return;
-  error(id);
+  id.error();
   real("ymin =", ymin);
   real("ymax =", ymax);
   const bool wide = height_ok ? side > kMaxRange : !(height < kMinRange);
@@ -85,7 +85,7 @@ struct Estimate {
 void edit_extent(int ihst, float& ymin, float& ymax, const Estimate* est) {
   const BlkHst8& s = blkhst8;
   for (;;) {
-    head(est ? kEst : kExt);
+    (est ? kEst : kExt).head();
     if (menu_lines()) {
       text(kRule43);
       if (est) {
@@ -125,7 +125,7 @@ void edit_extent(int ihst, float& ymin, float& ymax, const Estimate* est) {
 
 void shstyextype(int& itype, int ihst, int inter) {
   if (!valid(ihst)) {
-    error(kType);
+    kType.error();
     bad_number_nca(ihst);
     text("==> NO ACTION");
     errortail00();
@@ -143,7 +143,7 @@ void shstyextype(int& itype, int ihst, int inter) {
   }
   if (inter % 2 == 0) {
     for (;;) {
-      head(kType);
+      kType.head();
       if (menu_lines()) {
         text(kRule43);
         text("Y axis extrema method setting");

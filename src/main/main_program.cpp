@@ -25,13 +25,13 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "qov        ", kVers = "38.4", kDate = "2024-09-14";
+constexpr RoutineIdent kIdent{"qov        ", "38.4", "2024-09-14"};
 constexpr std::string_view kRule43 = "-------------------------------------------";
 constexpr std::string_view kRule41 = "-----------------------------------------";
 
 // ---- start-up steps ---------------------------------------------------------
 
-void start_run_info(MainLocals&) { smaininfo2(kName, kVers, kDate); }
+void start_run_info(MainLocals&) { smaininfo2(kIdent.name, kIdent.vers, kIdent.date); }
 void start_banner(MainLocals&) { progheadxw2(); }
 void run_info_without_user(MainLocals&) {
   int code = 2;
@@ -275,7 +275,7 @@ void qovstartup(MainLocals& m) {
 }
 
 void qovmenu(const MainLocals& m) {
-  mainmenuhead(kName, kVers, kDate);
+  mainmenuhead(kIdent.name, kIdent.vers, kIdent.date);
   if (!iocom.lwito(2)) return;
   for (const MainMenuLine& line : kMenu) {
     if (line.shown && !line.shown()) continue;

@@ -20,8 +20,8 @@ GridLl gridll;
 
 namespace {
 
-constexpr std::string_view kSet = "sllgrid3", kSetVers = " 3.1", kSetDate = "2024-09-09";
-constexpr std::string_view kDraw = "drawllgrid", kDrawVers = " 2.6", kDrawDate = "2024-09-09";
+constexpr RoutineIdent kSet{"sllgrid3", " 3.1", "2024-09-09"};
+constexpr RoutineIdent kDraw{"drawllgrid", " 2.6", "2024-09-09"};
 constexpr std::string_view kRule = dashes(43);
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
@@ -38,7 +38,7 @@ struct GridArgs {
 
 void grid_menu(const GridArgs& g) {
   for (;;) {
-    submenuhead(kSet, kSetVers, kSetDate);
+    kSet.head();
     if (iocom.lwito(2)) {
       text(kRule);
       text("LATITUDE-LONGITUDE GRID PARAMETERS");
@@ -147,7 +147,7 @@ void sllgrid3(float& latmin, float& latmax, float& longmin, float& longmax, floa
 
 void drawllgrid() {
   const GridLl& g = gridll;
-  submenuhead(kDraw, kDrawVers, kDrawDate);
+  kDraw.head();
   const int type = g.igridtyp;
   if (type < 1 || type > 3) {
     text("NO LAT-LONG GRID");

@@ -25,7 +25,6 @@ namespace {
 using overlay::Bounds;
 using overlay::Window;
 
-constexpr std::string_view kName = "contours1", kVers = " 7.7", kDate = "2024-09-11";
 constexpr int kUnit = 2;
 constexpr std::string_view kRule43 = dashes(43), kRule30 = dashes(30);
 
@@ -90,7 +89,7 @@ int list_values(Records& r, std::span<const fio::Target> t) {
 // The file ended inside a curve or a vertex list, or a short record was
 // followed by more records.
 void truncated(std::string_view what, int nrec) {
-  warninghead(kName, kVers, kDate);
+  kContours1.warning();
   text(what);
   fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"after record #", nrec});
   text("==> END OF READING");
@@ -99,7 +98,7 @@ void truncated(std::string_view what, int nrec) {
 
 // A negative count read from a header.
 void bad_count(std::string_view what, int n, int nrec) {
-  warninghead(kName, kVers, kDate);
+  kContours1.warning();
   fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {what, n});
   fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"in record #", nrec});
   warningtail00();
@@ -302,7 +301,7 @@ End Reading::gshhs() {
     }
     if (set.lclipcont) {
       if (west > east) {
-        warninghead(kName, kVers, kDate);
+        kContours1.warning();
         text("PROBLEM IN INPUT FILE ?");
         rule65();
         fio::write(iocom.iunstdout, kNamesFmt, {"line #", "code", "# points", "type", "west", "east", "south", "north"});
@@ -371,7 +370,7 @@ End Reading::selection() {
   const std::array<fio::Target, 4> head{n, kind, closed, npdeg};
   int st = list_values(r, head);
   if (st != fio::kOk || n < 0) {
-    errorhead(kName, kVers, kDate);
+    kContours1.error();
     text("WHILE READING 1st LINE");
     errortail00();
     return End::Error;
@@ -381,7 +380,7 @@ End Reading::selection() {
   // count still has one vertex more.
   long nplot = closed == 1 ? static_cast<long>(n) + 1 : n;
   if (nplot > kCurveBuff) {
-    warninghead(kName, kVers, kDate);
+    kContours1.warning();
     const auto counts = [&]() {
       fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of vertices to read     =", n});
       fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of vertices to plot     =", nplot});
@@ -399,7 +398,7 @@ End Reading::selection() {
   for (int i = 1; i <= n; ++i) {
     st = list_values(r, vertex);
     if (st != fio::kOk) {
-      errorhead(kName, kVers, kDate);
+      kContours1.error();
       fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"WHILE READING DATA LINE #", i});
       errortail00();
       return End::Error;
@@ -424,7 +423,7 @@ void read_file(int k, const Bounds& b, const Window& w) {
   int ier = 0;
   opef1(s.filcont, trimmed(purpose.sv()), kUnit, "old", "read", 0, 0, ier);
   if (ier != 0) {
-    errorhead(kName, kVers, kDate);
+    kContours1.error();
     fio::write(iocom.iunstdout, "(3(1x,a))", {"COULD NOT OPEN POLYGON INPUT FILE:", trimmed(s.filcont.sv())});
     text(" ==> READING ABORTED");
     text(" ==> BACK TO MENU");
@@ -450,14 +449,14 @@ void read_file(int k, const Bounds& b, const Window& w) {
   }
   fio::close(kUnit);
   closed_line();
-  errorhead(kName, kVers, kDate);
+  kContours1.error();
   fio::write(iocom.iunstdout, "(3(1x,a))", {"WHILE READING FILE", trimmed(s.filcont.sv())});
   errortail00();
 }
 
 void show_menu(const Bounds& b, const Window& w) {
   const ContoursSet& s = contoursset;
-  submenuhead(kName, kVers, kDate);
+  kContours1.head();
   if (!iocom.lwito(2)) return;
   text(kRule43);
   text(" MAPPING CONTOURS");
@@ -488,7 +487,7 @@ void show_menu(const Bounds& b, const Window& w) {
 void contours1(float longmin, float longmax, float latmin, float latmax, int inter) {
   ContoursSet& s = contoursset;
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
+    kContours1.head();
     text("INITIALIZING MAP CONTOURS");
     s.rnpdegcont = 10.0f;
     s.lclipcont = true;
@@ -497,7 +496,7 @@ void contours1(float longmin, float longmax, float latmin, float latmax, int int
   }
   const Bounds b{longmin, longmax, latmin, latmax};
   Window w;
-  if (s.lclipcont) w = overlay::prepare_window(b, kName, kVers, kDate);
+  if (s.lclipcont) w = overlay::prepare_window(b, kContours1);
   for (;;) {
     show_menu(b, w);
     int choice = 99, ierr = 0;
@@ -507,7 +506,7 @@ void contours1(float longmin, float longmax, float latmin, float latmax, int int
       read_file(choice, b, w);
     } else if (choice == 10) {
       inlogicdef(s.lclipcont, "clip to grid bounds", s.lclipcont, ierr);
-      if (s.lclipcont) w = overlay::prepare_window(b, kName, kVers, kDate);
+      if (s.lclipcont) w = overlay::prepare_window(b, kContours1);
     } else if (choice == 11) {
       inrealdef(s.rnpdegcont, "Nb of points for 1 deg (polygons)", s.rnpdegcont, ierr);
     }

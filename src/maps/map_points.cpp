@@ -19,7 +19,7 @@ constinit MapPointSet mappointset;
 
 namespace {
 
-constexpr std::string_view kName = "mappoint", kVers = " 2.5", kDate = "2024-09-07";
+constexpr RoutineIdent kIdent{"mappoint", " 2.5", "2024-09-07"};
 constexpr std::string_view kRule43 = dashes(43);
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
@@ -41,7 +41,7 @@ PointFile pointfile;
 
 void show_menu(bool lproj) {
   const MapPointSet& p = mappointset;
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   text(kRule43);
   text("MAPPING POINTS");
   text(kRule43);
@@ -73,7 +73,7 @@ int read_points() {
   readreal6(ier, f.title, f.name, "long-lat data input", 12, ndisplay, iskip, ititle, iheader, jcol, jfcol,
             f.namvar, nvar, 2, f.rdat, f.namrcol, ndata, ncol, kCurveBuff, 2, 1, 0);
   if (ier != 0) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     text("INPUT FILE HAS NOT BEEN READ");
     text("====> NO DATA");
     text("====> SKIPPING PLOT");
@@ -130,7 +130,7 @@ void plot_points(int n, bool lproj) {
 void mappoint(bool& lproj, int inter) {
   MapPointSet& p = mappointset;
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     text("INITIALIZING PARAMETERS");
     p = MapPointSet{true, 0.0f, 0.0f, -5, 0.3f, 1, 1};
     pointfile.namrcol(1) = "X-long";

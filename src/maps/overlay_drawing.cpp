@@ -8,6 +8,7 @@
 
 #include "axes/axes.h"
 #include "dialog/dialog.h"
+#include "maps/maps.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
@@ -16,8 +17,6 @@
 namespace qov::overlay {
 
 namespace {
-
-constexpr std::string_view kName = "contours1", kVers = " 7.7", kDate = "2024-09-11";
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 
@@ -53,7 +52,7 @@ void running_point(int np, float end) {
 float clamp_cos(float c) { return c > 1.0f ? 1.0f : (c < -1.0f ? -1.0f : c); }
 
 void coincident(int s, const float* lon, const float* lat) {
-  errorhead(kName, kVers, kDate);
+  kContours1.error();
   text("INCONSISTENT POLYGON CONTOUR:");
   fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Side # ", s});
   fio::write(iocom.iunstdout, "(3(1x,a8))", {"Vertex #", "longitude", "latitude"});
@@ -68,7 +67,7 @@ void coincident(int s, const float* lon, const float* lat) {
 
 }  // namespace
 
-Window prepare_window(const Bounds& b, std::string_view name, std::string_view vers, std::string_view date) {
+Window prepare_window(const Bounds& b, const RoutineIdent& who) {
   Window w;
   w.orig = b.longmin;
   w.west = b.longmin;
@@ -76,7 +75,7 @@ Window prepare_window(const Bounds& b, std::string_view name, std::string_view v
   float span = w.east - w.west;
   if (span == 0.0f) {
     if (b.longmax - b.longmin <= 0.0f) {
-      warninghead(name, vers, date);
+      who.warning();
       text("INCONSISTENT BOUNDS");
       fio::write(iocom.iunstdout, "(2(1x,a,1x,f9.3))", {"longitude min =", b.longmin});
       fio::write(iocom.iunstdout, "(2(1x,a,1x,f9.3))", {"longitude max =", b.longmax});

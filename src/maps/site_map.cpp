@@ -19,7 +19,8 @@ constinit SiteMapSet sitemapset;
 
 namespace {
 
-constexpr std::string_view kName = "fsxsttmap", kVers = " 5.1", kDate = "2024-09-13";
+constexpr RoutineIdent kIdent{"fsxsttmap", " 5.1", "2024-09-13"};
+constexpr RoutineIdent kWarn{kIdent.name, {}, {}};  // its warnings show no version and date
 constexpr std::string_view kRule43 = "-------------------------------------------";
 constexpr std::string_view kRule41 = "-----------------------------------------";
 constexpr std::string_view kRule30 = "------------------------------";
@@ -33,7 +34,7 @@ void entry_range(std::string_view what, int ncc, int n, bool& lmap, int& i1, int
   lmap = ncc >= 2;
   i1 = 1;
   if (n < 1) {
-    warninghead(kName, {}, {});
+    kWarn.warning();
     ivalue(what, n);
     warningtail00();
     lmap = false;
@@ -48,7 +49,7 @@ void plane_check() {
   SiteMapSet& s = sitemapset;
   if (s.inpmap <= fsblk1.nmultfs) return;
   const int it = fsblk1.itypfs;
-  warninghead(kName, {}, {});
+  kWarn.warning();
   fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name              =", fsblk2.typfsnam(it).sv()});
   ivalue("Data ID                =", fsblk1.idtypfs(it));
   ivalue("Number of fault data   =", fsblk1.nfs);
@@ -63,7 +64,7 @@ void plane_check() {
 
 void show_menu(const SiteMapEntry& e) {
   const SiteMapSet& s = sitemapset;
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   if (!iocom.lwito(2)) return;
   text(kRule43);
   text("PLOT PARAMETERS");
@@ -131,7 +132,7 @@ void plane_menu() {
 // The final datum of a range, refused while the set is empty.
 void final_of_range(std::string_view question, std::string_view what, int n, int first, int& last, int& count) {
   if (n < 1) {
-    warninghead(kName, {}, {});
+    kWarn.warning();
     ivalue(what, n);
     text("==> NO ACTION");
     warningtail00();
@@ -232,7 +233,7 @@ void act(int choice, SiteMapEntry& e) {
 }
 
 void initialise() {
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   fio::write(iocom.iunstdout, "(3(1x,a))", {"INITIALIZING PARAMETERS"});
   sitemapset = SiteMapSet{};
   sitemapset.plotmapnam = "qov_map.ps";
@@ -278,10 +279,10 @@ void menu_loop() {
 }  // namespace
 
 void fsxsttmap(int inter) {
-  ssubinfo2(kName, kVers, kDate);
+  ssubinfo2(kIdent.name, kIdent.vers, kIdent.date);
   if (inter == 4 || inter == 5) initialise();
   else menu_loop();
-  ssubexitinfo(kName, kVers, kDate);
+  ssubexitinfo(kIdent.name, kIdent.vers, kIdent.date);
 }
 
 }  // namespace qov

@@ -20,7 +20,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fsxsttmap";
+constexpr RoutineIdent kWarn{"fsxsttmap", {}, {}};  // the map's warnings show no version and date
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 void dashes() { fio::write(iocom.iunstdout, "(1x,43 ('-'))", {}); }
@@ -80,7 +80,7 @@ void scale(const SiteMapSet& s, bool proj) {
   if (!(ymax > ymin || ymax < ymin)) ymin -= 1.0f, ymax += 1.0f;
   float x0 = 2.0f, y0 = 2.0f, w = s.lportmap ? 17.0f : 26.0f, h = s.lportmap ? 26.0f : 17.0f;
   if (!scalable(w, h, xmin, xmax, ymin, ymax)) {
-    warninghead(kName, {}, {});
+    kWarn.warning();
     text("GRID TOO WIDE OR TOO NARROW TO SCALE:");
     fio::write(iocom.iunstdout, "(1x,a,2(1x,g13.6))", {"X min, max =", xmin, xmax});
     fio::write(iocom.iunstdout, "(1x,a,2(1x,g13.6))", {"Y min, max =", ymin, ymax});
@@ -93,7 +93,7 @@ void scale(const SiteMapSet& s, bool proj) {
 }
 
 void not_mapped(std::string_view typnam, int id, std::string_view count, int n, int ncc, std::string_view what) {
-  warninghead(kName, {}, {});
+  kWarn.warning();
   fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name             =", typnam});
   ivalue("Data ID               =", id);
   ivalue(count, n);

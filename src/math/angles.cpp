@@ -13,8 +13,14 @@ AngleRad anglerad;
 AngleRadI angleradi;
 AngleRadS anglerads;
 
+namespace {
+
+constexpr RoutineIdent kIdent{"trigoset   ", " 8.0", "2017-03-10"};
+
+}  // namespace
+
 void trigoset() {
-  submenuhead("trigoset   ", " 8.0", "2017-03-10");
+  kIdent.head();
   fio::write(iocom.iunstdout, "(1x,a)", {"Initializing /anglerad/ block"});
 
   AngleRad& a = anglerad;

@@ -22,8 +22,10 @@ void ll2ccn(float* x, float* y, float* z, const float* lon, const float* lat, in
 
 namespace {
 
+constexpr RoutineIdent kIdent{"cc2lln     ", " 3.4", "2017-03-08"};
+
 void warn_not_unit(int n, int i, float x, float y, float z, float norm) {
-  warninghead("cc2lln     ", " 3.4", "2017-03-08");
+  kIdent.warning();
   const int u = iocom.iunstdout;
   fio::write(u, "(3(1x,a))", {"Expecting unitary V = (Vx,Vy,Vz)"});
   fio::write(u, "(1x,a,1x,i6)", {"Loop final   index =", n});

@@ -15,6 +15,9 @@ namespace qov {
 
 namespace {
 
+constexpr RoutineIdent kM22invert{"m22invert  ", " 1.4", "2024-02-10"};
+constexpr RoutineIdent kM33corth{"m33corth   ", " 7.1", "2017-12-13"};
+
 // Work array of a call: on the stack for the small matrices of the inner
 // loops, on the heap beyond.
 class Work {
@@ -158,7 +161,7 @@ void m22invert(float* binv, const float* b) {
   float det;
   m22determt(det, b);
   if (det == 0.0f) {
-    errorhead("m22invert  ", " 1.4", "2024-02-10");
+    kM22invert.error();
     const int u = iocom.iunstdout;
     const char* f = "(5(1x,a,1x,g15.3))";
     fio::write(u, f, {"det(B) =", det});
@@ -175,7 +178,7 @@ void m22invert(float* binv, const float* b) {
 void m33corth2(const float* se, int ifirst, int ilast, float tol1, float tol2, int& ier) {
   ier = 0;
   const int u = iocom.iunstdout;
-  submenuhead("m33corth   ", " 7.1", "2017-12-13");
+  kM33corth.head();
   fio::write(u, "(1x,a)", {"Checking [V1,V2,V3] orthogonality"});
   static constexpr const char* kLabels[3] = {"angle (V1,V2) =", "angle (V1,V3) =", "angle (V2,V3) ="};
   static constexpr int kPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
@@ -193,7 +196,7 @@ void m33corth2(const float* se, int ifirst, int ilast, float tol1, float tol2, i
     if (!any_flagged) continue;
     for (int p = 0; p < 3; ++p) any_big = any_big || big[p];
     if (any_big)
-      warninghead("m33corth   ", " 7.1", "2017-12-13");
+      kM33corth.warning();
     else
       fio::write(u, "(1x,a)", {"---------------------------"});
     fio::write(u, "(3(1x,a,1x,i4))", {"matrix number =", k});

@@ -14,7 +14,7 @@ FsInvBlk fsinvblk;
 
 namespace {
 
-constexpr std::string_view kName = "sfsinv     ", kVers = " 5.7", kDate = "2016-05-25";
+constexpr RoutineIdent kIdent{"sfsinv     ", " 5.7", "2016-05-25"};
 constexpr std::string_view kRule43 = "-------------------------------------------";
 constexpr std::string_view kRule33 = "---------------------------------";
 
@@ -47,7 +47,7 @@ int data_to_explain(float pct, float margin) {
   const int nfs = fsblk1.nfs;
   int n = static_cast<int>(pct * static_cast<float>(nfs) / 100.0f + margin);
   if (n < 1 && nfs >= 1) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     pctline("% of data to explain =", pct);
     intline("with nb of data      =", nfs);
     line("gives no data to explain");
@@ -99,7 +99,7 @@ void menu_line(const FText<21>& name, int code) {
 
 void show_menu(float pct, int ifp, int iftm, int iftmg) {
   const FsInvBlk& v = fsinvblk;
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   print_head(iocom.iunstdout, ifp, iftm, iftmg);
   line(kRule43);
   line("fault plane choice");
@@ -137,7 +137,7 @@ void run_menu(float& pct, int& ifp, int& iftm, int& iftmg) {
       if (fsblk1.nmultfs >= 2 || (fsblk1.nmultfs == 1 && k == 1)) {
         ifp = k;
       } else {
-        warninghead(kName, kVers, kDate);
+        kIdent.warning();
         intline("trying to set ifp2inva =", k);
         intline("with  nmultfs =", fsblk1.nmultfs);
         line("===> NO ACTION");
@@ -149,7 +149,7 @@ void run_menu(float& pct, int& ifp, int& iftm, int& iftmg) {
       if (fsblk1.lrkrgfs != 0) {
         iftm = 3;
       } else {
-        warninghead(kName, kVers, kDate);
+        kIdent.warning();
         rake_range_head();
         line("==> INCORRECT DATA TYPE");
         line("==> MODIFICATION NOT DONE");
@@ -166,28 +166,28 @@ void run_menu(float& pct, int& ifp, int& iftm, int& iftmg) {
 // The caller's values against their ranges.
 void check_ranges(float& pct, int& ifp, int& iftm, int& iftmg) {
   if (pct < 0.0f || pct > 100.0f) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     pctline("trying to set % =", pct);
     pctline("===> RESET % =", 100.0f);
     warningtail00();
     pct = 100.0f;
   }
   if (ifp < 1 || ifp > 5) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     intline("trying to set ifp2inva =", ifp);
     intline("===> RESET ifp2inva =", 1);
     warningtail00();
     ifp = 1;
   }
   if (iftm < 1 || iftm > 3) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     intline("trying to set iftm2inva =", iftm);
     intline("===> RESET iftm2inva =", 1);
     warningtail00();
     iftm = 1;
   }
   if (iftmg < 1 || iftmg > 2) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     intline("trying to set iftmg2inva =", iftmg);
     intline("===> RESET iftmg2inva =", 1);
     warningtail00();
@@ -199,7 +199,7 @@ void check_ranges(float& pct, int& ifp, int& iftm, int& iftmg) {
 void check_faults(float pct, int& ifp, int& iftm) {
   FsInvBlk& v = fsinvblk;
   if (ifp >= 2 && fsblk1.nmultfs < 2) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     line2("trying to invert", v.namfp2inv(ifp));
     intline("ifp2inva      =", ifp);
     intline("with nmultfs =", fsblk1.nmultfs);
@@ -210,7 +210,7 @@ void check_faults(float pct, int& ifp, int& iftm) {
   }
   v.n2inva = data_to_explain(pct, 0.0001f);
   if (iftm == 3 && fsblk1.lrkrgfs == 0) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     rake_range_head();
     line("==>INCORRECT DATA TYPE");
     line("==>RESET TO:");
@@ -224,7 +224,7 @@ void check_faults(float pct, int& ifp, int& iftm) {
 void initialise(float& pct, int& iftmg, int& ifp, int& iftm) {
   FsInvBlk& v = fsinvblk;
   ShortNames& s = shortnames;
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   fio::write(iocom.iunstdout, "(5(1x,a,1x,i4))", {"INITIALIZING INVERSION PARAMETERS"});
   pct = 100.0f;
   iftmg = 1;

@@ -34,8 +34,6 @@ namespace {
 
 using namespace engine;
 
-constexpr std::string_view kName = "sttonfs    ", kVers = "15.3", kDate = "2018-01-03";
-
 // ---- lane width ---------------------------------------------------------------
 bool processor_has(int lanes) {
   switch (lanes) {
@@ -77,7 +75,7 @@ void report_cosines(int it, const TensorConsts& tc, const TensorCols& c, int np,
       frame_at(eg, c.eg[p], i);
       const Shear<float> o = shear_on(t, eg);
       if (!(o.tau > kTauZero && labs(o.c) > 1.000001f)) continue;
-      errorhead(kName, kVers, kDate);
+      kSttOnFs.error();
       fio::write(out, "(1x,a,1x,i6)", {"stress tensor # =", it});
       fio::write(out, "(1x,a,1x,i6)", {"fault slip    # =", i + 1});
       fio::write(out, "(1x,a,1x,f8.5)", {"tau13           =", o.t1});
@@ -92,7 +90,7 @@ void report_cosines(int it, const TensorConsts& tc, const TensorCols& c, int np,
 
 void refuse(std::string_view name, int id, std::string_view need) {
   const int out = iocom.iunstdout;
-  warninghead(kName, kVers, kDate);
+  kSttOnFs.warning();
   fio::write(out, "(3(1x,a))", {"Data name =", name});
   fio::write(out, "(1x,a,1x,i4)", {"Data ID   =", id});
   fio::write(out, "(3(1x,a))", {"INCORRECT DATA TYPE"});

@@ -12,7 +12,7 @@ namespace {
 
 using setter::text;
 
-constexpr setter::Identity kAttr{"splotattributes     ", " 1.0", "2020-10-16"};
+constexpr RoutineIdent kAttr{"splotattributes     ", " 1.0", "2020-10-16"};
 
 void menu_lines(bool current) {
   constexpr std::string_view rule = dashes(43);
@@ -51,7 +51,7 @@ void menu_lines(bool current) {
 
 void splotattributes(int inter) {
   if (inter == 7 && !iocom.lplotopen) {
-    errorhead(kAttr.name, kAttr.vers, kAttr.date);
+    kAttr.error();
     text("TRYING TO PROPAGATE PLOT ATTRIBUTES");
     text(" WITH CLOSED PLOT FILE");
     text("===> NO ACTION");
@@ -61,7 +61,7 @@ void splotattributes(int inter) {
   int ival = 0;
   float rval = 0;
   if (inter == 4 || inter == 5 || inter == 7) {
-    submenuhead(kAttr.name, kAttr.vers, kAttr.date);
+    kAttr.head();
     text(inter == 7 ? "UPDATING PLOT ATTRIBUTESS" : "INITIALIZING PLOT ATTRIBUTESS");
     const int m = inter;
     if (inter != 7) {
@@ -84,7 +84,7 @@ void splotattributes(int inter) {
   bool current = true;
   int m = 2;
   for (;;) {
-    submenuhead(kAttr.name, kAttr.vers, kAttr.date);
+    kAttr.head();
     if (iocom.lwito(2)) menu_lines(current);
     int answer = 99, ierr = 0;
     inintegdef(answer, "your choice", 99, ierr);

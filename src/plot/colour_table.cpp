@@ -9,12 +9,11 @@ namespace qov {
 
 namespace {
 
-using setter::Identity;
 using setter::text;
 
-constexpr Identity kTable{"scolortable", " 1.6", "2020-10-14"};
-constexpr Identity kNb{"scolornb            ", " 1.6", "2020-10-14"};
-constexpr Identity kRgb{"scolorgb            ", " 3.1", "2024-02-13"};
+constexpr RoutineIdent kTable{"scolortable", " 1.6", "2020-10-14"};
+constexpr RoutineIdent kNb{"scolornb            ", " 1.6", "2020-10-14"};
+constexpr RoutineIdent kRgb{"scolorgb            ", " 3.1", "2024-02-13"};
 
 constexpr std::string_view kI3 = "(5(1x,a,1x,i3))";
 constexpr std::string_view kI4 = "(5(1x,a,1x,i4))";
@@ -38,7 +37,7 @@ constexpr DefaultColour kDefaults[kMaxColor + 1] = {
 std::string rule(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
 
 void init_table() {
-  submenuhead(kTable.name, kTable.vers, kTable.date);
+  kTable.head();
   text("INITIALIZING COLOR TABLE WITH 19 COLORS");
   text("0/1         : BKG,WHITE / FRG,BLACK");
   text("2/3/4/5/6/7 : R/G/B/C/M/Y");
@@ -79,14 +78,14 @@ void read_table_file() {
   }
   fio::close(kColourUnit);
   if (ios == fio::kOk) {
-    submenuhead(kTable.name, kTable.vers, kTable.date);
+    kTable.head();
     file_closed_line(fname);
     fio::write_wide(iocom.iunstdout, kI4, {"Could read up to:", kMaxColor, "DATA"});
     fio::write_wide(iocom.iunstdout, kI4, {"Actually read   :", plt2blk.ncolor, "DATA"});
     menutail();
     return;
   }
-  errorhead(kTable.name, kTable.vers, kTable.date);
+  kTable.error();
   if (ios == fio::kEnd) text("END OF FILE REACHED UNEXPECTEDLY");
   fio::write_wide(iocom.iunstdout, kI4, {"WHILE READING LINE NUMBER ", line_nb});
   file_closed_line(fname);
@@ -96,7 +95,7 @@ void read_table_file() {
 void table_menu() {
   const int u = iocom.iunstdout;
   for (;;) {
-    submenuhead(kTable.name, kTable.vers, kTable.date);
+    kTable.head();
     text("SETTING COLOR TABLE");
     text(rule(43));
     fio::write_wide(u, kI4, {"Current nb of colors:", plt2blk.ncolor});
@@ -140,7 +139,7 @@ void scolortable(int inter) {
 void scolornb(int& n, int inter) {
   const int u = iocom.iunstdout;
   if (inter < 0 || inter > 5) {
-    warninghead(kNb.name, kNb.vers, kNb.date);
+    kNb.warning();
     fio::write_wide(u, kI3, {"inter =", inter});
     text("Accepted range = [0,5]");
     text("===> NO ACTION");
@@ -148,7 +147,7 @@ void scolornb(int& n, int inter) {
     return;
   }
   if ((inter == 0 || inter == 1) && (n > kMaxColor || n < 1)) {
-    warninghead(kNb.name, kNb.vers, kNb.date);
+    kNb.warning();
     fio::write_wide(u, kI3, {"trying to set nb of color  =", n});
     if (n > kMaxColor) {
       fio::write_wide(u, kI3, {"max nb of color  =", kMaxColor});
@@ -165,12 +164,12 @@ void scolornb(int& n, int inter) {
     n = 4;
     plt2blk.ncolor = 4;
     plt2blk.lcolor = true;
-    submenuhead(kNb.name, kNb.vers, kNb.date);
+    kNb.head();
     fio::write_wide(u, kI3, {"INITIALIZING NUMBER OF COLORS TO:", n});
   }
   if (inter % 2 == 0) {
     for (;;) {
-      submenuhead(kNb.name, kNb.vers, kNb.date);
+      kNb.head();
       text("SETTING THE NUMBER OF COLORS:");
       text(rule(43));
       fio::write_wide(u, kI3, {"max nb of colors ................", kMaxColor});
@@ -213,7 +212,7 @@ void scolornb(int& n, int inter) {
 void scolorrgb(int k, char* name, int len, float& r, float& g, float& b, int inter) {
   const int u = iocom.iunstdout;
   if (k < 0 || k > plt2blk.ncolor || k > kMaxColor) {
-    errorhead(kRgb.name, kRgb.vers, kRgb.date);
+    kRgb.error();
     fio::write_wide(u, kI3, {"trying to set color nb =", k});
     fio::write(u, "(1x,a,i3,a)", {"When color index range = [0,", plt2blk.ncolor, "]"});
     text("===> NO ACTION");
@@ -236,13 +235,13 @@ void scolorrgb(int k, char* name, int len, float& r, float& g, float& b, int int
     set_name(pltcharblk.colornam(k).sv());
   }
   if (inter == 4 || inter == 5) {
-    submenuhead(kRgb.name, kRgb.vers, kRgb.date);
+    kRgb.head();
     fio::write_wide(u, kI3, {"INITIALIZING Color nb =", k, "as 50% Grey"});
     r = g = b = 50.0f;
     set_name("50% Grey");
   }
   if (inter < 0 || inter > 5) {
-    warninghead(kRgb.name, kRgb.vers, kRgb.date);
+    kRgb.warning();
     fio::write_wide(u, kI3, {"inter =", inter});
     text("Accepted range = [0,5]");
     text("===> NO ACTION");
@@ -252,7 +251,7 @@ void scolorrgb(int k, char* name, int len, float& r, float& g, float& b, int int
   if (inter % 2 == 0) {
     const std::string_view sname(name, static_cast<std::size_t>(len));
     for (;;) {
-      submenuhead(kRgb.name, kRgb.vers, kRgb.date);
+      kRgb.head();
       text("               SETTING COLOR               ");
       text(rule(43));
       fio::write_wide(u, kI3, {"max nb of colors ... =", kMaxColor});

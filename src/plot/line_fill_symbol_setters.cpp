@@ -11,13 +11,12 @@ namespace qov {
 
 namespace {
 
-using setter::Identity;
 using setter::text;
 
-constexpr Identity kWidth{"slinewidth ", " 7.0", "2020-10-11"};
-constexpr Identity kFill{"sfillstyle          ", " 4.0", "2020-10-12"};
-constexpr Identity kSize{"ssymbolsize         ", " 3.0", "2020-10-14"};
-constexpr Identity kType{"ssymboltype         ", " 2.6", "2019-10-04"};
+constexpr RoutineIdent kWidth{"slinewidth ", " 7.0", "2020-10-11"};
+constexpr RoutineIdent kFill{"sfillstyle          ", " 4.0", "2020-10-12"};
+constexpr RoutineIdent kSize{"ssymbolsize         ", " 3.0", "2020-10-14"};
+constexpr RoutineIdent kType{"ssymboltype         ", " 2.6", "2019-10-04"};
 
 constexpr std::string_view kI6 = "(1x,a, 3(1x,i6))";
 constexpr std::string_view kF8 = "(1x,a, 3(1x,f8.3))";
@@ -45,7 +44,7 @@ void push_width() {
 void slinewidth(float& width, int inter) {
   const int u = iocom.iunstdout;
   if ((inter == 0 || inter == 1) && (width <= 0.01f || width > 1000.0f)) {
-    warninghead(kWidth.name, kWidth.vers, kWidth.date);
+    kWidth.warning();
     text("LINE THICKNESS OUT OF RANGE:");
     fio::write(u, kF8, {" line thickness (cm) =", width});
     fio::write(u, kF8, {" min =", 0.01f});
@@ -57,7 +56,7 @@ void slinewidth(float& width, int inter) {
   if (inter == 2 || inter == 3) width = plt2blk.linewidth;
   if (inter == 4 || inter == 5) width = 0.02f;
   if (inter == 5) {
-    submenuhead(kWidth.name, kWidth.vers, kWidth.date);
+    kWidth.head();
     fio::write(u, "(1x,a,1x,f8.3,1x,a)", {"INITIALISING LINE THICKNESS TO:", width, "cm"});
   }
   if (inter < 0 || inter > 7) {
@@ -82,7 +81,7 @@ void slinestyle(int& /*istyle*/, int /*inter*/) {}
 void sfillstyle(int& istyle, int inter) {
   const int u = iocom.iunstdout;
   if ((inter == 0 || inter == 1) && (istyle > 1 || istyle < 0)) {
-    warninghead(kFill.name, kFill.vers, kFill.date);
+    kFill.warning();
     if (istyle > 1) {
       fio::write_wide(u, kI6, {"trying to set style nb =", istyle});
       fio::write_wide(u, kI6, {"max style nb =", 1});
@@ -98,7 +97,7 @@ void sfillstyle(int& istyle, int inter) {
   if (inter == 2 || inter == 3) istyle = plt2blk.fillstyle;
   if (inter == 4 || inter == 5) istyle = 1;
   if (inter == 5) {
-    submenuhead(kFill.name, kFill.vers, kFill.date);
+    kFill.head();
     text("INITIALISING FILL STYLE TO: filled");
   }
   if (inter < 0 || inter > 7) {
@@ -125,11 +124,11 @@ void ssymbolsize(float& size, int inter) {
   if (inter == 2 || inter == 3) size = plt2blk.symbolsize;
   if (inter == 4 || inter == 5) size = 0.4f;
   if (inter == 5) {
-    submenuhead(kSize.name, kSize.vers, kSize.date);
+    kSize.head();
     fio::write(u, f8, {"INITIALISING SYMBOL SIZE (cm) =", size});
   }
   if (inter % 2 == 0) {
-    submenuhead(kSize.name, kSize.vers, kSize.date);
+    kSize.head();
     if (iocom.lwito(2)) {
       constexpr std::string_view rule = dashes(43);
       text(rule);
@@ -159,11 +158,11 @@ void ssymboltype(int& itype, int inter) {
   if (inter == 2 || inter == 3) itype = plt2blk.symboltype;
   if (inter == 4 || inter == 5) itype = 1;
   if (inter == 5) {
-    submenuhead(kType.name, kType.vers, kType.date);
+    kType.head();
     fio::write(u, i4, {"INITIALISING SYMBOL TYPE =", itype});
   }
   if (inter % 2 == 0) {
-    submenuhead(kType.name, kType.vers, kType.date);
+    kType.head();
     if (iocom.lwito(2)) {
       constexpr std::string_view rule = dashes(43);
       text(rule);

@@ -13,7 +13,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "sqovplot   ", kVers = " 5.0", kDate = "2020-11-20";
+constexpr RoutineIdent kIdent{"sqovplot   ", " 5.0", "2020-11-20"};
 constexpr float kMargin = 3.5f, kPageW = 21.0f, kPageH = 29.0f;
 
 void line(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
@@ -35,7 +35,7 @@ void window_preset(int n, int m, float xcm0, float ycm0, float xlcm, float ylcm,
 }
 
 void presets(int inter) {
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   line("INITIALIZING PLOT SCALING");
   const int m = inter % 2 == 0 ? 0 : 1;
   int first = 1;
@@ -123,7 +123,7 @@ constexpr std::string_view kFrame = "+--------------------+";
 constexpr std::string_view kEmpty = "|                    |";
 
 void diagrams() {
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   line(kRule);
   line("  n : fixed box size, origin at lower left");
   line(" (n): fixed scale,    origin at center");
@@ -218,7 +218,7 @@ void sqovplot(int inter) {
   if (inter == 4 || inter == 5) presets(inter);
   if (inter % 2 != 0) return;
   for (;;) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     line(kRule);
     line("MULTIPLE PLOTS LAYOUT AND SCALING");
     line(kRule);

@@ -12,15 +12,15 @@ namespace {
 
 using setter::text;
 
-constexpr setter::Identity kInit{"plinit     ", " 7.0", "2020-10-15"};
-constexpr setter::Identity kEnd{"plend      ", " 6.1", "2017-07-27"};
-constexpr setter::Identity kPage{"newpage    ", " 6.1", "2016-01-07"};
+constexpr RoutineIdent kInit{"plinit     ", " 7.0", "2020-10-15"};
+constexpr RoutineIdent kEnd{"plend      ", " 6.1", "2017-07-27"};
+constexpr RoutineIdent kPage{"newpage    ", " 6.1", "2016-01-07"};
 
 }  // namespace
 
 void plinit(char* name, int len, int imode) {
   if (iocom.lplotopen) {
-    warninghead(kInit.name, kInit.vers, kInit.date);
+    kInit.warning();
     text("Plot file or window is already opened");
     text("==> appending to current plot file/window");
     warningtail00();
@@ -35,7 +35,7 @@ void plinit(char* name, int len, int imode) {
 
 void plend() {
   if (!iocom.lplotopen) {
-    warninghead(kEnd.name, kEnd.vers, kEnd.date);
+    kEnd.warning();
     text("The plot window or file is already closed");
     warningtail00();
     return;
@@ -45,7 +45,7 @@ void plend() {
 }
 
 void newpage() {
-  submenuhead(kPage.name, kPage.vers, kPage.date);
+  kPage.head();
   text("IT IS SUGGESTED TO CLEAR THE PLOT");
   text("You can:");
   text("clear the window / add a page to the file ..0");

@@ -19,6 +19,8 @@ void lines(int unit, std::string_view fmt, std::initializer_list<std::string_vie
   for (std::string_view t : texts) fio::write(unit, fmt, {t});
 }
 
+constexpr RoutineIdent kAltsio2{"altsio2    ", " 2.0", "2024-06-03"};
+
 // Name of the running command file, for the notice when its end is met.
 constinit FText<80> running_name;
 
@@ -27,9 +29,8 @@ constinit FText<80> running_name;
 // from the keyboard; the end of the keyboard is left to the question.
 bool command_file_ended(int unit) {
   if (!iocom.lcmdopen || unit != iocom.iuncmd) return false;
-  static constexpr std::string_view name = "altsio2    ", vers = " 2.0", date = "2024-06-03";
   endaltsi2(running_name.sv(), 0);
-  warninghead(name, vers, date);
+  kAltsio2.warning();
   fio::write(iocom.iunstdout, "(3(1x,a))", {"END OF COMMAND FILE", running_name.trimmed()});
   lines(iocom.iunstdout, "(3(1x,a))", {"before 5000 and 5002 or 5003", "==> COMMAND FILE LEFT, INPUT FROM KEYBOARD"});
   warningtail00();
@@ -39,10 +40,9 @@ bool command_file_ended(int unit) {
 }  // namespace
 
 void altsio2(char* fname, int len, int& irep, int inter) {
-  static constexpr std::string_view name = "altsio2    ", vers = " 2.0", date = "2024-06-03";
   const std::string_view current(fname, static_cast<std::size_t>(len));
   for (;;) {
-    submenuhead(name, vers, date);
+    kAltsio2.head();
     lines(iocom.iunstdout, "(3(1x,a))",
           {kDashes, "ALTERNATE STANDARD INPUT", kDashes, "START COMMAND FILE ..................5001",
                 "EXIT COMMAND FILE AND CONTINUE.......5002", "EXIT COMMAND FILE AND QUIT ..........5003",
@@ -70,23 +70,23 @@ void altsio2(char* fname, int len, int& irep, int inter) {
 }
 
 void beginaltsi2(char* fname, int len, int inter) {
-  static constexpr std::string_view name = "beginaltsi2", vers = " 4.0", date = "2024-06-03";
+  static constexpr RoutineIdent kIdent{"beginaltsi2", " 4.0", "2024-06-03"};
   iocom.iuncmd = 15;
   iocom.icmdindex = 0;
   if (iocom.lcmdopen) {
-    warninghead(name, vers, date);
+    kIdent.warning();
     lines(iocom.iunstdout, "(3(1x,a))", {"COMMAND FILE ALREADY OPEN", "==> NO ACTION"});
     warningtail00();
     return;
   }
-  if (iocom.lwito(1)) submenuhead(name, vers, date);
+  if (iocom.lwito(1)) kIdent.head();
   // A file that does not open is a recoverable error: the run goes on from
   // the keyboard (severity 0).
   int ier = 0;
   opef1(fname, len, "alternate standard input", iocom.iuncmd, "old", "read", inter, 0, ier);
   const FText<80> opened(std::string_view(fname, static_cast<std::size_t>(len)));
   if (ier != 0) {
-    errorhead(name, vers, date);
+    kIdent.error();
     fio::write(iocom.iunstdout, "(3(1x,a))", {"COULD NOT OPEN COMMAND FILE", opened.trimmed()});
     fio::write(iocom.iunstdout, "(3(1x,a))", {"==> NO ACTION"});
     errortail00();
@@ -107,9 +107,9 @@ void beginaltsi2(char* fname, int len, int inter) {
 }
 
 void endaltsi2(std::string_view fname, int /*inter*/) {
-  static constexpr std::string_view name = "endaltsi2  ", vers = " 4.0", date = "2024-06-05";
+  static constexpr RoutineIdent kIdent{"endaltsi2  ", " 4.0", "2024-06-05"};
   if (!iocom.lcmdopen) {
-    warninghead(name, vers, date);
+    kIdent.warning();
     lines(iocom.iunstdout, "(3(1x,a))", {"NO OPEN COMMAND FILE", "==> NO ACTION"});
     warningtail00();
     return;
@@ -120,7 +120,7 @@ void endaltsi2(std::string_view fname, int /*inter*/) {
   iocom.lwito(2) = true;
   if (iocom.lwito(1)) {
     const FText<80> closed(fname);
-    submenuhead(name, vers, date);
+    kIdent.head();
     fio::write(iocom.iunstdout, "(3(1x,a))", {"Command file", closed.trimmed(), "closed"});
     lines(iocom.iunstdout, "(3(1x,a))", {"Standard input redirected from keyboard", "Level 2 standard output enabled"});
   }

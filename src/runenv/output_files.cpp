@@ -59,7 +59,7 @@ void outfclose(int iunit, std::string_view fname, std::string_view rname, std::s
 void outfshowmenu(const OutfFile& f, std::string_view title, void (*status)(), const FText<35>* names, int nfmt,
                   int ifmt, std::string_view idxfmt) {
   const int u = iocom.iunstdout;
-  submenuhead(f.rname, f.rvers, f.rdate);
+  f.writer.head();
   tline({kDashes43});
   tline({title});
   tline({kDashes43});
@@ -81,7 +81,7 @@ void outfshowmenu(const OutfFile& f, std::string_view title, void (*status)(), c
 void outfrefusetype(const OutfFile& f, std::string_view type_name, int type_id, int type_index,
                     std::string_view numfmt) {
   const int u = iocom.iunstdout;
-  warninghead(f.rname, f.rvers, f.rdate);
+  f.writer.warning();
   tline({"DATA TYPE NAME =", type_name});
   fio::write(u, numfmt, {"DATA TYPE ID   =", type_id});
   fio::write(u, numfmt, {"DATA TYPE INDEX=", type_index});
@@ -99,7 +99,7 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
   // the blocks written before, which a failure here leaves in place.
   const bool created = !*f.lopen;
   if (*f.lopen) {
-    warninghead(f.rname, f.rvers, f.rdate);
+    f.writer.warning();
     tline({"output file", trimmed(name), "is already opened"});
     tline({"==>  data will be appended to it"});
     warningtail00();
@@ -110,7 +110,7 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
     int ier = 0;
     opef2(f.fname, f.lfname, f.purpose, f.iunit, "new", 0, ier);
     if (ier != 0) {
-      warninghead(f.rname, f.rvers, f.rdate);
+      f.writer.warning();
       tline({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
       tline({"====> DATA ARE UNSAVED"});
       warningtail00();
@@ -123,13 +123,13 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
   write(f.iunit, ier);
   bool still_open = true;
   if (ier != 0 || !outfpush(f.iunit, still_open)) {
-    outffail(f.iunit, name, created, f.rname, f.rvers, f.rdate);
+    outffail(f.iunit, name, created, f.writer.name, f.writer.vers, f.writer.date);
     *f.lopen = false;
     return 99;
   }
   *f.lopen = still_open;
 
-  submenuhead(f.rname, f.rvers, f.rdate);
+  f.writer.head();
   tline({"OUTPUT FILE NAME =", name});
   tline({"WRITING COMPLETED"});
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"NUMBER OF SAVED DATA =", count});
@@ -139,7 +139,7 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
     int ierr = 0;
     inlogicdef(yes, "close output file", true, ierr);
     if (yes) {
-      outfclose(f.iunit, name, f.rname, f.rvers, f.rdate);
+      outfclose(f.iunit, name, f.writer.name, f.writer.vers, f.writer.date);
       *f.lopen = false;
     }
   } else {
@@ -165,13 +165,14 @@ void outfmenu(const OutfFile& f, int& ifmt, int nfmt, void (*show)(), void (*inf
     } else if (ichoice == 1000) {
       command = write(command);
     } else {
-      unknownanswer(f.rname, f.rvers, f.rdate);
+      f.writer.unknown_answer();
       command = 1000;
     }
   }
   if (*f.lopen) {
-    submenuhead(f.rname, f.rvers, f.rdate);
-    outfclose(f.iunit, std::string_view(f.fname, static_cast<std::size_t>(f.lfname)), f.rname, f.rvers, f.rdate);
+    f.writer.head();
+    outfclose(f.iunit, std::string_view(f.fname, static_cast<std::size_t>(f.lfname)), f.writer.name, f.writer.vers,
+              f.writer.date);
     *f.lopen = false;
     menutail();
   }

@@ -25,9 +25,9 @@ void level_box_title() {
 }  // namespace
 
 void moutputn() {
-  static constexpr std::string_view name = "moutputn            ", vers = " 2.1", date = "2019-09-20";
+  static constexpr RoutineIdent kIdent{"moutputn            ", " 2.1", "2019-09-20"};
   for (;;) {
-    submenuhead(name, vers, date);
+    kIdent.head();
     level_box_title();
     fio::write(iocom.iunstdout, "(1x,'|',   a5   ,'|',   a7   ,'|',11('.'),a7)", {"level", "enabled", "command"});
     for (int k = 1; k <= 3; ++k) {
@@ -46,9 +46,9 @@ void moutputn() {
 }
 
 void moutput1(bool& lval, int ilev, int inter) {
-  static constexpr std::string_view name = "moutput1            ", vers = " 2.1", date = "2019-09-20";
+  static constexpr RoutineIdent kIdent{"moutput1            ", " 2.1", "2019-09-20"};
   if (ilev < 1 || ilev > 3) {
-    errorhead(name, vers, date);
+    kIdent.error();
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"output level =", ilev});
     fio::write(iocom.iunstdout, "(5(1x,a))", {"level min    = 1"});
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"level max    = ", 3});
@@ -60,7 +60,7 @@ void moutput1(bool& lval, int ilev, int inter) {
   if (inter % 2 == 0) {
     const std::string question = "enable level " + std::to_string(ilev) + " output";
     for (;;) {
-      submenuhead(name, vers, date);
+      kIdent.head();
       level_box_title();
       fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Output level =", ilev});
       fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {"Enabled      =", lval});

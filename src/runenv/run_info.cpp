@@ -82,16 +82,16 @@ void ssubexitinfo(std::string_view rname, std::string_view rvers, std::string_vi
 }
 
 void swpinfo(int& icode, int inter) {
-  static constexpr std::string_view name = "swpinfo    ", vers = " 1.1", date = "2021-02-27";
+  static constexpr RoutineIdent kIdent{"swpinfo    ", " 1.1", "2021-02-27"};
   if (inter < 0 || inter > 5) {
-    warninghead(name, vers, date);
+    kIdent.warning();
     fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {"inter =", inter});
     fio::write(iocom.iunstdout, "(1x,a)", {"===> NO ACTION"});
     warningtail00();
     return;
   }
   if ((inter == 0 || inter == 1) && (icode < 0 || icode > 3)) {
-    warninghead(name, vers, date);
+    kIdent.warning();
     fio::write(iocom.iunstdout, "(1x,a)", {"RUN INFO CODE OUT OF RANGE:"});
     fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {" run info code =", icode});
     fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {" min =", 0});
@@ -104,12 +104,12 @@ void swpinfo(int& icode, int inter) {
   if (inter == 4 || inter == 5) {
     icode = 0;
     if (inter == 5) {
-      submenuhead(name, vers, date);
+      kIdent.head();
       fio::write(iocom.iunstdout, "(1x,a)", {"INITIALISING RUN INFO"});
     }
   }
   if (inter % 2 == 0) {
-    submenuhead(name, vers, date);
+    kIdent.head();
     fio::write(iocom.iunstdout, "(1x,a)", {kDashes});
     fio::write(iocom.iunstdout, "(1x,a)", {"   RUN INFORMATION TO WRITE AND PLOT"});
     fio::write(iocom.iunstdout, "(1x,a)", {kDashes});
@@ -123,7 +123,7 @@ void swpinfo(int& icode, int inter) {
 }
 
 void writeruninfo2(int iunit) {
-  static constexpr std::string_view name = "writeruninf", vers = " 2.3", date = "2021-02-28";
+  static constexpr RoutineIdent kIdent{"writeruninf", " 2.3", "2021-02-28"};
   const RunInfo3Com& r = runinfo3com;
   FText<10> today;
   FText<8> now;
@@ -136,7 +136,7 @@ void writeruninfo2(int iunit) {
   }
   block_line(iunit, "System : " + std::string(trimmed(r.osnam.sv())) + " " + std::string(trimmed(r.cpunam.sv())));
   if (r.irlevel < 1) {
-    errorhead(name, vers, date);
+    kIdent.error();
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Current routine level =", r.irlevel});
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Can store up to level =", 3});
     fio::write(iocom.iunstdout, "(1x,a)", {"=> No program information"});
@@ -154,7 +154,7 @@ void writeruninfo2(int iunit) {
                           " on " + r.routdate(k).str());
   }
   if (r.irlevel > 3) {
-    warninghead(name, vers, date);
+    kIdent.warning();
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Current subroutine level     =", r.irlevel - 1});
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Information only up to level =", 2});
     warningtail00();

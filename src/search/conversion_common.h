@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "diagrams/routine_ident.h"
+#include "dialog/dialog.h"
 #include "search/menu_lines.h"
 #include "platform/checked_array.h"
 #include "platform/ftext.h"

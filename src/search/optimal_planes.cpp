@@ -16,8 +16,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "stt2cps    ", kVers = " 2.0", kDate = "2020-11-08";
-
 void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 
 }  // namespace
@@ -48,7 +46,7 @@ void stt2cpscomp(int icmd, int i1, int i2) {
   const int n = std::max(0, i2 - i1 + 1);
   check_index(n, 0, kMaxFs, "stt2cps data");
 
-  submenuhead(kName, kVers, kDate);
+  kStt2Cps.head();
   line(conj ? "Computing: EG = SG*ES" : "Computing: EQ = QG*ES");
   const Arr2<float, 9, 2>& m = conj ? stt2cpspar.es0 : stt2cpspar.eq0;
   const int jsttid = sb.jsttacol(sb.ividstt);

@@ -21,7 +21,6 @@ constinit Stt2CpsPar stt2cpspar;
 
 namespace {
 
-constexpr RoutineIdent kWho{"stt2cps    ", " 2.0", "2020-11-08"};
 constexpr std::string_view kRule = "-------------------------------------------";
 
 // The tensor range of one stay in the menu.
@@ -82,7 +81,7 @@ void friction_update() {
 
 void defaults() {
   Stt2CpsPar& p = stt2cpspar;
-  conv::start_defaults(kWho, {p.fricmucps, p.fricphicps, p.fricdegcps});
+  conv::start_defaults(kStt2Cps, {p.fricmucps, p.fricphicps, p.fricdegcps});
   friction_update();
   plane_frames(p.eq0, anglerad.pio4);
   p.iplotcps = 1;
@@ -98,9 +97,9 @@ void command(int code) {
                            {p.iplotcps, p.iplotidcps, p.iplotidsttcps}))
     return;
   if (code == 61) {
-    conv::ask_first(kWho, i1cps, i2cps, nstt, "initial stress tensor to use", "Nb of stress tensors");
+    conv::ask_first(kStt2Cps, i1cps, i2cps, nstt, "initial stress tensor to use", "Nb of stress tensors");
   } else if (code == 62) {
-    conv::ask_last(kWho, i2cps, i1cps, nstt, "final stress tensor to use", "Nb of stress tensors");
+    conv::ask_last(kStt2Cps, i2cps, i1cps, nstt, "final stress tensor to use", "Nb of stress tensors");
   }
   ncps = i2cps - i1cps + 1;
 }
@@ -115,23 +114,23 @@ void page(int code) {
 }  // namespace
 
 void stt2cps(int inter) {
-  ssubinfo2(kWho.name, kWho.vers, kWho.date);
+  ssubinfo2(kStt2Cps.name, kStt2Cps.vers, kStt2Cps.date);
   if (inter == 4 || inter == 5) {
     defaults();
-    ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+    ssubexitinfo(kStt2Cps.name, kStt2Cps.vers, kStt2Cps.date);
     return;
   }
   const SttBlk1& s = sttblk1;
   if (s.laxstt == 0) {
-    conv::refuse_type(kWho, sttblk2.typsttnam(s.itypstt).sv(), s.idtypstt(s.itypstt), "(1x,a,1x,i6)",
+    conv::refuse_type(kStt2Cps, sttblk2.typsttnam(s.itypstt).sv(), s.idtypstt(s.itypstt), "(1x,a,1x,i6)",
                       "NEED STRESS AXIS DATA");
   } else {
     i1cps = 1;
     i2cps = s.nstt;
     ncps = s.nstt;
-    conv::stay({kWho, kMenu, command, stt2cpspar.iplotcps, stt2cpspar.plotfilcps, compute, page});
+    conv::stay({kStt2Cps, kMenu, command, stt2cpspar.iplotcps, stt2cpspar.plotfilcps, compute, page});
   }
-  ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+  ssubexitinfo(kStt2Cps.name, kStt2Cps.vers, kStt2Cps.date);
 }
 
 }  // namespace qov

@@ -17,8 +17,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fs2steff   ", kVers = " 6.0", kDate = "2020-11-08";
-
 void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 
 }  // namespace
@@ -37,7 +35,7 @@ void fs2steffcomp(int icmd, int i1, int i2) {
   const int n = std::max(0, i2 - i1 + 1);
   check_index(n, 0, kSttMax, "fs2steff tensors");
 
-  submenuhead(kName, kVers, kDate);
+  kFs2StEff.head();
   line(opt ? "Computing: SG = EG*SE" : "Computing: SG = EG*QE");
   const float* m = opt ? fs2steffpar.sesteff.data() : fs2steffpar.qesteff.data();
   const int jfsid = fb.jfsacol(fb.ividfs);

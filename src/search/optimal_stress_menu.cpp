@@ -21,7 +21,6 @@ constinit Fs2SteffPar fs2steffpar;
 
 namespace {
 
-constexpr RoutineIdent kWho{"fs2steff   ", " 6.0", "2020-11-08"};
 constexpr std::string_view kRule = "-------------------------------------------";
 
 // The data range of one stay in the menu.
@@ -77,7 +76,7 @@ void friction_update() {
 
 void defaults() {
   Fs2SteffPar& p = fs2steffpar;
-  conv::start_defaults(kWho, {p.fricmusteff, p.fricphisteff, p.fricdegsteff});
+  conv::start_defaults(kFs2StEff, {p.fricmusteff, p.fricphisteff, p.fricdegsteff});
   p.r0steff = 0.5f;
   friction_update();
   m33yrot(p.qesteff.data(), -anglerad.pio4);
@@ -96,8 +95,8 @@ void command(int code) {
     return;
   int ier = 0;
   switch (code) {
-    case 51: conv::ask_first(kWho, i1steff, i2steff, nfs, "initial fault data to use", "Nb of fault data"); break;
-    case 52: conv::ask_last(kWho, i2steff, i1steff, nfs, "final fault data to use", "Nb of fault data"); break;
+    case 51: conv::ask_first(kFs2StEff, i1steff, i2steff, nfs, "initial fault data to use", "Nb of fault data"); break;
+    case 52: conv::ask_last(kFs2StEff, i2steff, i1steff, nfs, "final fault data to use", "Nb of fault data"); break;
     case 59: simultfs(fsblk1.iactfs, 2); break;
     case 83: inrealvindef(p.r0steff, "arbitrary r0 value", p.r0steff, 0.0f, 1.0f, ier); break;
     default: break;
@@ -116,23 +115,23 @@ void page(int code) {
 }  // namespace
 
 void fs2steff(int inter) {
-  ssubinfo2(kWho.name, kWho.vers, kWho.date);
+  ssubinfo2(kFs2StEff.name, kFs2StEff.vers, kFs2StEff.date);
   if (inter == 4 || inter == 5) {
     defaults();
-    ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+    ssubexitinfo(kFs2StEff.name, kFs2StEff.vers, kFs2StEff.date);
     return;
   }
   const FsBlk1& f = fsblk1;
   if (f.lslipfs == 0) {
-    conv::refuse_type(kWho, fsblk2.typfsnam(f.itypfs).sv(), f.idtypfs(f.itypfs), "(1x,a,1x,i4)",
+    conv::refuse_type(kFs2StEff, fsblk2.typfsnam(f.itypfs).sv(), f.idtypfs(f.itypfs), "(1x,a,1x,i4)",
                       "NEED FAULT + SLIP DATA");
   } else {
     i1steff = 1;
     i2steff = f.nfs;
     nsteff = f.nfs;
-    conv::stay({kWho, kMenu, command, fs2steffpar.iplotsteff, fs2steffpar.plotfilsteff, compute, page});
+    conv::stay({kFs2StEff, kMenu, command, fs2steffpar.iplotsteff, fs2steffpar.plotfilsteff, compute, page});
   }
-  ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+  ssubexitinfo(kFs2StEff.name, kFs2StEff.vers, kFs2StEff.date);
 }
 
 }  // namespace qov

@@ -5,7 +5,6 @@
 
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
-#include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
 #include "fault/fault.h"
 #include "misfit/misfit.h"
@@ -24,7 +23,6 @@ constinit SttOptimWork sttoptimwork;
 
 namespace {
 
-constexpr RoutineIdent kWho{"sttoptim   ", "10.0", "2020-11-08"};
 constexpr std::string_view kRule = "-------------------------------------------";
 constexpr int kRows = kSttMax;     // rows of the stress set
 constexpr int kMinTrials = 10;     // the least computing space
@@ -78,7 +76,7 @@ constexpr Line kMenu[] = {
 };
 
 void defaults() {
-  kWho.head();
+  kSttOptim.head();
   line("INITIALIZING PARAMETERS");
   P.plotfilopt = "sttoptim.ps";
   P.iplotopt = 1;
@@ -117,11 +115,11 @@ bool data_checks() {
   const SttBlk1& s = sttblk1;
   const std::string_view fname = fsblk2.typfsnam(f.itypfs).sv(), sname = sttblk2.typsttnam(s.itypstt).sv();
   if (f.lslipfs == 0) {
-    conv::refuse_type(kWho, fname, f.idtypfs(f.itypfs), "(1x,a,1x,i4)", "NEED FAULT + SLIP DATA");
+    conv::refuse_type(kSttOptim, fname, f.idtypfs(f.itypfs), "(1x,a,1x,i4)", "NEED FAULT + SLIP DATA");
     return false;
   }
   if (f.nmultfs > 1) {
-    kWho.warning();
+    kSttOptim.warning();
     fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name    =", fname});
     line("Data ID      =", f.idtypfs(f.itypfs));
     line("Nb of planes =", f.nmultfs);
@@ -132,7 +130,7 @@ bool data_checks() {
   const int id = s.idtypstt(s.itypstt);
   constexpr int kBase[] = {200, 202, 203, 250, 252, 253};
   if (std::find(std::begin(kBase), std::end(kBase), id) == std::end(kBase)) {
-    kWho.warning();
+    kSttOptim.warning();
     fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name =", sname});
     line("Data ID   =", id);
     if (s.lr0stt != 0 && s.lshstt != 0) {
@@ -162,7 +160,7 @@ bool data_checks() {
   W.jlab = s.jsttacol(s.ivlabstt);
   W.jid = s.jsttacol(s.ividstt);
   if (s.nstt < 1) {
-    kWho.warning();
+    kSttOptim.warning();
     line("Number of saved tensors =", s.nstt);
     line("==> CANNOT PROCEED");
     line("==> EXITING");
@@ -177,7 +175,7 @@ bool data_checks() {
 bool computing_space() {
   const int nstt = sttblk1.nstt;
   if (W.nsaveopt + W.ntryopt <= kRows) return true;
-  kWho.warning();
+  kSttOptim.warning();
   line("Size of tensor array         =", kRows);
   line("Number of stored tensors     =", nstt);
   line("Number of tensors to store   =", W.nsaveopt);
@@ -275,14 +273,14 @@ void plot_preparation(int code) {
 }  // namespace
 
 void sttoptim(int inter) {
-  ssubinfo2(kWho.name, kWho.vers, kWho.date);
+  ssubinfo2(kSttOptim.name, kSttOptim.vers, kSttOptim.date);
   if (inter == 4 || inter == 5) {
     defaults();
-    ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+    ssubexitinfo(kSttOptim.name, kSttOptim.vers, kSttOptim.date);
     return;
   }
   if (!data_checks()) {
-    ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+    ssubexitinfo(kSttOptim.name, kSttOptim.vers, kSttOptim.date);
     return;
   }
   srepstereo0(5);
@@ -302,7 +300,7 @@ void sttoptim(int inter) {
   }
   for (;;) {
     if (!computing_space()) break;
-    kWho.head();
+    kSttOptim.head();
     if (iocom.lwito(2)) {
       menulines::write(kMenu);
       menutail();
@@ -315,7 +313,7 @@ void sttoptim(int inter) {
     if (code == 99) break;
   }
   restore_attributes();
-  ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+  ssubexitinfo(kSttOptim.name, kSttOptim.vers, kSttOptim.date);
 }
 
 }  // namespace qov

@@ -16,8 +16,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "sttoptim   ", kVers = "10.0", kDate = "2020-11-08";
-
 void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 
 // The parameter of a run: its column, first value, step between values.
@@ -148,7 +146,7 @@ void sttoptimrun(int icmd) {
   rfsinv1(lname, sname);
   const Param par = param_of(icmd, w.ntryopt);
   const FText<25> title(std::string(par.word) + std::string(trimmed(lname.sv())));
-  submenuhead(kName, kVers, kDate);
+  kSttOptim.head();
   const bool pages = p.iplotopt != 0;
   if (pages) optpages::axes(icmd, lname.sv());
   const int i1 = w.i1opt, i2 = w.i2opt, base = b.nstt;

@@ -22,7 +22,6 @@ constinit RanSearchBlk ransearchblk;
 
 namespace {
 
-constexpr std::string_view kName = "sttransearc", kVers = "28.0", kDate = "2020-10-19";
 constexpr std::string_view kRule = "-------------------------------------------";
 
 // The inversion set-up of one visit, copied at its entry.
@@ -101,7 +100,7 @@ void print_setup() {
 }
 
 void menu() {
-  submenuhead(kName, kVers, kDate);
+  kSttRanSearc.head();
   if (!iocom.lwito(2)) return;
   const RanSearchBlk& r = ransearchblk;
   int ilist = 0;
@@ -186,7 +185,7 @@ constexpr CodeRow kCodes[] = {
 // ---- the run ------------------------------------------------------------------------
 // A run that would leave no row for new tensors.
 void refuse_run(int ntry, int nsave) {
-  warninghead(kName, kVers, kDate);
+  kSttRanSearc.warning();
   value("Nb of tensors to try  =", ntry);
   value("Nb of tensors to save =", nsave);
   value("Max nb of tensors     =", kSttMax);
@@ -261,7 +260,7 @@ void run(int ntir) {
   ranplotpage(visit.ifp);
 
   int nt1 = 0;
-  submenuhead(kName, kVers, kDate);
+  kSttRanSearc.head();
   print_setup();
   value("Starting drawing loop ntir =", ntir);
   fio::write(iocom.iunstdout, "(5(1x,a6))", {"itir", "nt1", "it1", "it2"});
@@ -295,7 +294,7 @@ void run(int ntir) {
 
 void refuse_entry() {
   const FsBlk1& f = fsblk1;
-  warninghead(kName, kVers, kDate);
+  kSttRanSearc.warning();
   fio::write(iocom.iunstdout, "(5(1x,a))", {"Data name =", fsblk2.typfsnam(f.itypfs).sv()});
   value("Data ID   =", f.idtypfs(f.itypfs));
   text("INCORRECT DATA TYPE");
@@ -316,7 +315,7 @@ void initialise() {
   r.plotnam(2) = "S2";
   r.plotnam(3) = "S3";
   r.istyleran = 0;
-  submenuhead(kName, kVers, kDate);
+  kSttRanSearc.head();
   text("INITIALIZING RANDOM TENSOR PARAMETERS");
 }
 

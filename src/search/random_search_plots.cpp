@@ -57,8 +57,6 @@ void take_over(int ihst) {
 
 void select(int isub) { ssubplot(isub, 1); }
 
-constexpr std::string_view kName = "sttransearc", kVers = "28.0", kDate = "2020-10-19";
-
 // Whether each histogram is drawn in the current run (plotting on, its
 // extent scaled on the page).
 bool draw_r0 = false, draw_err = false;
@@ -81,7 +79,7 @@ bool histogram_frame(int ihst, int isub, float coef) {
   float ymin = 0.0f, ymax = 0.0f;
   shstyextest(ymin, ymax, r.ntryran, coef, ih, 3);
   if (!(ymax > ymin)) {
-    warninghead(kName, kVers, kDate);
+    kSttRanSearc.warning();
     frame_number(ihst);
     frame_value("Estimated ymax =", ymax);
     frame_line("Y EXTENT OF THE HISTOGRAM IS EMPTY");
@@ -96,7 +94,7 @@ bool histogram_frame(int ihst, int isub, float coef) {
   int iso = 0;
   sus2cm3(xcm0, ycm0, xlcm, ylcm, xu1, xu2, yu1, yu2, iso, 3);
   if (!scalable(xmin, xmax, xlcm) || !scalable(ymin, ymax, ylcm)) {
-    warninghead(kName, kVers, kDate);
+    kSttRanSearc.warning();
     frame_number(ihst);
     frame_value("xmin =", xmin);
     frame_value("xmax =", xmax);

@@ -190,7 +190,7 @@ bool read_all(Kind kind, int& i) {
   }
   // Capacity: the 3000 tensors are kept; a warning only when more follows.
   if (more_follows()) {
-    warninghead(kSttReadName, kSttReadVers, kSttReadDate);
+    kSttRead.warning();
     tline({"reached array size"});
     tline({"=> data may not have been fully read"});
     warningtail00();
@@ -217,7 +217,7 @@ void sttreadfix(int& ier) {
     FText<21> number;
     int nchar = 0;
     intg2char(number, nchar, 21, i);
-    errorhead(kSttReadName, kSttReadVers, kSttReadDate);
+    kSttRead.error();
     tline({std::string("WHILE READING DATA NUMBER ") + std::string(number.sv().substr(0, static_cast<std::size_t>(nchar)))});
     fio::close(kUnit);
     tline({"Input file", trimmed(t.filstt.sv()), "has been closed"});

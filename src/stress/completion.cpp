@@ -71,7 +71,7 @@ void orthogonality_check(int n) {
     for (std::string_view t : kNote) line(t);
     line(kDashes33);
   } else if (ier >= 2) {
-    warninghead(kSttReadName, kSttReadVers, kSttReadDate);
+    kSttRead.warning();
     for (std::string_view t : kNote) line(t);
     warningtail00();
   }
@@ -108,7 +108,7 @@ void euler_from_axes(int n) {
 
 void sttcompcolhead() {
   SttBlk1& b = sttblk1;
-  submenuhead(kSttReadName, kSttReadVers, kSttReadDate);
+  kSttRead.head();
   line("Generating labels");
   const int c = b.jsttacol(b.ivlabstt);
   sttblk2.csttcolnam(c) = "label_generated";
@@ -117,7 +117,7 @@ void sttcompcolhead() {
 
 void sttcompfixhead(bool twoaxes) {
   SttBlk1& b = sttblk1;
-  submenuhead(kSttReadName, kSttReadVers, kSttReadDate);
+  kSttRead.head();
   line("Generating r0");
   float* r0 = rcol(b.ivr0stt);
   for (int i = 1; i <= b.nstt; ++i) r0[i - 1] = sttreadpar.r0arb;

@@ -12,6 +12,8 @@ namespace qov {
 
 namespace {
 
+constexpr RoutineIdent kIdent{"ap132sg", " 1.3", "2017-12-31"};
+
 // Columns of the azimuth and plunge of each axis in rstt.
 struct AxisCols {
   int az[3];
@@ -71,7 +73,7 @@ void ap132sg(int i1, int i2) {
     // S1 and S3 parallel or opposite (or not numbers): no S2 can be built.
     const bool reset = !(q >= kSttParallelTol);
     if (!(q >= 0.9f && q <= 1.1f)) {
-      errorhead("ap132sg", " 1.3", "2017-12-31");
+      kIdent.error();
       const int out = iocom.iunstdout;
       fio::write(out, "(1x,a)", {"S2 = S3 x S1"});
       fio::write(out, "(1x,a,1x,i6)", {"index =", i});

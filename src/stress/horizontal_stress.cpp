@@ -15,16 +15,16 @@ Stt2ShvPar stt2shvpar;
 
 namespace {
 
-constexpr std::string_view kName = "stt2shv";
-constexpr std::string_view kVers = " 1.4";
-constexpr std::string_view kDate = "23-01-2008";
+constexpr RoutineIdent kSiap2sv{"siap2sv", " 2.0", "2008-01-23"};
+
+constexpr RoutineIdent kIdent{"stt2shv", " 1.4", "23-01-2008"};
 constexpr std::string_view kDashes = "-------------------------------------------";
 
 void line(std::string_view text) { fio::write(iocom.iunstdout, "(3(1x,a))", {text}); }
 
 void siap2sv_error(std::initializer_list<std::pair<std::string_view, int>> values,
                    std::string_view text) {
-  errorhead("siap2sv", " 2.0", "2008-01-23");
+  kSiap2sv.error();
   fio::write(iocom.iunstdout, "(5(1x,a))", {text});
   for (const auto& [label, v] : values)
     fio::write(iocom.iunstdout, "(5(1x,a,1x,i10))", {label, v});
@@ -32,7 +32,7 @@ void siap2sv_error(std::initializer_list<std::pair<std::string_view, int>> value
 }
 
 void type_warning(std::string_view what, std::string_view outcome) {
-  warninghead(kName, kVers, kDate);
+  kIdent.warning();
   fio::write(iocom.iunstdout, "(3(1x,a))",
              {"DATA TYPE =", sttblk2.typsttnam(sttblk1.itypstt)});
   line(what);
@@ -117,7 +117,7 @@ float azshnotcomputed() { return kAzShNotComputedDeg * anglerad.degtorad; }
 void stt2shv(int inter) {
   Stt2ShvPar& p = stt2shvpar;
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     line("INITIALIZING S1,2,3 -> SH,h,v");
     p.plsvmin = 70.0f;
     fio::write(iocom.iunstdout, "(2(1x,a,1x,f10.3))", {"Sv plunge threshold =", p.plsvmin});
@@ -126,7 +126,7 @@ void stt2shv(int inter) {
     return;
   }
   if (sttblk1.nstt < 1) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"Number of saved tensors =", sttblk1.nstt});
     line("==> CANNOT PROCEED");
     line("==> EXITING");
@@ -134,7 +134,7 @@ void stt2shv(int inter) {
     return;
   }
   for (;;) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     if (iocom.lwito(2)) menu();
     int choice = 0, ier = 0;
     ininteg1(choice, "your choice", ier);

@@ -16,6 +16,8 @@ constinit YRegFramW yregframw;
 
 namespace {
 
+constexpr RoutineIdent kYregime1{"yregime1", " 2.1", "2012-06-05"};
+
 // Index of each vertical axis: base + sign * r0.
 struct RegimeBand {
   int isv;
@@ -37,7 +39,7 @@ void yregime1(float* yreg, const float* r0, const int* isv, int n) {
       yreg[x] = band->sign > 0 ? band->base + r0[x] : band->base - r0[x];
       continue;
     }
-    warninghead("yregime1", " 2.1", "2012-06-05");
+    kYregime1.warning();
     const int out = iocom.iunstdout;
     fio::write(out, "(1x,a,1x,i4)", {"PB: isv  = ", isv[x]});
     fio::write(out, "(1x,a,1x,i4)", {"data nb  = ", i});
@@ -50,7 +52,7 @@ void yregime1(float* yreg, const float* r0, const int* isv, int n) {
 
 namespace {
 
-constexpr std::string_view kFrameName = "srepyregime", kFrameVers = " 1.2", kFrameDate = "2024-02-14";
+constexpr RoutineIdent kFrame{"srepyregime", " 1.2", "2024-02-14"};
 
 void put(char* out, int len, std::string_view v) {
   for (int i = 0; i < len; ++i) out[i] = i < static_cast<int>(v.size()) ? v[i] : ' ';
@@ -81,7 +83,7 @@ void srepyregime(float& wau1x, float& wau2x, float& waudx, char* walabx, int lx,
     put(walaby, ly, f.walaby.sv());
   }
   if (inter == 4 || inter == 5) {
-    submenuhead(kFrameName, kFrameVers, kFrameDate);
+    kFrame.head();
     fio::write(iocom.iunstdout, "(1x,a)", {"INITIALIZING TECTONIC REGIMER FRAME PARAMETERS"});
     wau1x = 0, wau2x = 1, waudx = 1, walasx = 0.5f;
     wau1y = -3, wau2y = 3, waudy = 2, walasy = 0.5f;
@@ -92,7 +94,7 @@ void srepyregime(float& wau1x, float& wau2x, float& waudx, char* walabx, int lx,
   if (inter % 2 == 0) {
     constexpr std::string_view rule = dashes(43);
     for (;;) {
-      submenuhead(kFrameName, kFrameVers, kFrameDate);
+      kFrame.head();
       for (std::string_view t : {std::string_view("r0 - Gamma BOX AXIS SET UP"), std::string_view(rule),
                                  std::string_view("Horizontal  r0 axis .......100"),
                                  std::string_view("Vertical Gamma axis .......200"), std::string_view(rule),

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "dialog/dialog.h"
 #include "platform/checked_array.h"
 #include "platform/ftext.h"
 
@@ -180,10 +181,8 @@ struct SttReadPar {
 };
 extern SttReadPar sttreadpar;
 
-// The reader's identity triple (menu, frames, completion box).
-inline constexpr std::string_view kSttReadName = "sttread    ";
-inline constexpr std::string_view kSttReadVers = " 8.8";
-inline constexpr std::string_view kSttReadDate = "2016-11-02";
+// The reader's identity (menu, frames, completion box).
+inline constexpr RoutineIdent kSttRead{"sttread    ", " 8.8", "2016-11-02"};
 
 // Main menu 200: modes 4 and 5 initialise without dialog, any other mode
 // runs the menu until 99.

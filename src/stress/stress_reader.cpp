@@ -80,7 +80,7 @@ void type_dialog(int& selidx, int& selid) {
 // A readable selected type with its format list.
 void select_readable(int& selidx, int& selid) {
   while (build_format_list(selid) == 0) {
-    warninghead(kSttReadName, kSttReadVers, kSttReadDate);
+    kSttRead.warning();
     typestatus1("CANNOT READ", "STRESS TENSOR", sttblk2.typsttnam(selidx).sv(), selid, selidx, sttblk1.ntypstt,
                 iocom.iunstdout, 3);
     if (sttblk1.lshstt != 0) {
@@ -100,7 +100,7 @@ void show_menu(int selidx, int selid) {
   const SttBlk1& b = sttblk1;
   const SttBlk2& t = sttblk2;
   const int u = iocom.iunstdout;
-  submenuhead(kSttReadName, kSttReadVers, kSttReadDate);
+  kSttRead.head();
   if (!iocom.lwito(2)) return;
   typestatus1("CURRENTLY LOADED", "STRESS TENSOR", t.typsttnam(b.itypstt).sv(), b.idtypstt(b.itypstt), b.itypstt,
               b.ntypstt, u, 3);
@@ -141,7 +141,7 @@ void reset_to_none() {
   int id0 = 0;
   stttype(id0, 1);
 }
-constexpr DataReader kReader{kSttReadName, kSttReadVers, kSttReadDate, give_back, reset_to_none};
+constexpr DataReader kReader{kSttRead, give_back, reset_to_none};
 
 // A column table's r0 must be a stress ratio: the first tensor whose r0 lies
 // outside [0, 1] makes the read fail as an unreadable datum. false then.
@@ -151,7 +151,7 @@ bool r0_in_range() {
   for (int i = 1; i <= b.nstt; ++i) {
     const float v = r0[i - 1];
     if (v >= 0.0f && v <= 1.0f) continue;
-    errorhead(kSttReadName, kSttReadVers, kSttReadDate);
+    kSttRead.error();
     fio::write(iocom.iunstdout, "(1x,a,1x,i0)", {"WHILE READING DATA NUMBER", i});
     fio::write(iocom.iunstdout, "(1x,a,1x,g15.8,1x,a)", {"r0 =", v, "outside [0,1]"});
     tline({"Input file", trimmed(sttblk2.filstt.sv()), "is closed"});
@@ -201,7 +201,7 @@ void read_file(int selid) {
 void sttread0(int inter) {
   SttBlk1& b = sttblk1;
   if (inter == 4 || inter == 5) {
-    submenuhead(kSttReadName, kSttReadVers, kSttReadDate);
+    kSttRead.head();
     tline({"INITIALIZING STRESS TENSOR DATA INPUT"});
     b.nfmtstt = 1;
     b.ifmtinstt = 1;
@@ -233,7 +233,7 @@ void sttread0(int inter) {
     } else if (ichoice == 1000) {
       read_file(selid);
     } else {
-      unknownanswer(kSttReadName, kSttReadVers, kSttReadDate);
+      kSttRead.unknown_answer();
     }
   }
 }

@@ -12,7 +12,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "sstt", kVers = " 2.4", kDate = "01-04-2009";
+constexpr RoutineIdent kIdent{"sstt", " 2.4", "01-04-2009"};
 
 // S1 down, S1 up, S2 down, S2 up, S3 down, S3 up, with their menu lines.
 constexpr int kDefaultSymbols[6] = {5, 9, 4, 40, 3, 6};
@@ -27,14 +27,14 @@ void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 
 void sstt(int inter) {
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     text("INITIALIZING STRESS TENSOR PARAMETERS");
     for (int k = 1; k <= 6; ++k) sttblk1.isymbstt(k) = kDefaultSymbols[k - 1];
   }
   if (inter % 2 != 0) return;
   const std::string rule(36, '-');
   for (;;) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     text("STRESS TENSOR PARAMETERS:");
     text(rule);
     for (int k = 1; k <= 6; ++k) fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {kLines[k - 1], sttblk1.isymbstt(k)});
@@ -46,7 +46,7 @@ void sstt(int inter) {
     if (answer == 99) return;
     const int k = answer / 10;
     if (answer % 10 != 0 || k < 1 || k > 3) {
-      unknownanswer(kName, kVers, kDate);
+      kIdent.unknown_answer();
       continue;
     }
     text(rule);

@@ -14,9 +14,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "stttype";
-constexpr std::string_view kVers = " 8.4";
-constexpr std::string_view kDate = "20-08-2007";
+constexpr RoutineIdent kIdent{"stttype", " 8.4", "20-08-2007"};
 
 enum Family { kNone, kEuler, kAxis };
 
@@ -175,7 +173,7 @@ void build_schema(int k) {
 int lookup(int id) {
   const int k = index_of(id);
   if (k >= 0) return k;
-  errorhead(kName, kVers, kDate);
+  kIdent.error();
   line_int("STRESS TENSOR data id =", id);
   line("NO SUCH DATA TYPE AVALAIBLE");
   line("==> RESETTING TO:");
@@ -187,7 +185,7 @@ int lookup(int id) {
 }
 
 void dialog(int& k) {
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   if (iocom.lwito(2))
     typestatus1("CURRENT", "STRESS TENSOR", sttblk2.typsttnam(k).sv(), sttblk1.idtypstt(k), k,
                 sttblk1.ntypstt, iocom.iunstdout, 3);
@@ -202,7 +200,7 @@ void change_type(int k, int inter) {
   const bool rebuild = k != old || inter == 4 || inter == 5 || k == 0;
   if (!rebuild) return;
   if (is_extended(k)) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     line("DATA TYPE SETTING:");
     line_text("INITIAL DATA TYPE =", sttblk2.typsttnam(old));
     line_text("FINAL   DATA TYPE =", sttblk2.typsttnam(k));
@@ -222,7 +220,7 @@ void extend_type(int k) {
   SttBlk1& b1 = sttblk1;
   const int old = b1.itypstt;
   if (!(is_extended(k) && kTypes[k].base == b1.idtypstt(old))) {
-    errorhead(kName, kVers, kDate);
+    kIdent.error();
     line("DATA EXTENSION FAILURE:");
     line_text("INITIAL DATA TYPE =", sttblk2.typsttnam(old));
     line_text("FINAL   DATA TYPE =", sttblk2.typsttnam(k));
@@ -257,7 +255,7 @@ void stttype(int& id, int inter) {
       k = sttblk1.itypstt;
       break;
     case 4: case 5:
-      submenuhead(kName, kVers, kDate);
+      kIdent.head();
       line("INITIALIZING STRESS TENSOR DATA TYPE");
       build_table();
       k = 0;

@@ -12,7 +12,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "sttwrite   ", kVers = " 6.1", kDate = "2020-09-24";
+constexpr RoutineIdent kIdent{"sttwrite   ", " 6.1", "2020-09-24"};
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr int kUnit = 56;
 
@@ -25,7 +25,7 @@ void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout,
 // the file written.
 constinit FText<95> filoutstt;
 
-const OutfFile kOut{kName, kVers, kDate, "stress data output", kUnit, filoutstt.c, 95, &loutopen};
+const OutfFile kOut{kIdent, "stress data output", kUnit, filoutstt.c, 95, &loutopen};
 
 void status() {
   int ilist = 0;
@@ -66,7 +66,7 @@ int write_table(int) {
 void sttwrite0(int inter) {
   SttBlk1& b = sttblk1;
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     tline({"INITIALIZING STRESS TENSOR DATA OUTPUT"});
     loutopen = false;
     b.ifmtoutstt = 1;

@@ -16,14 +16,12 @@ constinit AxisBlk7b axisblk7b;
 
 namespace {
 
-using axmenu::Identity;
-using axmenu::head;
-constexpr Identity kSnaxis{"snaxis", " 2.1", "2012-05-09"};
-constexpr Identity kAxis1{"s1axis1", " 3.1", "2012-05-09"};
-constexpr Identity kAxis{"s1axis", " 3.1", "2012-05-09"};
-constexpr Identity kLabel{"s1axlabel", " 1.3", "2012-05-09"};
-constexpr Identity kLink{"s1axuswdtyp", " 1.1", "2012-05-09"};
-constexpr Identity kBounds{"g1axbd", " 1.3", "2012-05-04"};
+constexpr RoutineIdent kSnaxis{"snaxis", " 2.1", "2012-05-09"};
+constexpr RoutineIdent kAxis1{"s1axis1", " 3.1", "2012-05-09"};
+constexpr RoutineIdent kAxis{"s1axis", " 3.1", "2012-05-09"};
+constexpr RoutineIdent kLabel{"s1axlabel", " 1.3", "2012-05-09"};
+constexpr RoutineIdent kLink{"s1axuswdtyp", " 1.1", "2012-05-09"};
+constexpr RoutineIdent kBounds{"g1axbd", " 1.3", "2012-05-04"};
 
 constexpr std::string_view kGeneric = "Generic 0-10 axis";
 constexpr std::string_view kRule43 = dashes(43), kRule42 = dashes(42), kRule35 = dashes(35), kRule13 = dashes(13);
@@ -39,9 +37,9 @@ bool defaults(int inter) { return inter == 4 || inter == 5; }
 bool dialog(int inter) { return inter % 2 == 0; }
 
 // An axis number outside the store: the error frame, and nothing is done.
-bool axis_refused(const Identity& id, int iaxis) {
+bool axis_refused(const RoutineIdent& id, int iaxis) {
   if (iaxis >= 1 && iaxis <= kNAxis) return false;
-  errorhead(id.name, id.vers, id.date);
+  id.error();
   ivalue("trying to set axis nb =", iaxis);
   ivalue("max axis nb =", kNAxis);
   text("===> NO ACTION");
@@ -68,10 +66,10 @@ struct AxisValues {
   int* nlabintk;  // nullptr for s1axis
 };
 
-void axis_menu(const Identity& id, const AxisValues& v, int iaxis) {
+void axis_menu(const RoutineIdent& id, const AxisValues& v, int iaxis) {
   const std::string_view label(v.walab, static_cast<std::size_t>(v.len));
   const bool linked = axisblk7a.iuswdtyp(iaxis) == 1;
-  head(id);
+  id.head();
   if (!iocom.lwito(2)) return;
   text("Sizes:");
   ivalue("max nb of axis    =", kNAxis);
@@ -99,7 +97,7 @@ void axis_menu(const Identity& id, const AxisValues& v, int iaxis) {
   axmenu::axis_menu_exit();
 }
 
-void axis_dialog(const Identity& id, const AxisValues& v, int iaxis) {
+void axis_dialog(const RoutineIdent& id, const AxisValues& v, int iaxis) {
   for (;;) {
     axis_menu(id, v, iaxis);
     const int choice = axmenu::your_choice();
@@ -128,12 +126,12 @@ void axis_dialog(const Identity& id, const AxisValues& v, int iaxis) {
 
 // The increment is repaired until it leads from wau1 to wau2 (an even mode
 // lets the user see and change the values after each repair).
-void checked_increment(const Identity& id, const AxisValues& v, int iaxis, int inter) {
+void checked_increment(const RoutineIdent& id, const AxisValues& v, int iaxis, int inter) {
   for (;;) {
     if (dialog(inter)) axis_dialog(id, v, iaxis);
     const bool bad = v.waud == 0.0f || (v.waud > 0.0f && v.wau1 > v.wau2) || (v.waud < 0.0f && v.wau2 > v.wau1);
     if (!bad) return;
-    warninghead(id.name, id.vers, id.date);
+    id.warning();
     text("Inconsistent annotation increment:");
     fio::write(iocom.iunstdout, "(1x,a,1x,f9.3)", {"initial value      =", v.wau1});
     fio::write(iocom.iunstdout, "(1x,a,1x,f9.3)", {"final   value      =", v.wau2});
@@ -151,7 +149,7 @@ void checked_increment(const Identity& id, const AxisValues& v, int iaxis, int i
   }
 }
 
-void set_axis(const Identity& id, const AxisValues& v, int iaxis, int inter) {
+void set_axis(const RoutineIdent& id, const AxisValues& v, int iaxis, int inter) {
   if (axis_refused(id, iaxis)) return;
   AxisBlk7a& a = axisblk7a;
   if (loads(inter)) {
@@ -166,7 +164,7 @@ void set_axis(const Identity& id, const AxisValues& v, int iaxis, int inter) {
     v.nasubint = a.nasubint(iaxis);
     if (v.nlabintk) *v.nlabintk = a.nlabintk(iaxis);
   } else if (defaults(inter)) {
-    head(id);
+    id.head();
     ivalue("INITIALIZING AXIS NB", iaxis);
     v.usa1 = 0.0f;
     v.usa2 = 10.0f;
@@ -231,12 +229,12 @@ void s1axlabel(char* walab, int len, int iaxis, int inter) {
   if (loads(inter)) {
     put(walab, len, axisblk7b.walab(iaxis).sv());
   } else if (defaults(inter)) {
-    head(kLabel);
+    kLabel.head();
     ivalue("INITIALIZING AXIS NB", iaxis);
     put(walab, len, kGeneric);
   }
   while (dialog(inter)) {
-    head(kLabel);
+    kLabel.head();
     text("Sizes:");
     ivalue("max nb of axis    =", kNAxis);
     ivalue("axis label length =", 30);
@@ -261,12 +259,12 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int inter) {
     iuswdtyp = axisblk7a.iuswdtyp(iaxis);
     waous = axisblk7a.waous(iaxis);
   } else if (defaults(inter)) {
-    head(kLink);
+    kLink.head();
     ivalue("INITIALIZING US-WD FOR AXIS NB", iaxis);
     iuswdtyp = 0;
     waous = 1.0f;
   } else if (iuswdtyp < 0 || iuswdtyp > 2) {
-    warninghead(kLink.name, kLink.vers, kLink.date);
+    kLink.warning();
     ivalue("trying to set us/wd type =", iuswdtyp);
     text("UNKNOWN TYPE");
     iuswdtyp = 0;
@@ -276,7 +274,7 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int inter) {
   // A zero scale never reaches the store: a linked axis divides by it.
   const auto nonzero_scale = [&waous] {
     if (waous != 0.0f) return;
-    warninghead(kLink.name, kLink.vers, kLink.date);
+    kLink.warning();
     gline("trying to set wd/us scaling =", waous);
     waous = 1.0f;
     gline("==> RESET SCALING =", waous);
@@ -284,7 +282,7 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int inter) {
   };
   while (dialog(inter)) {
     nonzero_scale();
-    head(kLink);
+    kLink.head();
     if (iocom.lwito(2)) {
       ivalue("SETTING UP AXIS #", iaxis);
       ivalue("max nb of axis  =", kNAxis);
@@ -314,7 +312,7 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int inter) {
 
 void g1axbd(float& usa1, float& usa2, int iaxis) {
   if (iaxis < 1 || iaxis > kNAxis) {
-    errorhead(kBounds.name, kBounds.vers, kBounds.date);
+    kBounds.error();
     ivalue("trying to get bounds of axis nb =", iaxis);
     ivalue("max axis nb =", kNAxis);
     text("===> RETURNING [0, 10]");
@@ -329,7 +327,7 @@ void g1axbd(float& usa1, float& usa2, int iaxis) {
 
 void snaxis(int inter) {
   if (defaults(inter)) {
-    head(kSnaxis);
+    kSnaxis.head();
     text("INITIALIZING AXES");
     for (int i = 1; i <= kNAxis; ++i) {
       int type = 0;
@@ -345,7 +343,7 @@ void snaxis(int inter) {
   }
   if (!dialog(inter)) return;
   for (;;) {
-    head(kSnaxis);
+    kSnaxis.head();
     if (iocom.lwito(2)) {
       text("AXIS SET UP");
       text(kRule43);

@@ -13,10 +13,9 @@ namespace qov {
 
 namespace {
 
-using axmenu::Identity;
-constexpr Identity kAxes{"s1bx2ax", " 3.1", "2012-05-09"};
-constexpr Identity kBox{"s1bx2d", " 1.4", "2012-05-09"};
-constexpr Identity kDraw{"d1bx2d", " 2.1", "2012-05-09"};
+constexpr RoutineIdent kAxes{"s1bx2ax", " 3.1", "2012-05-09"};
+constexpr RoutineIdent kBox{"s1bx2d", " 1.4", "2012-05-09"};
+constexpr RoutineIdent kDraw{"d1bx2d", " 2.1", "2012-05-09"};
 
 constexpr std::string_view kRule43 = dashes(43), kRule35 = dashes(35);
 
@@ -27,9 +26,9 @@ void pair(std::string_view a, std::string_view b) { fio::write(iocom.iunstdout, 
 bool loads(int inter) { return inter == 2 || inter == 3 || inter == 10; }
 bool defaults(int inter) { return inter == 4 || inter == 5; }
 
-bool box_refused(const Identity& id, int ibox, std::string_view what) {
+bool box_refused(const RoutineIdent& id, int ibox, std::string_view what) {
   if (ibox == 1) return false;
-  errorhead(id.name, id.vers, id.date);
+  id.error();
   ivalue(what, ibox);
   ivalue("max box nb =", kNBox);
   text("===> NO ACTION");
@@ -37,9 +36,9 @@ bool box_refused(const Identity& id, int ibox, std::string_view what) {
   return true;
 }
 
-void checked_axis(const Identity& id, int& iaxis, int reset) {
+void checked_axis(const RoutineIdent& id, int& iaxis, int reset) {
   if (iaxis >= 1 && iaxis <= kNAxis) return;
-  errorhead(id.name, id.vers, id.date);
+  id.error();
   ivalue("trying to set axis nb =", iaxis);
   ivalue("max axis nb =", kNAxis);
   iaxis = reset;
@@ -111,13 +110,13 @@ void s1bx2ax(int& ixaxis, int& iyaxis, int ibox, int inter) {
     ixaxis = axisblk7a.ixbox(ibox);
     iyaxis = axisblk7a.iybox(ibox);
   } else if (defaults(inter)) {
-    axmenu::head(kAxes);
+    kAxes.head();
     ivalue("INITIALIZING BOX NB", ibox);
     ixaxis = 1;
     iyaxis = 2;
   }
   while (inter % 2 == 0) {
-    axmenu::head(kAxes);
+    kAxes.head();
     axes_lines(ibox, ixaxis, iyaxis);
     text("EXIT.............................99");
     menutail();
@@ -149,7 +148,7 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, 
     izero = a.ixy0box(ibox);
     set_label(axisblk7b.boxlab(ibox).sv());
   } else if (defaults(inter)) {
-    axmenu::head(kBox);
+    kBox.head();
     ivalue("INITIALIZING BOX NB", ibox);
     ixaxis = 1;
     iyaxis = 2;
@@ -163,7 +162,7 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, 
   }
   label.resize(n, ' ');
   while (inter % 2 == 0) {
-    axmenu::head(kBox);
+    kBox.head();
     axes_lines(ibox, ixaxis, iyaxis);
     text("Border types:");
     ivalue("left ............................30", ibleft);
@@ -213,7 +212,7 @@ void d1bx2d(int ibox) {
   const int ix = a.ixbox(ibox), iy = a.iybox(ibox);
   // A box never set up has no axes to draw with.
   if (ix < 1 || ix > kNAxis || iy < 1 || iy > kNAxis) {
-    errorhead(kDraw.name, kDraw.vers, kDraw.date);
+    kDraw.error();
     ivalue("X axis nb =", ix);
     ivalue("Y axis nb =", iy);
     text("===> NO ACTION");

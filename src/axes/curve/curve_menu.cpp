@@ -13,7 +13,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "scall", kVers = " 7.1", kDate = "2015-11-16";
+constexpr RoutineIdent kIdent{"scall", " 7.1", "2015-11-16"};
 constexpr std::string_view kRule = dashes(43);
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
@@ -33,7 +33,7 @@ void fixed_lines() {
 
 // Every setter of the library with mode m, from its defaults.
 void startup(int m) {
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   text("INITIALIZING CURVES PARAMETERS");
   FText<10> name;
   FText<35> value;
@@ -59,7 +59,7 @@ void startup(int m) {
 void listing() {
   const PlevBlock& l = plevblock;
   const PtBlock& p = ptblock;
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   text(kRule);
   text("                 CURVES");
   text("         1 - FIXED PARAMETERS");
@@ -90,7 +90,7 @@ void menu() {
   for (;;) {
     const PlevBlock& l = plevblock;
     const PtBlock& p = ptblock;
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     text(kRule);
     text("           CURVES PARAMETERS");
     text(kRule);

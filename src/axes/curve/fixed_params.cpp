@@ -15,8 +15,8 @@ constinit PfixBlock pfixblock;
 
 namespace {
 
-constexpr std::string_view kNb = "scparfixnb", kNbVers = " 2.2", kNbDate = "2024-02-13";
-constexpr std::string_view kFix = "scparfix", kFixVers = " 6.5", kFixDate = "2024-02-13";
+constexpr RoutineIdent kNb{"scparfixnb", " 2.2", "2024-02-13"};
+constexpr RoutineIdent kFix{"scparfix", " 6.5", "2024-02-13"};
 constexpr std::string_view kRule = dashes(43);
 constexpr std::string_view kRule28 = dashes(28);
 
@@ -85,7 +85,7 @@ void rebuild_info(Param& p) {
 }
 
 void wrong_type() {
-  warninghead(kFix, kFixVers, kFixDate);
+  kFix.warning();
   text("Wrong type of parameter");
   text("=====> NO ACTION");
   warningtail00();
@@ -99,7 +99,7 @@ void param_menu(Param& p, int index) {
       {"real      value .................", "integer   value .................", "character value ...............50"},
   };
   for (;;) {
-    submenuhead(kFix, kFixVers, kFixDate);
+    kFix.head();
     text(kRule);
     text("          CURVES FIXED PARAMETERS");
     text(kRule);
@@ -168,7 +168,7 @@ void param_menu(Param& p, int index) {
 // is in use, after the warning.
 bool index_in_use(int& ifix1) {
   if (pfixblock.nparfix < 1) {
-    warninghead(kFix, kFixVers, kFixDate);
+    kFix.warning();
     ivalue("nparfix =", pfixblock.nparfix);
     text("need to set nparfix > 1 first");
     text("=====> NO ACTION");
@@ -197,7 +197,7 @@ void scparfixnb(int& nparfixa, int inter) {
   }
   if (inter % 2 == 0) {
     for (;;) {
-      submenuhead(kNb, kNbVers, kNbDate);
+      kNb.head();
       text(kRule);
       text("          CURVES FIXED PARAMETERS");
       text(kRule);

@@ -15,7 +15,7 @@ constinit PlevBlock plevblock;
 
 namespace {
 
-constexpr std::string_view kName = "sclevel2", kVers = " 4.1", kDate = "2015-11-16";
+constexpr RoutineIdent kIdent{"sclevel2", " 4.1", "2015-11-16"};
 constexpr std::string_view kRule = dashes(43);
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
@@ -56,7 +56,7 @@ void complete(const Levels& l) {
         l.vd = 1.0f;
         return;
       }
-      errorhead(kName, kVers, kDate);
+      kIdent.error();
       text("Computing increment from nb of curves");
       ivalue(" Calculation type =", l.itype);
       ivalue(" nb of curves =", l.n);
@@ -68,7 +68,7 @@ void complete(const Levels& l) {
     }
     if (l.itype == 2 || l.itype == 3) {
       if (!((l.vi <= l.vf && l.vd > 0.0f) || (l.vi > l.vf && l.vd < 0.0f))) {
-        errorhead(kName, kVers, kDate);
+        kIdent.error();
         text("Levels computed from increment:");
         ivalue(" Calculation type    =", l.itype);
         value_lines(l);
@@ -88,7 +88,7 @@ void complete(const Levels& l) {
       if (r <= 5.0e-5f) return;
       const bool large = r > 0.001f;
       if (large) {
-        warninghead(kName, kVers, kDate);
+        kIdent.warning();
         text("Levels computed from increment:");
         ivalue(" Calculation type    =", l.itype);
         ivalue(" nb of levels        =", l.n);
@@ -110,7 +110,7 @@ void complete(const Levels& l) {
     }
     // Type 4: a single level.
     if (l.n != 1) {
-      warninghead(kName, kVers, kDate);
+      kIdent.warning();
       text("Single level:");
       ivalue(" Calculation type    =", l.itype);
       ivalue(" nb of levels        =", l.n);
@@ -129,7 +129,7 @@ void ask_increment(const Levels& l) {
   for (;;) {
     inrealdef(l.vd, "level increment value >0<", l.vd, ierr);
     if (l.vd != 0.0f) return;
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     rvalue("Increment =", l.vd);
     text("Increment MUST be non zero");
     text("==> BACK TO QUERY");
@@ -142,7 +142,7 @@ void ask_number(const Levels& l) {
   for (;;) {
     inintegdef(l.n, "nb of level curves", l.n, ierr);
     if (l.n > 0) return;
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     ivalue("Nb of level curves =", l.n);
     text("MUST BE > 0");
     text("==> BACK TO QUERY");
@@ -158,7 +158,7 @@ void ask_bounds(const Levels& l) {
 
 void menu(const Levels& l, std::string_view name) {
   for (;;) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     text(kRule);
     text("         CURVES LEVEL PARAMETER");
     text(kRule);
@@ -226,7 +226,7 @@ void sclevel2(float& plevia, float& plevfa, float& plevda, int& nplevfa, int& it
     itype = 1;
   }
   if (itype < 0 || itype > 4) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     ivalue("Calculation type =", itype);
     text("==> Unknown");
     text("==> RESETTING TYPE TO USE INCREMENT");

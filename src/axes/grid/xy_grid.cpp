@@ -18,8 +18,8 @@ GridXy gridxy;
 
 namespace {
 
-constexpr std::string_view kSet = "sxygrid2", kSetVers = " 1.3", kSetDate = "2024-09-13";
-constexpr std::string_view kDraw = "drawxygrid", kDrawVers = " 1.1", kDrawDate = "31-01-2009";
+constexpr RoutineIdent kSet{"sxygrid2", " 1.3", "2024-09-13"};
+constexpr RoutineIdent kDraw{"drawxygrid", " 1.1", "31-01-2009"};
 constexpr std::string_view kRule = dashes(43);
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
@@ -35,7 +35,7 @@ struct GridArgs {
 
 void grid_menu(const GridArgs& g) {
   for (;;) {
-    submenuhead(kSet, kSetVers, kSetDate);
+    kSet.head();
     if (iocom.lwito(2)) {
       text(kRule);
       text("X-Y GRID PARAMETERS");
@@ -143,7 +143,7 @@ void sxygrid2(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, f
 
 void drawxygrid() {
   const GridXy& g = gridxy;
-  submenuhead(kDraw, kDrawVers, kDrawDate);
+  kDraw.head();
   const int type = g.itypegr;
   if (type < 1 || type > 3) {
     text("NO X-Y GRID");

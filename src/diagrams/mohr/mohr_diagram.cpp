@@ -17,7 +17,8 @@ constinit MohFram mohfram;
 
 namespace {
 
-constexpr std::string_view kName = "srepmohr", kVers = " 2.1", kDate = "2015-06-01";
+constexpr RoutineIdent kIdent{"srepmohr", " 2.1", "2015-06-01"};
+constexpr RoutineIdent kS0line{"s0line", " 4.0", "2022-07-28"};
 constexpr float kTop = 0.53f;  // top of the tau axis, where friction lines are cut
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
@@ -86,7 +87,7 @@ void srepmohr(char* xlabel, int lx, char* ylabel, int ly, char* glabel, int lg, 
     ifull = m.ifullmohr;
   }
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     text("INITIALIZING MOHR FRAME PARAMETERS");
     assign(xlabel, lx, "Sn");
     assign(ylabel, ly, "tau");
@@ -97,7 +98,7 @@ void srepmohr(char* xlabel, int lx, char* ylabel, int ly, char* glabel, int lg, 
   if (inter % 2 == 0) {
     constexpr std::string_view rule = dashes(43);
     for (;;) {
-      submenuhead(kName, kVers, kDate);
+      kIdent.head();
       text(rule);
       text("MOHR FRAME PARAMETERS :");
       text(rule);
@@ -198,7 +199,7 @@ void s0line(float mu, const float* s0, int n) {
       drawn = within_reach(x0, y0, x1, y1);
     }
     if (!drawn) {
-      warninghead("s0line", " 4.0", "2022-07-28");
+      kS0line.warning();
       fio::write(iocom.iunstdout, "(1x,a,i3,1x,a,f7.3)", {"i=", i, "s0(i)=", s});
       text("===> skipping line plot");
       warningtail00();

@@ -6,7 +6,6 @@
 
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
-#include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
 #include "dialog/rules.h"
 #include "math/geometry.h"
@@ -20,8 +19,7 @@ DspGcBk dspgcbk;
 
 namespace {
 
-using Ident = RoutineIdent;
-constexpr Ident kSdspgc{"sdspgc", " 1.4", "2024-01-02"}, kDspmg2gc{"dspmg2gc", " 8.1", "2018-01-03"},
+constexpr RoutineIdent kSdspgc{"sdspgc", " 1.4", "2024-01-02"}, kDspmg2gc{"dspmg2gc", " 8.1", "2018-01-03"},
     kDspmg2gcclr{"dspmg2gcclr", " 8.1", "2018-01-03"}, kDspmg2gcs{"dspmg2gcs", " 8.1", "2018-01-03"};
 
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
@@ -51,7 +49,7 @@ void half_circle(float pti, float ptf) {
 }
 
 // The circle of the plane spanned by the first two columns of frame i.
-void frame_circle(const Ident& who, int* ihemi, const float* mg, int i) {
+void frame_circle(const RoutineIdent& who, int* ihemi, const float* mg, int i) {
   const float e1z = mg[2], e2z = mg[5], e3z = mg[8];
   if (e3z < -0.00001f) {
     who.warning();
@@ -83,7 +81,7 @@ void frame_circle(const Ident& who, int* ihemi, const float* mg, int i) {
 }
 
 // The four frame routines: an optional colour and an optional subplot per circle.
-void frame_circles(const Ident& who, int* ihemi, const int* icolor, const int* isub, const float* mg, int n,
+void frame_circles(const RoutineIdent& who, int* ihemi, const int* icolor, const int* isub, const float* mg, int n,
                    int itype) {
   if (itype != 3) {
     who.warning();

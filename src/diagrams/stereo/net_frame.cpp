@@ -19,9 +19,9 @@ constinit SteFram2 stefram2;
 
 namespace {
 
-constexpr std::string_view kFrame = "srepstereo0", kFrameVers = " 4.2", kFrameDate = "08-10-2009";
-constexpr std::string_view kLabel = "srepstereol", kLabelVers = "1.00", kLabelDate = "14-04-99";
-constexpr std::string_view kNp = "srepstereon", kNpVers = "1.00", kNpDate = "14-04-99";
+constexpr RoutineIdent kFrame{"srepstereo0", " 4.2", "08-10-2009"};
+constexpr RoutineIdent kLabel{"srepstereol", "1.00", "14-04-99"};
+constexpr RoutineIdent kNp{"srepstereon", "1.00", "14-04-99"};
 
 constexpr std::string_view kLabelName[6] = {"X axis", "Y axis", "Upper Right", "Lower Right", "Lower Left",
                                             "Upper Left"};
@@ -65,7 +65,7 @@ void reference_label(float az, int k) {
 void srepstereo0(int inter) {
   SteFram2& f = stefram2;
   if (inter == 4 || inter == 5) {
-    submenuhead(kFrame, kFrameVers, kFrameDate);
+    kFrame.head();
     text("INITIALIZING STEREO FRAME");
     f.npcircle = 200;
     f.laxis = true;
@@ -83,7 +83,7 @@ void srepstereo0(int inter) {
   }
   if (inter % 2 != 0) return;
   for (;;) {
-    submenuhead(kFrame, kFrameVers, kFrameDate);
+    kFrame.head();
     text(kRule);
     text("STEREO FRAME PARAMETERS");
     text(kRule);
@@ -115,7 +115,7 @@ void srepstereo0(int inter) {
 }
 
 void srepstereolabel1(char* label, int len, int& idraw, int& k, int inter) {
-  static const FrameLabels labels{kLabel, kLabelVers, kLabelDate, kLabelName, 6, "label number must be in [1,6]",
+  static const FrameLabels labels{kLabel, kLabelName, 6, "label number must be in [1,6]",
                                   "INITIALIZING STEREO FRAME LABEL", default_label,
                                   [](int k) { return k <= 2; },
                                   [](int k) -> FText<15>& { return stefram2.label(k); },
@@ -126,13 +126,13 @@ void srepstereolabel1(char* label, int len, int& idraw, int& k, int inter) {
 void srepstereonp(int& npoints, int inter) {
   if (inter == 2 || inter == 3) npoints = stefram2.npcircle;
   if (inter == 4 || inter == 5) {
-    submenuhead(kNp, kNpVers, kNpDate);
+    kNp.head();
     text("INITIALIZING STEREO FRAME: number of points");
     npoints = 200;
   }
   if (inter % 2 == 0) {
     for (;;) {
-      submenuhead(kNp, kNpVers, kNpDate);
+      kNp.head();
       text(kRule);
       text("STEREO FRAME NUMBER OF POINT:");
       text(kRule);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "diagrams/diagrams.h"
-#include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
 #include "dialog/rules.h"
 #include "math/geometry.h"
@@ -20,8 +19,7 @@ WulfParams wulfparams;
 
 namespace {
 
-using Ident = RoutineIdent;
-constexpr Ident kSspro{"sspro", " 5.4", "2024-01-01"}, kSschmidt{"sschmidt", "1.20", "06-01-99"},
+constexpr RoutineIdent kSspro{"sspro", " 5.4", "2024-01-01"}, kSschmidt{"sschmidt", "1.20", "06-01-99"},
     kSwulf{"swulf", " 1.3", "07-10-2009"}, kSpcc2cc{"spcc2cc", " 1.0", "27-01-2005"},
     kSpmg2cc{"spmg2cc", " 1.0", "25-01-2005"}, kSpron{"spron", " 2.5", "2023-12-28"};
 
@@ -61,7 +59,7 @@ void projection_dialog(int& iproj) {
 
 // The projection in force; a number outside 1..4 is reported with the
 // caller's record layout and chosen again in the projection dialog.
-int projection_in_force(const Ident& who, std::string_view fmt, std::string_view label) {
+int projection_in_force(const RoutineIdent& who, std::string_view fmt, std::string_view label) {
   while (sprojtype.iproj < 1 || sprojtype.iproj > 4) {
     who.error();
     value(fmt, label, sprojtype.iproj);
@@ -112,7 +110,7 @@ void project_cosines(int iproj, float* x, float* y, int* ihemi, const float* c1,
 }
 
 // The initialising notice and the title box of the two parameter setters.
-void setter_texts(const Ident& who, std::string_view title, std::string_view initialising,
+void setter_texts(const RoutineIdent& who, std::string_view title, std::string_view initialising,
                   std::string_view subtitle, float& angmax, int inter) {
   if (inter >= 4 && inter <= 7) {
     angmax = 180.0f;

@@ -16,7 +16,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "sfrohrep", kVers = " 3.0", kDate = "12-10-2009";
+constexpr RoutineIdent kIdent{"sfrohrep", " 3.0", "12-10-2009"};
 
 constexpr std::string_view kMenuName[7] = {"X - T axis", "Y - P axis", "Z - B axis", "Upper Right",
                                            "Lower Right", "Lower Left", "Upper Left"};
@@ -38,7 +38,7 @@ std::string_view default_label(int k) {
 void frame_menu() {
   const FrohProjBlk& b = frohprojblk;
   constexpr std::string_view rule = dashes(43);
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   text(rule);
   text("STEREO FRAME PARAMETERS");
   text(rule);
@@ -94,7 +94,7 @@ void vertex_great_circles(int s, float a1, float a2, float b1, float b2, int np,
 void sfrohrep(int inter) {
   FrohProjBlk& b = frohprojblk;
   if (inter == 4 || inter == 5 || inter == 8 || inter == 9) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     text("INITIALIZING TRIANGULAR FRAME");
     b.np360 = 361;
     b.lsmall = true;
@@ -149,8 +149,8 @@ void sfrohrep(int inter) {
 }
 
 void sfrohreplabel(char* label, int len, int& idraw, int& k, int inter) {
-  static const FrameLabels labels{"sfrohreplab", " 1.0", "12-10-2009", kLabelName, 7, "label number must be in [1,7]",
-                                  "INITIALIZING TRIANGULAR FRAME LABEL", default_label,
+  static const FrameLabels labels{{"sfrohreplab", " 1.0", "12-10-2009"}, kLabelName, 7,
+                                  "label number must be in [1,7]", "INITIALIZING TRIANGULAR FRAME LABEL", default_label,
                                   [](int k) { return k <= 3; },
                                   [](int k) -> FText<15>& { return frohprojblk.flabel(k); },
                                   [](int k) -> bool& { return frohprojblk.lflabel(k); }};

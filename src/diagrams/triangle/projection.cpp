@@ -5,7 +5,6 @@
 #include <string>
 
 #include "diagrams/diagrams.h"
-#include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
 #include "dialog/rules.h"
 #include "math/geometry.h"
@@ -18,16 +17,15 @@ constinit FrohProjBlk frohprojblk;
 
 namespace {
 
-using Ident = RoutineIdent;
-constexpr Ident kFrohprojll{"frohprojll", " 1.0", "02-06-2008"}, kFrohprojxyz{"frohprojxyz", " 1.2", "02-10-2009"},
-    kSfrohproj{"sfrohproj", " 1.0", "30-05-2008"}, kSfrohoblique{"sfrohobliqu", " 1.1", "2018-01-03"},
-    kSfrohangle1{"sfrohangle1", " 1.0", "02-06-2008"}, kSfrohangle2{"sfrohangle2", " 1.0", "02-06-2008"},
-    kSfrohllorig{"sfrohllorig", " 1.0", "29-05-2008"};
+constexpr RoutineIdent kFrohprojll{"frohprojll", " 1.0", "02-06-2008"},
+    kFrohprojxyz{"frohprojxyz", " 1.2", "02-10-2009"}, kSfrohproj{"sfrohproj", " 1.0", "30-05-2008"},
+    kSfrohoblique{"sfrohobliqu", " 1.1", "2018-01-03"}, kSfrohangle1{"sfrohangle1", " 1.0", "02-06-2008"},
+    kSfrohangle2{"sfrohangle2", " 1.0", "02-06-2008"}, kSfrohllorig{"sfrohllorig", " 1.0", "29-05-2008"};
 
 // The latitude of (1, 1, 1) in degrees, asin(1 / sqrt 3).
 constexpr float kOctantLat = 35.26439f;
 
-void head(const Ident& who) { who.head(); }
+void head(const RoutineIdent& who) { who.head(); }
 void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f8.3)", {t, v}); }
@@ -41,7 +39,7 @@ int ask_choice() {
 
 // Error frame of a projection call with a bad number: the projection is reset
 // to its defaults through the full dialog.
-void reset_projection(const Ident& who) {
+void reset_projection(const RoutineIdent& who) {
   who.error();
   ivalue("iproj = ", frohprojblk.iproj);
   text("NO SUCH PROJECTION AVALAIBLE");
@@ -128,7 +126,7 @@ struct RealItem {
   std::string_view line, question;
   float* value;
 };
-void real_menu(const Ident& who, std::string_view title, RealItem* items, int nitems) {
+void real_menu(const RoutineIdent& who, std::string_view title, RealItem* items, int nitems) {
   for (;;) {
     head(who);
     text(kRule);
@@ -149,7 +147,7 @@ void real_menu(const Ident& who, std::string_view title, RealItem* items, int ni
 
 // Modes 2, 3 return the stored angle, 4, 5 the default with its notice, even
 // modes edit it.
-void angle_setup(const Ident& who, float& angle, float stored, float def, std::string_view init,
+void angle_setup(const RoutineIdent& who, float& angle, float stored, float def, std::string_view init,
                  std::string_view init_line, std::string_view title, std::string_view line,
                  std::string_view question, int inter) {
   if (inter == 2 || inter == 3) angle = deg(stored);
@@ -220,7 +218,7 @@ void sfrohproj(int& iproj, int inter) {
       iproj = answer;
       continue;
     }
-    unknownanswer(kSfrohproj.name, kSfrohproj.vers, kSfrohproj.date);
+    kSfrohproj.unknown_answer();
   }
   if (!valid(iproj)) {
     kSfrohproj.error();

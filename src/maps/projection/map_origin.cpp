@@ -11,7 +11,7 @@ LlOrig llorig;
 
 namespace {
 
-constexpr std::string_view kName = "sllorig    ", kVers = " 1.5", kDate = "2024-09-08";
+constexpr RoutineIdent kIdent{"sllorig    ", " 1.5", "2024-09-08"};
 
 // Raw projected coordinates of the origin (offsets 0 while projecting).
 void project_origin(float lonr, float latr, float& x, float& y) {
@@ -22,7 +22,7 @@ void project_origin(float lonr, float latr, float& x, float& y) {
 
 void menu(float longitude, float latitude, float x0, float y0, float x, float y) {
   using namespace projlines;
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   if (!iocom.lwito(2)) return;
   rule();
   text("MAP PROJECTION ORIGIN SET UP (degrees)");
@@ -47,7 +47,7 @@ void menu(float longitude, float latitude, float x0, float y0, float x, float y)
 // kept, but no offset is subtracted.
 void refuse_far_origin(float& x, float& y) {
   if (!far_away(x) && !far_away(y)) return;
-  warninghead(kName, kVers, kDate);
+  kIdent.warning();
   projlines::text("MAP ORIGIN PROJECTS FAR AWAY:");
   fio::write(iocom.iunstdout, "(1x,a,1x,g12.5)", {"X =", x});
   fio::write(iocom.iunstdout, "(1x,a,1x,g12.5)", {"Y =", y});
@@ -71,7 +71,7 @@ void sllorig(float& longitude, float& latitude, int inter) {
     latitude = 45.0f;
     lonr = 0.0f;
     latr = rad(45.0f);
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     projlines::text("MAP PROJECTION ORIGIN SET UP");
     projlines::text("INITIALIZING ORIGIN TO");
     projlines::degrees("longitude =", longitude);

@@ -11,14 +11,14 @@ LocalFrame localframe;
 
 namespace {
 
-constexpr std::string_view kName = "soblique   ", kVers = " 4.3", kDate = "2024-09-08";
+constexpr RoutineIdent kIdent{"soblique   ", " 4.3", "2024-09-08"};
 
 // The centre gloc was last built from (radians).
 float longobl = 0.0f, latobl = 0.0f;
 
 void menu(float longitude, float latitude) {
   using namespace projlines;
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   if (!iocom.lwito(2)) return;
   rule();
   text("OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP");
@@ -45,7 +45,7 @@ void soblique(float& longitude, float& latitude, int inter) {
   } else if (inter == 4 || inter == 5) {
     longitude = 0.0f;
     latitude = 45.0f;
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     text("INITIALIZING CENTRAL LOCATION");
     text("FOR OBLIQUE PROJECTIONS");
     degrees("central longitude =", longitude);

@@ -15,7 +15,7 @@ ProjType projtype;
 
 namespace {
 
-constexpr std::string_view kName = "sprojll2   ", kVers = " 3.7", kDate = "2024-09-08";
+constexpr RoutineIdent kIdent{"sprojll2   ", " 3.7", "2024-09-08"};
 constexpr int kDefault = 15;
 constexpr int kCount = 25;
 
@@ -172,7 +172,7 @@ constexpr TableText<43> kMenu[] = {
 bool valid(int number) { return number >= 1 && number <= kCount; }
 
 void menu(int setting) {
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   if (!iocom.lwito(2)) return;
   for (std::string_view line : kMenu) {
     if (line.empty()) {
@@ -188,7 +188,7 @@ void menu(int setting) {
 void initialise(int& number, int inter) {
   using namespace projlines;
   number = kDefault;
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   text("INITIALIZING MAP PROJECTION");
   text("(longitude, latitude) --> (x, y)");
   screenproj();
@@ -209,7 +209,7 @@ void initialise(int& number, int inter) {
 }
 
 void no_such_number(int& number) {
-  errorhead(kName, kVers, kDate);
+  kIdent.error();
   projlines::number4(" projection nb =", number);
   projlines::text("==> NO SUCH PROJECTION NB");
   number = kDefault;
@@ -229,12 +229,12 @@ void choose(int& number) {
       number = answer;
       continue;
     }
-    unknownanswer(kName, kVers, kDate);
+    kIdent.unknown_answer();
   }
 }
 
 void no_action(std::string_view label, int number, std::string_view why) {
-  errorhead(kName, kVers, kDate);
+  kIdent.error();
   projlines::number4(label, number);
   projlines::text(why);
   projlines::text("===> NO ACTION");
@@ -286,7 +286,7 @@ void apply(int number, int inter) {
     int e = 0;
     sellipsoid(e, m);
   }
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   for (std::string_view line : p.lines) projlines::text(line);
   if (!run_steps(p, m)) {
     projtype.iproj = old;

@@ -20,6 +20,11 @@ constinit PsParams90 psparams_90;
 
 namespace {
 
+constexpr RoutineIdent kIntplinit{"intplinit", " 9.1", "2024-05-29"};
+constexpr RoutineIdent kPsmoveto{"psmoveto", " 9.0", "2024-05-26"};
+constexpr RoutineIdent kPslineto{"pslineto", " 9.0", "2024-05-26"};
+constexpr RoutineIdent kIntplend{"intplend", "10.0", "2024-05-28"};
+
 constexpr std::string_view kSettingsFile = "tavlib9_ini.txt";
 constexpr float kMaxPoints = 9.9e7f;
 constexpr float kMetresPerPoint = 0.00035278f;
@@ -66,7 +71,7 @@ bool near_decade(float a) {
 }
 
 // The warning and the value put in place of one beyond the page's reach.
-[[gnu::noinline]] void clamp_out(float& v, char axis, std::string_view routine) {
+[[gnu::noinline]] void clamp_out(float& v, char axis, const RoutineIdent& who) {
   std::string_view bound;
   float nv = v;
   if (v > kMaxPoints) {
@@ -82,7 +87,7 @@ bool near_decade(float a) {
   } else {
     return;
   }
-  warninghead(routine, " 9.0", "2024-05-26");
+  who.warning();
   fio::write(iocom.iunstdout, "(5(1x,a,1x,g10.3))",
              {axis == 'x' ? "x in meters =" : "y in meters =", v * kMetresPerPoint});
   fio::write(iocom.iunstdout, "(5(1x,a,1x,g10.3))", {bound, nv * kMetresPerPoint});
@@ -91,8 +96,8 @@ bool near_decade(float a) {
 }
 
 // Coordinates within reach (the case of nearly every point) pass at once.
-inline void clamp(float& v, char axis, std::string_view routine) {
-  if (!(std::fabs(v) <= kMaxPoints)) clamp_out(v, axis, routine);
+inline void clamp(float& v, char axis, const RoutineIdent& who) {
+  if (!(std::fabs(v) <= kMaxPoints)) clamp_out(v, axis, who);
 }
 
 void write_colour(int k) {
@@ -161,7 +166,7 @@ void write_settings() {
     if (written && fio::close(ps.ipsunit) == fio::kOk) {
       say(kSettingsFile, "updated or created");
     } else {
-      errorhead("intplinit", " 9.1", "2024-05-29");
+      kIntplinit.error();
       say("ERROR WHILE WRITING plot init FILE");
       say("File name =", kSettingsFile);
       if (removed) say("===> THE FILE IS REMOVED");
@@ -265,8 +270,8 @@ void psrgbcolor(int which) {
 }
 
 void psmoveto(float& x, float& y, int kind) {
-  clamp(x, 'x', "psmoveto");
-  clamp(y, 'y', "psmoveto");
+  clamp(x, 'x', kPsmoveto);
+  clamp(y, 'y', kPsmoveto);
   char rec[48];
   int n = psnumber(rec, x);
   rec[n++] = ' ';
@@ -286,15 +291,15 @@ void psmoveto(float& x, float& y, int kind) {
 void pslineto(float* x, float* y, int n) {
   auto& ps = psparams_90;
   if (!ps.lpath && n >= 1) {
-    warninghead("pslineto", " 9.0", "2024-05-26");
+    kPslineto.warning();
     say("Path begins with Draw instead of Move");
     warningtail00();
     psmoveto(x[0], y[0], 1);
   }
   if (!ps.lpsfile) {
     for (int i = 0; i < n; ++i) {
-      clamp(x[i], 'x', "pslineto");
-      clamp(y[i], 'y', "pslineto");
+      clamp(x[i], 'x', kPslineto);
+      clamp(y[i], 'y', kPslineto);
     }
     return;
   }
@@ -303,8 +308,8 @@ void pslineto(float* x, float* y, int n) {
   char chunk[kChunk];
   int m = 0;
   for (int i = 0; i < n; ++i) {
-    clamp(x[i], 'x', "pslineto");
-    clamp(y[i], 'y', "pslineto");
+    clamp(x[i], 'x', kPslineto);
+    clamp(y[i], 'y', kPslineto);
     if (m > 0) chunk[m++] = '\n';
     m += psnumber(chunk + m, x[i]);
     chunk[m++] = ' ';
@@ -334,7 +339,7 @@ void intplinit(char* name, int len, int imode) {
   }
   bool rewrite = false;
   read_settings(rewrite);
-  submenuhead("intplinit", " 9.1", "2024-05-29");
+  kIntplinit.head();
   constexpr std::string_view rule = dashes(43);
   if (iocom.lwito(2)) {
     say(rule);
@@ -389,7 +394,7 @@ void intnewpage() {
 
 void intplend() {
   auto& ps = psparams_90;
-  submenuhead("intplend", "10.0", "2024-05-28");
+  kIntplend.head();
   if (iocom.lwito(2)) say("Ready to close the PostScript plot file");
   FText<1> answer;
   int ierr = 0;
@@ -401,7 +406,7 @@ void intplend() {
   const bool written = !ps.lpsfile || fio::close(ps.ipsunit) == fio::kOk;
   ps.lpsfile = false;
   if (!written) {
-    errorhead("intplend", "10.0", "2024-05-28");
+    kIntplend.error();
     say("ERROR WHILE WRITING PostScript plot FILE");
     say("File name =", file_name);
     say("===> THE FILE IS INCOMPLETE");

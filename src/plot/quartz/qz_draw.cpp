@@ -16,6 +16,8 @@ namespace qov {
 
 namespace {
 
+constexpr RoutineIdent kIdent{"deplot.qz", " 1.0", "12-11-2005"};
+
 constexpr int kMaxText = 199;
 constexpr float kPointsPerCm = 28.346457f;
 constexpr float kBlackAndWhiteFill = 0.5f;  // the grey of filled interiors without colours
@@ -66,7 +68,7 @@ void path_through(const float* x, const float* y, int n) {
   }
 }
 
-void pen_warning() { warninghead("deplot.qz", " 1.0", "12-11-2005"); }
+void pen_warning() { kIdent.warning(); }
 
 }  // namespace
 

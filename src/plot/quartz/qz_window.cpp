@@ -19,6 +19,10 @@ WinDevSize windevsize;
 
 namespace {
 
+constexpr RoutineIdent kIntplinit{"intplinit", " 6.3", "2023-04-26"};
+constexpr RoutineIdent kIntnewpage{"intnewpage", " 6.0", "17-03-2009"};
+constexpr RoutineIdent kIntplend{"intplend", " 6.0", "17-03-2009"};
+
 constexpr std::string_view kSettingsFile = "menhal1_ini.txt";
 constexpr int kSettingsUnit = 50;
 constexpr float kPxPerCm = 35.43307f;
@@ -50,7 +54,7 @@ void write_settings(int isetup, int ialias) {
     if (written && fio::close(kSettingsUnit) == fio::kOk) {
       say("menhal1_ini.txt updated or created");
     } else {
-      errorhead("intplinit", " 6.3", "2023-04-26");
+      kIntplinit.error();
       say("ERROR WHILE WRITING plot init FILE");
       fio::write(iocom.iunstdout, "(5(1x,a))", {"File name =", kSettingsFile});
       if (removed) say("===> THE FILE IS REMOVED");
@@ -205,7 +209,7 @@ void intplinit(char* /*name*/, int /*len*/, int imode) {
     ialias = 1;
     rewrite = true;
   }
-  submenuhead("intplinit", " 6.3", "2023-04-26");
+  kIntplinit.head();
   say("             Default Settings:");
   rule();
   fio::write(iocom.iunstdout, "(5(1x,a))", {"Page setup =", FText<35>(setup_name(ws.ipagesetup))});
@@ -224,7 +228,7 @@ void intplinit(char* /*name*/, int /*len*/, int imode) {
   w2d::Rect screen;
   const bool shown = w2d::display_available(&why) && w2d::screen_bounds(screen);
   if (!shown) {
-    errorhead("intplinit", " 6.3", "2023-04-26");
+    kIntplinit.error();
     say("Cannot open the plot window:");
     say(why.empty() ? std::string("no screen") : why);
     say("==> CONTINUING WITHOUT PLOT WINDOW");
@@ -267,7 +271,7 @@ void intnewpage() {
   const float x = 0, y = 0;
   const float width = static_cast<float>(port.right - port.left);
   const float height = static_cast<float>(port.bottom - port.top);
-  submenuhead("intnewpage", " 6.0", "17-03-2009");
+  kIntnewpage.head();
   fio::write(iocom.iunstdout, "(1x,43('-'))", {});
   fio::write(iocom.iunstdout, "(1x,'|',a17,'|',a5,'|',a5,'|',a5,'|',a5,'|')",
              {"Domain", "Top", "Bottom", "Left", "Right"});
@@ -288,7 +292,7 @@ void intplend() {
   endpath();
   view.lpoly = false;
   w2d::flush(view.icontext);
-  submenuhead("intplend", " 6.0", "17-03-2009");
+  kIntplend.head();
   say("Ready to close the Quartz plot window");
   FText<1> answer;
   int ierr = 0;
