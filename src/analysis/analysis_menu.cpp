@@ -26,7 +26,6 @@ namespace {
 
 constexpr std::string_view kRule43 = "-------------------------------------------";
 
-void line(std::string_view text) { fio::write(iocom.iunstdout, "(5(1x,a))", {text}); }
 void intline(std::string_view text, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {text, v}); }
 void int3line(std::string_view text, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {text, v}); }
 void realline(std::string_view text, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f6.3)", {text, v}); }
@@ -37,7 +36,7 @@ void logline(std::string_view text, bool v) { fio::write(iocom.iunstdout, "(1x,a
 // The refusal of a data set of the wrong type.
 void refuse_type(std::string_view type_name, int id, std::string_view need) {
   kFsxSttAnaly.warning();
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name =", type_name});
+  line("Data name =", type_name);
   intline("Data ID   =", id);
   line("INCORRECT DATA TYPE");
   line(need);
@@ -162,7 +161,7 @@ void show_menu(const FsxsttVisit& v) {
   if (!iocom.lwito(2)) return;
   line(kRule43);
   line("PLOT PARAMETERS");
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"Plot file name :", trimmed(k.filplot.sv())});
+  line("Plot file name :", trimmed(k.filplot.sv()));
   line("Open plot file  .......................10");
   line("Modify scale and layout ...............11");
   line("Modify plot attributes ................12");
@@ -456,9 +455,9 @@ void one_fault_pages(const FsxsttVisit& v, int code) {
       "     |a3|        |b3|             "};
   const int out = iocom.iunstdout;
   const std::string_view rule38 = "--------------------------------------";
-  fio::write(out, "(3(1x,a))", {rule38});
-  for (std::string_view t : kBox) fio::write(out, "(3(1x,a))", {t});
-  fio::write(out, "(3(1x,a))", {rule38});
+  line(out, rule38);
+  for (std::string_view t : kBox) line(out, t);
+  line(out, rule38);
   scmndinfo(code);
   const int imode = code == 401 ? 2 : 1;
   int align0 = 0;

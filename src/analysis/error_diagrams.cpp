@@ -231,8 +231,8 @@ void mu_to_activate(const Fsnx1Args& a, int it, int isub) {
   if (zero_s0) {
     kFsnx1StAnal.warning();
     fio::write(iocom.iunstdout, "(1x,a,1x,f6.3)", {"s0 when fixed (for mu) =", a.s0fix});
-    fio::write(iocom.iunstdout, "(5(1x,a))", {"DIVISION BY ZERO IN mu = tau / (sn + 1/s0 - 1)"});
-    fio::write(iocom.iunstdout, "(5(1x,a))", {"==> mu to activate RESET to 0"});
+    line("DIVISION BY ZERO IN mu = tau / (sn + 1/s0 - 1)");
+    line("==> mu to activate RESET to 0");
     warningtail00();
   }
   for (int p = a.ipl1; p <= a.ipl2; ++p) {

@@ -86,7 +86,7 @@ void class_colours(int it) {
     fio::write(out, "(2(1x,a,1x,f10.3))", {"Error     =", std::isfinite(e) ? e : -999.999f});
     fio::write(out, "(2(1x,a,1x,f10.3))", {"Error max =", p.rvaluelevel(4)});
     fio::write(out, "(2(1x,a,1x,f10.3))", {"Error min =", p.rvaluelevel(0)});
-    fio::write(out, "(5(1x,a))", {"=> ERROR IS OUT OF RANGE"});
+    line(out, "=> ERROR IS OUT OF RANGE");
     fio::write(out, "(1x,a,1x,i6)", {"=> USING COLOR =", p.ivaluelevel(0)});
     errortail00();
     fsblk1.ifs(j, 3) = p.ivaluelevel(0);
@@ -158,8 +158,8 @@ void mohr_diagram(const Fsnx1Args& a, int it, int code) {
       // float): the first line has no finite s0.
       kFsnx1StAnal.warning();
       fio::write(iocom.iunstdout, "(1x,a,1x,g14.6)", {"friction angle in deg =", deg(a.phifric)});
-      fio::write(iocom.iunstdout, "(5(1x,a))", {"1 + sin(friction angle) = 0"});
-      fio::write(iocom.iunstdout, "(5(1x,a))", {"==> s0 of the first friction line RESET to 0"});
+      line("1 + sin(friction angle) = 0");
+      line("==> s0 of the first friction line RESET to 0");
       warningtail00();
       p.s0fric(1) = 0.0f;
     } else {

@@ -25,11 +25,11 @@ constexpr int kNr0 = 100;
 void refuse(std::string_view type_name, int id, std::string_view need) {
   const int out = iocom.iunstdout;
   kIdent.warning();
-  fio::write(out, "(3(1x,a))", {"Data name =", type_name});
+  line(out, "Data name =", type_name);
   fio::write(out, "(1x,a,1x,i4)", {"Data ID   =", id});
-  fio::write(out, "(3(1x,a))", {"INCORRECT DATA TYPE"});
-  fio::write(out, "(3(1x,a))", {need});
-  fio::write(out, "(3(1x,a))", {"===> EXITING WITHOUT ACTION"});
+  line(out, "INCORRECT DATA TYPE");
+  line(out, need);
+  line(out, "===> EXITING WITHOUT ACTION");
   warningtail00();
 }
 
@@ -127,10 +127,10 @@ void stt1onfs1(int ifault, int itensor, int imode, float rmu) {
   }
   const int out = iocom.iunstdout;
   const std::string_view rule38 = "--------------------------------------";
-  fio::write(out, "(3(1x,a))", {rule38});
+  line(out, rule38);
   fio::write(out, "(1x,'|',a1,2('|',a6)  ,'|')", {"i", "ai", "bi"});
   for (int i = 1; i <= 3; ++i) fio::write(out, "(1x,'|',i1,2('|',f6.3),'|')", {i, siga[i - 1], sigb[i - 1]});
-  fio::write(out, "(3(1x,a))", {rule38});
+  line(out, rule38);
 
   // The sweep over r0.
   const float rake_obs = fb.rfs(ifault, fb.jfsacol(fb.ivrak(iact)));

@@ -25,7 +25,6 @@ constexpr std::string_view kDefaultName = "fsxstt_out.txt";
 constinit FText<80> filfsxstt;
 bool ltabfsxstt = true;
 
-void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
 void tcount(std::string_view label, int n) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i5)", {label, n}); }
 std::string_view tf(bool v) { return v ? "T" : "F"; }
 
@@ -47,38 +46,38 @@ constexpr OptionLine kOptionLines[] = {
 
 void show_menu(int nsttdone, int istt1, int istt2, int ifs1, int ifs2) {
   kIdent.head();
-  tline({kDashes43});
-  tline({"READY TO WRITE RESULTS TO FILE"});
-  tline({"OUTPUT FILE NAME      :", trimmed(filfsxstt.sv())});
-  tline({"OUTPUT FILE FORMAT:"});
-  tline({" Tabulated ..........................1", tf(ltabfsxstt)});
-  tline({" Printing ...........................1", tf(!ltabfsxstt)});
+  line(kDashes43);
+  line("READY TO WRITE RESULTS TO FILE");
+  line("OUTPUT FILE NAME      :", trimmed(filfsxstt.sv()));
+  line("OUTPUT FILE FORMAT:");
+  line(" Tabulated ..........................1", tf(ltabfsxstt));
+  line(" Printing ...........................1", tf(!ltabfsxstt));
   int ilist = 0;
   fsstatus(ilist, iocom.iunstdout, 1);
-  tline({kDashes43});
-  tline({"FAULT DATA PARAMETERS"});
+  line(kDashes43);
+  line("FAULT DATA PARAMETERS");
   tcount("initial fault data    :", ifs1);
   tcount("final   fault data    :", ifs2);
   ilist = 0;
   sttdatastatus(ilist, iocom.iunstdout, 1);
-  tline({kDashes43});
-  tline({"STRESS TENSORS PARAMETERS"});
+  line(kDashes43);
+  line("STRESS TENSORS PARAMETERS");
   tcount("initial stress tensor :", istt1);
   tcount("final   stress tensor :", istt2);
   float pct = 0.0f;
   int iftmg = 0, ifp = 0, iftm = 0;
   sfsinv4(pct, iftmg, ifp, iftm, iocom.iunstdout, 10);
-  tline({kDashes43});
-  tline({"ANALYSIS PARAMETERS"});
+  line(kDashes43);
+  line("ANALYSIS PARAMETERS");
   tcount("Analysed up to tensor :", nsttdone);
-  tline({kDashes43});
-  tline({"OUTPUT OPTIONS"});
+  line(kDashes43);
+  line("OUTPUT OPTIONS");
   for (const OptionLine& l : kOptionLines) {
-    if (!l.heading.empty()) tline({l.heading});
-    tline({l.text});
+    if (!l.heading.empty()) line(l.heading);
+    line(l.text);
   }
-  tline({kDashes43});
-  tline({"EXIT ...............................99"});
+  line(kDashes43);
+  line("EXIT ...............................99");
   menutail();
 }
 
@@ -87,8 +86,8 @@ void show_menu(int nsttdone, int istt1, int istt2, int ifs1, int ifs2) {
 bool open_or_append(bool& lopen) {
   if (lopen) {
     kIdent.warning();
-    tline({"output file", trimmed(filfsxstt.sv()), "is already opened"});
-    tline({"==> data will be appended to it"});
+    line("output file", trimmed(filfsxstt.sv()), "is already opened");
+    line("==> data will be appended to it");
     warningtail00();
     rtab::rule('=');
     rtab::text({"APPENDED OUTPUT"});
@@ -99,8 +98,8 @@ bool open_or_append(bool& lopen) {
   opef2(filfsxstt, "result output", rtab::kUnit, "new", 0, ier);
   if (ier != 0) {
     kIdent.warning();
-    tline({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
-    tline({"====> RESULTS ARE UNSAVED"});
+    line("OUTPUT FILE HAS NOT BEEN WRITTEN");
+    line("====> RESULTS ARE UNSAVED");
     warningtail00();
     return false;
   }
@@ -145,19 +144,19 @@ bool write_option(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int io
   const bool written = sections_written && pushed;
   if (!written) {
     kIdent.error();
-    tline({"ERROR WHILE WRITING OUTPUT FILE"});
-    tline({"File name =", trimmed(filfsxstt.sv())});
-    tline({"===> THE FILE IS INCOMPLETE"});
-    tline({"====> RESULTS ARE UNSAVED"});
+    line("ERROR WHILE WRITING OUTPUT FILE");
+    line("File name =", trimmed(filfsxstt.sv()));
+    line("===> THE FILE IS INCOMPLETE");
+    line("====> RESULTS ARE UNSAVED");
     outfabandon(rtab::kUnit, filfsxstt.sv(), created);
     errortail00();
     lopen = false;
     return false;
   }
   kIdent.head();
-  tline({"OUTPUT FILE NAME =", trimmed(filfsxstt.sv())});
-  tline({"WRITING COMPLETED"});
-  tline({kDashes43});
+  line("OUTPUT FILE NAME =", trimmed(filfsxstt.sv()));
+  line("WRITING COMPLETED");
+  line(kDashes43);
   bool close = true;
   if (ask) {
     int ierr = 0;
@@ -174,8 +173,8 @@ bool write_option(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int io
 void refuse_option(int iopt) {
   kIdent.warning();
   fio::write_wide(iocom.iunstdout, "(1x,a,1x,i6)", {"output option =", iopt});
-  tline({"IS NO OUTPUT CODE (100,101,200,201,202,300,301,302)"});
-  tline({"===> EXITING WITHOUT ACTION"});
+  line("IS NO OUTPUT CODE (100,101,200,201,202,300,301,302)");
+  line("===> EXITING WITHOUT ACTION");
   warningtail00();
 }
 
@@ -190,7 +189,7 @@ void fsxsttwrite(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int iop
   ssubinfo2(kIdent.name, kIdent.vers, kIdent.date);
   if (inter == 4 || inter == 5) {
     kIdent.head();
-    tline({"INITIALIZING ANALYSIS OUTPUT"});
+    line("INITIALIZING ANALYSIS OUTPUT");
     ltabfsxstt = true;
     filfsxstt = kDefaultName;
     ssubexitinfo(kIdent.name, kIdent.vers, kIdent.date);

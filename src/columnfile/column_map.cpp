@@ -17,7 +17,6 @@ constexpr RoutineIdent kIdent{"scol2var2", " 4.0", "2024-06-08"};
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr std::string_view kRowFmt = "(1x,3('|',i2,'|',a10),'|',i2)";
 
-void tline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(5(1x,a))", items); }
 void nline(int u, std::initializer_list<fio::Item> items) { fio::write_wide(u, "(3(1x,a,1x,i3))", items); }
 
 bool is_even(int inter) { return inter % 2 == 0; }
@@ -43,7 +42,7 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
     // No array column to receive anything: refused.
     kIdent.error();
     nline(ue, {"max array col nb available =", maxcola});
-    tline(ue, {"==> NO ACTION"});
+    line(ue, "==> NO ACTION");
     errortail00();
     ier = 1;
     return;
@@ -82,7 +81,7 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
     }
   } else if (inter == 4 || inter == 5) {
     kIdent.head();
-    tline(uo, {"INITIALIZING VARIABLES<->COLUMNS"});
+    line(uo, "INITIALIZING VARIABLES<->COLUMNS");
     nvara = 0;
     for (int i = 1; i <= maxvara; ++i) {
       jfcola[i - 1] = std::min(i, kMaxRrFCol);
@@ -100,7 +99,7 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
   } else {
     kIdent.warning();
     nline(ue, {"inter =", inter, "outside [0,5]"});
-    tline(ue, {is_even(inter) ? "==> same as inter = 0" : "==> same as inter = 1"});
+    line(ue, is_even(inter) ? "==> same as inter = 0" : "==> same as inter = 1");
     warningtail00();
     // The caller's arrays cannot hold more than maxvara variables.
     cap_caller_count();
@@ -117,13 +116,13 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
       if (ierr != 0) ier = 1;
     } else if (inter == 4) {
       kIdent.head();
-      tline(uo, {"Input file not yet open"});
-      tline(uo, {"===> initializing title =", trimmed(title.sv())});
+      line(uo, "Input file not yet open");
+      line(uo, "===> initializing title =", trimmed(title.sv()));
     } else {
       kIdent.warning();
-      tline(ue, {"Input file is not opened"});
-      tline(ue, {"===> cannot read title"});
-      tline(ue, {"setting title =", trimmed(title.sv())});
+      line(ue, "Input file is not opened");
+      line(ue, "===> cannot read title");
+      line(ue, "setting title =", trimmed(title.sv()));
       warningtail00();
     }
   }
@@ -164,9 +163,9 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
       getfnamcol(ierr, rs.namfcol.data(), kMaxRrFCol, nfcol, fname, iunit, rs.iheader, 0);
       if (ierr != 0) {
         kIdent.error();
-        tline(ue, {"COULD NOT READ COLUMN HEADERS"});
-        tline(ue, {"IN FILE:", name});
-        tline(ue, {"===> setting default header"});
+        line(ue, "COULD NOT READ COLUMN HEADERS");
+        line(ue, "IN FILE:", name);
+        line(ue, "===> setting default header");
         errortail00();
         ier = 1;
         defaults = true;
@@ -174,13 +173,13 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
     } else {
       if (inter == 4 || inter == 5) {
         kIdent.head();
-        tline(uo, {"Input file not yet open"});
-        tline(uo, {"===> initializing header"});
+        line(uo, "Input file not yet open");
+        line(uo, "===> initializing header");
       } else {
         kIdent.warning();
-        tline(ue, {"Input file is not opened"});
-        tline(ue, {"===> cannot read header"});
-        tline(ue, {"===> setting default header"});
+        line(ue, "Input file is not opened");
+        line(ue, "===> cannot read header");
+        line(ue, "===> setting default header");
         warningtail00();
       }
       defaults = true;
@@ -196,43 +195,43 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
 
     // Dialog display.
     kIdent.head();
-    tline(uo, {"        PROGRAM            <-->  INPUT FILE"});
-    tline(uo, {kDashes43});
-    tline(uo, {"VARIABLE <--> ARRAY COLUMN <--> FILE COLUMN"});
-    tline(uo, {"RECORD   <--> ARRAY LINE   <--> FILE LINE"});
-    tline(uo, {" CAN ALTER THE COLUMN CORRESPONDANCE ONLY"});
-    tline(uo, {kDashes43});
-    tline(uo, {"    Input file status"});
-    tline(uo, {"Input file name:", name});
-    tline(uo, {"Title:", trimmed(title.sv())});
-    tline(uo, {"    Number of variable status"});
+    line(uo, "        PROGRAM            <-->  INPUT FILE");
+    line(uo, kDashes43);
+    line(uo, "VARIABLE <--> ARRAY COLUMN <--> FILE COLUMN");
+    line(uo, "RECORD   <--> ARRAY LINE   <--> FILE LINE");
+    line(uo, " CAN ALTER THE COLUMN CORRESPONDANCE ONLY");
+    line(uo, kDashes43);
+    line(uo, "    Input file status");
+    line(uo, "Input file name:", name);
+    line(uo, "Title:", trimmed(title.sv()));
+    line(uo, "    Number of variable status");
     nline(uo, {"Could read up to     :", nvarmax});
     nline(uo, {"Planning to read     :", nvara});
-    tline(uo, {"    Number of array columns status"});
+    line(uo, "    Number of array columns status");
     nline(uo, {"Can use up to        :", maxcola});
     nline(uo, {"Planning to use up to:", ncola});
-    tline(uo, {"    Number of input file columns status"});
+    line(uo, "    Number of input file columns status");
     nline(uo, {"Can read up to       :", kMaxRrFCol});
     nline(uo, {"Planning to read     :", nfcol});
-    tline(uo, {"    Listing type"});
+    line(uo, "    Listing type");
     nline(uo, {"ilist                :", ilist});
     if (ilist == 1) {
-      tline(uo, {"|-----------------------------------------|"});
-      tline(uo, {"|               ARRAY STATUS              |"});
-      tline(uo, {"|-----------------------------------------|"});
-      tline(uo, {"|  ARRAY col  |                           |"});
-      tline(uo, {"|-------------|---------------------------|"});
-      tline(uo, {"|nb|   name   |                           |"});
-      tline(uo, {"|--|----------|---------------------------|"});
+      line(uo, "|-----------------------------------------|");
+      line(uo, "|               ARRAY STATUS              |");
+      line(uo, "|-----------------------------------------|");
+      line(uo, "|  ARRAY col  |                           |");
+      line(uo, "|-------------|---------------------------|");
+      line(uo, "|nb|   name   |                           |");
+      line(uo, "|--|----------|---------------------------|");
       for (int k = 1; k <= maxcola; ++k) fio::write(uo, kRowFmt, {k, namrcol[k - 1]});
     }
-    tline(uo, {"|-----------------------------------------|"});
-    tline(uo, {"|          CORRESPONDANCE STATUS          |"});
-    tline(uo, {"|-----------------------------------------|"});
-    tline(uo, {"|   VARIABLE  |  ARRAY col  |  FILE col   |"});
-    tline(uo, {"|-------------|-------------|-------------|"});
-    tline(uo, {"|nb|   name   |nb|   name   |nb|   name   |"});
-    tline(uo, {"|--|----------|--|----------|--|----------|"});
+    line(uo, "|-----------------------------------------|");
+    line(uo, "|          CORRESPONDANCE STATUS          |");
+    line(uo, "|-----------------------------------------|");
+    line(uo, "|   VARIABLE  |  ARRAY col  |  FILE col   |");
+    line(uo, "|-------------|-------------|-------------|");
+    line(uo, "|nb|   name   |nb|   name   |nb|   name   |");
+    line(uo, "|--|----------|--|----------|--|----------|");
     const bool editable = imodif >= 1 && imodif <= 4;
     for (int i = 1; i <= nvara; ++i) {
       const int jc = jcola[i - 1], jf = jfcola[i - 1];
@@ -243,14 +242,14 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
       }
     }
     if (editable) {
-      tline(uo, {"------------------------------------------- |"});
-      tline(uo, {"Command to modify correspondance <----------+"});
+      line(uo, "------------------------------------------- |");
+      line(uo, "Command to modify correspondance <----------+");
     } else {
-      tline(uo, {kDashes43});
+      line(uo, kDashes43);
     }
-    if (imodif == 4) tline(uo, {"Change nb of variables to read...200"});
-    tline(uo, {"Change listing type .............300"});
-    tline(uo, {"SET UP IS OK, EXIT AND PROCEED ...99"});
+    if (imodif == 4) line(uo, "Change nb of variables to read...200");
+    line(uo, "Change listing type .............300");
+    line(uo, "SET UP IS OK, EXIT AND PROCEED ...99");
     menutail();
     int ichoice = 99, ierr = 0;
     inintegdef(ichoice, "your choice", 99, ierr);
@@ -267,12 +266,12 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
       }
     } else if (editable && ichoice >= 1 && ichoice <= nvara) {
       const int i = ichoice;
-      tline(uo, {"Modifying correspondance"});
-      tline(uo, {" Variable name  =", namvara[i - 1]});
+      line(uo, "Modifying correspondance");
+      line(uo, " Variable name  =", namvara[i - 1]);
       nline(uo, {" Array col nb   =", jcola[i - 1]});
-      tline(uo, {" Array col name =", namrcol[jcola[i - 1] - 1]});
+      line(uo, " Array col name =", namrcol[jcola[i - 1] - 1]);
       nline(uo, {" File col nb    =", jfcola[i - 1]});
-      tline(uo, {" File col name  =", rs.namfcol(jfcola[i - 1])});
+      line(uo, " File col name  =", rs.namfcol(jfcola[i - 1]));
       if (imodif >= 3) {
         const FText<10> current = namvara[i - 1];
         inchardef(namvara[i - 1], "New variable name", current.sv(), ierr);

@@ -16,7 +16,6 @@ namespace {
 constexpr RoutineIdent kIdent{"readreal6", " 4.0", "2024-06-06"};
 constexpr RoutineIdent kG{"getfreal", " 6.0", "2024-06-08"};
 
-void tline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(5(1x,a))", items); }
 void nline(int u, std::initializer_list<fio::Item> items) { fio::write_wide(u, "(3(1x,a,1x,i3))", items); }
 
 bool is_even(int inter) { return inter % 2 == 0; }
@@ -28,7 +27,7 @@ void readreal_capacity_refused(std::string_view what, int value, long capacity) 
   kIdent.error();
   fio::write(u, "(1x,a,a,1x,i6)", {what, " =", value});
   fio::write(u, "(1x,a,1x,i6)", {"array capacity =", static_cast<int>(capacity)});
-  tline(u, {"==> NO ACTION"});
+  line(u, "==> NO ACTION");
   errortail00();
 }
 
@@ -51,7 +50,7 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
 
   if (inter == 4 || inter == 5) {
     kIdent.head();
-    tline(uo, {"INITIALIZING INPUT FILE TYPE"});
+    line(uo, "INITIALIZING INPUT FILE TYPE");
     sfheader1(ierr, ndisplay, iskip, ititle, iheader, name(), iunit, inter);
     scol2var2(ierr, jcola, jfcola, namvara, nvara, maxvara, namrcol, ncola, maxcola, name(), iunit, 1, inter);
     return;
@@ -59,7 +58,7 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
   if (inter < 0 || inter > 5) {
     kIdent.warning();
     nline(uo, {"inter =", inter, "outside [0,5]"});
-    tline(uo, {is_even(inter) ? "==> same as inter = 0" : "==> same as inter = 1"});
+    line(uo, is_even(inter) ? "==> same as inter = 0" : "==> same as inter = 1");
     warningtail00();
   }
   const bool even = is_even(inter);
@@ -89,8 +88,8 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
         int ichoice = 1000;
         if (even) {
           kIdent.head();
-          tline(uo, {"READ AND EXIT ..................1000"});
-          tline(uo, {"EXIT WITHOUT READING .............99"});
+          line(uo, "READ AND EXIT ..................1000");
+          line(uo, "EXIT WITHOUT READING .............99");
           menutail();
           inintegdef(ichoice, "your choice", 1000, ierr);
         }
@@ -101,8 +100,8 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
         } else if (ichoice == 99) {
           fio::close(iunit);
           kIdent.head();
-          tline(uo, {"EXITING WITHOUT READING DATA FILE"});
-          tline(uo, {"input file", name(), "closed"});
+          line(uo, "EXITING WITHOUT READING DATA FILE");
+          line(uo, "input file", name(), "closed");
           menutail();
           ier = 1;
           return;
@@ -113,22 +112,22 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
       // Retry menu.
       if (message) {
         kIdent.error();
-        tline(ue, {failure});
+        line(ue, failure);
       }
-      tline(ue, {"IN FILE:", name()});
-      tline(ue, {"------------------------------"});
-      tline(ue, {"Try again on same file ......1"});
-      tline(ue, {"New file ....................0"});
-      tline(ue, {"Exit .......................99"});
+      line(ue, "IN FILE:", name());
+      line(ue, "------------------------------");
+      line(ue, "Try again on same file ......1");
+      line(ue, "New file ....................0");
+      line(ue, "Exit .......................99");
       errortail00();
       int iretry = 0;
       inintegdef(iretry, "your choice", 0, ierr);
       if (iretry == 1) {
         fio::rewind(iunit);
-        tline(uo, {"input file", name(), "rewound"});
+        line(uo, "input file", name(), "rewound");
       } else {
         fio::close(iunit);
-        tline(uo, {"input file", name(), "closed"});
+        line(uo, "input file", name(), "closed");
         if (iretry != 0) {
           ier = 1;
           return;
@@ -155,8 +154,8 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
       fio::write(u, "(1x,a,1x,i3)", {"max array col nb       =", maxcola});
       rs.jcol(i) = rs.jcol(i) < 1 ? 1 : maxcola;
       fio::write(u, "(1x,a,1x,i3)", {"==> RESET array col nb =", rs.jcol(i)});
-      tline(u, {"==> NEED TO GO BACK TO SETTINGS"});
-      tline(u, {"==> AND READ THE FILE AGAIN"});
+      line(u, "==> NEED TO GO BACK TO SETTINGS");
+      line(u, "==> AND READ THE FILE AGAIN");
       errortail00();
       ier = 2;
     }
@@ -180,10 +179,10 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
     } else {
       nline(u, {label, number, what});
     }
-    tline(u, {"IN FILE:", name});
+    line(u, "IN FILE:", name);
     ier = 1;
     fio::rewind(iunit);
-    tline(u, {"input file", name, "rewound"});
+    line(u, "input file", name, "rewound");
     errortail00();
   };
 
@@ -206,7 +205,7 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
       if (ntaken > 0) {
         kG.warning();
         fio::write(u, "(1x,a,1x,i5)", {"Reached end of file inside datum", idat});
-        tline(u, {"==> incomplete last datum not stored"});
+        line(u, "==> incomplete last datum not stored");
         warningtail00();
       }
       break;
@@ -229,8 +228,8 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
     const int st = list_read_reals(iunit, extra.data(), nfcol, &ntaken);
     if (st != fio::kEnd || ntaken > 0) {
       kG.warning();
-      tline(u, {"The array size has been reached"});
-      tline(u, {"==> the data may not have been fully read"});
+      line(u, "The array size has been reached");
+      line(u, "==> the data may not have been fully read");
       warningtail00();
     }
   }
@@ -239,12 +238,12 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
   fio::close(iunit);
   kG.head();
   if (is_even(inter)) {
-    tline(u, {"Input file name:", name});
-    tline(u, {"Title:", trimmed(title.sv())});
-    tline(u, {"    Number of variable status"});
+    line(u, "Input file name:", name);
+    line(u, "Title:", trimmed(title.sv()));
+    line(u, "    Number of variable status");
     nline(u, {"Could read up to:", kMaxRrVar});
     nline(u, {"Actually read   :", nvar});
-    tline(u, {"        Array status             "});
+    line(u, "        Array status             ");
     fio::write(u, "(1x,a,1x,i5,1x,a)", {"Could read up to:", maxdata, "lines"});
     fio::write(u, "(1x,a,1x,i5,1x,a)", {"Actually read   :", ndata, "lines"});
     nline(u, {"Can use up to   :", maxcola, "columns"});
@@ -252,7 +251,7 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
   } else {
     fio::write(u, "(1x,a,1x,i3,1x,a,1x,i5,1x,a)", {"Stored", nvar, "variables and", ndata, "lines"});
   }
-  tline(u, {"input file", name, "closed"});
+  line(u, "input file", name, "closed");
   menutail();
 }
 

@@ -20,8 +20,6 @@ constexpr RoutineIdent kNam{"getfnamcol", " 2.0", "2024-06-08"};
 
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 
-// A text line: each item after one blank.
-void tline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(5(1x,a))", items); }
 // A label-number line: labels and numbers alternate, numbers in 3 columns.
 void nline(int u, std::initializer_list<fio::Item> items) { fio::write_wide(u, "(3(1x,a,1x,i3))", items); }
 
@@ -39,43 +37,43 @@ FText<11> default_fcol_name(int k) {
 void header_help() {
   const int u = iocom.iunstdout;
   kHead.head();
-  tline(u, {"          ACCEPTABLE FILE FORMAT           "});
-  tline(u, {kDashes43});
-  tline(u, {"Default file header"});
-  tline(u, {"line nb", "content"});
-  tline(u, {kDashes43});
-  tline(u, {"1", "  'Title of the data set'"});
-  tline(u, {"2", "  'header1'   'header2'   'header3'"});
-  tline(u, {"3", "      65.3           5         6.3"});
-  tline(u, {kDashes43});
-  tline(u, {"line nb for title  = 0 => do not read title"});
-  tline(u, {"line nb for header = 0 => do not read header"});
-  tline(u, {kDashes43});
-  tline(u, {"numerical data are read in"});
-  tline(u, {"  list-directed free format"});
-  tline(u, {"  => they can be separated by tabs or spaces"});
-  tline(u, {" "});
-  tline(u, {"character strings are read in"});
-  tline(u, {"  list-directed free format"});
-  tline(u, {"  => they must be enclosed within quotes"});
-  tline(u, {"     as above. If not, do not read them."});
+  line(u, "          ACCEPTABLE FILE FORMAT           ");
+  line(u, kDashes43);
+  line(u, "Default file header");
+  line(u, "line nb", "content");
+  line(u, kDashes43);
+  line(u, "1", "  'Title of the data set'");
+  line(u, "2", "  'header1'   'header2'   'header3'");
+  line(u, "3", "      65.3           5         6.3");
+  line(u, kDashes43);
+  line(u, "line nb for title  = 0 => do not read title");
+  line(u, "line nb for header = 0 => do not read header");
+  line(u, kDashes43);
+  line(u, "numerical data are read in");
+  line(u, "  list-directed free format");
+  line(u, "  => they can be separated by tabs or spaces");
+  line(u, " ");
+  line(u, "character strings are read in");
+  line(u, "  list-directed free format");
+  line(u, "  => they must be enclosed within quotes");
+  line(u, "     as above. If not, do not read them.");
   menutail();
 }
 
 // Questions 120 and 130 take a line number in [0, iskip]; below zero header
 // lines that range admits no answer: said, not asked.
-void ask_header_line(int& line, std::string_view question, int iskip) {
+void ask_header_line(int& number, std::string_view question, int iskip) {
   if (iskip < 0) {
     const int ue = iocom.iunerrout;
     kHead.warning();
     nline(ue, {"nb of header lines without data =", iskip});
-    tline(ue, {"NO LINE NUMBER TO CHOOSE FROM"});
-    tline(ue, {"==> NO ACTION"});
+    line(ue, "NO LINE NUMBER TO CHOOSE FROM");
+    line(ue, "==> NO ACTION");
     warningtail00();
     return;
   }
   int ierr = 0;
-  inintegvindef(line, question, line, 0, iskip, ierr);
+  inintegvindef(number, question, number, 0, iskip, ierr);
 }
 
 }  // namespace
@@ -93,7 +91,7 @@ void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, s
     iheader = rs.iheader;
   } else if (inter == 4 || inter == 5) {
     kHead.head();
-    tline(uo, {"INITIALIZING INPUT FILE HEADER"});
+    line(uo, "INITIALIZING INPUT FILE HEADER");
     ndisplay = 3;
     iskip = 2;
     ititle = 1;
@@ -101,7 +99,7 @@ void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, s
   } else if (inter != 0 && inter != 1) {
     kHead.warning();
     nline(ue, {"inter =", inter, "outside [0,5]"});
-    tline(ue, {is_even(inter) ? "==> same as inter = 0" : "==> same as inter = 1"});
+    line(ue, is_even(inter) ? "==> same as inter = 0" : "==> same as inter = 1");
     warningtail00();
   }
 
@@ -126,19 +124,19 @@ void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, s
         showfhead1(ier, fname, iunit, ndisplay, iskip, ititle, iheader);
       } else {
         kHead.warning();
-        tline(ue, {"Input file", trimmed(fname), "is not opened"});
-        tline(ue, {"======> cannot display header"});
+        line(ue, "Input file", trimmed(fname), "is not opened");
+        line(ue, "======> cannot display header");
         warningtail00();
       }
       kHead.head();
-      tline(uo, {"            FILE HEADER SET UP             "});
-      tline(uo, {kDashes43});
+      line(uo, "            FILE HEADER SET UP             ");
+      line(uo, kDashes43);
       nline(uo, {"nb of lines to display in dialog.100", ndisplay});
       nline(uo, {"nb of header lines without data .110", iskip});
       nline(uo, {"line nb to read title ...........120", ititle});
       nline(uo, {"line nb to read column header....130", iheader});
-      tline(uo, {"HELP ............................900"});
-      tline(uo, {"SET UP IS OK, EXIT AND PROCEED ...99"});
+      line(uo, "HELP ............................900");
+      line(uo, "SET UP IS OK, EXIT AND PROCEED ...99");
       menutail();
       int ichoice = 99, ierr = 0;
       inintegdef(ichoice, "your choice", 99, ierr);
@@ -165,9 +163,9 @@ void showfhead1(int& ier, std::string_view fname, int iunit, int ndisplay, int i
   const std::string_view name = trimmed(fname);
   ier = 0;
   kShow.head();
-  tline(u, {"         DISPLAYING FILE HEADER            "});
-  tline(u, {"OF FILE:", name});
-  tline(u, {kDashes43});
+  line(u, "         DISPLAYING FILE HEADER            ");
+  line(u, "OF FILE:", name);
+  line(u, kDashes43);
   std::string rec;
   for (int i = 1; i <= ndisplay; ++i) {
     if (i <= iskip) {
@@ -180,11 +178,11 @@ void showfhead1(int& ier, std::string_view fname, int iunit, int ndisplay, int i
     const int st = fio::read_record(iunit, rec);
     if (st == fio::kEnd) {
       kShow.warning();
-      tline(u, {"REACHED END OF FILE"});
-      tline(u, {"IN FILE:", name});
+      line(u, "REACHED END OF FILE");
+      line(u, "IN FILE:", name);
       nline(u, {"WHILE READING", i, "th LINE"});
       fio::rewind(iunit);
-      tline(u, {"==> FILE", name, "IS REWOUND"});
+      line(u, "==> FILE", name, "IS REWOUND");
       ier = 1;
       warningtail00();
       return;
@@ -192,9 +190,9 @@ void showfhead1(int& ier, std::string_view fname, int iunit, int ndisplay, int i
     if (st != fio::kOk) {
       kShow.error();
       nline(u, {"WHILE READING", i, "th LINE"});
-      tline(u, {"IN FILE:", name});
+      line(u, "IN FILE:", name);
       fio::rewind(iunit);
-      tline(u, {"==> FILE", name, "IS REWOUND"});
+      line(u, "==> FILE", name, "IS REWOUND");
       ier = 1;
       errortail00();
       return;
@@ -202,18 +200,18 @@ void showfhead1(int& ier, std::string_view fname, int iunit, int ndisplay, int i
     // The line as a 400-character text: shown up to its last non-blank
     // character (all 400 when blank), 100 characters to a line. A longer
     // line is shown whole rather than cut.
-    std::string line = rec;
-    if (line.size() < 400) line.resize(400, ' ');
+    std::string text = rec;
+    if (text.size() < 400) text.resize(400, ' ');
     int i1 = 0, i2 = 0;
-    textlen(i1, i2, line);
+    textlen(i1, i2, text);
     const std::size_t len = static_cast<std::size_t>(i2);
     for (std::size_t p = 0; p < len; p += 100) {
-      tline(u, {std::string_view(line).substr(p, std::min<std::size_t>(100, len - p))});
+      line(u, std::string_view(text).substr(p, std::min<std::size_t>(100, len - p)));
     }
   }
-  tline(u, {"==========================================="});
+  line(u, "===========================================");
   fio::rewind(iunit);
-  tline(u, {"==> FILE", name, "IS REWOUND"});
+  line(u, "==> FILE", name, "IS REWOUND");
   menutail();
 }
 
@@ -228,11 +226,11 @@ void getftitle1(int& ier, char* title, int ltitle, std::string_view fname, int i
   set_title("Untitled");
   if (ititle < 1) {
     kTit.warning();
-    tline(u, {"Input file name  :", name});
+    line(u, "Input file name  :", name);
     nline(u, {"Title line nb =", ititle});
-    tline(u, {"==> NOT ATTEMPTING TO READ TITLE"});
-    tline(u, {"Title set to default:", trimmed(tview)});
-    tline(u, {"INPUT FILE", name, "UNTOUCHED"});
+    line(u, "==> NOT ATTEMPTING TO READ TITLE");
+    line(u, "Title set to default:", trimmed(tview));
+    line(u, "INPUT FILE", name, "UNTOUCHED");
     warningtail00();
     return;
   }
@@ -261,18 +259,18 @@ void getftitle1(int& ier, char* title, int ltitle, std::string_view fname, int i
   }
   fio::rewind(iunit);
   if (failed) {
-    tline(u, {"==> COULD NOT READ TITLE"});
-    tline(u, {"IN INPUT FILE:", name});
-    tline(u, {"==> SETTING title =", trimmed(tview)});
-    tline(u, {"INPUT FILE", name, "IS REWOUND"});
+    line(u, "==> COULD NOT READ TITLE");
+    line(u, "IN INPUT FILE:", name);
+    line(u, "==> SETTING title =", trimmed(tview));
+    line(u, "INPUT FILE", name, "IS REWOUND");
     errortail00();
     return;
   }
   if (is_even(inter)) {
     kTit.head();
-    tline(u, {"Input file name:", name});
-    tline(u, {"Read title from header:", trimmed(tview)});
-    tline(u, {"INPUT FILE", name, "IS REWOUND"});
+    line(u, "Input file name:", name);
+    line(u, "Read title from header:", trimmed(tview));
+    line(u, "INPUT FILE", name, "IS REWOUND");
     menutail();
   }
 }
@@ -287,7 +285,7 @@ void getfnamcol(int& ier, FText<11>* namfcol, int maxfcol, int nfcol, std::strin
     kNam.error();
     nline(u, {"nb of columns to name =", nfcol});
     nline(u, {"max nb of names       =", maxfcol < kMaxRrFCol ? maxfcol : kMaxRrFCol});
-    tline(u, {"==> NO ACTION"});
+    line(u, "==> NO ACTION");
     errortail00();
     ier = 1;
     return;
@@ -295,10 +293,10 @@ void getfnamcol(int& ier, FText<11>* namfcol, int maxfcol, int nfcol, std::strin
   for (int k = 1; k <= nfcol; ++k) namfcol[k - 1] = default_fcol_name(k);
   if (iheader < 1) {
     kNam.warning();
-    tline(u, {"Input file name  :", name});
+    line(u, "Input file name  :", name);
     nline(u, {"Column headers line nb =", iheader});
-    tline(u, {"==> NOT ATTEMPTING TO READ HEADERS"});
-    tline(u, {"==> Headers set to defaults:"});
+    line(u, "==> NOT ATTEMPTING TO READ HEADERS");
+    line(u, "==> Headers set to defaults:");
     if (inter == 0) {
       for (int k = 1; k <= nfcol; ++k) nline(u, {"Name of column", k, trimmed(namfcol[k - 1].sv())});
     }
@@ -330,17 +328,17 @@ void getfnamcol(int& ier, FText<11>* namfcol, int maxfcol, int nfcol, std::strin
   }
   fio::rewind(iunit);
   if (failed) {
-    tline(u, {"IN FILE:", name});
-    tline(u, {"INPUT FILE", name, "IS REWOUND"});
+    line(u, "IN FILE:", name);
+    line(u, "INPUT FILE", name, "IS REWOUND");
     errortail00();
     return;
   }
   kNam.head();
   if (inter == 0) {
-    tline(u, {"Input file name  :", name});
+    line(u, "Input file name  :", name);
     for (int k = 1; k <= nfcol; ++k) nline(u, {"Name of column", k, trimmed(namfcol[k - 1].sv())});
   }
-  tline(u, {"INPUT FILE", name, "IS REWOUND"});
+  line(u, "INPUT FILE", name, "IS REWOUND");
   menutail();
 }
 

@@ -14,8 +14,8 @@ void readnotdone(const DataReader& reader, bool any_read) {
     reader.give_back();
   }
   reader.who.warning();
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"INPUT FILE HAS NOT BEEN READ"});
-  fio::write(iocom.iunstdout, "(3(1x,a))", {any_read ? "====> DATA RESET TO NONE" : "==> NO ACTION"});
+  line("INPUT FILE HAS NOT BEEN READ");
+  line(any_read ? "====> DATA RESET TO NONE" : "==> NO ACTION");
   warningtail00();
 }
 

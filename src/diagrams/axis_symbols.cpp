@@ -25,7 +25,6 @@ constexpr RoutineIdent kDax1{"dax1", " 6.0", "2012-11-19"}, kDaxi1{"daxi1", " 6.
     kDspaxfapn{"dspaxfapn", " 6.0", "2012-11-19"}, kDspaxfapin{"dspaxfapin", " 6.0", "2012-11-19"},
     kDspaxfapn2{"dspaxfapn2", " 6.0", "2012-11-19"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 void value(std::string_view t, int v) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 
 void check(int& v, std::string_view label, int reset) {
@@ -33,7 +32,7 @@ void check(int& v, std::string_view label, int reset) {
   kIdent.warning();
   value(label, v);
   fio::write(iocom.iunstdout, "(1x,a,1x,i4,1x,a,1x,i4,1x,a)", {"outside [", -99, ",", 101, "]"});
-  text("==> RESETTING TO:");
+  line("==> RESETTING TO:");
   v = reset;
   value(label, v);
   warningtail00();
@@ -83,8 +82,8 @@ void draw_axes(const AxisStyle& style, Point point, const int* inum, int n, bool
       } else if (p.hemi != 1 && flags) {
         style.who.warning();
         fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {"hemiphere =", p.hemi});
-        text("NOT in [1,2]");
-        text("=> using lower hemisphere symbol");
+        line("NOT in [1,2]");
+        line("=> using lower hemisphere symbol");
         warningtail00();
       }
       ssymboltype(symbol, 1);
@@ -169,7 +168,7 @@ void sdspaxsymb(int& isymstd, int& isymalt, int inter) {
   }
   if (inter == 4 || inter == 5) {
     kIdent.head();
-    text("INITIALIZING STEREOPLOT AXIS SYMBOLS");
+    line("INITIALIZING STEREOPLOT AXIS SYMBOLS");
     isymstd = 1;
     isymalt = -1;
   }
@@ -178,33 +177,33 @@ void sdspaxsymb(int& isymstd, int& isymalt, int inter) {
     for (;;) {
       kIdent.head();
       if (iocom.lwito(2)) {
-        text(rule);
-        text("STEREOPLOT AXIS SYMBOLS");
-        text("Standard  symbol <-> standard hemisphere");
-        text("Alternate symbol <-> opposite hemisphere");
-        text(rule);
+        line(rule);
+        line("STEREOPLOT AXIS SYMBOLS");
+        line("Standard  symbol <-> standard hemisphere");
+        line("Alternate symbol <-> opposite hemisphere");
+        line(rule);
         if (inter == 200) {
-          text("set up:");
+          line("set up:");
         } else {
-          text("currently stored:");
+          line("currently stored:");
           value("standard  type =", dspaxbk.isymbstd);
           value("alternate type =", dspaxbk.isymbalt);
-          text("---------------------");
-          text("ready to store:");
+          line("---------------------");
+          line("ready to store:");
         }
         value("standard  type =", isymstd);
         value("alternate type =", isymalt);
-        text(rule);
-        text("Axis symbol ... symbol number");
-        text("arrow    ................ 101");
-        text("line     ................ 100");
+        line(rule);
+        line("Axis symbol ... symbol number");
+        line("arrow    ................ 101");
+        line("line     ................ 100");
         int dummy = 0;
         ssymboltype(dummy, 102);
-        text(rule);
-        text("MODIFY:");
-        text(" standard type ............... 10");
-        text(" alternate type .............. 20");
-        text(inter == 200 ? "SET UP IS OK ==> EXIT ........ 99" : "STORE AND EXIT ............... 99");
+        line(rule);
+        line("MODIFY:");
+        line(" standard type ............... 10");
+        line(" alternate type .............. 20");
+        line(inter == 200 ? "SET UP IS OK ==> EXIT ........ 99" : "STORE AND EXIT ............... 99");
         menutail();
       }
       int answer = 99, ierr = 0;

@@ -13,7 +13,6 @@ namespace qov {
 
 namespace {
 
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 
 }  // namespace

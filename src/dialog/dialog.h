@@ -20,6 +20,16 @@ void mainmenuhead(std::string_view name, std::string_view version, std::string_v
 void submenuhead(std::string_view name, std::string_view version, std::string_view date);
 void menutail();
 
+// One record of one to three texts, each after one blank (" a b c", the
+// texts as they are, blanks included): the lines of frames, menus and
+// reports, on the screen (iocom.iunstdout) or on the given unit.
+void line(std::string_view a);
+void line(std::string_view a, std::string_view b);
+void line(std::string_view a, std::string_view b, std::string_view c);
+void line(int unit, std::string_view a);
+void line(int unit, std::string_view a, std::string_view b);
+void line(int unit, std::string_view a, std::string_view b, std::string_view c);
+
 // The name, version and date a routine shows in its menu heads and frames
 // (the blanks that pad a name or a version are part of what is shown).
 struct RoutineIdent {

@@ -39,8 +39,8 @@ void invalid_format(const RoutineIdent& who, int m, int n, std::string_view what
   const int u = iocom.iunstdout;
   who.error();
   fio::write(u, "(3(1x,a,1x,i10))", {"m =", m, "n =", n});
-  fio::write(u, "(1x,a)", {what});
-  fio::write(u, "(1x,a)", {" ===> fill with X"});
+  line(u, what);
+  line(u, " ===> fill with X");
   errortail00();
   if (len > 0) {
     std::memset(text, ' ', static_cast<std::size_t>(len));
@@ -54,8 +54,8 @@ void real2charfe_overflow(char* text, int len, int nchar, float v) {
   kReal2charfe.error();
   fio::write(u, v == 0.0f ? "(1x,a,1x,f12.5)" : "(1x,a,1x,e12.5)", {"Cannot write real =", v});
   fio::write(u, "(3(1x,a,1x,i20))", {"with only ", nchar, "digits"});
-  fio::write(u, "(1x,a)", {"==> NEED LONGER CHARACTER STRING"});
-  fio::write(u, "(1x,a)", {"==> fill with 9"});
+  line(u, "==> NEED LONGER CHARACTER STRING");
+  line(u, "==> fill with 9");
   errortail00();
   fill9(text, len, nchar);
 }
@@ -74,7 +74,7 @@ void intg2char(char* text, int len, int& nchar, int nmax, int iv) {
     kIntg2char.error();
     fio::write(u, "(3(1x,a,1x,i20))", {"Cannot write integer =", iv});
     fio::write(u, "(3(1x,a,1x,i20))", {"with only ", nfit, "digits"});
-    fio::write(u, "(1x,a)", {"==> NEED LONGER CHARACTER STRING"});
+    line(u, "==> NEED LONGER CHARACTER STRING");
     fio::write(u, "(3(1x,a,1x,i20))", {"==> fill with 9 and set nchar =", nfit});
     errortail00();
     fill9(text, len, nfit);

@@ -17,7 +17,7 @@ constexpr RoutineIdent kIdent{"locate2dbox", " 1.1", "2024-02-10"};
 constexpr int kErrorStatus = 1;
 
 void lines(std::initializer_list<std::string_view> texts) {
-  for (std::string_view t : texts) fio::write(iocom.iunerrout, "(5(1x,a))", {t});
+  for (std::string_view t : texts) line(iocom.iunerrout, t);
 }
 
 [[noreturn]] void stop_after_error() {
@@ -44,7 +44,7 @@ void range_check(T& val, T vmin, T vmax, std::string_view vname, std::string_vie
   } else {
     who.warning();
     fio::write(ue, gfmt, {"gravity =", igrav, "not in [0,4]U[10,14]"});
-    fio::write(ue, "(3(1x,a))", {"==> Do as if gravity = 3"});
+    line(ue, "==> Do as if gravity = 3");
     warningtail00();
   }
   ier = 0;
@@ -58,7 +58,7 @@ void range_check(T& val, T vmin, T vmax, std::string_view vname, std::string_vie
     who.error();
   }
   const std::string vn(trimmed(vname));
-  fio::write(ue, "(3(1x,a))", {"Problem in subroutine:", trimmed(rname)});
+  line(ue, "Problem in subroutine:", trimmed(rname));
   fio::write(ue, gfmt, {"Gravity level [0-4]U[10,14] =", igrav});
   fio::write(ue, vfmt, {vn + " =", val, "outside [", vmin, ",", vmax, "]"});
   if (below) {
@@ -141,7 +141,7 @@ void locate2dbox(int* iloc, float xmin, float xmax, float ymin, float ymax, cons
   auto range_warning = [uo](std::string_view axis, std::string_view vlab, float v, std::string_view lolab, float lo,
                             std::string_view hilab, float hi, int code) {
     kIdent.warning();
-    fio::write(uo, "(1x,a)", {std::string(axis) + " RANGE TEST FAILED FOR:"});
+    line(uo, std::string(axis) + " RANGE TEST FAILED FOR:");
     fio::write(uo, "(1x,a,1x,g12.5)", {vlab, v});
     fio::write(uo, "(1x,a,1x,g12.5)", {lolab, lo});
     fio::write(uo, "(1x,a,1x,g12.5)", {hilab, hi});

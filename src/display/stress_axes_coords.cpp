@@ -24,7 +24,6 @@ float* rrow(int col) { return sttblk1.rstt.col(col) + (sttdisplayset.i1sttd - 1)
 int* irow(int col) { return sttblk1.istt.col(col) + (sttdisplayset.i1sttd - 1); }
 
 void line_i3(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {t, v}); }
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 
 void symbol_type(int itype) { ssymboltype(itype, 1); }
 

@@ -28,8 +28,6 @@ constexpr std::string_view kRule43 = "------------------------------------------
 
 SttDisplaySet& S() { return sttdisplayset; }
 
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
-void line3(std::string_view t, std::string_view v) { fio::write(iocom.iunstdout, "(3(1x,a))", {t, v}); }
 void line_i6(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 void line_i3(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {t, v}); }
 void line_l1(std::string_view t, bool v) { fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {t, v}); }
@@ -47,7 +45,7 @@ struct MenuLine {
   bool (*shown)();                       // nullptr: always
 };
 
-void w_plotfile(std::string_view t) { line3(t, trimmed(S().plotfilsttd.sv())); }
+void w_plotfile(std::string_view t) { line(t, trimmed(S().plotfilsttd.sv())); }
 void w_hstlist(std::string_view t) { line_l1(t, S().lhstliststtd); }
 void w_status(std::string_view) {
   int ilist = 0;
@@ -306,7 +304,7 @@ bool enter() {
   const SttBlk1& b = sttblk1;
   if (b.laxstt == 0) {
     kSttDisplay.warning();
-    line3("Data name =", sttblk2.typsttnam(b.itypstt).sv());
+    line("Data name =", sttblk2.typsttnam(b.itypstt).sv());
     line_i3("Data ID   =", b.idtypstt(b.itypstt));
     line("CANNOT DISPLAY THIS DATA TYPE");
     line("===> EXITING WITHOUT ACTION");

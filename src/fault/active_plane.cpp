@@ -47,7 +47,7 @@ void simultfs(int& iplane, int inter) {
       fio::write(out, "(5(1x,a,1x,i2))", {"max =", b.nmultfs});
       iplane = b.nmultfs;
     } else {
-      fio::write(out, "(5(1x,a))", {"min = 1"});
+      line(out, "min = 1");
       iplane = 1;
     }
     fio::write(out, "(5(1x,a,1x,i2))", {"===> RESET active plane =", iplane});
@@ -57,7 +57,7 @@ void simultfs(int& iplane, int inter) {
   // 2. plane count check
   if (b.nmultfs < 1 || b.nmultfs > 2) {
     kIdent.warning();
-    fio::write(out, "(5(1x,a))", {"UNEXPECTED NB OF FAULT PLANE PER DATA"});
+    line(out, "UNEXPECTED NB OF FAULT PLANE PER DATA");
     fio::write(out, "(5(1x,a,1x,i2))", {"number of planes =", b.nmultfs});
     warningtail00();
   }
@@ -67,15 +67,15 @@ void simultfs(int& iplane, int inter) {
     for (;;) {
       if (inter != 10) {
         kIdent.head();
-        fio::write(out, "(5(1x,a))", {kRule43});
-        fio::write(out, "(5(1x,a))", {"SETTING ACTIVE FAULT PLANE"});
-        fio::write(out, "(5(1x,a))", {kRule43});
+        line(out, kRule43);
+        line(out, "SETTING ACTIVE FAULT PLANE");
+        line(out, kRule43);
       }
       plane_table(iplane);
       if (inter == 10) return;
-      fio::write(out, "(5(1x,a))", {kRule43});
-      fio::write(out, "(5(1x,a))", {"CHANGE ACTIVE PLANE ..................100"});
-      fio::write(out, "(5(1x,a))", {"EXIT ..................................99"});
+      line(out, kRule43);
+      line(out, "CHANGE ACTIVE PLANE ..................100");
+      line(out, "EXIT ..................................99");
       menutail();
       int ichoice = 0, ier = 0;
       inintegdef(ichoice, "your choice", 99, ier);

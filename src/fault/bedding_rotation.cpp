@@ -39,9 +39,9 @@ void stratrotatecmd() {
   const int out = iocom.iunstdout;
   if (b.idtypfs(b.itypfs) != 150) {
     kIdent.warning();
-    fio::write(out, "(5(1x,a))", {"DATA TYPE =", fsblk2.typfsnam(b.itypfs)});
-    fio::write(out, "(5(1x,a))", {"CANNOT ROTATE THIS DATA TYPE"});
-    fio::write(out, "(5(1x,a))", {"===> NO ACTION"});
+    line(out, "DATA TYPE =", fsblk2.typfsnam(b.itypfs));
+    line(out, "CANNOT ROTATE THIS DATA TYPE");
+    line(out, "===> NO ACTION");
     warningtail00();
     return;
   }
@@ -49,12 +49,12 @@ void stratrotatecmd() {
   fstype(id, 11);
   const std::string_view rule(
       "-------------------------------------------");
-  fio::write(out, "(5(1x,a))", {rule});
-  fio::write(out, "(5(1x,a))", {"ROTATING DATA"});
+  line(out, rule);
+  line(out, "ROTATING DATA");
   stratrotate(fsrcol(fscol(b.ivazi(2))), fsrcol(fscol(b.ivdip(2))), fsrcol(fscol(b.ivrak(2))), fseg(2), fseg(1),
               fsrcol(fscol(b.ivazstratfs)), fsrcol(fscol(b.ivdipstratfs)), b.nfs, kMaxFs);
   fio::write(out, "(1x,a,1x,i4)", {"DONE:  nb of rotated data =", b.nfs});
-  fio::write(out, "(5(1x,a))", {rule});
+  line(out, rule);
 }
 
 }  // namespace qov

@@ -22,7 +22,6 @@ constexpr float kNearStrike = 0.05235988f;
 // Arc sine and arc cosine arguments may pass 1 in magnitude by rounding.
 inline float clamp1(float x) { return std::clamp(x, -1.0f, 1.0f); }
 
-void line(std::string_view text) { fio::write(iocom.iunstdout, "(1x,a)", {text}); }
 void line_index(std::string_view text, int i) { fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {text, i}); }
 void line_angle(std::string_view text, float a) { fio::write(iocom.iunstdout, "(1x,a,1x,f10.3)", {text, deg(a)}); }
 

@@ -21,7 +21,6 @@ constexpr std::string_view kEfFormat = "(t3,i3,t10,i2,t17,a1,t21,i2,t26,a1,t29,i
 constexpr std::string_view kEfpFormat = "(t3,i3,t10,i2,t17,a1,t70,i3)";
 constexpr int kEndMark = 450;
 
-void text(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
 void count_line(std::initializer_list<fio::Item> items) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i6,1x,a)", items); }
 
 // The raw fields of one datum as the layouts give them (EF and EFP integers
@@ -125,7 +124,7 @@ std::string_view convert(const Raw& r, Layout l, const Columns& c, int i) {
 // The end of an EF or EFP file met before its end record.
 void no_end_record(const RoutineIdent& who, int& ierr) {
   who.warning();
-  text({"Reached end of file without 450"});
+  line("Reached end of file without 450");
   warningtail00();
   ierr = 1;
 }
@@ -139,8 +138,8 @@ void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int
     if (st == fio::kError) {
       who.error();
       count_line({"when trying to read", i, "th data"});
-      text({"Unrecoverable error"});
-      text({"==> ABORT FILE READING"});
+      line("Unrecoverable error");
+      line("==> ABORT FILE READING");
       errortail00();
       ierr = 2;
       n = i - 1;
@@ -160,10 +159,10 @@ void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int
     if (!cause.empty()) {
       who.error();
       count_line({"in data number", i});
-      text({cause});
-      text({"==> ERROR has been recovered"});
-      text({"==> by modifying the data"});
-      text({"==> INPUT FILE NEEDS CORRECTIONS"});
+      line(cause);
+      line("==> ERROR has been recovered");
+      line("==> by modifying the data");
+      line("==> INPUT FILE NEEDS CORRECTIONS");
       errortail00();
       ierr = 1;
     }
@@ -184,7 +183,7 @@ void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int
   }
   if (more) {
     who.warning();
-    text({"data have not have been fully read"});
+    line("data have not have been fully read");
     count_line({"Stopped at max nb of data =", ndim});
     warningtail00();
   }
@@ -193,9 +192,9 @@ void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int
 bool format_refused(int iformat, const RoutineIdent& who, int& ierr, int& n) {
   if (iformat == 1 || iformat == 2) return false;
   who.error();
-  text({"incorrect format type"});
+  line("incorrect format type");
   count_line({"iformat", iformat});
-  text({"==> NO ACTION"});
+  line("==> NO ACTION");
   errortail00();
   ierr = 2;
   n = 0;

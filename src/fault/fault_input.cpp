@@ -71,7 +71,6 @@ int hdr_ndisplay = 3, hdr_iskip = 2, hdr_ititle = 1, hdr_iheader = 2;
 FsBlk1 saved1;
 constinit FsBlk2 saved2;  // laid out at compile time: no start-up work
 
-void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
 void cline(std::initializer_list<fio::Item> items) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i6,1x,a)", items); }
 
 // Fills fmtfsnam and nfmtfs with the formats of type id; returns their number.
@@ -101,7 +100,7 @@ void select_readable(int& selidx, int& selid) {
     kFsRead.warning();
     typestatus1("CANNOT READ", "FAULT", fsblk2.typfsnam(selidx).sv(), selid, selidx, fsblk1.ntypfs,
                 iocom.iunstdout, 3);
-    tline({"===> CHANGE DATA TYPE TO READ"});
+    line("===> CHANGE DATA TYPE TO READ");
     warningtail00();
     typeselect1(selidx, selid, "FAULT", fsblk2.typfsnam, fsblk1.idtypfs, fsblk1.ntypfs, 25, 1, 0);
   }
@@ -116,26 +115,26 @@ void show_menu(int selidx, int selid) {
   if (!iocom.lwito(2)) return;
   typestatus1("CURRENTLY LOADED", "FAULT", t.typfsnam(b.itypfs).sv(), b.idtypfs(b.itypfs), b.itypfs, b.ntypfs, u, 3);
   cline({"Currently stored", b.nfs, "data"});
-  tline({kDashes43});
-  tline({"I - DATA TYPE"});
-  tline({kDashes43});
-  tline({"CURRENT DEFAULT TYPE:"});
+  line(kDashes43);
+  line("I - DATA TYPE");
+  line(kDashes43);
+  line("CURRENT DEFAULT TYPE:");
   typestatus1("READY TO READ", "FAULT", t.typfsnam(selidx).sv(), selid, selidx, b.ntypfs, u, 5);
   cline({"Can read at most", kMaxFs, "data"});
-  tline({kDashed41});
-  tline({"CHANGE TYPE ..........................100"});
-  tline({kDashes43});
-  tline({"II - DATA FORMAT"});
-  tline({kDashes43});
-  tline({"CURRENT DEFAULT FORMAT:"});
-  tline({"Format name  :", t.fmtfsnam(b.ifmtinfs)});
+  line(kDashed41);
+  line("CHANGE TYPE ..........................100");
+  line(kDashes43);
+  line("II - DATA FORMAT");
+  line(kDashes43);
+  line("CURRENT DEFAULT FORMAT:");
+  line("Format name  :", t.fmtfsnam(b.ifmtinfs));
   cline({"Format index :", b.ifmtinfs});
-  tline({kDashed41});
-  tline({"CHANGE FORMAT                     Command"});
+  line(kDashed41);
+  line("CHANGE FORMAT                     Command");
   for (int k = 1; k <= b.nfmtfs; ++k) fio::write(u, "(1x,a35,'....',i2)", {t.fmtfsnam(k), k});
-  tline({kDashes43});
-  tline({"TYPE+FORMAT OK => READ FILE .........1000"});
-  tline({"EXIT ..................................99"});
+  line(kDashes43);
+  line("TYPE+FORMAT OK => READ FILE .........1000");
+  line("EXIT ..................................99");
   menutail();
 }
 
@@ -154,19 +153,19 @@ constexpr DataReader kReader{kFsRead, give_back, reset_to_none};
 void closing_report() {
   fio::close(12);
   kFsRead.head();
-  tline({"Input file", trimmed(fsblk2.filfs.sv()), "is closed"});
-  tline({"Title =", trimmed(fsblk2.titfs.sv())});
+  line("Input file", trimmed(fsblk2.filfs.sv()), "is closed");
+  line("Title =", trimmed(fsblk2.titfs.sv()));
   cline({"Could read up to:", kMaxFs, "DATA"});
   cline({"Actually read   :", fsblk1.nfs, "DATA"});
-  tline({kDashed43});
+  line(kDashed43);
 }
 
 // The error frame of a read that failed once the file was open, then the reset.
 void read_failed(std::string_view message) {
   kFsRead.error();
-  tline({FText<35>(message)});
+  line(FText<35>(message));
   fio::close(12);
-  tline({"Input file", trimmed(fsblk2.filfs.sv()), "has been closed"});
+  line("Input file", trimmed(fsblk2.filfs.sv()), "has been closed");
   errortail00();
   readnotdone(kReader, true);
 }
@@ -228,11 +227,11 @@ void read_line_file(const InputFormat& f, std::string_view purpose) {
   }
   if (ier == 1) {
     kFsRead.warning();
-    tline({"THE INPUT FILE CONTAINS ERRORS"});
-    tline({"DATA HAVE BEEN ALTERED TO RECOVER ERRORS"});
-    tline({"EXECUTION CONTINUES WITH ALTERED DATA"});
-    tline({"==> NEED TO CORRECT INPUT FILE"});
-    tline({"==>       AND RUN AGAIN"});
+    line("THE INPUT FILE CONTAINS ERRORS");
+    line("DATA HAVE BEEN ALTERED TO RECOVER ERRORS");
+    line("EXECUTION CONTINUES WITH ALTERED DATA");
+    line("==> NEED TO CORRECT INPUT FILE");
+    line("==>       AND RUN AGAIN");
     warningtail00();
   } else if (ier != 0) {
     read_failed("WHILE READING DATA");
@@ -261,9 +260,9 @@ void read_sequence(int selidx, int selid) {
     // Nothing can be read with this format: the set stays as it is.
     kFsRead.warning();
     typestatus1("CANNOT READ", "FAULT", t.typfsnam(selidx).sv(), selid, selidx, b.ntypfs, iocom.iunstdout, 3);
-    tline({"format    =", t.fmtfsnam(b.ifmtinfs)});
-    tline({"WITH THIS FORMAT"});
-    tline({"==> NO ACTION"});
+    line("format    =", t.fmtfsnam(b.ifmtinfs));
+    line("WITH THIS FORMAT");
+    line("==> NO ACTION");
     warningtail00();
     return;
   }
@@ -329,7 +328,7 @@ void fsread0(int inter) {
   FsBlk1& b = fsblk1;
   if (inter == 4 || inter == 5) {
     kFsRead.head();
-    tline({"INITIALIZING FAULT DATA INPUT"});
+    line("INITIALIZING FAULT DATA INPUT");
     b.nfmtfs = 1;
     b.ifmtinfs = 1;
     hdr_ndisplay = 3;

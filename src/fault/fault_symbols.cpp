@@ -28,7 +28,6 @@ constexpr std::string_view kKind[5] = {"Symbols for slip on great circle", "Symb
                                        "Symbol for az,rake with az in [0,180]",
                                        "Symbol az,rake with az out of [0,180]"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 
 void plane_lines(int p) {
   for (int k = 0; k < 8; ++k) {
@@ -42,7 +41,7 @@ void plane_lines(int p) {
 void sfs(int inter) {
   if (inter == 4 || inter == 5) {
     kIdent.head();
-    text("INITIALIZING FAULT AND SLIP PARAMETERS");
+    line("INITIALIZING FAULT AND SLIP PARAMETERS");
     for (int k = 1; k <= 16; ++k) fsblk1.isymbfs(k) = kDefaults[k - 1];
     fsblk1.icolornpfs(1) = 4;
     fsblk1.icolornpfs(2) = 2;
@@ -52,15 +51,15 @@ void sfs(int inter) {
   for (;;) {
     kIdent.head();
     if (iocom.lwito(2)) {
-      text("FAULT & SLIP PARAMETERS:");
-      text(rule);
-      text("FIRST NODAL PLANE");
+      line("FAULT & SLIP PARAMETERS:");
+      line(rule);
+      line("FIRST NODAL PLANE");
       plane_lines(1);
-      text(rule);
-      text("SECOND NODAL PLANE");
+      line(rule);
+      line("SECOND NODAL PLANE");
       plane_lines(2);
-      text(rule);
-      text("EXIT ......................99");
+      line(rule);
+      line("EXIT ......................99");
       menutail();
     }
     int answer = 99, ierr = 0;
@@ -71,10 +70,10 @@ void sfs(int inter) {
       kIdent.unknown_answer();
       continue;
     }
-    text(rule);
-    text(p == 1 ? "FIRST NODAL PLANE" : "SECOND NODAL PLANE");
-    text(kKind[kind]);
-    text(rule);
+    line(rule);
+    line(p == 1 ? "FIRST NODAL PLANE" : "SECOND NODAL PLANE");
+    line(kKind[kind]);
+    line(rule);
     const int base = 8 * (p - 1);
     if (kind <= 2) {
       sdspaxsymb(fsblk1.isymbfs(base + 2 * kind + 1), fsblk1.isymbfs(base + 2 * kind + 2), 200);

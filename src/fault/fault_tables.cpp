@@ -76,7 +76,7 @@ void fsreadtable(int& ier, bool& lsecond, int& ndisplay, int& iskip, int& ititle
 
   if (dipdir) {
     kFsRead.head();
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"Converting dip direction to strike"});
+    line("Converting dip direction to strike");
     const int js = b.jfsacol(vstrike);
     for (int i = 1; i <= b.nfs; ++i) b.rfs(i, js) -= 90.0f;
     t.varfsnam(vstrike) = strike_name;

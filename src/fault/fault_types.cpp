@@ -160,7 +160,7 @@ void extend_to_200() {
 }
 
 void write_type_line(std::string_view text, const FText<25>& name) {
-  fio::write(iocom.iunstdout, "(5(1x,a))", {text, name});
+  line(text, name);
 }
 
 }  // namespace
@@ -190,7 +190,7 @@ void fstype(int& id, int inter) {
     index = b.itypfs;
   } else if (inter == 4 || inter == 5) {
     kIdent.head();
-    fio::write(out, "(5(1x,a))", {"INITIALIZING FAULT DATA TYPE"});
+    line(out, "INITIALIZING FAULT DATA TYPE");
     index = 0;
     b.itypfs = 0;
     b.ntypfs = 10;
@@ -232,12 +232,12 @@ void fstype(int& id, int inter) {
       // the same type: data and schema stay
     } else if (b.idtypfs(index) == 200) {
       kIdent.warning();
-      fio::write(out, "(5(1x,a))", {"DATA TYPE SETTING:"});
+      line(out, "DATA TYPE SETTING:");
       write_type_line("INITIAL DATA TYPE =", t.typfsnam(iold));
       write_type_line("FINAL   DATA TYPE =", t.typfsnam(index));
-      fio::write(out, "(5(1x,a))", {"CANNOT SET THIS TYPE"});
-      fio::write(out, "(5(1x,a))", {"===> NO ACTION"});
-      fio::write(out, "(5(1x,a))", {"===> KEEP INITIAL DATA TYPE"});
+      line(out, "CANNOT SET THIS TYPE");
+      line(out, "===> NO ACTION");
+      line(out, "===> KEEP INITIAL DATA TYPE");
       warningtail00();
       b.itypfs = iold;
       // after the rebuild of mode 4 the old index is type 0: set it up as such
@@ -262,10 +262,10 @@ void fstype(int& id, int inter) {
       extend_to_200();
     } else {
       kIdent.error();
-      fio::write(out, "(5(1x,a))", {"DATA EXTENSION FAILURE:"});
+      line(out, "DATA EXTENSION FAILURE:");
       write_type_line("INITIAL DATA TYPE =", t.typfsnam(iold));
       write_type_line("FINAL   DATA TYPE =", t.typfsnam(index));
-      fio::write(out, "(5(1x,a))", {"===> NO ACTION"});
+      line(out, "===> NO ACTION");
       errortail00();
       b.itypfs = iold;
     }

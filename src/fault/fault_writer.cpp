@@ -18,12 +18,11 @@ constexpr int kUnit = 55;
 // An output file is open on unit 55 (between a write and its close).
 bool loutfs = false;
 
-void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
 void nline(std::string_view label, int value) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i3)", {label, value}); }
 
 void type_lines() {
   const FsBlk1& b = fsblk1;
-  tline({"DATA TYPE NAME =", fsblk2.typfsnam(b.itypfs)});
+  line("DATA TYPE NAME =", fsblk2.typfsnam(b.itypfs));
   nline("DATA TYPE ID   =", b.idtypfs(b.itypfs));
   nline("DATA TYPE INDEX=", b.itypfs);
 }
@@ -31,12 +30,12 @@ void type_lines() {
 void refuse_format() {
   kFsWrite.warning();
   type_lines();
-  tline({"FORMAT NAME    =", fsblk2.fmtfsnam(fsblk1.ifmtoutfs)});
+  line("FORMAT NAME    =", fsblk2.fmtfsnam(fsblk1.ifmtoutfs));
   nline("FORMAT INDEX   =", fsblk1.ifmtoutfs);
-  tline({"CANNOT WRITE THIS FORMAT"});
-  tline({"==> NO ACTION"});
-  tline({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
-  tline({"====> DATA ARE UNSAVED"});
+  line("CANNOT WRITE THIS FORMAT");
+  line("==> NO ACTION");
+  line("OUTPUT FILE HAS NOT BEEN WRITTEN");
+  line("====> DATA ARE UNSAVED");
   warningtail00();
 }
 
@@ -57,15 +56,15 @@ void show_menu() {
 }
 
 void format_information() {
-  tline({kDashes43});
-  tline({"FORMAT ABBREVIATIONS:"});
-  tline({"SD       = Strike,Dip"});
-  tline({"SDR      = Strike,Dip,Rake"});
-  tline({"SDRSD    = Strike,Dip,Rake,Strike,Dip"});
-  tline({"2(SDR)   = 2(Strike,Dip,Rake)"});
-  tline({"2(SRD)SD = 2(Strike,Dip,Rake),Strike,Dip"});
-  tline({"2(SDR)3C = 2(Strike,Dip,Rake),X,Y,Z"});
-  tline({kDashes43});
+  line(kDashes43);
+  line("FORMAT ABBREVIATIONS:");
+  line("SD       = Strike,Dip");
+  line("SDR      = Strike,Dip,Rake");
+  line("SDRSD    = Strike,Dip,Rake,Strike,Dip");
+  line("2(SDR)   = 2(Strike,Dip,Rake)");
+  line("2(SRD)SD = 2(Strike,Dip,Rake),Strike,Dip");
+  line("2(SDR)3C = 2(Strike,Dip,Rake),X,Y,Z");
+  line(kDashes43);
 }
 
 void write_current(int iunit, int& ier) { fswriteblock(fsblk1.idtypfs(fsblk1.itypfs), fsblk1.ifmtoutfs, iunit, ier); }
@@ -90,7 +89,7 @@ void fswrite0(int inter) {
   FsBlk1& b = fsblk1;
   if (inter == 4 || inter == 5) {
     kFsWrite.head();
-    tline({"INITIALIZING FAULT DATA OUTPUT"});
+    line("INITIALIZING FAULT DATA OUTPUT");
     loutfs = false;
     b.ifmtoutfs = 1;
     return;

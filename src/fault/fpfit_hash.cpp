@@ -49,10 +49,10 @@ void letter_warning(std::string_view t1, float v1, std::string_view t2, float v2
   fio::write(out, "(2(1x,a,1x,g9.3))", {t3, v3});
   fio::write(out, "(2(1x,a,1x,g9.3))", {t4, v4});
   const char l[2] = {letter, 0};
-  fio::write(out, "(3(1x,a))", {what, std::string_view(l, 1)});
-  fio::write(out, "(3(1x,a))", {should});
-  fio::write(out, "(3(1x,a))", {fix});
-  fio::write(out, "(3(1x,a))", {assume});
+  line(out, what, std::string_view(l, 1));
+  line(out, should);
+  line(out, fix);
+  line(out, assume);
   warningtail00();
 }
 

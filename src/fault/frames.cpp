@@ -49,9 +49,9 @@ void sdr2ap_box(int i, float rake, float dip, float plunge, float q, float d) {
   fio::write(out, "(1x,a,1x,f8.3)", {"rake   =", deg(rake)});
   fio::write(out, "(1x,a,1x,f8.3)", {"dip    =", deg(dip)});
   fio::write(out, "(1x,a,1x,f8.3)", {"plunge =", deg(plunge)});
-  fio::write(out, "(1x,a)", {"Q = cos(Dazim) = cos(rake)/cos(plunge)"});
+  line(out, "Q = cos(Dazim) = cos(rake)/cos(plunge)");
   fio::write(out, "(1x,a,1x,f10.6)", {"Q =", q});
-  fio::write(out, "(1x,a)", {q > 1.0f ? "==> Q > +1" : "==> Q < -1"});
+  line(out, q > 1.0f ? "==> Q > +1" : "==> Q < -1");
   fio::write(out, "(1x,a,1x,f8.3)", {"==> Setting Dazim =", deg(d)});
   if (err) {
     errortail00();

@@ -64,7 +64,6 @@ struct TpWork {
 };
 TpWork w;
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 void text_int(std::string_view t, int v) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 
 // Dip direction to trend minus strike, reduced into (-180, 180].
@@ -78,8 +77,8 @@ void rejected_table(int nread) {
   const int out = iocom.iunstdout;
   kIdent.error();
   fio::write(out, "(1x,79('-'))", {});
-  text("         REJECTED ERRONEOUS INPUT DATA");
-  text("    SHOULD CORRECT THE INPUT FILE MANUALLY");
+  line("         REJECTED ERRONEOUS INPUT DATA");
+  line("    SHOULD CORRECT THE INPUT FILE MANUALLY");
   fio::write(out, "(1x,79('-'))", {});
   fio::write(out, "(1x,a4,2(1x,a6,1x,a5),a3,a5,1x,a7,24x,a5)",
              {"#inp", "dipaz", "dip", "trend", "plunge", "mvt", "id", "comment", "to do"});
@@ -100,16 +99,16 @@ void summary_table(int severity, int n, const int* id) {
   if (severity == 2) kIdent.error();
   if (severity == 1) kIdent.warning();
   fio::write(out, "(1x,105('-'))", {});
-  text("   ACCEPTED INPUT DATA: SUMMARY OF PROBLEMS");
-  text("  ERRONEOUS DATA ARE AUTOMATICALLY CORRECTED");
-  text("  YET SHOULD CORRECT THE INPUT FILE MANUALLY");
+  line("   ACCEPTED INPUT DATA: SUMMARY OF PROBLEMS");
+  line("  ERRONEOUS DATA ARE AUTOMATICALLY CORRECTED");
+  line("  YET SHOULD CORRECT THE INPUT FILE MANUALLY");
   fio::write(out, "(1x,105('-'))", {});
-  text("#inp = input file data #   #sto = stored index #");
-  text("Asp = (slip,plane) angle   Dazim = trend - strike");
+  line("#inp = input file data #   #sto = stored index #");
+  line("Asp = (slip,plane) angle   Dazim = trend - strike");
   fio::write(out, "(1x,a,1x,f10.3)", {"Asp threshold 1 =", deg(kLimit1)});
   fio::write(out, "(1x,a,1x,f10.3)", {"Asp threshold 2 =", deg(kLimit2)});
-  text("Calculations rely on plunge for dip > 60 deg");
-  text("                     trend  for dip < 60 deg");
+  line("Calculations rely on plunge for dip > 60 deg");
+  line("                     trend  for dip < 60 deg");
   fio::write(out, "(1x,105('-'))", {});
   fio::write(out, "(2(1x,a4),2(1x,a5,1x,a4),a3,a5,1x,a6,1x,a5,1x,a4,1x,a7,        31x,a5)",
              {"#sto", "#inp", "dipdir", "dip", "trend", "plunge", "mvt", "id", "Dazim", "plunge", "Asp", "comment",
@@ -145,9 +144,9 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
   ierr = 0;
   if (iformat != 1 && iformat != 2) {
     kIdent.error();
-    text("incorrect format type");
+    line("incorrect format type");
     text_int("iformat", iformat);
-    text("==> NO ACTION");
+    line("==> NO ACTION");
     errortail00();
     ierr = 2;
     n = 0;
@@ -156,7 +155,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
   // The work arrays hold kMaxFs data: a larger capacity is cut to it.
   const int cap = ndim < 0 ? 0 : (ndim > kMaxFs ? kMaxFs : ndim);
 
-  text("Reading input file begins");
+  line("Reading input file begins");
   int nread = 0;
   bool ended = false, failed = false;
   for (int i = 1; i <= cap; ++i) {
@@ -172,9 +171,9 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
       kIdent.error();
       text_int("Last read line = ", i - 1);
       fio::write(out, "(1x,a,1x,i6,1x,a)", {"Error when trying to read the", i, "th data line"});
-      text("Unrecoverable error");
-      text("===> ABORTING FILE READING");
-      text("===> INPUT IS INCOMPLETE");
+      line("Unrecoverable error");
+      line("===> ABORTING FILE READING");
+      line("===> INPUT IS INCOMPLETE");
       errortail00();
       ierr = 1;
       failed = true;
@@ -200,20 +199,20 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
   // lines up to the end of the file are no data.
   if (!ended && !failed && !fsmoredata(iunit)) ended = true;
   if (ended) {
-    text("Reading from input file is complete");
+    line("Reading from input file is complete");
     text_int("Last read line = ", nread);
   } else if (!failed) {
     kIdent.warning();
     text_int("Last read line = ", cap);
     text_int("Stopped at max nb of data =", cap);
-    text("===> DATA ARE MOST PROBABLY NOT FULLY READ");
+    line("===> DATA ARE MOST PROBABLY NOT FULLY READ");
     warningtail00();
     ierr = 1;
   }
   if (nread == 0) {
     kIdent.warning();
-    text("END OF INPUT:");
-    text("NO DATA HAVE BEEN READ");
+    line("END OF INPUT:");
+    line("NO DATA HAVE BEEN READ");
     warningtail00();
     ierr = 2;
     return;

@@ -501,7 +501,7 @@ void warn_changed_ids(int nchanged) {
   const int u = iocom.iunstdout;
   kFsWrite.warning();
   fio::write(u, "(1x,a,1x,i6)", {"IDS OUTSIDE [-99,999] IN COLUMNS 70-72 =", nchanged});
-  fio::write(u, "(3(1x,a))", {"==> WRITTEN AS ID MODULO 1000 (0 TO 999)"});
+  line(u, "==> WRITTEN AS ID MODULO 1000 (0 TO 999)");
   warningtail00();
 }
 
@@ -510,8 +510,8 @@ void warn_changed_ids(int nchanged) {
 void warn_left_out(const LeftOut& left, bool ef, bool fixed) {
   const int u = iocom.iunstdout;
   kFsWrite.warning();
-  fio::write(u, "(3(1x,a))", {ef ? "STRIKE, DIP (0 TO 90) OR RAKE" : "STRIKE OR DIP (0 TO 90)"});
-  fio::write(u, "(3(1x,a))", {fixed ? "CANNOT STAND IN THE FIXED COLUMNS FOR:" : "CANNOT BE READ BACK FROM THIS LAYOUT FOR:"});
+  line(u, ef ? "STRIKE, DIP (0 TO 90) OR RAKE" : "STRIKE OR DIP (0 TO 90)");
+  line(u, fixed ? "CANNOT STAND IN THE FIXED COLUMNS FOR:" : "CANNOT BE READ BACK FROM THIS LAYOUT FOR:");
   // A degree value as a table writes it, without its leading blanks.
   auto shown = [](float v) {
     if (!std::isfinite(v)) return std::string("not a number");

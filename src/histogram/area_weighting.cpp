@@ -17,7 +17,7 @@ using namespace hstline;
 constexpr RoutineIdent kWeight{"hstweight", " 4.0", "2013-06-07"};
 
 void exiting() {
-  text("==> EXITING WITHOUT ACTION");
+  line("==> EXITING WITHOUT ACTION");
   errortail00();
 }
 
@@ -45,7 +45,7 @@ bool checks(int itarget, int isource, int kind) {
     kWeight.error();
     num("initial histogram nb =", isource);
     num("histogram type       =", s.itypehst0(isource));
-    text("initial type < 1");
+    line("initial type < 1");
     exiting();
     return false;
   }
@@ -65,7 +65,7 @@ bool checks(int itarget, int isource, int kind) {
   if (s.ixhst0(isource) != s.ixhst0(itarget)) {
     kWeight.error();
     axis_lines(isource, itarget);
-    text("==> DIFFERENT X AXIS ");
+    line("==> DIFFERENT X AXIS ");
     exiting();
     return false;
   }
@@ -73,7 +73,7 @@ bool checks(int itarget, int isource, int kind) {
     kWeight.error();
     pair_lines(isource, itarget);
     num("weight type           =", kind);
-    text("type is outside [1, 2]");
+    line("type is outside [1, 2]");
     exiting();
     return false;
   }
@@ -111,7 +111,7 @@ void hstweight(int itarget, int isource, int kind) {
     if (!(area > 0.0f)) {
       kWeight.error();
       axis_lines(isource, itarget);
-      text(plunge ? "Plunge area correction problem:" : "Dip area correction problem");
+      line(plunge ? "Plunge area correction problem:" : "Dip area correction problem");
       num("Interval nb =", i);
       real("         X1 =", s.xbndhst0(i, ix));
       real("         X2 =", s.xbndhst0(i + 1, ix));

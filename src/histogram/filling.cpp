@@ -26,7 +26,7 @@ bool check_number(const RoutineIdent& id, int ihst) {
   if (valid(ihst)) return true;
   id.error();
   bad_number_mcn("histogram nb =", ihst);
-  text("==> EXITING WITHOUT ACTION");
+  line("==> EXITING WITHOUT ACTION");
   errortail00();
   return false;
 }
@@ -35,22 +35,22 @@ void value_frame(bool reject, bool below, int ihst, float bound, float v) {
   const BlkHst8& s = blkhst8;
   if (reject) {
     kAdd.error();
-    text(below ? "VALUE BELOW LOWEST HISTOGRAM BIN" : "VALUE ABOVE HIGHEST HISTOGRAM BIN");
+    line(below ? "VALUE BELOW LOWEST HISTOGRAM BIN" : "VALUE ABOVE HIGHEST HISTOGRAM BIN");
   } else {
     kAdd.warning();
-    text(below ? "Value below lowest histogram bin" : "Value above highest histogram bin");
-    text(" but close enough");
+    line(below ? "Value below lowest histogram bin" : "Value above highest histogram bin");
+    line(" but close enough");
   }
   num("Histogram number =", ihst);
-  text2("X axis label     =", s.labelhst0(5, ihst).sv());
+  line("X axis label     =", s.labelhst0(5, ihst).sv());
   if (below) real(reject ? "Lowest bin value =" : "lowest bin value =", bound);
   else real("highest bin value =", bound);
   real("Value            =", v);
   if (reject) {
-    text("==> Value is discarded");
+    line("==> Value is discarded");
     errortail00();
   } else {
-    text(below ? "==> Value added to first bin" : "==> Value added to last bin");
+    line(below ? "==> Value added to first bin" : "==> Value added to last bin");
     warningtail00();
   }
 }

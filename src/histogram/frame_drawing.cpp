@@ -181,7 +181,7 @@ void hstfrmplt(int& ihst) {
     kFrm.warning();
     num("plot type =", itype);
     range("is outside [", 1, 9);
-    text("==> NO ACTION");
+    line("==> NO ACTION");
     warningtail00();
   }
   stextangle(angle, 1);

@@ -1,5 +1,5 @@
-// Line layouts shared by the histogram routines: texts, numbers in 3 or 8
-// columns, reals in f12.3, and the lines that report a bad histogram number.
+// Line layouts shared by the histogram routines: numbers in 3 or 8 columns,
+// reals in f12.3, and the lines that report a bad histogram number.
 #pragma once
 
 #include <string_view>
@@ -15,8 +15,6 @@ inline constexpr std::string_view kRule43 = "-----------------------------------
 inline constexpr std::string_view kRule32 = "--------------------------------";
 
 inline bool menu_lines() { return iocom.lwito(2); }
-inline void text(std::string_view t) { fio::write(iocom.iunstdout, "(10(1x,a))", {t}); }
-inline void text2(std::string_view a, std::string_view b) { fio::write(iocom.iunstdout, "(10(1x,a))", {a, b}); }
 inline void num(std::string_view t, int v) { fio::write(iocom.iunstdout, "(4(1x,a,1x,i3))", {t, v}); }
 inline void count(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i8)", {t, v}); }
 inline void real(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f12.3)", {t, v}); }
@@ -52,7 +50,7 @@ inline bool fall_back_on_last(const RoutineIdent& id, int& ihst, void (*lines)(i
   id.error();
   lines(ihst);
   if (blkhst8.nhst < 1) {
-    text("==> EXITING WITHOUT ACTION");
+    line("==> EXITING WITHOUT ACTION");
     errortail00();
     return false;
   }
@@ -83,10 +81,10 @@ inline void dialog_numbers(int ihst) {
 // The end of a menu that sets one number: its command 100, the exit, the
 // closing line.
 inline void choose_and_exit(std::string_view choose) {
-  text(kRule43);
-  text(choose);
-  text(kRule43);
-  text("EXIT .......................99");
+  line(kRule43);
+  line(choose);
+  line(kRule43);
+  line("EXIT .......................99");
   menutail();
 }
 

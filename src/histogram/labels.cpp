@@ -36,7 +36,7 @@ void bad_histogram(const RoutineIdent& id, int ihst) {
   num("maximum number of histograms =", kNHst);
   num("histogram nb =", ihst);
   nb_range();
-  text("==> NO ACTION");
+  line("==> NO ACTION");
   errortail00();
 }
 
@@ -49,22 +49,22 @@ void bad_index_lines(int ihst, int k) {
 void show_menu(std::string_view label, int ion, int k, int ihst) {
   kLabel.head();
   if (!menu_lines()) return;
-  text(kRule43);
-  text("HISTOGRAM LABELS SETTING");
-  text(kRule43);
+  line(kRule43);
+  line("HISTOGRAM LABELS SETTING");
+  line(kRule43);
   num("histogram nb =", ihst);
   num("current number of histograms =", blkhst8.nhst);
   num("maximum number of histograms =", kNHst);
-  text(kRule43);
-  text("POSITIONS <-> INDEX:");
-  text(kRule43);
-  for (std::string_view l : kChart) text(l);
-  text(kRule43);
+  line(kRule43);
+  line("POSITIONS <-> INDEX:");
+  line(kRule43);
+  for (std::string_view l : kChart) line(l);
+  line(kRule43);
   num("label index...........1", k);
-  text2("label text............2", label);
+  line("label text............2", label);
   num("draw label (0/1)......3", ion);
-  text(kRule43);
-  text("EXIT ................99");
+  line(kRule43);
+  line("EXIT ................99");
   menutail();
 }
 
@@ -95,7 +95,7 @@ void shstlabel(char* label, int len, int& ion, int& k, int ihst, int inter) {
     ion = s.onlabelhst0(k, ihst) ? 1 : 0;
   } else if (inter == 4 || inter == 5) {
     kLabel.head();
-    text("INITIALIZING HISTOGRAM FRAME: label");
+    line("INITIALIZING HISTOGRAM FRAME: label");
     set_work(kDefaults[k - 1].text);
     ion = kDefaults[k - 1].ion;
   } else if (ion < 0 || ion > 1) {
@@ -103,7 +103,7 @@ void shstlabel(char* label, int len, int& ion, int& k, int ihst, int inter) {
     num("histogram nb   =", ihst);
     num("label number   =", k);
     num("drawing switch =", ion);
-    text("should be in [0,1]");
+    line("should be in [0,1]");
     ion = 0;
     num("==>reset to =", ion);
     errortail00();
@@ -139,7 +139,7 @@ void shstlabntot(int k, int ihst) {
   if (k < 1 || k > kNLabHst) {
     kNtot.error();
     bad_index_lines(ihst, k);
-    text("==> NO ACTION");
+    line("==> NO ACTION");
     errortail00();
     return;
   }

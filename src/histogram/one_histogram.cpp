@@ -28,9 +28,9 @@ void show_menu(int ihst, int iswitch) {
   kOne.head();
   if (!menu_lines()) return;
   auto i8 = [](std::string_view t, int v) { fio::write(iocom.iunstdout, "(4(1x,a,1x,i8))", {t, v}); };
-  text(kRule43);
-  text("Histogram settings");
-  text(kRule43);
+  line(kRule43);
+  line("Histogram settings");
+  line(kRule43);
   num("Maximum nb of histograms :", kNHst);
   num("Current nb of histograms :", s.nhst);
   num("Histogram nb             :", ihst);
@@ -39,9 +39,9 @@ void show_menu(int ihst, int iswitch) {
   i8("Min                      :", s.minihst0(ihst));
   i8("Number of retained data  :", s.ntothst0(ihst));
   i8("Number of rejected data  :", s.nrejhst0(ihst));
-  text(kRule32);
-  text("X axis and bins");
-  text(kRule32);
+  line(kRule32);
+  line("X axis and bins");
+  line(kRule32);
   num("Max nb of x - axes       :", kNHst);
   num("Max nb of bins           :", kNBinHst);
   num(pick(e3, "X axis nb ...................100", "X axis nb .....................:"), ix);
@@ -51,22 +51,22 @@ void show_menu(int ihst, int iswitch) {
   num(pick(e1, "nb of bins ..................110", "nb of bins ....................:"), nb);
   num(pick(e1, "nb of bins within major tics 110", "nb of bins within major tics...:"), s.nxtichst0(ix));
   num(pick(e1, "major interv. between labels 110", "major interv. between labels...:"), s.nxlabhst0(ix));
-  text(kRule32);
-  text("Y axis");
-  text(kRule32);
+  line(kRule32);
+  line("Y axis");
+  line(kRule32);
   num(pick(e1, "y extrema type...............200", "y extrema type.................:"), s.nyextyphst0(ihst));
   label_line(pick(e1, "y-label .....................210", "y-label .......................:"), 8, ihst);
   real(pick(e1, "Max .........................220", "Max ...........................:"), s.ymaxhst0(ihst));
   real(pick(e1, "Min .........................220", "Min ...........................:"), s.yminhst0(ihst));
-  text(kRule32);
-  text("Plot");
-  text(kRule32);
+  line(kRule32);
+  line("Plot");
+  line(kRule32);
   num(pick(e2, "Type ........................300", "Type ..........................:"), s.ipltypehst0(ihst));
   num(pick(e1, "Style .......................310", "Style .........................:"), s.iplstylehst0(ihst));
   num(pick(e1, "Fill color ..................320", "Fill color ....................:"), s.iplflcolhst0(ihst));
-  text(kRule32);
-  text(pick(e1, "|nb|on|        label        .com", "|nb|on|        label            "));
-  text(kRule32);
+  line(kRule32);
+  line(pick(e1, "|nb|on|        label        .com", "|nb|on|        label            "));
+  line(kRule32);
   for (int k = 1; k <= kNLabHst; ++k) {
     const int on = s.onlabelhst0(k, ihst) ? 1 : 0;
     if (e1)
@@ -74,8 +74,8 @@ void show_menu(int ihst, int iswitch) {
     else
       fio::write(iocom.iunstdout, "(1x,'|',i2,'|',i2,'|',a24)", {k, on, s.labelhst0(k, ihst)});
   }
-  text(kRule43);
-  text("EXIT .........................99");
+  line(kRule43);
+  line("EXIT .........................99");
   menutail();
 }
 
@@ -116,7 +116,7 @@ void shst1(int ihst, int& iswitch, int inter) {
   if (!valid(ihst)) {
     kOne.error();
     bad_number_mcn("histogram nb                 =", ihst);
-    text("==> EXITING WITHOUT ACTION");
+    line("==> EXITING WITHOUT ACTION");
     errortail00();
     return;
   }

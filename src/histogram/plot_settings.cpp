@@ -30,7 +30,7 @@ bool style_ok(int s) { return s == 0 || s == 1 || s == 10 || s == 11 || s == 12;
 void refuse_number(const RoutineIdent& id, int ihst) {
   id.error();
   bad_number_nca(ihst);
-  text("==> NO ACTION");
+  line("==> NO ACTION");
   errortail00();
 }
 
@@ -39,32 +39,32 @@ void menu_head(const RoutineIdent& id, std::string_view title, std::string_view 
                int stored, int value, int ihst) {
   id.head();
   if (!menu_lines()) return;
-  text(kRule43);
-  text(title);
-  text(kRule43);
+  line(kRule43);
+  line(title);
+  line(kRule43);
   dialog_numbers(ihst);
-  text(kRule43);
+  line(kRule43);
   num(current, stored);
   num(next, value);
-  text(kRule43);
+  line(kRule43);
 }
 
 void type_outside(int v) {
   num("plot type =", v);
-  text("outside");
+  line("outside");
   range("[", 1, 9);
 }
 
 void style_outside(int v) {
   num("plot style =", v);
-  text("outside");
+  line("outside");
   fio::write(iocom.iunstdout, "(10(1x,a,1x,i3))", {"[", 0, ",", 1, "]U[", 10, ",", 12, "]"});
 }
 
 void style_check_lines(int v) {
   if (v >= 0 && v <= 12) return style_outside(v);
   num("plot style =", v);
-  text("outside");
+  line("outside");
   range("[", 0, 12);
 }
 
@@ -107,9 +107,9 @@ void run(const CodeSetting& c, int& v, int ihst, int inter) {
     for (;;) {
       menu_head(c.id, c.title, c.current, c.next, stored(ihst), v, ihst);
       if (menu_lines()) {
-        for (std::string_view l : c.lines) text(l);
-        text(kRule43);
-        text("SET & EXIT ...................99");
+        for (std::string_view l : c.lines) line(l);
+        line(kRule43);
+        line("SET & EXIT ...................99");
         menutail();
       }
       const int choice = your_choice();
@@ -120,7 +120,7 @@ void run(const CodeSetting& c, int& v, int ihst, int inter) {
       }
       c.id.warning();
       c.refused_lines(choice);
-      text("==> NO ACTION");
+      line("==> NO ACTION");
       warningtail00();
     }
   }
@@ -145,9 +145,9 @@ void shstfillcolor(int& icolor, int ihst, int inter) {
       menu_head(kFill, "Plot fill color setting", "Current fill color      :", "New     fill color      :",
                 blkhst8.iplflcolhst0(ihst), icolor, ihst);
       if (menu_lines()) {
-        text("Change new fill color .......100");
-        text(kRule43);
-        text("SET & EXIT ...................99");
+        line("Change new fill color .......100");
+        line(kRule43);
+        line("SET & EXIT ...................99");
         menutail();
       }
       const int choice = your_choice();
@@ -157,7 +157,7 @@ void shstfillcolor(int& icolor, int ihst, int inter) {
         continue;
       }
       kFill.warning();
-      text("Unexpected answer ==> NO ACTION");
+      line("Unexpected answer ==> NO ACTION");
       warningtail00();
     }
   }

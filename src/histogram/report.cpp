@@ -92,7 +92,7 @@ void check_range(int& ihst1, int& ihst2) {
     num("current number of histograms =", nhst);
     num("histogram init nb            =", ihst1);
     num("histogram final nb           =", ihst2);
-    fio::write(iocom.iunstdout, "(5(1x,a))", {"Final < Initial ==> NO OUTPUT "});
+    line("Final < Initial ==> NO OUTPUT ");
     warningtail00();
   } else if (ihst2 > nhst) {
     kWrite.error();
@@ -117,14 +117,14 @@ void hstwrite(int iunit, int& ihst1, int& ihst2, int inter) {
     int choice = 100;
     for (;;) {
       kWrite.head();
-      text(kRule43);
-      text("READY TO WRITE HISTOGRAMS TO FILE");
-      text("Current histogram set up ..10");
+      line(kRule43);
+      line("READY TO WRITE HISTOGRAMS TO FILE");
+      line("Current histogram set up ..10");
       num("initial histogram .........11", ihst1);
       num("final   histogram .........12", ihst2);
-      text(kRule43);
-      text("WRITE ....................100");
-      text("EXIT ......................99");
+      line(kRule43);
+      line("WRITE ....................100");
+      line("EXIT ......................99");
       menutail();
       int ierr = 0;
       inintegdef(choice, "your choice", choice, ierr);

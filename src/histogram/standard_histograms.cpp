@@ -58,7 +58,7 @@ void set_label(int k, std::string_view t, bool on, int ihst) {
 
 void presets(int inter) {
   kStd.head();
-  text("INITIALIZING QOV HISTOGRAMS");
+  line("INITIALIZING QOV HISTOGRAMS");
   int iswitch = 3;
   shstall(iswitch, inter);
   int nb = kNHst;
@@ -106,12 +106,12 @@ void sqovhst(int inter) {
   if (inter % 2 != 0) return;
   for (;;) {
     kStd.head();
-    text(kRule43);
-    text("HISTOGRAMS LAYOUT");
-    text(kRule43);
-    text("modify histogram  .........10");
-    text(kRule43);
-    text("EXIT ......................99");
+    line(kRule43);
+    line("HISTOGRAMS LAYOUT");
+    line(kRule43);
+    line("modify histogram  .........10");
+    line(kRule43);
+    line("EXIT ......................99");
     menutail();
     const int choice = your_choice();
     if (choice == 99) return;

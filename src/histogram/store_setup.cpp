@@ -53,22 +53,22 @@ void check_switch(int& iswitch) {
 void show_global_menu(int iswitch) {
   kAll.head();
   if (!menu_lines()) return;
-  text(kRule43);
-  text("      Global Histogram set up");
-  text(kRule43);
+  line(kRule43);
+  line("      Global Histogram set up");
+  line(kRule43);
   num("maximum number of histograms ..:", kNHst);
   num(iswitch == 3 ? "nb of histograms to use .....100" : "nb of histograms to use .......:", blkhst8.nhst);
-  text(kRule43);
-  text(iswitch >= 1 ? "|histo nb|        X label        |command|" : "|histo nb|    X label            |");
-  text(kRule43);
+  line(kRule43);
+  line(iswitch >= 1 ? "|histo nb|        X label        |command|" : "|histo nb|    X label            |");
+  line(kRule43);
   for (int i = 1; i <= blkhst8.nhst; ++i) {
     if (iswitch >= 1)
       fio::write(iocom.iunstdout, "(1x,'|',3x,i2,3x,'|',a23,'|',2x,i3,2x,'|')", {i, blkhst8.labelhst0(5, i), i});
     else
       fio::write(iocom.iunstdout, "(1x,'|',3x,i2,3x,'|',a23,'|')", {i, blkhst8.labelhst0(5, i)});
   }
-  text(kRule43);
-  text("EXIT .........................99");
+  line(kRule43);
+  line("EXIT .........................99");
   menutail();
 }
 
@@ -77,7 +77,7 @@ void show_global_menu(int iswitch) {
 void shstall(int& iswitch, int inter) {
   if (inter == 4 || inter == 5) {
     kAll.head();
-    text("HISTOGRAMS INITIALIZATION");
+    line("HISTOGRAMS INITIALIZATION");
     int nb = 0;
     shstnb(nb, inter);
     initialise_store();
@@ -118,9 +118,9 @@ void shstnb(int& nb, int inter) {
     for (;;) {
       kNb.head();
       if (menu_lines()) {
-        text(kRule43);
-        text("Setting number of histograms");
-        text(kRule43);
+        line(kRule43);
+        line("Setting number of histograms");
+        line(kRule43);
         num("Maximum nb of histograms:", kNHst);
         num("Current nb of histograms:", blkhst8.nhst);
         num("New     nb of histograms:", nb);

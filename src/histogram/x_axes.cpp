@@ -60,12 +60,12 @@ int check_bins(Bins& b, int inter) {
     kBin.error();
     real("xmin =", b.xmin);
     real("xmax =", b.xmax);
-    text(reversed            ? "xmin > xmax"
+    line(reversed            ? "xmin > xmax"
          : width > kMaxRange ? "xmax - xmin too wide to scale"
                              : "xmax - xmin too narrow to scale");
     b.xmin = 0.0f;
     b.xmax = 10.0f;
-    text("==> RESET to:");
+    line("==> RESET to:");
     real("xmin =", b.xmin);
     real("xmax =", b.xmax);
     errortail00();
@@ -87,12 +87,12 @@ int check_bins(Bins& b, int inter) {
 // of 2^31 or more counts as 181 bins; below 1 it gives 0 bins and the width
 // typed stays (the checks then set 180 bins).
 void width_dialog(Bins& b) {
-  text(kRule43);
-  text("The interval width you enter below");
-  text("  need not be accurate.");
-  text("It will be readjusted so that");
-  text("  the whole range remains a multiple of it");
-  text(kRule43);
+  line(kRule43);
+  line("The interval width you enter below");
+  line("  need not be accurate.");
+  line("It will be readjusted so that");
+  line("  the whole range remains a multiple of it");
+  line(kRule43);
   float width = b.w;
   int ierr = 0;
   for (;;) {
@@ -100,8 +100,8 @@ void width_dialog(Bins& b) {
     if (width > 0.0f) break;
     kBin.error();
     real("interval width", width);
-    text("REQUIRED interval size > 0");
-    text("==> ASK AGAIN");
+    line("REQUIRED interval size > 0");
+    line("==> ASK AGAIN");
     errortail00();
   }
   const float range = b.xmax - b.xmin;
@@ -123,24 +123,24 @@ void show_bins_menu(const Bins& b, std::string_view xlabel, int ihst) {
   kBin.head();
   if (!menu_lines()) return;
   const int ix = blkhst8.ixhst0(ihst);
-  text(kRule43);
-  text("X axis bin setting");
-  text(kRule43);
+  line(kRule43);
+  line("X axis bin setting");
+  line(kRule43);
   dialog_numbers(ihst);
-  text(kRule32);
+  line(kRule32);
   num("X axis nb               :", ix);
   num("Max nb of x - axes      :", kNHst);
   num("Max nb of x - intervals :", kNBinHst);
-  text(kRule32);
-  text2("x-label ........................120", xlabel);
+  line(kRule32);
+  line("x-label ........................120", xlabel);
   real("value mini .....................200", b.xmin);
   real("value maxi .....................300", b.xmax);
   num("nb of bins .....................400", b.nbin);
   num("bins within major tics .........450", b.nxtic);
   num("major intervals between labels .460", b.nxlab);
   real("interval size ..................500", b.w);
-  text(kRule43);
-  text("EXIT ............................99");
+  line(kRule43);
+  line("EXIT ............................99");
   menutail();
 }
 
@@ -172,13 +172,13 @@ void shstxind(int& ix, int& ihst, int inter) {
     for (;;) {
       kInd.head();
       if (menu_lines()) {
-        text(kRule43);
-        text("X axis index setting");
-        text(kRule43);
+        line(kRule43);
+        line("X axis index setting");
+        line(kRule43);
         num("histogram nb            :", ihst);
         num("Current nb of histograms:", blkhst8.nhst);
         num("Maximum nb of histograms:", kNHst);
-        text(kRule43);
+        line(kRule43);
         num("Maximum number of X axis:", kNHst);
         num("Current X axis index    :", blkhst8.ixhst0(ihst));
         num("New     X axis index    :", ix);

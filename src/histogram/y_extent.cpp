@@ -32,12 +32,12 @@ void axis_and_stored(int ihst) {
   num("histogram nb            :", ihst);
   num("Current nb of histograms:", s.nhst);
   num("Maximum nb of histograms:", kNHst);
-  text(kRule32);
+  line(kRule32);
   num("X axis    nb              :", ix);
   num("Max nb of x axes          :", kNHst);
   num("Current nb of x intervals :", s.nbinhst0(ix));
   num("Max nb of x intervals     :", kNBinHst);
-  text(kRule32);
+  line(kRule32);
   real("current ymax              :", s.ymaxhst0(ihst));
   real("current ymin              :", s.yminhst0(ihst));
   count("current mode              :", s.modehst0(ihst));
@@ -66,10 +66,10 @@ void check_extent(const RoutineIdent& id, float& ymin, float& ymax) {
   real("ymin =", ymin);
   real("ymax =", ymax);
   const bool wide = height_ok ? side > kMaxRange : !(height < kMinRange);
-  text(wide ? "y extent too wide to scale" : "y extent too narrow to scale");
+  line(wide ? "y extent too wide to scale" : "y extent too narrow to scale");
   ymin = 0.0f;
   ymax = 10.0f;
-  text("==> RESET to:");
+  line("==> RESET to:");
   real("ymin =", ymin);
   real("ymax =", ymax);
   errortail00();
@@ -87,25 +87,25 @@ void edit_extent(int ihst, float& ymin, float& ymax, const Estimate* est) {
   for (;;) {
     (est ? kEst : kExt).head();
     if (menu_lines()) {
-      text(kRule43);
+      line(kRule43);
       if (est) {
-        text("Y axis min-max estimation");
-        text("ymin = 0");
-        text("ymax = Ndata/Ninterval + coef * sqrt(Ndata)");
+        line("Y axis min-max estimation");
+        line("ymin = 0");
+        line("ymax = Ndata/Ninterval + coef * sqrt(Ndata)");
       } else {
-        text("Y axis min-max setting");
+        line("Y axis min-max setting");
       }
-      text(kRule43);
+      line(kRule43);
       axis_and_stored(ihst);
       if (!est) count("current min               :", s.minihst0(ihst));
       count("current number of data    :", s.ntothst0(ihst));
       if (est) count("estimated total nb of data:", est->nest);
-      text(kRule43);
+      line(kRule43);
       real("estimated ymax ..............100", ymax);
       real("estimated ymin ..............200", ymin);
       if (est) real("coef.........................300", *est->coef);
-      text(kRule43);
-      text("EXIT .........................99");
+      line(kRule43);
+      line("EXIT .........................99");
       menutail();
     }
     const int choice = your_choice();
@@ -127,7 +127,7 @@ void shstyextype(int& itype, int ihst, int inter) {
   if (!valid(ihst)) {
     kType.error();
     bad_number_nca(ihst);
-    text("==> NO ACTION");
+    line("==> NO ACTION");
     errortail00();
     return;
   }
@@ -145,17 +145,17 @@ void shstyextype(int& itype, int ihst, int inter) {
     for (;;) {
       kType.head();
       if (menu_lines()) {
-        text(kRule43);
-        text("Y axis extrema method setting");
-        text(kRule43);
+        line(kRule43);
+        line("Y axis extrema method setting");
+        line(kRule43);
         dialog_numbers(ihst);
-        text(kRule43);
+        line(kRule43);
         num("Current y extrema type  :", blkhst8.nyextyphst0(ihst));
         num("New     y extrema type  :", itype);
-        text(kRule43);
-        for (std::string_view l : kTypeLines) text(l);
-        text(kRule43);
-        text("SET & EXIT ...................99");
+        line(kRule43);
+        for (std::string_view l : kTypeLines) line(l);
+        line(kRule43);
+        line("SET & EXIT ...................99");
         menutail();
       }
       const int choice = your_choice();
@@ -164,7 +164,7 @@ void shstyextype(int& itype, int ihst, int inter) {
         itype = choice;
       } else {
         type_outside(choice);
-        text("==> NO ACTION");
+        line("==> NO ACTION");
         warningtail00();
       }
     }

@@ -196,10 +196,10 @@ void command_files(MainLocals& m, int mode) {
 // ---- lines with values ------------------------------------------------------
 
 void show_plot_prefix(const MainLocals& m) {
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"Plot file prefix :", m.plotprefix.sv()});
+  line("Plot file prefix :", m.plotprefix.sv());
 }
 void show_plot_file(const MainLocals& m) {
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"plot file name :", trimmed(m.plotfile.sv())});
+  line("plot file name :", trimmed(m.plotfile.sv()));
 }
 void show_fault_status(const MainLocals&) {
   int ilist = 0;
@@ -277,10 +277,10 @@ void qovstartup(MainLocals& m) {
 void qovmenu(const MainLocals& m) {
   mainmenuhead(kIdent.name, kIdent.vers, kIdent.date);
   if (!iocom.lwito(2)) return;
-  for (const MainMenuLine& line : kMenu) {
-    if (line.shown && !line.shown()) continue;
-    if (line.show) line.show(m);
-    else fio::write(iocom.iunstdout, "(5(1x,a))", {line.text});
+  for (const MainMenuLine& row : kMenu) {
+    if (row.shown && !row.shown()) continue;
+    if (row.show) row.show(m);
+    else line(row.text);
   }
   menutail();
 }

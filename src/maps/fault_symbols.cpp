@@ -21,7 +21,6 @@ namespace {
 
 constexpr RoutineIdent kIdent{"smapfs", " 2.0", "2013-03-08"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(2(1x,a,1x,f10.3))", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 
@@ -71,14 +70,14 @@ void place(float* xo, float* yo, const float* xt, const float* yt, int n, float 
 void symbol_menu_head(const RoutineIdent& who, std::string_view title) {
   constexpr std::string_view rule = dashes(43);
   who.head();
-  text(rule);
-  text(title);
-  text(rule);
+  line(rule);
+  line(title);
+  line(rule);
 }
 
 int symbol_menu_choice() {
-  text(std::string(43, '-'));
-  text("EXIT ..........................99");
+  line(std::string(43, '-'));
+  line("EXIT ..........................99");
   menutail();
   int choice = 99, ierr = 0;
   inintegdef(choice, "your choice", 99, ierr);
@@ -87,9 +86,9 @@ int symbol_menu_choice() {
 
 void symbol_choices(std::initializer_list<std::string_view> lines) {
   const std::string rule(30, '-');
-  text(rule);
-  for (std::string_view t : lines) text(t);
-  text(rule);
+  line(rule);
+  for (std::string_view t : lines) line(t);
+  line(rule);
 }
 
 namespace {
@@ -99,7 +98,7 @@ void reset_value(const RoutineIdent& who, std::string_view before, std::string_v
                  void (*write)(std::string_view, T)) {
   who.warning();
   write(before, v);
-  text("==> RESET TO:");
+  line("==> RESET TO:");
   v = reset;
   write(after, v);
   warningtail00();
@@ -147,7 +146,7 @@ void smapfs(float& sizmaxa, int& iloctypa, int& istrika, int& idprka, int& islip
     sizmaxa = b.symsizfs, iloctypa = b.iloctypfs, istrika = b.istrikfs, idprka = b.idprkfs, islipa = b.islipfs;
   } else if (inter == 4 || inter == 5) {
     kIdent.head();
-    text("INITIALIZING FAULT MAP PARAMETERS");
+    line("INITIALIZING FAULT MAP PARAMETERS");
     sizmaxa = 0.1f, iloctypa = -4, istrika = 1, idprka = 0, islipa = 0;
   } else {
     if (!(sizmaxa > 0.0f)) symbol_reset(kIdent, "size location symbol =", "sizmaxa =", sizmaxa, 0.4f);

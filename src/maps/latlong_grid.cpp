@@ -24,7 +24,6 @@ constexpr RoutineIdent kSet{"sllgrid3", " 3.1", "2024-09-09"};
 constexpr RoutineIdent kDraw{"drawllgrid", " 2.6", "2024-09-09"};
 constexpr std::string_view kRule = dashes(43);
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,f8.3))", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,i6))", {t, v}); }
 void count4(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,i4))", {t, v}); }
@@ -40,14 +39,14 @@ void grid_menu(const GridArgs& g) {
   for (;;) {
     kSet.head();
     if (iocom.lwito(2)) {
-      text(kRule);
-      text("LATITUDE-LONGITUDE GRID PARAMETERS");
-      text(kRule);
-      text("latitude min, max and inc .............10");
+      line(kRule);
+      line("LATITUDE-LONGITUDE GRID PARAMETERS");
+      line(kRule);
+      line("latitude min, max and inc .............10");
       rvalue("latitude minimum ......................11", g.latmin);
       rvalue("latitude maximum ......................12", g.latmax);
       rvalue("latitude increment ....................13", g.latinc);
-      text("longitude min, max and inc ............20");
+      line("longitude min, max and inc ............20");
       rvalue("longitude minimum .....................21", g.longmin);
       rvalue("longitude maximum .....................22", g.longmax);
       rvalue("longitude increment ...................23", g.longinc);
@@ -57,12 +56,12 @@ void grid_menu(const GridArgs& g) {
       ivalue("nb of decimals ........................34", g.ndectic);
       ivalue("grid type .............................40", g.igridtyp);
       if (gridstep::too_many_tick_points(g.nptgrid, g.npttic, g.igridtyp)) {
-        text(kRule);
-        text("WARNING: too many points for tick marks ?");
-        text(kRule);
+        line(kRule);
+        line("WARNING: too many points for tick marks ?");
+        line(kRule);
       }
-      text(kRule);
-      text("EXIT SUBROUTINE .......................99");
+      line(kRule);
+      line("EXIT SUBROUTINE .......................99");
       menutail();
     }
     const int choice = axmenu::your_choice();
@@ -150,7 +149,7 @@ void drawllgrid() {
   kDraw.head();
   const int type = g.igridtyp;
   if (type < 1 || type > 3) {
-    text("NO LAT-LONG GRID");
+    line("NO LAT-LONG GRID");
     menutail();
     return;
   }

@@ -28,7 +28,6 @@ using overlay::Window;
 constexpr int kUnit = 2;
 constexpr std::string_view kRule43 = dashes(43), kRule30 = dashes(30);
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 void rule65() { fio::write(iocom.iunstdout, "(1x,65('-'))", {}); }
 
 struct Kind {
@@ -90,9 +89,9 @@ int list_values(Records& r, std::span<const fio::Target> t) {
 // followed by more records.
 void truncated(std::string_view what, int nrec) {
   kContours1.warning();
-  text(what);
+  line(what);
   fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"after record #", nrec});
-  text("==> END OF READING");
+  line("==> END OF READING");
   warningtail00();
 }
 
@@ -302,13 +301,13 @@ End Reading::gshhs() {
     if (set.lclipcont) {
       if (west > east) {
         kContours1.warning();
-        text("PROBLEM IN INPUT FILE ?");
+        line("PROBLEM IN INPUT FILE ?");
         rule65();
         fio::write(iocom.iunstdout, kNamesFmt, {"line #", "code", "# points", "type", "west", "east", "south", "north"});
         fio::write_wide(iocom.iunstdout, kRowFmt, {count, code, n, type, west, east, south, north});
         rule65();
-        text("longitude mini > maxi");
-        text("=> No global longitude clipping for this polygon");
+        line("longitude mini > maxi");
+        line("=> No global longitude clipping for this polygon");
         warningtail00();
       }
       const bool selected = overlay::polygon_selected(west, east, south, north, window, bounds);
@@ -371,7 +370,7 @@ End Reading::selection() {
   int st = list_values(r, head);
   if (st != fio::kOk || n < 0) {
     kContours1.error();
-    text("WHILE READING 1st LINE");
+    line("WHILE READING 1st LINE");
     errortail00();
     return End::Error;
   }
@@ -387,7 +386,7 @@ End Reading::selection() {
     };
     counts();
     fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Max number of vertices to plot =", kCurveBuff});
-    text("=> RESETTING TO:");
+    line("=> RESETTING TO:");
     nplot = kCurveBuff;
     n = closed == 1 ? kCurveBuff - 1 : kCurveBuff;
     counts();
@@ -413,7 +412,7 @@ End Reading::selection() {
 }
 
 void closed_line() {
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"input file", trimmed(contoursset.filcont.sv()), "closed"});
+  line("input file", trimmed(contoursset.filcont.sv()), "closed");
 }
 
 void read_file(int k, const Bounds& b, const Window& w) {
@@ -424,23 +423,23 @@ void read_file(int k, const Bounds& b, const Window& w) {
   opef1(s.filcont, trimmed(purpose.sv()), kUnit, "old", "read", 0, 0, ier);
   if (ier != 0) {
     kContours1.error();
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"COULD NOT OPEN POLYGON INPUT FILE:", trimmed(s.filcont.sv())});
-    text(" ==> READING ABORTED");
-    text(" ==> BACK TO MENU");
+    line("COULD NOT OPEN POLYGON INPUT FILE:", trimmed(s.filcont.sv()));
+    line(" ==> READING ABORTED");
+    line(" ==> BACK TO MENU");
     errortail00();
     return;
   }
   Reading rd{s, b, w, {}, 0, iocom.lwito(2)};
   if (rd.listing) {
     rule65();
-    text(s.lclipcont ? kind.clipped : kind.unclipped);
+    line(s.lclipcont ? kind.clipped : kind.unclipped);
     rule65();
   }
   End (Reading::*readers[6])() = {&Reading::utig, &Reading::ign, &Reading::gebco,
                                   &Reading::usgs, &Reading::gshhs, &Reading::selection};
   const End end = (rd.*readers[k - 1])();
   if (end == End::Normal) {
-    text(kRule43);
+    line(kRule43);
     fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"total nb of plotted curves = ", rd.count});
     menutail();
     fio::close(kUnit);
@@ -450,7 +449,7 @@ void read_file(int k, const Bounds& b, const Window& w) {
   fio::close(kUnit);
   closed_line();
   kContours1.error();
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"WHILE READING FILE", trimmed(s.filcont.sv())});
+  line("WHILE READING FILE", trimmed(s.filcont.sv()));
   errortail00();
 }
 
@@ -458,27 +457,27 @@ void show_menu(const Bounds& b, const Window& w) {
   const ContoursSet& s = contoursset;
   kContours1.head();
   if (!iocom.lwito(2)) return;
-  text(kRule43);
-  text(" MAPPING CONTOURS");
-  text(kRule43);
+  line(kRule43);
+  line(" MAPPING CONTOURS");
+  line(kRule43);
   fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {"Clipping on ................10", s.lclipcont});
   if (s.lclipcont) {
     fio::write(iocom.iunstdout, "(2(1x,a,1x,f9.3))", {"  _|_________________|_ latmax =", b.latmax});
-    text("   |                 |");
-    text("   |                 |");
+    line("   |                 |");
+    line("   |                 |");
     fio::write(iocom.iunstdout, "(2(1x,a,1x,f9.3))", {"  _|_________________|_ latmin =", b.latmin});
-    text("   |                 |");
-    text("longmin           longmax");
+    line("   |                 |");
+    line("longmin           longmax");
     fio::write(iocom.iunstdout, "(1x,f9.3,7x,f9.3)", {b.longmin, b.longmax});
     fio::write(iocom.iunstdout, "(1x,f9.3,7x,f9.3)", {w.west, w.east});
     fio::write(iocom.iunstdout, "(2(1x,a,1x,f9.3))", {"Longitude origin =", w.orig});
   }
   fio::write(iocom.iunstdout, "(2(1x,a,1x,f9.3))", {"Nb of points for 1 deg .....11", s.rnpdegcont});
-  text(kRule30);
-  text("TYPE OF LINE FILE:");
-  for (const Kind& k : kKinds) text(k.line);
-  text(kRule43);
-  text("EXIT .......................99");
+  line(kRule30);
+  line("TYPE OF LINE FILE:");
+  for (const Kind& k : kKinds) line(k.line);
+  line(kRule43);
+  line("EXIT .......................99");
   menutail();
 }
 
@@ -488,7 +487,7 @@ void contours1(float longmin, float longmax, float latmin, float latmax, int int
   ContoursSet& s = contoursset;
   if (inter == 4 || inter == 5) {
     kContours1.head();
-    text("INITIALIZING MAP CONTOURS");
+    line("INITIALIZING MAP CONTOURS");
     s.rnpdegcont = 10.0f;
     s.lclipcont = true;
     s.filcont = "none";

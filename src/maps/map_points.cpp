@@ -22,7 +22,6 @@ namespace {
 constexpr RoutineIdent kIdent{"mappoint", " 2.5", "2024-09-07"};
 constexpr std::string_view kRule43 = dashes(43);
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 void lvalue(std::string_view t, bool v) { fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f8.3)", {t, v}); }
@@ -42,9 +41,9 @@ PointFile pointfile;
 void show_menu(bool lproj) {
   const MapPointSet& p = mappointset;
   kIdent.head();
-  text(kRule43);
-  text("MAPPING POINTS");
-  text(kRule43);
+  line(kRule43);
+  line("MAPPING POINTS");
+  line(kRule43);
   lvalue("use projection ........................13", lproj);
   lvalue("screen listing ........................14", p.llistpt);
   ivalue("line color ............................51", p.icolorlinpt);
@@ -53,11 +52,11 @@ void show_menu(bool lproj) {
   rvalue("symbol size ...........................54", p.sizsymbpt);
   rvalue("X or longitude ........................10", p.xpt);
   rvalue("Y or latitude .........................20", p.ypt);
-  text(kRule43);
-  text("Plot single point (x,y ) .............100");
-  text("Plot set of point (file) .............200");
-  text(kRule43);
-  text("EXIT THIS SUBROUTINE ..................99");
+  line(kRule43);
+  line("Plot single point (x,y ) .............100");
+  line("Plot set of point (file) .............200");
+  line(kRule43);
+  line("EXIT THIS SUBROUTINE ..................99");
   menutail();
 }
 
@@ -74,18 +73,18 @@ int read_points() {
             f.namvar, nvar, 2, f.rdat, f.namrcol, ndata, ncol, kCurveBuff, 2, 1, 0);
   if (ier != 0) {
     kIdent.warning();
-    text("INPUT FILE HAS NOT BEEN READ");
-    text("====> NO DATA");
-    text("====> SKIPPING PLOT");
+    line("INPUT FILE HAS NOT BEEN READ");
+    line("====> NO DATA");
+    line("====> SKIPPING PLOT");
     warningtail00();
     return -1;
   }
   if (ndata > kCurveBuff) ndata = kCurveBuff;
   if (ndata < 0) ndata = 0;
   for (int i = 1; i <= ndata; ++i) cc2dbuff.xp(i) = f.rdat(i, 1), cc2dbuff.yp(i) = f.rdat(i, 2);
-  text("INPUT FILE HAS BEEN READ");
+  line("INPUT FILE HAS BEEN READ");
   ivalue("NB OF DATA =", ndata);
-  text("====> GOING TO PLOT");
+  line("====> GOING TO PLOT");
   return ndata;
 }
 
@@ -94,23 +93,23 @@ void plot_points(int n, bool lproj) {
   float* y = cc2dbuff.yp.data();
   equals();
   if (lproj) {
-    text("PROJECTING LOCATIONS");
-    text("LONG, LAT (input) --> X, Y");
+    line("PROJECTING LOCATIONS");
+    line("LONG, LAT (input) --> X, Y");
     deg2rad(x, x, n);
     deg2rad(y, y, n);
     projlln(x, y, x, y, n);
   } else {
-    text("NO PROJECTION");
-    text("X, Y = input");
+    line("NO PROJECTION");
+    line("X, Y = input");
     equals();
   }
   equals();
-  text("PLOTTING LOCATION");
+  line("PLOTTING LOCATION");
   equals();
   symbols_at_sites(x, y, n);
   if (!mappointset.llistpt) return;
   equals();
-  text("Plotted coordinates:");
+  line("Plotted coordinates:");
   equals();
   // The names are texts of 10 characters: each stands left-aligned in its
   // field of 8, cut to its first 8 characters.
@@ -131,7 +130,7 @@ void mappoint(bool& lproj, int inter) {
   MapPointSet& p = mappointset;
   if (inter == 4 || inter == 5) {
     kIdent.head();
-    text("INITIALIZING PARAMETERS");
+    line("INITIALIZING PARAMETERS");
     p = MapPointSet{true, 0.0f, 0.0f, -5, 0.3f, 1, 1};
     pointfile.namrcol(1) = "X-long";
     pointfile.namrcol(2) = "Y-lat";

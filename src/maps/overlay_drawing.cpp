@@ -18,7 +18,6 @@ namespace qov::overlay {
 
 namespace {
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 
 bool inside(float lon, float lat, float xmin, float xmax, float ymin, float ymax) {
   int iloc = 0;
@@ -38,7 +37,7 @@ int side_points(float perrad, float a) {
 void side_listing(int s, float a) {
   if (!iocom.lwito(2)) return;
   fio::write(iocom.iunstdout, "(1x,a,1x,i3,1x,a,1x,f10.4)", {"Side # ", s, "Angle =", deg(a)});
-  text(ptblock.ptinfo.sv());
+  line(ptblock.ptinfo.sv());
 }
 
 // The running point of a side from 0 to `end` with np points.
@@ -53,15 +52,15 @@ float clamp_cos(float c) { return c > 1.0f ? 1.0f : (c < -1.0f ? -1.0f : c); }
 
 void coincident(int s, const float* lon, const float* lat) {
   kContours1.error();
-  text("INCONSISTENT POLYGON CONTOUR:");
+  line("INCONSISTENT POLYGON CONTOUR:");
   fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Side # ", s});
   fio::write(iocom.iunstdout, "(3(1x,a8))", {"Vertex #", "longitude", "latitude"});
   for (int k = 0; k < 2; ++k) {
     fio::write_wide(iocom.iunstdout, "(1x,i8,2(1x,f8.3))", {s + k, deg(lon[s - 1 + k]), deg(lat[s - 1 + k])});
   }
-  text("||(OV1 x OV2) x OV1|| = 0");
-  text("V2 = V1 ?");
-  text("==> SKIPPING THIS SIDE");
+  line("||(OV1 x OV2) x OV1|| = 0");
+  line("V2 = V1 ?");
+  line("==> SKIPPING THIS SIDE");
   errortail00();
 }
 
@@ -76,7 +75,7 @@ Window prepare_window(const Bounds& b, const RoutineIdent& who) {
   if (span == 0.0f) {
     if (b.longmax - b.longmin <= 0.0f) {
       who.warning();
-      text("INCONSISTENT BOUNDS");
+      line("INCONSISTENT BOUNDS");
       fio::write(iocom.iunstdout, "(2(1x,a,1x,f9.3))", {"longitude min =", b.longmin});
       fio::write(iocom.iunstdout, "(2(1x,a,1x,f9.3))", {"longitude max =", b.longmax});
       warningtail00();
@@ -167,7 +166,7 @@ void selection_polygon(int npl, int kind, float npdeg) {
   float* ye = cc3dbuff.ye.data();
   float* ze = cc3dbuff.ze.data();
   if (kind == 1 || kind == 2) {
-    if (iocom.lwito(2)) text(kind == 1 ? "Boundaries = great circles" : "Boundaries = long,lat lines");
+    if (iocom.lwito(2)) line(kind == 1 ? "Boundaries = great circles" : "Boundaries = long,lat lines");
     FText<20> name(kind == 1 ? "Angle (radians)" : "Barycentic coef");
     scptnam(name, 1);
     for (int s = 1; s <= npl - 1; ++s) {
@@ -210,7 +209,7 @@ void selection_polygon(int npl, int kind, float npdeg) {
     return;
   }
   if (iocom.lwito(2)) {
-    text("Boundaries = Xp-Yp lines");
+    line("Boundaries = Xp-Yp lines");
     fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of sides =", npl});
   }
   projlln(lon, lat, lon, lat, npl);

@@ -19,15 +19,14 @@ namespace {
 constexpr RoutineIdent kSet{"smapsh2", " 2.0", "2013-03-08"};
 constexpr RoutineIdent kDraw{"dmapsh2", " 6.1", "2024-02-14"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(2(1x,a,1x,f10.3))", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 
 void menu(float& sizmax, float& sizmin, int& iepi, int& ish) {
   for (;;) {
     symbol_menu_head(kSet, "Sh MAP PARAMETERS :");
-    text("Major size = epicenter symbol size");
-    text(std::string(30, '-'));
+    line("Major size = epicenter symbol size");
+    line(std::string(30, '-'));
     rvalue("Major size ................10", sizmax);
     rvalue("Minor size ................20", sizmin);
     ivalue("Epicenter type ............30", iepi);
@@ -78,8 +77,8 @@ void pair(const Shape& s, float xc, float yc, float dx, float dy, float angle) {
 void bad_isv(int i, int isv, std::string_view which) {
   kDraw.warning();
   fio::write(iocom.iunstdout, "(5(1x,a,1x,i4))", {"data nb =", i, "isv     =", isv});
-  text("isv outside [1,3]");
-  text(which);
+  line("isv outside [1,3]");
+  line(which);
   warningtail00();
 }
 
@@ -91,7 +90,7 @@ void smapsh2(float& sizmaxa, float& sizmina, int& iepia, int& isha, int inter) {
     sizmaxa = b.sizmax, sizmina = b.sizmin, iepia = b.iepi, isha = b.ish;
   } else if (inter == 4 || inter == 5) {
     kSet.head();
-    text("INITIALIZING Sh MAP PARAMETERS");
+    line("INITIALIZING Sh MAP PARAMETERS");
     sizmaxa = 0.1f, sizmina = 0.04f, iepia = -1, isha = 1;
   } else {
     if (!(sizmaxa > 0.0f)) symbol_reset(kSet, "sizmaxa =", "sizmaxa =", sizmaxa, 0.4f);

@@ -21,7 +21,7 @@ constexpr RoutineIdent kIdent{"trigoset   ", " 8.0", "2017-03-10"};
 
 void trigoset() {
   kIdent.head();
-  fio::write(iocom.iunstdout, "(1x,a)", {"Initializing /anglerad/ block"});
+  line("Initializing /anglerad/ block");
 
   AngleRad& a = anglerad;
   a.pio2 = 1.5707964f;

@@ -167,7 +167,7 @@ void m22invert(float* binv, const float* b) {
     fio::write(u, f, {"det(B) =", det});
     fio::write(u, f, {"b(1,1) =", b[0], "b(1,2) =", b[2]});
     fio::write(u, f, {"b(2,1) =", b[1], "b(2,2) =", b[3]});
-    fio::write(u, "(5(1x,a))", {"=> Cannot Invert B"});
+    line(u, "=> Cannot Invert B");
     errortailstop(1);
     return;  // the program goes on: binv keeps what it held
   }
@@ -179,7 +179,7 @@ void m33corth2(const float* se, int ifirst, int ilast, float tol1, float tol2, i
   ier = 0;
   const int u = iocom.iunstdout;
   kM33corth.head();
-  fio::write(u, "(1x,a)", {"Checking [V1,V2,V3] orthogonality"});
+  line(u, "Checking [V1,V2,V3] orthogonality");
   static constexpr const char* kLabels[3] = {"angle (V1,V2) =", "angle (V1,V3) =", "angle (V2,V3) ="};
   static constexpr int kPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
   for (int k = ifirst; k <= ilast; ++k) {
@@ -198,7 +198,7 @@ void m33corth2(const float* se, int ifirst, int ilast, float tol1, float tol2, i
     if (any_big)
       kM33corth.warning();
     else
-      fio::write(u, "(1x,a)", {"---------------------------"});
+      line(u, "---------------------------");
     fio::write(u, "(3(1x,a,1x,i4))", {"matrix number =", k});
     for (int p = 0; p < 3; ++p) {
       if (!flagged[p]) continue;
@@ -209,7 +209,7 @@ void m33corth2(const float* se, int ifirst, int ilast, float tol1, float tol2, i
     }
     if (any_big) warningtail00();
   }
-  fio::write(u, "(1x,a)", {"Done"});
+  line(u, "Done");
   menutail();
 }
 

@@ -125,7 +125,7 @@ void figure_too_big(const RoutineIdent& who, int nv, int nmax) {
   fio::write(u, "(1x,a,1x,i3)", {"Number of vertices     =", nv});
   fio::write(u, "(1x,a,1x,i3)", {"=> required array size =", nv});
   fio::write(u, "(1x,a,1x,i3)", {"Array size             =", nmax});
-  fio::write(u, "(1x,a)", {"=> ARRAY TO SMALL TO PROCEED !"});
+  line(u, "=> ARRAY TO SMALL TO PROCEED !");
   errortailstop(2);
 }
 

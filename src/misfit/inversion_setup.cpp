@@ -34,9 +34,7 @@ struct ShortNames {
 };
 ShortNames shortnames;
 
-// One line of a message or menu: each text after one blank.
-void line(std::string_view text) { fio::write(iocom.iunstdout, "(5(1x,a))", {text}); }
-void line2(std::string_view a, std::string_view b) { fio::write(iocom.iunstdout, "(5(1x,a))", {a, b}); }
+// A text and a number, or a text and a percentage.
 void intline(std::string_view text, int v) { fio::write(iocom.iunstdout, "(5(1x,a,1x,i4))", {text, v}); }
 void pctline(std::string_view text, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f7.1)", {text, v}); }
 
@@ -63,10 +61,10 @@ void rake_range_head() {
   const FsInvBlk& v = fsinvblk;
   line("trying to set:");
   intline("iftm2inva   =", 3);
-  line2("ftm type    =", v.namftm2inv(3));
+  line("ftm type    =", v.namftm2inv(3));
   line("with fault data:");
   fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {"Rake range  =", fsblk1.lrkrgfs != 0});
-  line2("Data name   =", fsblk2.typfsnam(fsblk1.itypfs));
+  line("Data name   =", fsblk2.typfsnam(fsblk1.itypfs));
   intline("Data ID     =", fsblk1.idtypfs(fsblk1.itypfs));
   line("NEED DATA WITH RAKE RANGE");
 }
@@ -154,7 +152,7 @@ void run_menu(float& pct, int& ifp, int& iftm, int& iftmg) {
         line("==> INCORRECT DATA TYPE");
         line("==> MODIFICATION NOT DONE");
         intline("iftm2inva   =", iftm);
-        line2("ftm type    =", v.namftm2inv(iftm));
+        line("ftm type    =", v.namftm2inv(iftm));
         warningtail00();
       }
     } else if (ans == 301 || ans == 302) {
@@ -200,11 +198,11 @@ void check_faults(float pct, int& ifp, int& iftm) {
   FsInvBlk& v = fsinvblk;
   if (ifp >= 2 && fsblk1.nmultfs < 2) {
     kIdent.warning();
-    line2("trying to invert", v.namfp2inv(ifp));
+    line("trying to invert", v.namfp2inv(ifp));
     intline("ifp2inva      =", ifp);
     intline("with nmultfs =", fsblk1.nmultfs);
     intline("===> RESET ifp2inva =", 1);
-    line2("===> invert", v.namfp2inv(1));
+    line("===> invert", v.namfp2inv(1));
     warningtail00();
     ifp = 1;
   }
@@ -215,7 +213,7 @@ void check_faults(float pct, int& ifp, int& iftm) {
     line("==>INCORRECT DATA TYPE");
     line("==>RESET TO:");
     intline("iftm2inva   =", 1);
-    line2("ftm type    =", v.namftm2inv(1));
+    line("ftm type    =", v.namftm2inv(1));
     warningtail00();
     iftm = 1;
   }

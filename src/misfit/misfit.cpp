@@ -17,7 +17,6 @@ namespace qov {
 
 namespace {
 
-void line(std::string_view text) { fio::write(iocom.iunstdout, "(1x,a)", {text}); }
 void textline(std::string_view text, std::string_view value) {
   fio::write(iocom.iunstdout, "(1x,a,1x,a)", {text, value});
 }

@@ -91,11 +91,11 @@ void report_cosines(int it, const TensorConsts& tc, const TensorCols& c, int np,
 void refuse(std::string_view name, int id, std::string_view need) {
   const int out = iocom.iunstdout;
   kSttOnFs.warning();
-  fio::write(out, "(3(1x,a))", {"Data name =", name});
+  line(out, "Data name =", name);
   fio::write(out, "(1x,a,1x,i4)", {"Data ID   =", id});
-  fio::write(out, "(3(1x,a))", {"INCORRECT DATA TYPE"});
-  fio::write(out, "(3(1x,a))", {need});
-  fio::write(out, "(3(1x,a))", {"===> EXITING WITHOUT ACTION"});
+  line(out, "INCORRECT DATA TYPE");
+  line(out, need);
+  line(out, "===> EXITING WITHOUT ACTION");
   warningtail00();
 }
 

@@ -21,7 +21,7 @@ constexpr RoutineIdent kIdent{"sfsxstt    ", " 1.6", "2016-05-25"};
 void sfsxstt(int inter) {
   if (inter != 4 && inter != 5) return;
   kIdent.head();
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"INITIALIZING FAULT x TENSOR array"});
+  line("INITIALIZING FAULT x TENSOR array");
   FsxsttBlk& b = fsxsttblk;
   for (int p = 1; p <= 2; ++p) {
     b.kdrake(p) = 5 * p - 4;

@@ -9,7 +9,6 @@ namespace qov {
 
 namespace {
 
-using setter::text;
 
 constexpr std::string_view kI6 = "(1x,a,3(1x,i6))";
 
@@ -44,7 +43,7 @@ void run(const ColourSetter& s, int& k, int inter) {
   if (inter == 4 || inter == 5) k = s.def;
   if (inter == 5) {
     s.id.head();
-    fio::write(u, "(5(1x,a))", {s.notice, colour_name(k)});
+    line(u, s.notice, colour_name(k));
   }
   const int ncolor = plt2blk.ncolor;
   if (k > ncolor || k < 0) {
@@ -55,7 +54,7 @@ void run(const ColourSetter& s, int& k, int inter) {
       k = k % (ncolor + 1);
       if (k == 0) k = 1;
     } else {
-      text("when min color nb      = 0");
+      line("when min color nb      = 0");
       k = 1;
     }
     fio::write_wide(u, kI6, {"===> RESET color nb    =", k});

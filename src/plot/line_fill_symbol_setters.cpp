@@ -11,7 +11,6 @@ namespace qov {
 
 namespace {
 
-using setter::text;
 
 constexpr RoutineIdent kWidth{"slinewidth ", " 7.0", "2020-10-11"};
 constexpr RoutineIdent kFill{"sfillstyle          ", " 4.0", "2020-10-12"};
@@ -45,7 +44,7 @@ void slinewidth(float& width, int inter) {
   const int u = iocom.iunstdout;
   if ((inter == 0 || inter == 1) && (width <= 0.01f || width > 1000.0f)) {
     kWidth.warning();
-    text("LINE THICKNESS OUT OF RANGE:");
+    line("LINE THICKNESS OUT OF RANGE:");
     fio::write(u, kF8, {" line thickness (cm) =", width});
     fio::write(u, kF8, {" min =", 0.01f});
     fio::write(u, kF8, {" max =", 1000.0f});
@@ -98,7 +97,7 @@ void sfillstyle(int& istyle, int inter) {
   if (inter == 4 || inter == 5) istyle = 1;
   if (inter == 5) {
     kFill.head();
-    text("INITIALISING FILL STYLE TO: filled");
+    line("INITIALISING FILL STYLE TO: filled");
   }
   if (inter < 0 || inter > 7) {
     setter::refuse(kFill, inter, kI6, "Accepted range = [0,7]");
@@ -108,8 +107,8 @@ void sfillstyle(int& istyle, int inter) {
     setter::dialog_head(kFill, "     POLYGON FILL STYLES");
     fio::write_wide(u, kI6, {"currently stored   :", plt2blk.fillstyle});
     fio::write_wide(u, kI6, {"suggested new value:", istyle});
-    text("hollow ....................0");
-    text("filled ....................1");
+    line("hollow ....................0");
+    line("filled ....................1");
     menutail();
     int ierr = 0;
     inintegvindef(istyle, "your choice", istyle, 0, 1, ierr);
@@ -131,9 +130,9 @@ void ssymbolsize(float& size, int inter) {
     kSize.head();
     if (iocom.lwito(2)) {
       constexpr std::string_view rule = dashes(43);
-      text(rule);
-      text("SYMBOL SIZE (cm):");
-      text(rule);
+      line(rule);
+      line("SYMBOL SIZE (cm):");
+      line(rule);
       fio::write(u, f8, {"currently stored size =", plt2blk.symbolsize});
       fio::write(u, f8, {"ready to  store  size =", size});
       menutail();
@@ -152,7 +151,7 @@ void ssymboltype(int& itype, int inter) {
   const int u = iocom.iunstdout;
   constexpr std::string_view i4 = "(1x,a,1x,i4)";
   if (inter == 102) {
-    for (std::string_view t : kTypeList) text(t);
+    for (std::string_view t : kTypeList) line(t);
     return;
   }
   if (inter == 2 || inter == 3) itype = plt2blk.symboltype;
@@ -165,21 +164,21 @@ void ssymboltype(int& itype, int inter) {
     kType.head();
     if (iocom.lwito(2)) {
       constexpr std::string_view rule = dashes(43);
-      text(rule);
-      text("SYMBOL TYPE:");
-      text(" Negative number => filled symbol");
-      text(" N.B. Symbols also depend on");
-      text("      polygon & line attributes");
-      text(rule);
+      line(rule);
+      line("SYMBOL TYPE:");
+      line(" Negative number => filled symbol");
+      line(" N.B. Symbols also depend on");
+      line("      polygon & line attributes");
+      line(rule);
       if (inter == 200) {
         fio::write(u, i4, {"ready to set type =", itype});
       } else {
         fio::write(u, i4, {"currently stored type =", plt2blk.symboltype});
         fio::write(u, i4, {"ready to  store  type =", itype});
       }
-      text(rule);
-      text("Symbol type ... symbol number");
-      for (std::string_view t : kTypeList) text(t);
+      line(rule);
+      line("Symbol type ... symbol number");
+      for (std::string_view t : kTypeList) line(t);
       menutail();
     }
     int ierr = 0;

@@ -16,7 +16,6 @@ namespace {
 constexpr RoutineIdent kIdent{"sqovplot   ", " 5.0", "2020-11-20"};
 constexpr float kMargin = 3.5f, kPageW = 21.0f, kPageH = 29.0f;
 
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 constexpr std::string_view kRule = dashes(43);
 
 void matrix_preset(int n, int m, float xcm0, float ycm0, float scale) {

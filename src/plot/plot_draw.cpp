@@ -38,7 +38,7 @@ void buffer2(float* xbuf, float* ybuf, int nbuf, int& nout, const float* x, cons
   if (nx < is) {
     kIdent.error();
     fio::write(iocom.iunstdout, "(2(1x,a,1x,i6))", {"is =", is, "> nx =", nx});
-    fio::write(iocom.iunstdout, "(1x,a)", {"attempt to read past array"});
+    line("attempt to read past array");
     errortail00();
     return;
   }

@@ -10,7 +10,6 @@ namespace qov {
 
 namespace {
 
-using setter::text;
 
 constexpr RoutineIdent kInit{"plinit     ", " 7.0", "2020-10-15"};
 constexpr RoutineIdent kEnd{"plend      ", " 6.1", "2017-07-27"};
@@ -21,8 +20,8 @@ constexpr RoutineIdent kPage{"newpage    ", " 6.1", "2016-01-07"};
 void plinit(char* name, int len, int imode) {
   if (iocom.lplotopen) {
     kInit.warning();
-    text("Plot file or window is already opened");
-    text("==> appending to current plot file/window");
+    line("Plot file or window is already opened");
+    line("==> appending to current plot file/window");
     warningtail00();
     return;
   }
@@ -36,7 +35,7 @@ void plinit(char* name, int len, int imode) {
 void plend() {
   if (!iocom.lplotopen) {
     kEnd.warning();
-    text("The plot window or file is already closed");
+    line("The plot window or file is already closed");
     warningtail00();
     return;
   }
@@ -46,11 +45,11 @@ void plend() {
 
 void newpage() {
   kPage.head();
-  text("IT IS SUGGESTED TO CLEAR THE PLOT");
-  text("You can:");
-  text("clear the window / add a page to the file ..0");
-  text("close the window / file and open a new one .1");
-  text("append to the current window / file ........2");
+  line("IT IS SUGGESTED TO CLEAR THE PLOT");
+  line("You can:");
+  line("clear the window / add a page to the file ..0");
+  line("close the window / file and open a new one .1");
+  line("append to the current window / file ........2");
   menutail();
   int answer = 0, ierr = 0;
   inintegvindef(answer, "your choice", 0, 0, 2, ierr);

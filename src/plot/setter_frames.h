@@ -12,22 +12,21 @@
 
 namespace qov::setter {
 
-inline void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 
 // A mode outside the accepted range: "inter =" in the setter's layout.
 inline void refuse(const RoutineIdent& id, int inter, std::string_view fmt, std::string_view range) {
   id.warning();
   fio::write_wide(iocom.iunstdout, fmt, {"inter =", inter});
-  if (!range.empty()) text(range);
-  text("===> NO ACTION");
+  if (!range.empty()) line(range);
+  line("===> NO ACTION");
   warningtail00();
 }
 
 inline void closed_plot(const RoutineIdent& id) {
   id.warning();
-  text("TRYING TO PROPAGATE PLOT ATTRIBUTE");
-  text(" WITH CLOSED PLOT FILE");
-  text("===> NO ACTION");
+  line("TRYING TO PROPAGATE PLOT ATTRIBUTE");
+  line(" WITH CLOSED PLOT FILE");
+  line("===> NO ACTION");
   warningtail00();
 }
 
@@ -35,9 +34,9 @@ inline void closed_plot(const RoutineIdent& id) {
 inline void dialog_head(const RoutineIdent& id, std::string_view title) {
   constexpr std::string_view rule = dashes(43);
   id.head();
-  text(rule);
-  text(title);
-  text(rule);
+  line(rule);
+  line(title);
+  line(rule);
 }
 
 }  // namespace qov::setter

@@ -15,7 +15,6 @@ constexpr RoutineIdent kSub{"ssubplot            ", " 1.4", "2019-09-29"};
 constexpr RoutineIdent kSca{"splotscaling        ", " 1.2", "2024-02-19"};
 constexpr RoutineIdent kUni{"splotunits          ", " 4.2", "2019-10-04"};
 
-void line(std::string_view text) { fio::write(iocom.iunstdout, "(1x,a)", {text}); }
 void line_i3(std::string_view text, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {text, v}); }
 
 std::string_view subplot_name(int n) {

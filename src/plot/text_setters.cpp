@@ -11,7 +11,6 @@ namespace qov {
 
 namespace {
 
-using setter::text;
 
 constexpr RoutineIdent kFont{"stextfont           ", " 4.0", "2020-10-13"};
 constexpr RoutineIdent kSize{"stextsize  ", " 8.0", "2020-10-12"};
@@ -52,7 +51,7 @@ void stextfont(int& ifont, int inter) {
   if ((inter == 0 || inter == 1) && (ifont < 1 || ifont > 16)) {
     kFont.warning();
     fio::write_wide(u, kI6s, {"trying to set font number =", ifont});
-    text("font number must be in [1,16]");
+    line("font number must be in [1,16]");
     ifont = 1;
     fio::write_wide(u, kI6s, {"===> RESET font number =", ifont});
     warningtail00();
@@ -61,7 +60,7 @@ void stextfont(int& ifont, int inter) {
   if (inter == 4 || inter == 5) ifont = 1;
   if (inter == 5) {
     kFont.head();
-    text("INITIALISING TEXT FONT TO: 1 = Helvetica");
+    line("INITIALISING TEXT FONT TO: 1 = Helvetica");
   }
   if (inter < 0 || inter > 7) {
     setter::refuse(kFont, inter, kI6s, "Accepted range = [0,7]");
@@ -70,7 +69,7 @@ void stextfont(int& ifont, int inter) {
   if (dialog_mode(inter)) {
     setter::dialog_head(kFont, "                 TEXT FONT");
     fio::write_wide(u, kI6s, {"present value.=", ifont});
-    for (std::string_view t : kFontList) text(t);
+    for (std::string_view t : kFontList) line(t);
     menutail();
     int ierr = 0;
     inintegvindef(ifont, "your choice", ifont, 1, 16, ierr);
@@ -83,7 +82,7 @@ void stextsize(float& height, int inter) {
   const int u = iocom.iunstdout;
   if ((inter == 0 || inter == 1) && (height <= 0.02f || height > 1000.0f)) {
     kSize.warning();
-    text("TEXT HEIGHT (cm) OUT OF RANGE:");
+    line("TEXT HEIGHT (cm) OUT OF RANGE:");
     fio::write(u, kF8a, {" text height =", height});
     fio::write(u, kF8a, {" min         =", 0.02f});
     fio::write(u, kF8a, {" max         =", 1000.0f});
@@ -117,7 +116,7 @@ void stextalign(int& justif, int inter) {
   if ((inter == 0 || inter == 1) && (justif < -11 || justif > 11)) {
     kAlign.warning();
     fio::write_wide(u, kI6, {"trying to set justif =", justif});
-    text("justif must be in [-11,11]");
+    line("justif must be in [-11,11]");
     justif = -1;
     fio::write_wide(u, kI6, {"===> RESET justif =", justif});
     warningtail00();
@@ -126,8 +125,8 @@ void stextalign(int& justif, int inter) {
   if (inter == 4 || inter == 5) justif = -1;
   if (inter == 5) {
     kAlign.head();
-    text("INITIALISING TEXT ALIGNMENT TO: -1");
-    text("=====> left-bottom trimmed");
+    line("INITIALISING TEXT ALIGNMENT TO: -1");
+    line("=====> left-bottom trimmed");
   }
   if (inter < 0 || inter > 7) {
     setter::refuse(kAlign, inter, kI6, "Accepted range = [0,7]");
@@ -136,7 +135,7 @@ void stextalign(int& justif, int inter) {
   for (;;) {
     if (dialog_mode(inter)) {
       constexpr std::string_view rule = dashes(43);
-      auto padded = [](std::string_view t) { text(FText<43>(t).sv()); };
+      auto padded = [](std::string_view t) { line(FText<43>(t).sv()); };
       kAlign.head();
       padded(rule);
       padded("          SETTING TEXT ALIGNMENT");
@@ -181,7 +180,7 @@ void stextangle(float& angle, int inter) {
   if (inter == 4 || inter == 5) angle = 0.0f;
   if (inter == 5) {
     kAngle.head();
-    text("INITIALISING TEXT ANGLE TO: 0.0");
+    line("INITIALISING TEXT ANGLE TO: 0.0");
   }
   if (inter < 0 || inter > 7) {
     setter::refuse(kAngle, inter, kI6, "Accepted range = [0,7]");

@@ -31,7 +31,7 @@ bool command_file_ended(int unit) {
   if (!iocom.lcmdopen || unit != iocom.iuncmd) return false;
   endaltsi2(running_name.sv(), 0);
   kAltsio2.warning();
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"END OF COMMAND FILE", running_name.trimmed()});
+  line("END OF COMMAND FILE", running_name.trimmed());
   lines(iocom.iunstdout, "(3(1x,a))", {"before 5000 and 5002 or 5003", "==> COMMAND FILE LEFT, INPUT FROM KEYBOARD"});
   warningtail00();
   return true;
@@ -87,8 +87,8 @@ void beginaltsi2(char* fname, int len, int inter) {
   const FText<80> opened(std::string_view(fname, static_cast<std::size_t>(len)));
   if (ier != 0) {
     kIdent.error();
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"COULD NOT OPEN COMMAND FILE", opened.trimmed()});
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"==> NO ACTION"});
+    line("COULD NOT OPEN COMMAND FILE", opened.trimmed());
+    line("==> NO ACTION");
     errortail00();
     return;
   }
@@ -98,8 +98,8 @@ void beginaltsi2(char* fname, int len, int inter) {
   iocom.lcmdopen = true;
   iocom.lwito(2) = false;
   if (iocom.lwito(1)) {
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"Standard input redirected from"});
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"   Command file:", opened.trimmed()});
+    line("Standard input redirected from");
+    line("   Command file:", opened.trimmed());
     lines(iocom.iunstdout, "(3(1x,a))",
           {"Response to error or warning", "   remains from keyboard", "Level 2 standard output disabled"});
     menutail();
@@ -121,7 +121,7 @@ void endaltsi2(std::string_view fname, int /*inter*/) {
   if (iocom.lwito(1)) {
     const FText<80> closed(fname);
     kIdent.head();
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"Command file", closed.trimmed(), "closed"});
+    line("Command file", closed.trimmed(), "closed");
     lines(iocom.iunstdout, "(3(1x,a))", {"Standard input redirected from keyboard", "Level 2 standard output enabled"});
   }
 }

@@ -75,7 +75,7 @@ void ask_name(NameBuffer& name, const FText<40>& question, bool after_failure) {
 
 void opening_header(const RoutineIdent& who, std::string_view ftitle) {
   who.head();
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"OPENING", trimmed(ftitle), "FILE"});
+  line("OPENING", trimmed(ftitle), "FILE");
   menutail();
 }
 
@@ -122,7 +122,7 @@ void opef1(char* fname, int len, std::string_view ftitle, int iunit, std::string
     if (imode != 0) break;
     kIdent.warning();
     failure_lines(iocom.iunerrout, "COULD NOT OPEN", ftitle, buf, iunit, fstatus);
-    fio::write(iocom.iunerrout, "(3(1x,a))", {"===> RETRYING TO OPEN THE FILE"});
+    line(iocom.iunerrout, "===> RETRYING TO OPEN THE FILE");
     warningtail00();
     bool again = true;
     int ierr = 0;
@@ -153,14 +153,14 @@ void opef2(char* fname, int len, std::string_view ftitle, int iunit, std::string
     if (imode != 0) {
       kIdent.error();
       failure_lines(iocom.iunstdout, "COULD NOT OPEN", ftitle, buf, iunit, fstatus);
-      fio::write(iocom.iunstdout, "(3(1x,a))", {"===> STOPPING EXECUTION"});
+      line("===> STOPPING EXECUTION");
       errortail00();
       sorryface();
       stop_program(1);
     }
     kIdent.warning();
     failure_lines(iocom.iunstdout, "COULD NOT OPEN", ftitle, buf, iunit, fstatus);
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"===> RETRYING"});
+    line("===> RETRYING");
     warningtail00();
     // Also at the keyboard: a mistyped name must leave a way out.
     bool again = true;

@@ -27,7 +27,7 @@ void initsio2(int inter) {
   iocom.lwito(3) = false;
   iocom.lpause = true;
   kInitsio2.head();
-  fio::write(iocom.iunstdout, "(1x,a)", {"INITIALIZING INPUT/OUTPUT"});
+  line("INITIALIZING INPUT/OUTPUT");
   if (inter == 0) writesio(iocom.iunstdout);
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 
-void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
 
 // The error frame of a write that failed: the file is reported incomplete
 // and closed (its lines inside the frame); a file that this write created
@@ -24,10 +23,10 @@ void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout,
 void outffail(int iunit, std::string_view fname, bool created, std::string_view rname, std::string_view rvers,
               std::string_view rdate) {
   errorhead(rname, rvers, rdate);
-  tline({"ERROR WHILE WRITING OUTPUT FILE"});
-  tline({"File name =", trimmed(fname)});
-  tline({"===> THE FILE IS INCOMPLETE"});
-  tline({"====> DATA ARE UNSAVED"});
+  line("ERROR WHILE WRITING OUTPUT FILE");
+  line("File name =", trimmed(fname));
+  line("===> THE FILE IS INCOMPLETE");
+  line("====> DATA ARE UNSAVED");
   outfabandon(iunit, fname, created);
   errortail00();
 }
@@ -36,8 +35,8 @@ void outffail(int iunit, std::string_view fname, bool created, std::string_view 
 
 void outfabandon(int iunit, std::string_view fname, bool created) {
   const bool removed = created ? fio::close_delete(iunit) == fio::kOk : (fio::close(iunit), false);
-  tline({"output file", trimmed(fname), "closed"});
-  if (removed) tline({"===> THE FILE IS REMOVED"});
+  line("output file", trimmed(fname), "closed");
+  if (removed) line("===> THE FILE IS REMOVED");
 }
 
 bool outfpush(int iunit, bool& lopen) {
@@ -49,32 +48,32 @@ void outfclose(int iunit, std::string_view fname, std::string_view rname, std::s
                std::string_view rdate) {
   if (fio::close(iunit) != fio::kOk) {
     errorhead(rname, rvers, rdate);
-    tline({"ERROR WHILE CLOSING OUTPUT FILE", trimmed(fname)});
-    tline({"===> THE FILE MAY BE INCOMPLETE"});
+    line("ERROR WHILE CLOSING OUTPUT FILE", trimmed(fname));
+    line("===> THE FILE MAY BE INCOMPLETE");
     errortail00();
   }
-  tline({"output file", trimmed(fname), "closed"});
+  line("output file", trimmed(fname), "closed");
 }
 
 void outfshowmenu(const OutfFile& f, std::string_view title, void (*status)(), const FText<35>* names, int nfmt,
                   int ifmt, std::string_view idxfmt) {
   const int u = iocom.iunstdout;
   f.writer.head();
-  tline({kDashes43});
-  tline({title});
-  tline({kDashes43});
-  tline({"Output file name    :", std::string_view(f.fname, static_cast<std::size_t>(f.lfname))});
+  line(kDashes43);
+  line(title);
+  line(kDashes43);
+  line("Output file name    :", std::string_view(f.fname, static_cast<std::size_t>(f.lfname)));
   status();
-  tline({kDashes43});
-  tline({"Current format name :", names[ifmt - 1]});
+  line(kDashes43);
+  line("Current format name :", names[ifmt - 1]);
   fio::write(u, idxfmt, {"Current format index:", ifmt});
-  tline({"modify data format:"});
-  tline({"Format............................Command"});
+  line("modify data format:");
+  line("Format............................Command");
   for (int k = 1; k <= nfmt; ++k) fio::write(u, "(1x,a36,'...',i2)", {names[k - 1], k});
-  tline({kDashes43});
-  tline({"INFORMATION ON FORMATS  ..............900"});
-  tline({"SET UP IS OK ==> WRITE TO FILE ......1000"});
-  tline({"EXIT...................................99"});
+  line(kDashes43);
+  line("INFORMATION ON FORMATS  ..............900");
+  line("SET UP IS OK ==> WRITE TO FILE ......1000");
+  line("EXIT...................................99");
   menutail();
 }
 
@@ -82,14 +81,14 @@ void outfrefusetype(const OutfFile& f, std::string_view type_name, int type_id, 
                     std::string_view numfmt) {
   const int u = iocom.iunstdout;
   f.writer.warning();
-  tline({"DATA TYPE NAME =", type_name});
+  line("DATA TYPE NAME =", type_name);
   fio::write(u, numfmt, {"DATA TYPE ID   =", type_id});
   fio::write(u, numfmt, {"DATA TYPE INDEX=", type_index});
-  tline({"CANNOT WRITE THIS DATA TYPE"});
-  tline({"====> VERIFY DATA TYPE"});
-  tline({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
-  tline({"====> DATA ARE UNSAVED"});
-  tline({"====> EXITING WITHOUT SAVING DATA"});
+  line("CANNOT WRITE THIS DATA TYPE");
+  line("====> VERIFY DATA TYPE");
+  line("OUTPUT FILE HAS NOT BEEN WRITTEN");
+  line("====> DATA ARE UNSAVED");
+  line("====> EXITING WITHOUT SAVING DATA");
   warningtail00();
 }
 
@@ -100,8 +99,8 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
   const bool created = !*f.lopen;
   if (*f.lopen) {
     f.writer.warning();
-    tline({"output file", trimmed(name), "is already opened"});
-    tline({"==>  data will be appended to it"});
+    line("output file", trimmed(name), "is already opened");
+    line("==>  data will be appended to it");
     warningtail00();
   } else {
     const std::size_t n = std::min(default_name.size(), static_cast<std::size_t>(f.lfname));
@@ -111,8 +110,8 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
     opef2(f.fname, f.lfname, f.purpose, f.iunit, "new", 0, ier);
     if (ier != 0) {
       f.writer.warning();
-      tline({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
-      tline({"====> DATA ARE UNSAVED"});
+      line("OUTPUT FILE HAS NOT BEEN WRITTEN");
+      line("====> DATA ARE UNSAVED");
       warningtail00();
       return 1000;
     }
@@ -130,10 +129,10 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
   *f.lopen = still_open;
 
   f.writer.head();
-  tline({"OUTPUT FILE NAME =", name});
-  tline({"WRITING COMPLETED"});
+  line("OUTPUT FILE NAME =", name);
+  line("WRITING COMPLETED");
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"NUMBER OF SAVED DATA =", count});
-  tline({kDashes43});
+  line(kDashes43);
   if (*f.lopen) {
     bool yes = true;
     int ierr = 0;
@@ -143,7 +142,7 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
       *f.lopen = false;
     }
   } else {
-    tline({"output file", trimmed(name), "closed"});
+    line("output file", trimmed(name), "closed");
   }
   menutail();
   return 99;

@@ -50,7 +50,7 @@ void moutput1(bool& lval, int ilev, int inter) {
   if (ilev < 1 || ilev > 3) {
     kIdent.error();
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"output level =", ilev});
-    fio::write(iocom.iunstdout, "(5(1x,a))", {"level min    = 1"});
+    line("level min    = 1");
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"level max    = ", 3});
     lines(iocom.iunstdout, "(5(1x,a))", {"OUT OF RANGE", "===> EXITING WITHOUT ACTION"});
     errortail00();

@@ -65,7 +65,7 @@ void ssubinfo2(std::string_view rname, std::string_view rvers, std::string_view 
   warninghead(rname, rvers, rdate);
   fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Current routine level =", r.irlevel});
   fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Can store up to level =", 3});
-  fio::write(iocom.iunstdout, "(1x,a)", {"=> Subroutine information not registered"});
+  line("=> Subroutine information not registered");
   warningtail00();
 }
 
@@ -77,7 +77,7 @@ void ssubexitinfo(std::string_view rname, std::string_view rvers, std::string_vi
   }
   errorhead(rname, rvers, rdate);
   fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Current routine level =", r.irlevel});
-  fio::write(iocom.iunstdout, "(1x,a)", {"Cannot decrease subroutine level"});
+  line("Cannot decrease subroutine level");
   errortail00();
 }
 
@@ -86,13 +86,13 @@ void swpinfo(int& icode, int inter) {
   if (inter < 0 || inter > 5) {
     kIdent.warning();
     fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {"inter =", inter});
-    fio::write(iocom.iunstdout, "(1x,a)", {"===> NO ACTION"});
+    line("===> NO ACTION");
     warningtail00();
     return;
   }
   if ((inter == 0 || inter == 1) && (icode < 0 || icode > 3)) {
     kIdent.warning();
-    fio::write(iocom.iunstdout, "(1x,a)", {"RUN INFO CODE OUT OF RANGE:"});
+    line("RUN INFO CODE OUT OF RANGE:");
     fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {" run info code =", icode});
     fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {" min =", 0});
     fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {" max =", 3});
@@ -105,16 +105,16 @@ void swpinfo(int& icode, int inter) {
     icode = 0;
     if (inter == 5) {
       kIdent.head();
-      fio::write(iocom.iunstdout, "(1x,a)", {"INITIALISING RUN INFO"});
+      line("INITIALISING RUN INFO");
     }
   }
   if (inter % 2 == 0) {
     kIdent.head();
-    fio::write(iocom.iunstdout, "(1x,a)", {kDashes});
-    fio::write(iocom.iunstdout, "(1x,a)", {"   RUN INFORMATION TO WRITE AND PLOT"});
-    fio::write(iocom.iunstdout, "(1x,a)", {kDashes});
+    line(kDashes);
+    line("   RUN INFORMATION TO WRITE AND PLOT");
+    line(kDashes);
     fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {"run info code current value =", icode});
-    for (std::string_view line : kCodeLines) fio::write(iocom.iunstdout, "(1x,a)", {line});
+    for (std::string_view t : kCodeLines) line(t);
     menutail();
     int ierr = 0;
     inintegvindef(icode, "run info code", icode, 0, 3, ierr);
@@ -139,7 +139,7 @@ void writeruninfo2(int iunit) {
     kIdent.error();
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Current routine level =", r.irlevel});
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Can store up to level =", 3});
-    fio::write(iocom.iunstdout, "(1x,a)", {"=> No program information"});
+    line("=> No program information");
     errortail00();
     fio::write(iunit, "(1x,a)", {"*** program information ERROR : routine level < 1 ***"});
     return;

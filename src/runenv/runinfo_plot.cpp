@@ -67,7 +67,7 @@ void cmplotruninfo2(float xcm, float ycm) {
     kIdent.error();
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Current routine level =", ri.irlevel});
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Can store up to level =", 3});
-    fio::write(iocom.iunstdout, "(1x,a)", {"=> No program information"});
+    line("=> No program information");
     errortail00();
     b.line = "*** program information ERROR : routine level < 1 ***";
   } else {

@@ -19,7 +19,6 @@ namespace qov::conv {
 
 namespace {
 
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 
 }  // namespace
 
@@ -39,7 +38,7 @@ void ask_friction_coefficient(Friction f) {
 
 void start_defaults(const RoutineIdent& who, Friction f) {
   who.head();
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"INITIALIZING PARAMETERS"});
+  line("INITIALIZING PARAMETERS");
   f.mu = 0.6f;
   f.phi = std::atan(f.mu);
   f.degs = deg(f.phi);
@@ -125,7 +124,7 @@ std::string stripped(std::string_view text) {
 void refuse_type(const RoutineIdent& who, std::string_view name, int id, std::string_view idformat,
                  std::string_view need) {
   who.warning();
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name =", name});
+  line("Data name =", name);
   fio::write(iocom.iunstdout, idformat, {"Data ID   =", id});
   line("INCORRECT DATA TYPE");
   line(need);

@@ -16,7 +16,6 @@ namespace qov {
 
 namespace {
 
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 
 }  // namespace
 
@@ -91,8 +90,8 @@ void stt2cpscomp(int icmd, int i1, int i2) {
   line("CONJUGATE PLANES COMPUTED");
   line("-------------------------------------------");
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"NB OF FAULT & SLIP DATA SAVED :", fb.nfs});
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"new fault+slip data file name :", trimmed(ft.filfs.sv())});
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"new fault+slip data title:", trimmed(ft.titfs.sv())});
+  line("new fault+slip data file name :", trimmed(ft.filfs.sv()));
+  line("new fault+slip data title:", trimmed(ft.titfs.sv()));
   menutail();
 }
 

@@ -17,7 +17,6 @@ namespace qov {
 
 namespace {
 
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 
 }  // namespace
 
@@ -86,8 +85,8 @@ void fs2steffcomp(int icmd, int i1, int i2) {
   line("OPTIMAL STRESS COMPUTED");
   line("-------------------------------------------");
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"NB OF TENSORS SAVED  :", sb.nstt});
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"new tensor file name :", trimmed(st.filstt.sv())});
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"new tensor file title:", trimmed(st.titstt.sv())});
+  line("new tensor file name :", trimmed(st.filstt.sv()));
+  line("new tensor file title:", trimmed(st.titstt.sv()));
   menutail();
 }
 

@@ -27,8 +27,7 @@ constexpr std::string_view kRule = "-------------------------------------------"
 constexpr int kRows = kSttMax;     // rows of the stress set
 constexpr int kMinTrials = 10;     // the least computing space
 
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
-void line(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
+void intline(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 
 using menulines::Kind;
 using menulines::Line;
@@ -120,9 +119,9 @@ bool data_checks() {
   }
   if (f.nmultfs > 1) {
     kSttOptim.warning();
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name    =", fname});
-    line("Data ID      =", f.idtypfs(f.itypfs));
-    line("Nb of planes =", f.nmultfs);
+    line("Data name    =", fname);
+    intline("Data ID      =", f.idtypfs(f.itypfs));
+    intline("Nb of planes =", f.nmultfs);
     line("NOT FULLY TESTED FOR MULTIPLE PLANES");
     line("===> CHECK RESULTS AND REPORT PROBLEMS");
     warningtail00();
@@ -131,8 +130,8 @@ bool data_checks() {
   constexpr int kBase[] = {200, 202, 203, 250, 252, 253};
   if (std::find(std::begin(kBase), std::end(kBase), id) == std::end(kBase)) {
     kSttOptim.warning();
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name =", sname});
-    line("Data ID   =", id);
+    line("Data name =", sname);
+    intline("Data ID   =", id);
     if (s.lr0stt != 0 && s.lshstt != 0) {
       line("CANNOT DEAL WITH Sv, Sh INFORMATION");
       line("INPUT SAME DATA WITHOUT Sv, Sh INFORMATION");
@@ -161,7 +160,7 @@ bool data_checks() {
   W.jid = s.jsttacol(s.ividstt);
   if (s.nstt < 1) {
     kSttOptim.warning();
-    line("Number of saved tensors =", s.nstt);
+    intline("Number of saved tensors =", s.nstt);
     line("==> CANNOT PROCEED");
     line("==> EXITING");
     warningtail00();
@@ -176,19 +175,19 @@ bool computing_space() {
   const int nstt = sttblk1.nstt;
   if (W.nsaveopt + W.ntryopt <= kRows) return true;
   kSttOptim.warning();
-  line("Size of tensor array         =", kRows);
-  line("Number of stored tensors     =", nstt);
-  line("Number of tensors to store   =", W.nsaveopt);
-  line("Number of tensors to compute =", W.ntryopt);
-  line("Available computing space    =", kRows - W.nsaveopt);
+  intline("Size of tensor array         =", kRows);
+  intline("Number of stored tensors     =", nstt);
+  intline("Number of tensors to store   =", W.nsaveopt);
+  intline("Number of tensors to compute =", W.ntryopt);
+  intline("Available computing space    =", kRows - W.nsaveopt);
   line("==> Working space is too small");
-  line("Mini nb of tensor to store   =", nstt + 1);
-  line("Mimimum computing space      =", kMinTrials);
+  intline("Mini nb of tensor to store   =", nstt + 1);
+  intline("Mimimum computing space      =", kMinTrials);
   bool ok = true;
   if (W.nsaveopt + kMinTrials <= kRows) {
     W.ntryopt = kRows - W.nsaveopt;
     line("==> RESET VALUES:");
-    line("Number of tensors to compute =", W.ntryopt);
+    intline("Number of tensors to compute =", W.ntryopt);
   } else if (nstt + 1 + kMinTrials > kRows) {
     line("==> CANNOT PROCEED");
     line("==> Reduce the number of saved tensors");
@@ -199,10 +198,10 @@ bool computing_space() {
     W.nsaveopt = kRows - kMinTrials;
     W.i2opt = W.nsaveopt - nstt + W.i1opt - 1;
     line("==> RESET VALUES:");
-    line("Number of tensors to compute =", W.ntryopt);
-    line("Initial tensor index         =", W.i1opt);
-    line("Final   tensor index         =", W.i2opt);
-    line("Number of tensors to store   =", W.nsaveopt);
+    intline("Number of tensors to compute =", W.ntryopt);
+    intline("Initial tensor index         =", W.i1opt);
+    intline("Final   tensor index         =", W.i2opt);
+    intline("Number of tensors to store   =", W.nsaveopt);
   }
   warningtail00();
   return ok;

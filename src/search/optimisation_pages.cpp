@@ -91,8 +91,8 @@ void axes(int icmd, std::string_view longname) {
     value("xmax =", xmax);
     value("ymin =", ymin);
     value("ymax =", ymax);
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"WINDOW TOO NARROW OR TOO WIDE FOR THE PAGE"});
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"==> MISFIT BOX NOT DRAWN"});
+    line("WINDOW TOO NARROW OR TOO WIDE FOR THE PAGE");
+    line("==> MISFIT BOX NOT DRAWN");
     warningtail00();
     return;
   }

@@ -16,7 +16,6 @@ namespace qov {
 
 namespace {
 
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 
 // The parameter of a run: its column, first value, step between values.
 struct Param {

@@ -31,7 +31,6 @@ struct Visit {
 };
 Visit visit;
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 
 // An integer edit descriptor of at least `width` columns that holds v whole:
 // counts up to 10^9 keep their narrow layouts below 10^6.
@@ -106,11 +105,11 @@ void menu() {
   int ilist = 0;
   for (const MenuRow& row : kMenu) {
     switch (row.kind) {
-      case Row::Text: text(row.text); break;
+      case Row::Text: line(row.text); break;
       case Row::Value: value(row.text, r.*row.v); break;
       case Row::WideValue: value(row.text, r.*row.v, 8); break;
       case Row::PlotFile:
-        fio::write(iocom.iunstdout, "(5(1x,a))", {row.text.sv(), trimmed(r.filplotran.sv())});
+        line(row.text.sv(), trimmed(r.filplotran.sv()));
         break;
       case Row::FaultStatus: fsstatus(ilist, iocom.iunstdout, 1); break;
       case Row::StressStatus: sttdatastatus(ilist, iocom.iunstdout, 1); break;
@@ -122,8 +121,8 @@ void menu() {
 
 // ---- the option codes -------------------------------------------------------------
 void ask_plot() {
-  text("No plot .......0");
-  text("Plot ..........1");
+  line("No plot .......0");
+  line("Plot ..........1");
   int ier = 0;
   inintegvindef(ransearchblk.iplotran, "your choice", ransearchblk.iplotran, 0, 1, ier);
 }
@@ -189,8 +188,8 @@ void refuse_run(int ntry, int nsave) {
   value("Nb of tensors to try  =", ntry);
   value("Nb of tensors to save =", nsave);
   value("Max nb of tensors     =", kSttMax);
-  text("NO ROW LEFT FOR NEW TENSORS");
-  text("===> EXITING WITHOUT ACTION");
+  line("NO ROW LEFT FOR NEW TENSORS");
+  line("===> EXITING WITHOUT ACTION");
   warningtail00();
 }
 
@@ -238,13 +237,13 @@ void labels_and_names() {
 }
 
 void report(int nt1) {
-  text(kRule);
-  text("RANDOM TENSOR SEARCH DONE");
-  text(kRule);
+  line(kRule);
+  line("RANDOM TENSOR SEARCH DONE");
+  line(kRule);
   value("NB OF TENSORS TRIED  :", nt1);
   value("NB OF TENSORS SAVED  :", ransearchblk.nsaveran);
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"new tensor file name :", trimmed(sttblk2.filstt.sv())});
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"new tensor file title:", trimmed(sttblk2.titstt.sv())});
+  line("new tensor file name :", trimmed(sttblk2.filstt.sv()));
+  line("new tensor file title:", trimmed(sttblk2.titstt.sv()));
   menutail();
 }
 
@@ -295,11 +294,11 @@ void run(int ntir) {
 void refuse_entry() {
   const FsBlk1& f = fsblk1;
   kSttRanSearc.warning();
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"Data name =", fsblk2.typfsnam(f.itypfs).sv()});
+  line("Data name =", fsblk2.typfsnam(f.itypfs).sv());
   value("Data ID   =", f.idtypfs(f.itypfs));
-  text("INCORRECT DATA TYPE");
-  text("NEED FAULT + SLIP DATA");
-  text("===> EXITING WITHOUT ACTION");
+  line("INCORRECT DATA TYPE");
+  line("NEED FAULT + SLIP DATA");
+  line("===> EXITING WITHOUT ACTION");
   warningtail00();
 }
 
@@ -316,7 +315,7 @@ void initialise() {
   r.plotnam(3) = "S3";
   r.istyleran = 0;
   kSttRanSearc.head();
-  text("INITIALIZING RANDOM TENSOR PARAMETERS");
+  line("INITIALIZING RANDOM TENSOR PARAMETERS");
 }
 
 }  // namespace

@@ -62,7 +62,6 @@ void select(int isub) { ssubplot(isub, 1); }
 bool draw_r0 = false, draw_err = false;
 
 void frame_value(std::string_view text, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,g12.6)", {text, v}); }
-void frame_line(std::string_view text) { fio::write(iocom.iunstdout, "(5(1x,a))", {text}); }
 void frame_number(int ihst) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"Histogram nb =", ihst}); }
 
 // Cleared; with plotting, its y extent estimated from the number to try (an
@@ -82,7 +81,7 @@ bool histogram_frame(int ihst, int isub, float coef) {
     kSttRanSearc.warning();
     frame_number(ihst);
     frame_value("Estimated ymax =", ymax);
-    frame_line("Y EXTENT OF THE HISTOGRAM IS EMPTY");
+    line("Y EXTENT OF THE HISTOGRAM IS EMPTY");
     ymax = ymin + static_cast<float>(r.ntryran);
     frame_value("==> RESET ymax =", ymax);
     warningtail00();
@@ -100,8 +99,8 @@ bool histogram_frame(int ihst, int isub, float coef) {
     frame_value("xmax =", xmax);
     frame_value("ymin =", ymin);
     frame_value("ymax =", ymax);
-    frame_line("WINDOW TOO NARROW OR TOO WIDE FOR THE PAGE");
-    frame_line("==> HISTOGRAM NOT DRAWN");
+    line("WINDOW TOO NARROW OR TOO WIDE FOR THE PAGE");
+    line("==> HISTOGRAM NOT DRAWN");
     warningtail00();
     return false;
   }

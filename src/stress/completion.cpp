@@ -25,7 +25,6 @@ constexpr std::string_view kNote[] = {
     "   and compare them",             "   with the input file values",
 };
 
-void line(std::string_view text) { fio::write(iocom.iunstdout, "(3(1x,a))", {text}); }
 
 // Column (in rstt) of variable v.
 float* rcol(int v) { return sttblk1.rstt.col(sttblk1.jsttacol(v)); }

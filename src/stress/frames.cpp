@@ -75,15 +75,15 @@ void ap132sg(int i1, int i2) {
     if (!(q >= 0.9f && q <= 1.1f)) {
       kIdent.error();
       const int out = iocom.iunstdout;
-      fio::write(out, "(1x,a)", {"S2 = S3 x S1"});
+      line(out, "S2 = S3 x S1");
       fio::write(out, "(1x,a,1x,i6)", {"index =", i});
       fio::write(out, "(1x,a,1x,f10.5)", {"||S2|| =", std::isfinite(q) ? q : 0.0f});
-      fio::write(out, "(1x,a)", {"=> S3 & S1 ARE NOT PERPENDICULAR"});
+      line(out, "=> S3 & S1 ARE NOT PERPENDICULAR");
       if (reset) {
-        fio::write(out, "(1x,a)", {"=> S3 // S1 OR S1 = 0 OR S3 = 0 ?"});
-        fio::write(out, "(1x,a)", {"=> RESETTING SG = I"});
+        line(out, "=> S3 // S1 OR S1 = 0 OR S3 = 0 ?");
+        line(out, "=> RESETTING SG = I");
       } else {
-        fio::write(out, "(1x,a)", {"=> CORRECTING S2 = S2/||S2||"});
+        line(out, "=> CORRECTING S2 = S2/||S2||");
       }
       errortail00();
     }

@@ -20,12 +20,11 @@ constexpr RoutineIdent kSiap2sv{"siap2sv", " 2.0", "2008-01-23"};
 constexpr RoutineIdent kIdent{"stt2shv", " 1.4", "23-01-2008"};
 constexpr std::string_view kDashes = "-------------------------------------------";
 
-void line(std::string_view text) { fio::write(iocom.iunstdout, "(3(1x,a))", {text}); }
 
 void siap2sv_error(std::initializer_list<std::pair<std::string_view, int>> values,
                    std::string_view text) {
   kSiap2sv.error();
-  fio::write(iocom.iunstdout, "(5(1x,a))", {text});
+  line(text);
   for (const auto& [label, v] : values)
     fio::write(iocom.iunstdout, "(5(1x,a,1x,i10))", {label, v});
   errortail00();

@@ -42,7 +42,7 @@ void sttsort(int nkeep, int nrank) {
     kIdent.error();
     fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"nb to keep =", nkeep});
     fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"nb to rank =", nrank});
-    fio::write(iocom.iunstdout, "(1x,a)", {"==> NO ACTION"});
+    line("==> NO ACTION");
     errortail00();
     return;
   }

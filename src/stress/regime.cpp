@@ -62,9 +62,9 @@ void put(char* out, int len, std::string_view v) {
 void axis_dialog(std::string_view title, float& wau1, float& wau2, float& waud, float& walas, char* walab, int len,
                  int& nawdig, int& nasubint) {
   const std::string rule(26, '-');
-  fio::write(iocom.iunstdout, "(1x,a)", {rule});
-  fio::write(iocom.iunstdout, "(1x,a)", {title});
-  fio::write(iocom.iunstdout, "(1x,a)", {rule});
+  line(rule);
+  line(title);
+  line(rule);
   float usa1 = wau1, usa2 = wau2;
   m1axis01(usa1, usa2, wau1, wau2, waud, walas, walab, len, nawdig, nasubint);
 }
@@ -84,7 +84,7 @@ void srepyregime(float& wau1x, float& wau2x, float& waudx, char* walabx, int lx,
   }
   if (inter == 4 || inter == 5) {
     kFrame.head();
-    fio::write(iocom.iunstdout, "(1x,a)", {"INITIALIZING TECTONIC REGIMER FRAME PARAMETERS"});
+    line("INITIALIZING TECTONIC REGIMER FRAME PARAMETERS");
     wau1x = 0, wau2x = 1, waudx = 1, walasx = 0.5f;
     wau1y = -3, wau2y = 3, waudy = 2, walasy = 0.5f;
     nawdigx = 1, nasubintx = 3, nawdigy = 0, nasubinty = 3;
@@ -99,7 +99,7 @@ void srepyregime(float& wau1x, float& wau2x, float& waudx, char* walabx, int lx,
                                  std::string_view("Horizontal  r0 axis .......100"),
                                  std::string_view("Vertical Gamma axis .......200"), std::string_view(rule),
                                  std::string_view("EXIT .......................99")})
-        fio::write(iocom.iunstdout, "(1x,a)", {t});
+        line(t);
       menutail();
       int answer = 99, ierr = 0;
       inintegdef(answer, "your choice", 99, ierr);

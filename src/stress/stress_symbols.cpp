@@ -21,25 +21,24 @@ constexpr std::string_view kLines[6] = {"S1 down plot symbol........10", "S1 up 
                                         "S3 down plot symbol........30", "S3 up   plot symbol........30"};
 constexpr std::string_view kAxis[3] = {"Symbols for S1", "Symbols for S2", "Symbols for S3"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 
 }  // namespace
 
 void sstt(int inter) {
   if (inter == 4 || inter == 5) {
     kIdent.head();
-    text("INITIALIZING STRESS TENSOR PARAMETERS");
+    line("INITIALIZING STRESS TENSOR PARAMETERS");
     for (int k = 1; k <= 6; ++k) sttblk1.isymbstt(k) = kDefaultSymbols[k - 1];
   }
   if (inter % 2 != 0) return;
   const std::string rule(36, '-');
   for (;;) {
     kIdent.head();
-    text("STRESS TENSOR PARAMETERS:");
-    text(rule);
+    line("STRESS TENSOR PARAMETERS:");
+    line(rule);
     for (int k = 1; k <= 6; ++k) fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {kLines[k - 1], sttblk1.isymbstt(k)});
-    text(rule);
-    text("EXIT ......................99");
+    line(rule);
+    line("EXIT ......................99");
     menutail();
     int answer = 99, ierr = 0;
     inintegdef(answer, "your choice", 99, ierr);
@@ -49,9 +48,9 @@ void sstt(int inter) {
       kIdent.unknown_answer();
       continue;
     }
-    text(rule);
-    text(kAxis[k - 1]);
-    text(rule);
+    line(rule);
+    line(kAxis[k - 1]);
+    line(rule);
     sdspaxsymb(sttblk1.isymbstt(2 * k - 1), sttblk1.isymbstt(2 * k), 200);
   }
 }

@@ -54,9 +54,6 @@ constexpr const char* kAxisLead[] = {"az s1", "pl s1", "az s2", "pl s2", "az s3"
 constexpr const char* kAxisCoord[] = {"X-long", "Y-lat", "Z-Depth"};
 constexpr const char* kAxisTail[] = {"theta", "phi", "psi", "ftm", "id #", "label"};
 
-void line(std::string_view text) {
-  fio::write(iocom.iunstdout, "(1x,a)", {text});
-}
 void line_int(std::string_view text, int v) {
   fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {text, v});
 }

@@ -19,7 +19,6 @@ constexpr int kUnit = 56;
 // An output table is open on unit 56 (between a write and its close).
 bool loutopen = false;
 
-void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
 
 // Output file name: "qov.stt.dat" at each entry (shown only), then the name of
 // the file written.
@@ -39,14 +38,14 @@ void show_menu() {
 }
 
 void format_information() {
-  tline({kDashes43});
-  tline({"FORMAT ABBREVIATIONS:"});
-  tline({"3ER      = 3(Euler's angles),r0"});
-  tline({"3ER2C    = 3(Euler's angles),r0,x,y"});
-  tline({"3ER3C    = 3(Euler's angles),r0,x,y,z"});
-  tline({"3(AP)R   = 3(azimuth, plunge),r0"});
-  tline({"3(AP)R2C = 3(azimuth, plunge),r0,x,y"});
-  tline({kDashes43});
+  line(kDashes43);
+  line("FORMAT ABBREVIATIONS:");
+  line("3ER      = 3(Euler's angles),r0");
+  line("3ER2C    = 3(Euler's angles),r0,x,y");
+  line("3ER3C    = 3(Euler's angles),r0,x,y,z");
+  line("3(AP)R   = 3(azimuth, plunge),r0");
+  line("3(AP)R2C = 3(azimuth, plunge),r0,x,y");
+  line(kDashes43);
 }
 
 // Closes the table file with its line.
@@ -67,7 +66,7 @@ void sttwrite0(int inter) {
   SttBlk1& b = sttblk1;
   if (inter == 4 || inter == 5) {
     kIdent.head();
-    tline({"INITIALIZING STRESS TENSOR DATA OUTPUT"});
+    line("INITIALIZING STRESS TENSOR DATA OUTPUT");
     loutopen = false;
     b.ifmtoutstt = 1;
     return;

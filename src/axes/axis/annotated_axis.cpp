@@ -20,7 +20,6 @@ constexpr RoutineIdent kCmaxis11{"cmaxis11", " 1.0", "2012-05-09"}, kCmaxis01{"c
 constexpr float kMaxTics = 10000.0f;
 constexpr float kFarSize = 1.0e30f;
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f9.3)", {t, v}); }
 
 void bounds_lines(float wau1, float wau2, float waud) {
@@ -92,7 +91,7 @@ void annotated_axis(const RoutineIdent& who, float x1, float y1, float x2, float
       rn = -rn;
     }
     who.warning();
-    text("Inconsistent annotation increment:");
+    line("Inconsistent annotation increment:");
     bounds_lines(wau1, wau2, waud);
     rvalue("=> RESET increment =", incr);
     warningtail00();
@@ -100,17 +99,17 @@ void annotated_axis(const RoutineIdent& who, float x1, float y1, float x2, float
     if (wau1 == wau2) tics = false;
   } else if (rn == 0.0f) {
     who.warning();
-    text("Identical annotation bounds:");
+    line("Identical annotation bounds:");
     bounds_lines(wau1, wau2, waud);
-    text("=> SKIPPING TICS");
+    line("=> SKIPPING TICS");
     warningtail00();
     tics = false;
   }
   if (tics && !(rn * static_cast<float>(nasubint > 1 ? nasubint : 1) <= kMaxTics)) {
     who.warning();
-    text("Too many or undefined tics:");
+    line("Too many or undefined tics:");
     bounds_lines(wau1, wau2, waud);
-    text("=> SKIPPING TICS");
+    line("=> SKIPPING TICS");
     warningtail00();
     tics = false;
   }

@@ -26,10 +26,8 @@ constexpr RoutineIdent kBounds{"g1axbd", " 1.3", "2012-05-04"};
 constexpr std::string_view kGeneric = "Generic 0-10 axis";
 constexpr std::string_view kRule43 = dashes(43), kRule42 = dashes(42), kRule35 = dashes(35), kRule13 = dashes(13);
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(5(1x,a,1x,i4))", {t, v}); }
 void rline(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a35,3(1x,f9.3))", {t, v}); }
-void tline(std::string_view t, std::string_view v) { fio::write(iocom.iunstdout, "(5(1x,a))", {t, v}); }
 void gline(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,g13.6)", {t, v}); }
 
 bool loads(int inter) { return inter == 2 || inter == 3 || inter == 10; }
@@ -42,7 +40,7 @@ bool axis_refused(const RoutineIdent& id, int iaxis) {
   id.error();
   ivalue("trying to set axis nb =", iaxis);
   ivalue("max axis nb =", kNAxis);
-  text("===> NO ACTION");
+  line("===> NO ACTION");
   errortail00();
   return true;
 }
@@ -71,20 +69,20 @@ void axis_menu(const RoutineIdent& id, const AxisValues& v, int iaxis) {
   const bool linked = axisblk7a.iuswdtyp(iaxis) == 1;
   id.head();
   if (!iocom.lwito(2)) return;
-  text("Sizes:");
+  line("Sizes:");
   ivalue("max nb of axis    =", kNAxis);
   ivalue("axis label length =", 30);
-  text(kRule43);
+  line(kRule43);
   ivalue("SETTING UP AXIS #", iaxis);
-  text(kRule13);
+  line(kRule13);
   if (!linked) {
-    text("user space:");
+    line("user space:");
     rline("initial value ....................1", v.usa1);
     rline("final   value ....................2", v.usa2);
-    text(kRule13);
-    text("annotation:");
+    line(kRule13);
+    line("annotation:");
   } else {
-    text("user space = annotation");
+    line("user space = annotation");
   }
   rline("initial value ...................20", v.wau1);
   rline("final   value ...................21", v.wau2);
@@ -92,7 +90,7 @@ void axis_menu(const RoutineIdent& id, const AxisValues& v, int iaxis) {
   rline("size in cm ......................23", v.walas);
   ivalue("nb of digits after dec. point ...24", v.nawdig);
   ivalue("nb of subtics intervals..........25", v.nasubint);
-  tline("axis label ......................26", label);
+  line("axis label ......................26", label);
   if (v.nlabintk) ivalue("nb of tics intervals for label ..27", *v.nlabintk);
   axmenu::axis_menu_exit();
 }
@@ -132,7 +130,7 @@ void checked_increment(const RoutineIdent& id, const AxisValues& v, int iaxis, i
     const bool bad = v.waud == 0.0f || (v.waud > 0.0f && v.wau1 > v.wau2) || (v.waud < 0.0f && v.wau2 > v.wau1);
     if (!bad) return;
     id.warning();
-    text("Inconsistent annotation increment:");
+    line("Inconsistent annotation increment:");
     fio::write(iocom.iunstdout, "(1x,a,1x,f9.3)", {"initial value      =", v.wau1});
     fio::write(iocom.iunstdout, "(1x,a,1x,f9.3)", {"final   value      =", v.wau2});
     fio::write(iocom.iunstdout, "(1x,a,1x,f9.3)", {"increment          =", v.waud});
@@ -235,12 +233,12 @@ void s1axlabel(char* walab, int len, int iaxis, int inter) {
   }
   while (dialog(inter)) {
     kLabel.head();
-    text("Sizes:");
+    line("Sizes:");
     ivalue("max nb of axis    =", kNAxis);
     ivalue("axis label length =", 30);
-    text(kRule42);
+    line(kRule42);
     ivalue("SETTING UP AXIS   #", iaxis);
-    tline("axis label ......................26", std::string_view(walab, static_cast<std::size_t>(len)));
+    line("axis label ......................26", std::string_view(walab, static_cast<std::size_t>(len)));
     axmenu::axis_menu_exit();
     const int choice = axmenu::your_choice();
     if (choice == 99) break;
@@ -266,7 +264,7 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int inter) {
   } else if (iuswdtyp < 0 || iuswdtyp > 2) {
     kLink.warning();
     ivalue("trying to set us/wd type =", iuswdtyp);
-    text("UNKNOWN TYPE");
+    line("UNKNOWN TYPE");
     iuswdtyp = 0;
     ivalue("==> RESET TYPE =", iuswdtyp);
     warningtail00();
@@ -286,8 +284,8 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int inter) {
     if (iocom.lwito(2)) {
       ivalue("SETTING UP AXIS #", iaxis);
       ivalue("max nb of axis  =", kNAxis);
-      text(kRule43);
-      text(iuswdtyp == 1 ? "user space = annotation" : "user space and annotations independent");
+      line(kRule43);
+      line(iuswdtyp == 1 ? "user space = annotation" : "user space and annotations independent");
       ivalue("user space versus annotations ...10", iuswdtyp);
       gline("annotations/user scaling  .......20", waous);
       axmenu::axis_menu_exit();
@@ -296,10 +294,10 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int inter) {
     if (choice == 99) break;
     int ierr = 0;
     if (choice == 10) {
-      text("link between user units and annotations:");
-      text("annotation & user independent ....0");
-      text("annotation = user ................1");
-      text("annotation = user * scale ........2");
+      line("link between user units and annotations:");
+      line("annotation & user independent ....0");
+      line("annotation = user ................1");
+      line("annotation = user * scale ........2");
       inintegvindef(iuswdtyp, "your choice (0-2)", iuswdtyp, 0, 2, ierr);
     } else if (choice == 20) {
       inrealdef(waous, "annotation/user scaling", waous, ierr);
@@ -315,7 +313,7 @@ void g1axbd(float& usa1, float& usa2, int iaxis) {
     kBounds.error();
     ivalue("trying to get bounds of axis nb =", iaxis);
     ivalue("max axis nb =", kNAxis);
-    text("===> RETURNING [0, 10]");
+    line("===> RETURNING [0, 10]");
     errortail00();
     usa1 = 0.0f;
     usa2 = 10.0f;
@@ -328,7 +326,7 @@ void g1axbd(float& usa1, float& usa2, int iaxis) {
 void snaxis(int inter) {
   if (defaults(inter)) {
     kSnaxis.head();
-    text("INITIALIZING AXES");
+    line("INITIALIZING AXES");
     for (int i = 1; i <= kNAxis; ++i) {
       int type = 0;
       float scale = 1.0f;
@@ -345,16 +343,16 @@ void snaxis(int inter) {
   for (;;) {
     kSnaxis.head();
     if (iocom.lwito(2)) {
-      text("AXIS SET UP");
-      text(kRule43);
+      line("AXIS SET UP");
+      line(kRule43);
       fio::write(iocom.iunstdout, "(1x,a10,18x,a7)", {"axis label", "axis nb"});
-      text(kRule35);
+      line(kRule35);
       for (int i = 1; i <= kNAxis; ++i) {
         fio::write(iocom.iunstdout, "(1x,a20,1x,a12,i2)", {axisblk7b.walab(i), "............", i});
       }
-      text(kRule43);
-      text("Go through all axes.............100");
-      text("EXIT.............................99");
+      line(kRule43);
+      line("Go through all axes.............100");
+      line("EXIT.............................99");
       menutail();
     }
     const int choice = axmenu::your_choice();

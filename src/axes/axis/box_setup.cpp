@@ -19,7 +19,6 @@ constexpr RoutineIdent kDraw{"d1bx2d", " 2.1", "2012-05-09"};
 
 constexpr std::string_view kRule43 = dashes(43), kRule35 = dashes(35);
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 void pair(std::string_view a, std::string_view b) { fio::write(iocom.iunstdout, "(1x,a,1x,a)", {a, b}); }
 
@@ -31,7 +30,7 @@ bool box_refused(const RoutineIdent& id, int ibox, std::string_view what) {
   id.error();
   ivalue(what, ibox);
   ivalue("max box nb =", kNBox);
-  text("===> NO ACTION");
+  line("===> NO ACTION");
   errortail00();
   return true;
 }
@@ -47,25 +46,25 @@ void checked_axis(const RoutineIdent& id, int& iaxis, int reset) {
 }
 
 void axis_list() {
-  text(kRule43);
-  text("Available axes:");
+  line(kRule43);
+  line("Available axes:");
   pair("label:", "nb");
-  text(kRule43);
+  line(kRule43);
   for (int k = 1; k <= kNAxis; ++k) ivalue(axisblk7b.walab(k).sv(), k);
-  text(kRule43);
+  line(kRule43);
 }
 
 void axes_lines(int ibox, int ixaxis, int iyaxis) {
   ivalue("SETTING BOX #", ibox);
-  text(kRule43);
+  line(kRule43);
   pair("X axis label:", axisblk7b.walab(ixaxis).sv());
   ivalue("X axis nb........................10", ixaxis);
-  text("X axis params ...................11");
-  text(kRule35);
+  line("X axis params ...................11");
+  line(kRule35);
   pair("Y axis label:", axisblk7b.walab(iyaxis).sv());
   ivalue("Y axis nb........................20", iyaxis);
-  text("Y axis params ...................21");
-  text(kRule43);
+  line("Y axis params ...................21");
+  line(kRule43);
 }
 
 // Answers 10, 11, 20 and 21 of both box dialogs; false for any other answer.
@@ -88,14 +87,14 @@ bool axes_answer(int choice, int& ixaxis, int& iyaxis, bool with_nlab) {
 }
 
 void border_question(int& value, std::string_view question) {
-  text(kRule43);
-  text("Border types:");
-  text("line+tics+ticmarks+axelabel.......1");
-  text("line+tics+ticmarks................2");
-  text("line+tics.........................3");
-  text("line..............................4");
-  text("nothing...........................5");
-  text(kRule43);
+  line(kRule43);
+  line("Border types:");
+  line("line+tics+ticmarks+axelabel.......1");
+  line("line+tics+ticmarks................2");
+  line("line+tics.........................3");
+  line("line..............................4");
+  line("nothing...........................5");
+  line(kRule43);
   int ierr = 0;
   inintegvindef(value, question, value, 1, 5, ierr);
 }
@@ -118,7 +117,7 @@ void s1bx2ax(int& ixaxis, int& iyaxis, int ibox, int inter) {
   while (inter % 2 == 0) {
     kAxes.head();
     axes_lines(ibox, ixaxis, iyaxis);
-    text("EXIT.............................99");
+    line("EXIT.............................99");
     menutail();
     const int choice = axmenu::your_choice();
     if (choice == 99) break;
@@ -164,16 +163,16 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, 
   while (inter % 2 == 0) {
     kBox.head();
     axes_lines(ibox, ixaxis, iyaxis);
-    text("Border types:");
+    line("Border types:");
     ivalue("left ............................30", ibleft);
     ivalue("right ...........................31", ibright);
     ivalue("bottom ..........................32", ibbottom);
     ivalue("top .............................33", ibtop);
-    text(kRule43);
+    line(kRule43);
     pair("Box label   :", label);
     ivalue("Clipping ........................40", iclip);
     ivalue("X=0 & Y=0 mark line .............50", izero);
-    text("Change box label ................60");
+    line("Change box label ................60");
     axmenu::axis_menu_exit();
     const int choice = axmenu::your_choice();
     if (choice == 99) break;
@@ -215,7 +214,7 @@ void d1bx2d(int ibox) {
     kDraw.error();
     ivalue("X axis nb =", ix);
     ivalue("Y axis nb =", iy);
-    text("===> NO ACTION");
+    line("===> NO ACTION");
     errortail00();
     return;
   }

@@ -46,7 +46,7 @@ constexpr StandardAxis kAxes[] = {
 void sqovaxis(int inter) {
   if (inter != 4 && inter != 5) return;
   kIdent.head();
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"INITIALIZING QOV AXES"});
+  line("INITIALIZING QOV AXES");
   snaxis(5);
   const int mode = inter == 5 ? 1 : 0;
   for (const StandardAxis& s : kAxes) {

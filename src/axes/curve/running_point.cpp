@@ -31,7 +31,6 @@ constexpr std::string_view kRule = dashes(43);
 
 bool even(int inter) { return inter % 2 == 0; }
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, kI7, {t, v}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, kF8, {t, v}); }
 
@@ -41,7 +40,7 @@ template <typename Lines, typename Answer>
 void setter_menu(const RoutineIdent& who, Lines lines, Answer answer) {
   for (;;) {
     who.head();
-    text(kRule);
+    line(kRule);
     lines();
     const int choice = axmenu::curve_menu_end();
     if (choice == 99) return;
@@ -69,8 +68,8 @@ void scptnp(int& np, int inter) {
     setter_menu(
         kNp,
         [&] {
-          text("RUNNING POINT PARAMETERS:");
-          text(kRule);
+          line("RUNNING POINT PARAMETERS:");
+          line(kRule);
           ivalue("max nb of points ................", kCurveBuff);
           ivalue("nb of points ..................10", np);
           ivalue("nb of segments ..................", np - 1);
@@ -85,18 +84,18 @@ void scptnp(int& np, int inter) {
     fio::write(iocom.iunstdout, kI7, {"nb of points =", np, "> curve buffer size =", kCurveBuff});
     np = kCurveBuff;
     ivalue("===> reset nb of points =", np);
-    text("===> WILL NOT PLOT ALL THE DATA");
+    line("===> WILL NOT PLOT ALL THE DATA");
     warningtail00();
   } else if (np == 1 && inter != 6 && inter != 7) {
     kNp.warning();
     ivalue("nb of points =", np);
-    text("===> WILL PLOT ONLY ONE POINT");
+    line("===> WILL PLOT ONLY ONE POINT");
     warningtail00();
   } else if (np < 1) {
     kNp.error();
     ivalue("nb of points np =", np);
-    text("===> UPSTREAM PROBLEM ?");
-    text("Increment inconsistent with bounds ?");
+    line("===> UPSTREAM PROBLEM ?");
+    line("Increment inconsistent with bounds ?");
     np = 1;
     ivalue("===> RESETTING np =", np);
     errortail00();
@@ -117,8 +116,8 @@ void scptif(float& pti, float& ptf, int inter) {
     setter_menu(
         kIf,
         [&] {
-          text("RUNNING POINT parameters :");
-          text(kRule);
+          line("RUNNING POINT parameters :");
+          line(kRule);
           rvalue("initial value .................10", pti);
           rvalue("final   value .................11", ptf);
         },
@@ -139,8 +138,8 @@ void scptd(float& ptd, int inter) {
     setter_menu(
         kD,
         [&] {
-          text("RUNNING POINT parameters :");
-          text(kRule);
+          line("RUNNING POINT parameters :");
+          line(kRule);
           rvalue("increment .....................10", ptd);
         },
         [&](int choice) {
@@ -161,8 +160,8 @@ void scptnam(char* name, int len, int inter) {
     setter_menu(
         kNam,
         [&] {
-          text("RUNNING POINT parameters :");
-          text(kRule);
+          line("RUNNING POINT parameters :");
+          line(kRule);
           fio::write(iocom.iunstdout, "(5(1x,a))",
                      {"name ..........................10", std::string_view(name, static_cast<std::size_t>(len))});
         },
@@ -197,26 +196,26 @@ void scptend(int itype, int inter) {
       kEnd.error();
       fio::write(u, kI6, {"Calculation type =", k});
       fio::write(u, kI6, {"Computing increment from np =", p.np});
-      text("==> NEED TO SET np > 0");
+      line("==> NEED TO SET np > 0");
       errortail00();
       scall(0);
     } else if (k == 2 || k == 3) {
       if ((p.ptf >= p.pti && p.ptd > 0.0f) || (p.ptf < p.pti && p.ptd < 0.0f)) break;
       kEnd.error();
       fio::write(u, kI6, {"Calculation type =", k});
-      text("Computing np from td with:");
+      line("Computing np from td with:");
       rvalue("  pti =", p.pti);
       rvalue("  ptf =", p.ptf);
       rvalue("  ptd =", p.ptd);
-      text("==> INCONSISTENT LOOP");
-      text("==> NEED TO CORRECT IT");
+      line("==> INCONSISTENT LOOP");
+      line("==> NEED TO CORRECT IT");
       errortail00();
       scall(0);
     } else {
       kEnd.warning();
       fio::write(u, kI6, {"Calculation type =", k});
-      text("==> Unknown");
-      text("==> RESETTING TYPE TO USE NP");
+      line("==> Unknown");
+      line("==> RESETTING TYPE TO USE NP");
       k = 1;
       fio::write(u, kI6, {"Calculation type =", k});
       warningtail00();
@@ -233,23 +232,23 @@ void scptend(int itype, int inter) {
       if (large) {
         kEnd.warning();
         fio::write(u, kI6, {"Calculation type =", k});
-        text("np computed from td with:");
+        line("np computed from td with:");
         fio::write(u, kI6, {" mp  =", kCurveBuff});
         fio::write(u, kI6, {" np  =", p.np});
         rvalue(" pti =", p.pti);
         rvalue(" ptf =", p.ptf);
         rvalue(" ptd =", p.ptd);
         rvalue(" remainder/ptd =", q);
-        text("==> large remainder");
+        line("==> large remainder");
       }
       if (k == 2) {
         p.ptd = n == 1 ? 0.0f : (p.ptf - p.pti) / p.rnseg;
         if (large) {
-          text("RECOMPUTED VALUE:");
+          line("RECOMPUTED VALUE:");
           rvalue(" ptd =", p.ptd);
         }
       } else if (large) {
-        text("==> final point is not reached");
+        line("==> final point is not reached");
       }
       if (large) warningtail00();
     }

@@ -22,7 +22,6 @@ constexpr RoutineIdent kSet{"sxygrid2", " 1.3", "2024-09-13"};
 constexpr RoutineIdent kDraw{"drawxygrid", " 1.1", "31-01-2009"};
 constexpr std::string_view kRule = dashes(43);
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,g13.6)", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 
@@ -37,14 +36,14 @@ void grid_menu(const GridArgs& g) {
   for (;;) {
     kSet.head();
     if (iocom.lwito(2)) {
-      text(kRule);
-      text("X-Y GRID PARAMETERS");
-      text(kRule);
-      text("X min, max and inc ............10");
+      line(kRule);
+      line("X-Y GRID PARAMETERS");
+      line(kRule);
+      line("X min, max and inc ............10");
       rvalue("X minimum .....................11", g.xmin);
       rvalue("X maximum .....................12", g.xmax);
       rvalue("X increment ...................13", g.xinc);
-      text("Y min, max and inc ............20");
+      line("Y min, max and inc ............20");
       rvalue("Y minimum .....................21", g.ymin);
       rvalue("Y maximum .....................22", g.ymax);
       rvalue("Y increment ...................23", g.yinc);
@@ -54,13 +53,13 @@ void grid_menu(const GridArgs& g) {
       ivalue("nb of decimals ................34", g.ndec);
       ivalue("grid type .....................40", g.itype);
       if (gridstep::too_many_tick_points(g.nptline, g.npttic, g.itype)) {
-        text(kRule);
-        text("WARNING:");
-        text("too many points for tick marks ?");
-        text(kRule);
+        line(kRule);
+        line("WARNING:");
+        line("too many points for tick marks ?");
+        line(kRule);
       }
-      text(kRule);
-      text("EXIT ..........................99");
+      line(kRule);
+      line("EXIT ..........................99");
       menutail();
     }
     const int choice = axmenu::your_choice();
@@ -146,7 +145,7 @@ void drawxygrid() {
   kDraw.head();
   const int type = g.itypegr;
   if (type < 1 || type > 3) {
-    text("NO X-Y GRID");
+    line("NO X-Y GRID");
     menutail();
     return;
   }

@@ -22,7 +22,6 @@ namespace {
 constexpr RoutineIdent kSdspgc{"sdspgc", " 1.4", "2024-01-02"}, kDspmg2gc{"dspmg2gc", " 8.1", "2018-01-03"},
     kDspmg2gcclr{"dspmg2gcclr", " 8.1", "2018-01-03"}, kDspmg2gcs{"dspmg2gcs", " 8.1", "2018-01-03"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 
 // The shared point buffers: the half circle in xp, yp; each circle in xe, ye, ze.
 struct Buffers {
@@ -58,8 +57,8 @@ void frame_circle(const RoutineIdent& who, int* ihemi, const float* mg, int i) {
     const std::string fmt = "(1x,a,1x,i" + std::to_string(std::max(3, digits)) + ")";
     fio::write(iocom.iunstdout, fmt, {"data number=", i});
     fio::write(iocom.iunstdout, "(2(1x,a,1x,f10.3))", {"e3z =", e3z});
-    text("=> unexpected e3z < 0");
-    text("=> circle in upper hemisphere ?");
+    line("=> unexpected e3z < 0");
+    line("=> circle in upper hemisphere ?");
     warningtail00();
   }
   // u = cos(tau) e1 - sin(tau) e2 is horizontal, v the line of steepest dip.
@@ -86,8 +85,8 @@ void frame_circles(const RoutineIdent& who, int* ihemi, const int* icolor, const
   if (itype != 3) {
     who.warning();
     fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {"itype =", itype});
-    text("NOT in [3,3]");
-    text("=> NO ACTION");
+    line("NOT in [3,3]");
+    line("=> NO ACTION");
     warningtail00();
     return;
   }
@@ -126,19 +125,19 @@ void sdspgc(int& npgc, int inter) {
   if (inter == 4 || inter == 5) {
     npgc = 46;
     kSdspgc.head();
-    fio::write(iocom.iunstdout, "(5(1x,a))", {"INITIALIZING GREAT CIRCLE PARAMETERS"});
+    line("INITIALIZING GREAT CIRCLE PARAMETERS");
   }
   if (inter % 2 == 0) {
     constexpr std::string_view rule = dashes(43);
     for (;;) {
       kSdspgc.head();
-      text(rule);
-      text("      GREAT CIRCLES PARAMETERS: ");
-      text(rule);
+      line(rule);
+      line("      GREAT CIRCLES PARAMETERS: ");
+      line(rule);
       fio::write(iocom.iunstdout, "(1x,a,1x,i7)", {"nb of points to draw ..........10", npgc});
-      text(rule);
-      text("EXIT ..........................99");
-      text(rule);
+      line(rule);
+      line("EXIT ..........................99");
+      line(rule);
       int answer = 99, ierr = 0;
       inintegdef(answer, "your choice", 99, ierr);
       if (answer == 99) break;

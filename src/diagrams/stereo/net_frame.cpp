@@ -33,7 +33,6 @@ struct Corner {
 constexpr Corner kCorner[4] = {{0.5f, 1.0f, -5}, {0.5f, -1.0f, -5}, {-0.5f, -1.0f, -7}, {-0.5f, 1.0f, -7}};
 
 constexpr std::string_view kRule = dashes(43);
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 
 int ask_choice() {
   int answer = 99, ierr = 0;
@@ -66,7 +65,7 @@ void srepstereo0(int inter) {
   SteFram2& f = stefram2;
   if (inter == 4 || inter == 5) {
     kFrame.head();
-    text("INITIALIZING STEREO FRAME");
+    line("INITIALIZING STEREO FRAME");
     f.npcircle = 200;
     f.laxis = true;
     f.ltics = true;
@@ -84,17 +83,17 @@ void srepstereo0(int inter) {
   if (inter % 2 != 0) return;
   for (;;) {
     kFrame.head();
-    text(kRule);
-    text("STEREO FRAME PARAMETERS");
-    text(kRule);
-    text("position   :     label     :?:command");
+    line(kRule);
+    line("STEREO FRAME PARAMETERS");
+    line(kRule);
+    line("position   :     label     :?:command");
     for (int k = 1; k <= 6; ++k)
       fio::write(iocom.iunstdout, "(1x,a11,':',a15,':',l1,':..',i1)", {FText<11>(kLabelName[k - 1]), f.label(k), f.llabel(k), k});
     fio::write(iocom.iunstdout, "(1x,a,1x,i7)", {"nb of points to draw ..........10", f.npcircle});
     fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {"draw axis......................20", f.laxis});
     fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {"draw tics......................30", f.ltics});
-    text(kRule);
-    text("EXIT ..........................99");
+    line(kRule);
+    line("EXIT ..........................99");
     menutail();
     const int answer = ask_choice();
     int ierr = 0;
@@ -127,18 +126,18 @@ void srepstereonp(int& npoints, int inter) {
   if (inter == 2 || inter == 3) npoints = stefram2.npcircle;
   if (inter == 4 || inter == 5) {
     kNp.head();
-    text("INITIALIZING STEREO FRAME: number of points");
+    line("INITIALIZING STEREO FRAME: number of points");
     npoints = 200;
   }
   if (inter % 2 == 0) {
     for (;;) {
       kNp.head();
-      text(kRule);
-      text("STEREO FRAME NUMBER OF POINT:");
-      text(kRule);
+      line(kRule);
+      line("STEREO FRAME NUMBER OF POINT:");
+      line(kRule);
       fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {"nb of points to draw ..........10", npoints});
-      text(kRule);
-      text("EXIT ..........................99");
+      line(kRule);
+      line("EXIT ..........................99");
       menutail();
       const int answer = ask_choice();
       int ierr = 0;

@@ -25,7 +25,6 @@ constexpr RoutineIdent kSspro{"sspro", " 5.4", "2024-01-01"}, kSschmidt{"sschmid
 
 constexpr float kSqrt2 = 1.4142135f;
 
-void line(std::string_view fmt, std::string_view t) { fio::write(iocom.iunstdout, fmt, {t}); }
 void value(std::string_view fmt, std::string_view t, int v) { fio::write(iocom.iunstdout, fmt, {t, v}); }
 
 constexpr std::string_view kHemisphere[11] = {
@@ -38,20 +37,19 @@ constexpr std::string_view kHemisphere[11] = {
 
 void projection_dialog(int& iproj) {
   constexpr std::string_view rule = dashes(43);
-  constexpr std::string_view f = "(5(1x,a))";
   kSspro.head();
-  line(f, "STEREOGRAPHIC PROJECTION SET UP");
-  line(f, "(azimuth,plunge) ---> (x,y) in plane");
-  line(f, rule);
-  for (std::string_view p : kHemisphere) line(f, p);
-  line(f, rule);
+  line("STEREOGRAPHIC PROJECTION SET UP");
+  line("(azimuth,plunge) ---> (x,y) in plane");
+  line(rule);
+  for (std::string_view p : kHemisphere) line(p);
+  line(rule);
   value("(1x,a,1x,i4)", "current projection number =", iproj);
-  line(f, rule);
+  line(rule);
   for (std::string_view t : {"Projection                   command", "Wulff = conformal = Inversion",
                              "   direct     X,Y axis ............1", "   retrograde X,Y axis ............2",
                              "Schmidt = Lambert Azimuthal equal area", "   direct     X,Y axis ............3",
                              "   retrograde X,Y axis ............4"})
-    line(f, t);
+    line(t);
   menutail();
   int ierr = 0;
   inintegvindef(iproj, "projection number", iproj, 1, 4, ierr);
@@ -63,7 +61,7 @@ int projection_in_force(const RoutineIdent& who, std::string_view fmt, std::stri
   while (sprojtype.iproj < 1 || sprojtype.iproj > 4) {
     who.error();
     value(fmt, label, sprojtype.iproj);
-    line("(1x,a)", "NO SUCH PROJECTION AVALAIBLE");
+    line("NO SUCH PROJECTION AVALAIBLE");
     errortail00();
     int iproj = 4;
     sspro(iproj, 0);
@@ -115,13 +113,13 @@ void setter_texts(const RoutineIdent& who, std::string_view title, std::string_v
   if (inter >= 4 && inter <= 7) {
     angmax = 180.0f;
     who.head();
-    line("(1x,a)", initialising);
-    line("(1x,a)", subtitle);
+    line(initialising);
+    line(subtitle);
   }
   if (inter % 2 == 0) {
     who.head();
-    line("(1x,a)", title);
-    line("(1x,a)", subtitle);
+    line(title);
+    line(subtitle);
     menutail();
   }
 }
@@ -134,9 +132,9 @@ void sspro(int& iproj, int inter) {
   } else if (inter >= 4 && inter <= 7) {
     iproj = 4;
     kSspro.head();
-    line("(5(1x,a))", "INITIALIZING STEREOGRAPHIC PROJECTION");
+    line("INITIALIZING STEREOGRAPHIC PROJECTION");
     value("(1x,a,1x,i4)", "projection number =", iproj);
-    line("(5(1x,a))", "projection = Schmidt, retrograde X,Y axis");
+    line("projection = Schmidt, retrograde X,Y axis");
   }
   bool bad = false;
   for (;;) {
@@ -147,7 +145,7 @@ void sspro(int& iproj, int inter) {
     if (iproj == 3 || iproj == 4) return sschmidt(angmax, 5);
     kSspro.error();
     value("(1x,a,1x,i4)", "iproj = ", iproj);
-    line("(1x,a)", "NO SUCH PROJECTION AVALAIBLE");
+    line("NO SUCH PROJECTION AVALAIBLE");
     errortail00();
     bad = true;
   }
@@ -177,8 +175,8 @@ void spmg2cc(float* x, float* y, int* ihemi, const float* mg, int n, int itype) 
   if (itype < 1 || itype > 3) {
     kSpmg2cc.error();
     value("(1x,a,1x,i3)", "itype =", itype);
-    line("(1x,a)", "NO SUCH TYPE AVALAIBLE");
-    line("(1x,a)", "=> will do case itype = 1");
+    line("NO SUCH TYPE AVALAIBLE");
+    line("=> will do case itype = 1");
     errortail00();
     column = 1;
   }

@@ -26,7 +26,6 @@ constexpr std::string_view kFrameOption[4] = {
     "No frame                            0", "Triangle + small/great circles      1",
     "Triangle+parallels+meridians        2", "Triangle+parallels+meridians+center 3"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i7)", {t, v}); }
 void lvalue(std::string_view t, bool v) { fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {t, v}); }
 
@@ -39,23 +38,23 @@ void frame_menu() {
   const FrohProjBlk& b = frohprojblk;
   constexpr std::string_view rule = dashes(43);
   kIdent.head();
-  text(rule);
-  text("STEREO FRAME PARAMETERS");
-  text(rule);
-  text("position   :     label     :?:command");
+  line(rule);
+  line("STEREO FRAME PARAMETERS");
+  line(rule);
+  line("position   :     label     :?:command");
   for (int k = 1; k <= 7; ++k)
     fio::write(iocom.iunstdout, "(1x,a11,':',a15,':',l1,':..',i1)", {FText<11>(kMenuName[k - 1]), b.flabel(k), b.lflabel(k), k});
   ivalue("nb of points for 360 dg curve .10", b.np360);
   ivalue("frame option ..................11", b.iframe);
-  text("Small circles around vertices:");
+  line("Small circles around vertices:");
   lvalue("  draw small circles ..........20", b.lsmall);
   ivalue("  increment (deg) .............21", b.ismallinc);
-  text("Great circles through vertices:");
+  line("Great circles through vertices:");
   lvalue("draw great circles ............30", b.lgreat);
   ivalue("  increment (deg) .............31", b.igreatinc);
   lvalue("draw tics......................40", b.ltics);
-  text(rule);
-  text("EXIT ..........................99");
+  line(rule);
+  line("EXIT ..........................99");
   menutail();
 }
 
@@ -95,7 +94,7 @@ void sfrohrep(int inter) {
   FrohProjBlk& b = frohprojblk;
   if (inter == 4 || inter == 5 || inter == 8 || inter == 9) {
     kIdent.head();
-    text("INITIALIZING TRIANGULAR FRAME");
+    line("INITIALIZING TRIANGULAR FRAME");
     b.np360 = 361;
     b.lsmall = true;
     b.lgreat = false;
@@ -129,10 +128,10 @@ void sfrohrep(int inter) {
     } else if (answer == 10) {
       inintegvindef(b.np360, "nb of pts per curve", b.np360, 1, 1000, ierr);
     } else if (answer == 11) {
-      text(rule);
-      text("Frame                           index");
-      for (std::string_view l : kFrameOption) text(l);
-      text(rule);
+      line(rule);
+      line("Frame                           index");
+      for (std::string_view l : kFrameOption) line(l);
+      line(rule);
       inintegvindef(b.iframe, "type index", b.iframe, 0, 3, ierr);
     } else if (answer == 20) {
       inlogicdef(b.lsmall, "whether to draw small circles", b.lsmall, ierr);

@@ -26,7 +26,6 @@ constexpr RoutineIdent kFrohprojll{"frohprojll", " 1.0", "02-06-2008"},
 constexpr float kOctantLat = 35.26439f;
 
 void head(const RoutineIdent& who) { who.head(); }
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f8.3)", {t, v}); }
 constexpr std::string_view kRule = dashes(43);
@@ -42,8 +41,8 @@ int ask_choice() {
 void reset_projection(const RoutineIdent& who) {
   who.error();
   ivalue("iproj = ", frohprojblk.iproj);
-  text("NO SUCH PROJECTION AVALAIBLE");
-  text("==> RESET PROJECTION");
+  line("NO SUCH PROJECTION AVALAIBLE");
+  line("==> RESET PROJECTION");
   errortail00();
   int iproj = 1;
   sfrohproj(iproj, 4);
@@ -82,22 +81,22 @@ constexpr std::string_view kSphere[11] = {
     "/*****************************/     "};
 
 void projection_menu(int iproj) {
-  text("       TRIANGULAR PROJECTION        ");
-  text(" (longitude,latitude) -------> (x,y)");
-  text(kRule);
-  for (std::string_view l : kSphere) text(l);
-  text(kRule);
-  text(kRule);
+  line("       TRIANGULAR PROJECTION        ");
+  line(" (longitude,latitude) -------> (x,y)");
+  line(kRule);
+  for (std::string_view l : kSphere) line(l);
+  line(kRule);
+  line(kRule);
   ivalue("current projection number:", frohprojblk.iproj);
   ivalue("setting projection number:", iproj);
-  text(kRule);
+  line(kRule);
   for (std::string_view l : {"GENERAL:", " Gnonomic oblique ......................1",
                              " Orthographic oblique ..................2", " Perspective oblique ...................3",
                              "EQUIVALENT:", " Lambert azimutal equal area oblique ...4", "CONFORMAL:",
                              " Stereographic (inversion) oblique .....5"})
-    text(l);
-  text(kRule);
-  text("SET AND EXIT ..........................99");
+    line(l);
+  line(kRule);
+  line("SET AND EXIT ..........................99");
   menutail();
 }
 
@@ -129,12 +128,12 @@ struct RealItem {
 void real_menu(const RoutineIdent& who, std::string_view title, RealItem* items, int nitems) {
   for (;;) {
     head(who);
-    text(kRule);
-    text(title);
-    text(kRule);
+    line(kRule);
+    line(title);
+    line(kRule);
     for (int k = 0; k < nitems; ++k) rvalue(items[k].line, *items[k].value);
-    text(kRule);
-    text("UPDATE & EXIT ........99");
+    line(kRule);
+    line("UPDATE & EXIT ........99");
     menutail();
     const int answer = ask_choice();
     if (answer == 99) return;
@@ -148,17 +147,17 @@ void real_menu(const RoutineIdent& who, std::string_view title, RealItem* items,
 // Modes 2, 3 return the stored angle, 4, 5 the default with its notice, even
 // modes edit it.
 void angle_setup(const RoutineIdent& who, float& angle, float stored, float def, std::string_view init,
-                 std::string_view init_line, std::string_view title, std::string_view line,
+                 std::string_view init_line, std::string_view title, std::string_view item_line,
                  std::string_view question, int inter) {
   if (inter == 2 || inter == 3) angle = deg(stored);
   if (inter == 4 || inter == 5) {
     angle = def;
     head(who);
-    text(init);
+    line(init);
     rvalue(init_line, angle);
   }
   if (inter % 2 == 0) {
-    RealItem item{line, question, &angle};
+    RealItem item{item_line, question, &angle};
     real_menu(who, title, &item, 1);
   }
 }
@@ -191,7 +190,7 @@ void sfrohproj(int& iproj, int inter) {
   } else if (inter == 4 || inter == 5) {
     iproj = 1;
     head(kSfrohproj);
-    text("INITIALIZING TRIANGULAR PROJECTION");
+    line("INITIALIZING TRIANGULAR PROJECTION");
     ivalue("Gnonomic oblique. Number =", iproj);
     frohprojblk.iproj = iproj;
     float a = 0, b = 0;
@@ -202,9 +201,9 @@ void sfrohproj(int& iproj, int inter) {
   } else if (!valid(iproj)) {
     kSfrohproj.error();
     ivalue(" projection nb =", iproj);
-    text("==> NO SUCH PROJECTION NB");
+    line("==> NO SUCH PROJECTION NB");
     iproj = 1;
-    text("==> RESETTING TO:");
+    line("==> RESETTING TO:");
     ivalue(" projection nb =", iproj);
     errortail00();
   }
@@ -223,8 +222,8 @@ void sfrohproj(int& iproj, int inter) {
   if (!valid(iproj)) {
     kSfrohproj.error();
     ivalue("iproj =", iproj);
-    text("NO SUCH PROJECTION AVALAIBLE");
-    text("===> NO ACTION");
+    line("NO SUCH PROJECTION AVALAIBLE");
+    line("===> NO ACTION");
     errortail00();
     return;
   }
@@ -233,7 +232,7 @@ void sfrohproj(int& iproj, int inter) {
   head(kSfrohproj);
   const ProjectionKind& kind = kKinds[iproj - 1];
   for (std::string_view l : kind.lines)
-    if (!l.empty()) text(l);
+    if (!l.empty()) line(l);
   float a = 0, b = 0;
   if (kind.central_angle) sfrohangle1(a, pmode);
   if (kind.view_angle) sfrohangle2(a, pmode);
@@ -250,8 +249,8 @@ void sfrohoblique(float& along, float& alat, int inter) {
     along = 45.0f;
     alat = kOctantLat;
     head(kSfrohoblique);
-    text("INITIALIZING CENTRAL LOCATION ");
-    text("FOR TRIANGULAR PROJECTION ");
+    line("INITIALIZING CENTRAL LOCATION ");
+    line("FOR TRIANGULAR PROJECTION ");
     rvalue("Central longitude =", along);
     rvalue("Central latitude  =", alat);
   }
@@ -299,7 +298,7 @@ void sfrohllorig(float& along, float& alat, int inter) {
     along = 45.0f;
     alat = kOctantLat;
     head(kSfrohllorig);
-    text("INITIALIZING TRIANGULAR PROJECTION ORIGIN");
+    line("INITIALIZING TRIANGULAR PROJECTION ORIGIN");
     rvalue("Origin longitude =", along);
     rvalue("Origin latitude  =", alat);
   }
@@ -312,15 +311,15 @@ void sfrohllorig(float& along, float& alat, int inter) {
     if (inter % 2 != 0) break;
     head(kSfrohllorig);
     if (iocom.lwito(2)) {
-      text(kRule);
-      text("TRIANGULAR PROJECTION ORIGIN SET UP");
-      text(kRule);
+      line(kRule);
+      line("TRIANGULAR PROJECTION ORIGIN SET UP");
+      line(kRule);
       rvalue("Origin longitude ......1", deg(rlon));
       rvalue("Origin latitude .......2", deg(rlat));
       rvalue("X offset ...............", xo);
       rvalue("Y offset ...............", yo);
-      text(kRule);
-      text("UPDATE & EXIT ........99");
+      line(kRule);
+      line("UPDATE & EXIT ........99");
       menutail();
     }
     const int answer = ask_choice();

@@ -65,8 +65,8 @@ float finite_or_far(float v) {
 void no_such_projection() {
   kIdent.error();
   projlines::number4("iproj = ", projtype.iproj);
-  projlines::text("NO SUCH PROJECTION AVALAIBLE");
-  projlines::text("==> RESET PROJECTION");
+  line("NO SUCH PROJECTION AVALAIBLE");
+  line("==> RESET PROJECTION");
   errortail00();
   int number = 0;
   sprojll2(number, 4);

@@ -40,14 +40,14 @@ bool known(int number) { return number >= 1 && number <= kCount; }
 void menu(int number) {
   using namespace projlines;
   kIdent.head();
-  text("           ELLIPSOIDS SET UP");
+  line("           ELLIPSOIDS SET UP");
   rule();
   number3(" current ellipsoid number:", ellipsoidchoice.iellipsoid);
   number3(" setting ellipsoid number:", number);
   rule();
-  for (const NamedEllipsoid& e : kTable) text(e.menu_line);
+  for (const NamedEllipsoid& e : kTable) line(e.menu_line);
   rule();
-  text("SET AND EXIT .......................99");
+  line("SET AND EXIT .......................99");
   menutail();
 }
 
@@ -65,8 +65,8 @@ void menu_loop(int& number, bool first) {
     }
     kIdent.warning();
     projlines::number3("ANSWER =", answer);
-    projlines::text("NEITHER IN [1,9] NOR = 99");
-    projlines::text("==> BACK TO MENU WITHOUT ACTION");
+    line("NEITHER IN [1,9] NOR = 99");
+    line("==> BACK TO MENU WITHOUT ACTION");
     warningtail00();
   }
 }
@@ -91,14 +91,14 @@ void sellipsoid(int& number, int inter) {
   if (inter == 4 || inter == 5) {
     number = 1;
     kIdent.head();
-    text("INITIALIZING ELLIPSOID");
+    line("INITIALIZING ELLIPSOID");
   } else if (inter == 2 || inter == 3) {
     number = ellipsoidchoice.iellipsoid;
   } else if (!known(number)) {
     kIdent.error();
     number3(" ellipsoid nb =", number);
-    text("==> NO SUCH ELLIPSOID NB");
-    text("==> RESETTING TO:");
+    line("==> NO SUCH ELLIPSOID NB");
+    line("==> RESETTING TO:");
     number = 1;
     number3(" ellipsoid nb =", number);
     errortail00();
@@ -107,7 +107,7 @@ void sellipsoid(int& number, int inter) {
   while (!known(number)) {  // only before the start-up call
     kIdent.error();
     number3("ellipsoid number =", number);
-    text("NO SUCH ELLIPSOID AVALAIBLE");
+    line("NO SUCH ELLIPSOID AVALAIBLE");
     errortail00();
     menu_loop(number, !even(inter));
   }
@@ -117,7 +117,7 @@ void sellipsoid(int& number, int inter) {
   ellipsoidchoice.title = e.title;
   ellipsoidchoice.iellipsoid = number;
   if (inter != 5) kIdent.head();
-  text(ellipsoidchoice.title);
+  line(ellipsoidchoice.title);
   number3("Ellipsoid number  =", number);
   fio::write(iocom.iunstdout, "(1x,a,1x,f10.1,1x,a)", {"Equatorial radius =", ellipsoid.requat, "m"});
   fio::write(iocom.iunstdout, "(1x,a,1x,f10.1,1x,a)", {"Polar      radius =", ellipsoid.rpolar, "m"});

@@ -21,17 +21,17 @@ void menu(float longitude, float latitude) {
   kIdent.head();
   if (!iocom.lwito(2)) return;
   rule();
-  text("OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP");
+  line("OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP");
   rule();
-  text("Current central location (degrees):");
+  line("Current central location (degrees):");
   degrees(" central longitude =", deg(longobl));
   degrees(" central latitude  =", deg(latobl));
   rule();
-  text("New central location to set:      command");
+  line("New central location to set:      command");
   degrees(" central longitude .....................1", longitude);
   degrees(" central latitude ......................2", latitude);
   rule();
-  text("UPDATE & EXIT THIS SUBROUTINE .........99");
+  line("UPDATE & EXIT THIS SUBROUTINE .........99");
   menutail();
 }
 
@@ -46,8 +46,8 @@ void soblique(float& longitude, float& latitude, int inter) {
     longitude = 0.0f;
     latitude = 45.0f;
     kIdent.head();
-    text("INITIALIZING CENTRAL LOCATION");
-    text("FOR OBLIQUE PROJECTIONS");
+    line("INITIALIZING CENTRAL LOCATION");
+    line("FOR OBLIQUE PROJECTIONS");
     degrees("central longitude =", longitude);
     degrees("central latitude  =", latitude);
   }

@@ -53,14 +53,14 @@ void menu(const OneValue& s, float value) {
   using namespace projlines;
   s.who.head();
   rule();
-  text(s.title);
+  line(s.title);
   rule();
   degrees(s.current, deg(llpparam.*s.field));
   rule();
-  text(s.newline);
+  line(s.newline);
   degrees(s.line1, value);
   rule();
-  text("UPDATE & EXIT THIS SUBROUTINE .........99");
+  line("UPDATE & EXIT THIS SUBROUTINE .........99");
   menutail();
 }
 
@@ -71,7 +71,7 @@ void one_value(const OneValue& s, float& value, int inter) {
   } else if (inter == 4 || inter == 5) {
     value = s.def;
     s.who.head();
-    projlines::text(s.init1);
+    line(s.init1);
     projlines::degrees(s.init2, value);
   }
   if (projlines::even(inter)) {

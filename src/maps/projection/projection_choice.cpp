@@ -174,12 +174,12 @@ bool valid(int number) { return number >= 1 && number <= kCount; }
 void menu(int setting) {
   kIdent.head();
   if (!iocom.lwito(2)) return;
-  for (std::string_view line : kMenu) {
-    if (line.empty()) {
+  for (std::string_view t : kMenu) {
+    if (t.empty()) {
       projlines::number4(" current projection number:", projtype.iproj);
       projlines::number4(" setting projection number:", setting);
     } else {
-      projlines::text(line);
+      line(t);
     }
   }
   menutail();
@@ -189,10 +189,10 @@ void initialise(int& number, int inter) {
   using namespace projlines;
   number = kDefault;
   kIdent.head();
-  text("INITIALIZING MAP PROJECTION");
-  text("(longitude, latitude) --> (x, y)");
+  line("INITIALIZING MAP PROJECTION");
+  line("(longitude, latitude) --> (x, y)");
   screenproj();
-  text("Default projection  = Spherical Mercator");
+  line("Default projection  = Spherical Mercator");
   number4("projection number =", number);
   projtype.iproj = kDefault;
   float lon = 0.0f, lat = 0.0f, v = 0.0f;
@@ -211,9 +211,9 @@ void initialise(int& number, int inter) {
 void no_such_number(int& number) {
   kIdent.error();
   projlines::number4(" projection nb =", number);
-  projlines::text("==> NO SUCH PROJECTION NB");
+  line("==> NO SUCH PROJECTION NB");
   number = kDefault;
-  projlines::text("==> RESETTING TO:");
+  line("==> RESETTING TO:");
   projlines::number4(" projection nb =", number);
   errortail00();
 }
@@ -236,8 +236,8 @@ void choose(int& number) {
 void no_action(std::string_view label, int number, std::string_view why) {
   kIdent.error();
   projlines::number4(label, number);
-  projlines::text(why);
-  projlines::text("===> NO ACTION");
+  line(why);
+  line("===> NO ACTION");
   errortail00();
 }
 
@@ -287,7 +287,7 @@ void apply(int number, int inter) {
     sellipsoid(e, m);
   }
   kIdent.head();
-  for (std::string_view line : p.lines) projlines::text(line);
+  for (std::string_view t : p.lines) line(t);
   if (!run_steps(p, m)) {
     projtype.iproj = old;
     llpparam = params;

@@ -39,8 +39,6 @@ constexpr std::string_view kFontNames[16] = {
     "/Courier",     "/Courier-Bold",     "/Courier-Oblique",     "/Courier-BoldOblique",
     "/Symbol",      "/Symbol-Bold",      "/Symbol-Oblique",      "/Symbol-BoldOblique"};
 
-void say(std::string_view a) { fio::write(iocom.iunstdout, "(5(1x,a))", {a}); }
-void say(std::string_view a, std::string_view b) { fio::write(iocom.iunstdout, "(5(1x,a))", {a, b}); }
 
 // The records of a file that failed to open go nowhere.
 void record(std::string_view rec) {
@@ -148,8 +146,8 @@ void read_settings(bool& rewrite) {
 void write_settings() {
   auto& ps = psparams_90;
   constexpr std::string_view rule = dashes(43);
-  say(rule);
-  say("updating or creating", kSettingsFile);
+  line(rule);
+  line("updating or creating", kSettingsFile);
   FText<80> fname(kSettingsFile);
   int ier = 0;
   opef1(fname, "plot init", ps.ipsunit, "unknown", "write", 7, 0, ier);
@@ -164,22 +162,22 @@ void write_settings() {
     // read at the next opening, which then starts from the defaults.
     const bool removed = !written && fio::close_delete(ps.ipsunit) == fio::kOk;
     if (written && fio::close(ps.ipsunit) == fio::kOk) {
-      say(kSettingsFile, "updated or created");
+      line(kSettingsFile, "updated or created");
     } else {
       kIntplinit.error();
-      say("ERROR WHILE WRITING plot init FILE");
-      say("File name =", kSettingsFile);
-      if (removed) say("===> THE FILE IS REMOVED");
-      say("=> altered defaults are not saved for next run");
-      say("=> Proceeding");
+      line("ERROR WHILE WRITING plot init FILE");
+      line("File name =", kSettingsFile);
+      if (removed) line("===> THE FILE IS REMOVED");
+      line("=> altered defaults are not saved for next run");
+      line("=> Proceeding");
       errortail00();
     }
-    say(rule);
+    line(rule);
   } else {
-    say("Could not update or create", kSettingsFile);
-    say("=> altered defaults are not saved for next run");
-    say("=> Proceeding");
-    say(rule);
+    line("Could not update or create", kSettingsFile);
+    line("=> altered defaults are not saved for next run");
+    line("=> Proceeding");
+    line(rule);
   }
 }
 
@@ -292,7 +290,7 @@ void pslineto(float* x, float* y, int n) {
   auto& ps = psparams_90;
   if (!ps.lpath && n >= 1) {
     kPslineto.warning();
-    say("Path begins with Draw instead of Move");
+    line("Path begins with Draw instead of Move");
     warningtail00();
     psmoveto(x[0], y[0], 1);
   }
@@ -342,20 +340,20 @@ void intplinit(char* name, int len, int imode) {
   kIntplinit.head();
   constexpr std::string_view rule = dashes(43);
   if (iocom.lwito(2)) {
-    say(rule);
-    say("             Default Settings:");
-    say(rule);
-    say("Orientation and size =", ps.namsize(ps.ipage).sv());
-    say(rule);
+    line(rule);
+    line("             Default Settings:");
+    line(rule);
+    line("Orientation and size =", ps.namsize(ps.ipage).sv());
+    line(rule);
   }
   bool keep = true;
   int ierr = 0;
   inlogicdef(keep, "Use default settings", true, ierr);
   if (!keep) {
-    say(rule);
-    say("        Updating Default Settings:");
-    say(rule);
-    say("Page orientation and size ....... Command");
+    line(rule);
+    line("        Updating Default Settings:");
+    line(rule);
+    line("Page orientation and size ....... Command");
     for (int k = 1; k <= 4; ++k)
       fio::write(iocom.iunstdout, "(1x,a20,1x,18('.'),1x,i1)", {ps.namsize(k), k});
     inintegvindef(ps.ipage, "command", ps.ipage, 1, 4, ierr);
@@ -395,7 +393,7 @@ void intnewpage() {
 void intplend() {
   auto& ps = psparams_90;
   kIntplend.head();
-  if (iocom.lwito(2)) say("Ready to close the PostScript plot file");
+  if (iocom.lwito(2)) line("Ready to close the PostScript plot file");
   FText<1> answer;
   int ierr = 0;
   inchar1(answer, "CR = Return to close the PostScript file", ierr);
@@ -407,12 +405,12 @@ void intplend() {
   ps.lpsfile = false;
   if (!written) {
     kIntplend.error();
-    say("ERROR WHILE WRITING PostScript plot FILE");
-    say("File name =", file_name);
-    say("===> THE FILE IS INCOMPLETE");
+    line("ERROR WHILE WRITING PostScript plot FILE");
+    line("File name =", file_name);
+    line("===> THE FILE IS INCOMPLETE");
     errortail00();
   }
-  say("The PostScript plot file is closed");
+  line("The PostScript plot file is closed");
   menutail();
 }
 

@@ -108,8 +108,8 @@ void deplot(float& x, float& y, int ipen) {
   if (!view.lpath && (ipen == 0 || ipen == 1)) {
     if (ipen == 1) {
       pen_warning();
-      fio::write(iocom.iunstdout, "(4(1x,a))", {"Path begins with Draw instead of Move"});
-      fio::write(iocom.iunstdout, "(4(1x,a))", {"=> Start new path at current point"});
+      line("Path begins with Draw instead of Move");
+      line("=> Start new path at current point");
       warningtail00();
     }
     line_colour();
@@ -123,7 +123,7 @@ void deplot(float& x, float& y, int ipen) {
   } else if (ipen != 0) {
     pen_warning();
     fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"deplot called with ipen =", ipen});
-    fio::write(iocom.iunstdout, "(4(1x,a))", {"=> NO ACTION"});
+    line("=> NO ACTION");
     warningtail00();
   }
 }
