@@ -33,17 +33,6 @@ void logline(std::string_view text, bool v) { fio::write(iocom.iunstdout, "(1x,a
 
 // ---- entry -----------------------------------------------------------------------
 
-// The refusal of a data set of the wrong type.
-void refuse_type(std::string_view type_name, int id, std::string_view need) {
-  kFsxSttAnaly.warning();
-  line("Data name =", type_name);
-  intline("Data ID   =", id);
-  line("INCORRECT DATA TYPE");
-  line(need);
-  line("===> EXITING WITHOUT ACTION");
-  warningtail00();
-}
-
 void warn_count(std::string_view text, int n) {
   kFsxSttAnaly.warning();
   intline(text, n);
@@ -110,13 +99,15 @@ bool enter(FsxsttVisit& v) {
   const FsBlk1& fb = fsblk1;
   const SttBlk1& sb = sttblk1;
   if (fb.lslipfs == 0) {
-    refuse_type(fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), "NEED FAULT + SLIP DATA");
+    refuse_data_type(kFsxSttAnaly, fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), 6,
+                     "NEED FAULT + SLIP DATA");
     return false;
   }
   v.jidfs = fb.jfsacol(fb.ividfs);
   for (int p = 1; p <= 2; ++p) v.jrak(p) = p <= fb.nmultfs ? fb.jfsacol(fb.ivrak(p)) : 0;
   if (sb.lr0stt == 0) {
-    refuse_type(sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), "NEED R0 + AXIS DATA");
+    refuse_data_type(kFsxSttAnaly, sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), 6,
+                     "NEED R0 + AXIS DATA");
     return false;
   }
   fsxsttsttcolumns(v);

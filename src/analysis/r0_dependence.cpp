@@ -22,17 +22,6 @@ namespace {
 constexpr RoutineIdent kIdent{"stt1onfs1  ", " 3.0", "2018-01-03"};
 constexpr int kNr0 = 100;
 
-void refuse(std::string_view type_name, int id, std::string_view need) {
-  const int out = iocom.iunstdout;
-  kIdent.warning();
-  line(out, "Data name =", type_name);
-  fio::write(out, "(1x,a,1x,i4)", {"Data ID   =", id});
-  line(out, "INCORRECT DATA TYPE");
-  line(out, need);
-  line(out, "===> EXITING WITHOUT ACTION");
-  warningtail00();
-}
-
 void set_window(float xmin, float xmax, float ymin, float ymax, int isoxy) {
   float x0 = 0, y0 = 0, xl = 0, yl = 0, a = 0, b = 0, c = 0, d = 0;
   int iso = 0;
@@ -70,11 +59,11 @@ void stt1onfs1(int ifault, int itensor, int imode, float rmu) {
   const FsBlk1& fb = fsblk1;
   const SttBlk1& sb = sttblk1;
   if (fb.lslipfs == 0) {
-    refuse(fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), "NEED FAULT + SLIP DATA");
+    refuse_data_type(kIdent, fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), 4, "NEED FAULT + SLIP DATA");
     return;
   }
   if (sb.lr0stt == 0) {
-    refuse(sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), "Si AXIS + R0 REQUIRED");
+    refuse_data_type(kIdent, sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), 4, "Si AXIS + R0 REQUIRED");
     return;
   }
   fs2stepltc1(3, 0, 1, 1, 0, ifault, ifault);

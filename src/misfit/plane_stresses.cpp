@@ -88,17 +88,6 @@ void report_cosines(int it, const TensorConsts& tc, const TensorCols& c, int np,
   }
 }
 
-void refuse(std::string_view name, int id, std::string_view need) {
-  const int out = iocom.iunstdout;
-  kSttOnFs.warning();
-  line(out, "Data name =", name);
-  fio::write(out, "(1x,a,1x,i4)", {"Data ID   =", id});
-  line(out, "INCORRECT DATA TYPE");
-  line(out, need);
-  line(out, "===> EXITING WITHOUT ACTION");
-  warningtail00();
-}
-
 }  // namespace
 
 int sttonfs2lanes() { return lanes_in_force(); }
@@ -129,11 +118,11 @@ void sttonfs2(int it1, int it2, int level) {
   SttBlk1& sb = sttblk1;
   FsxsttBlk& rb = fsxsttblk;
   if (fb.lslipfs == 0) {
-    refuse(fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), "NEED FAULT + SLIP DATA");
+    refuse_data_type(kSttOnFs, fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), 4, "NEED FAULT + SLIP DATA");
     return;
   }
   if (sb.lr0stt == 0) {
-    refuse(sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), "NEED R0 + AXIS DATA");
+    refuse_data_type(kSttOnFs, sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), 4, "NEED R0 + AXIS DATA");
     return;
   }
   const bool l2 = level >= 2 && level <= 4, l3 = level == 3 || level == 4, l4 = level == 4;

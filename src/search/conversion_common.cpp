@@ -121,17 +121,6 @@ std::string stripped(std::string_view text) {
              : std::string();
 }
 
-void refuse_type(const RoutineIdent& who, std::string_view name, int id, std::string_view idformat,
-                 std::string_view need) {
-  who.warning();
-  line("Data name =", name);
-  fio::write(iocom.iunstdout, idformat, {"Data ID   =", id});
-  line("INCORRECT DATA TYPE");
-  line(need);
-  line("===> EXITING WITHOUT ACTION");
-  warningtail00();
-}
-
 namespace {
 
 // Step 4 of a menu pass: 20 closes the plot; 100..110 with iplot = 1 pages

@@ -122,7 +122,7 @@ void stt2cps(int inter) {
   }
   const SttBlk1& s = sttblk1;
   if (s.laxstt == 0) {
-    conv::refuse_type(kStt2Cps, sttblk2.typsttnam(s.itypstt).sv(), s.idtypstt(s.itypstt), "(1x,a,1x,i6)",
+    refuse_data_type(kStt2Cps, sttblk2.typsttnam(s.itypstt).sv(), s.idtypstt(s.itypstt), 6,
                       "NEED STRESS AXIS DATA");
   } else {
     i1cps = 1;

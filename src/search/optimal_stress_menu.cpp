@@ -123,7 +123,7 @@ void fs2steff(int inter) {
   }
   const FsBlk1& f = fsblk1;
   if (f.lslipfs == 0) {
-    conv::refuse_type(kFs2StEff, fsblk2.typfsnam(f.itypfs).sv(), f.idtypfs(f.itypfs), "(1x,a,1x,i4)",
+    refuse_data_type(kFs2StEff, fsblk2.typfsnam(f.itypfs).sv(), f.idtypfs(f.itypfs), 4,
                       "NEED FAULT + SLIP DATA");
   } else {
     i1steff = 1;

@@ -114,7 +114,7 @@ bool data_checks() {
   const SttBlk1& s = sttblk1;
   const std::string_view fname = fsblk2.typfsnam(f.itypfs).sv(), sname = sttblk2.typsttnam(s.itypstt).sv();
   if (f.lslipfs == 0) {
-    conv::refuse_type(kSttOptim, fname, f.idtypfs(f.itypfs), "(1x,a,1x,i4)", "NEED FAULT + SLIP DATA");
+    refuse_data_type(kSttOptim, fname, f.idtypfs(f.itypfs), 4, "NEED FAULT + SLIP DATA");
     return false;
   }
   if (f.nmultfs > 1) {

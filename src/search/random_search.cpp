@@ -291,17 +291,6 @@ void run(int ntir) {
   report(nt1);
 }
 
-void refuse_entry() {
-  const FsBlk1& f = fsblk1;
-  kSttRanSearc.warning();
-  line("Data name =", fsblk2.typfsnam(f.itypfs).sv());
-  value("Data ID   =", f.idtypfs(f.itypfs));
-  line("INCORRECT DATA TYPE");
-  line("NEED FAULT + SLIP DATA");
-  line("===> EXITING WITHOUT ACTION");
-  warningtail00();
-}
-
 void initialise() {
   RanSearchBlk& r = ransearchblk;
   r.nstepran = 100;
@@ -369,8 +358,9 @@ void sttransearch(int inter) {
     initialise();
     return;
   }
-  if (fsblk1.lslipfs == 0) {
-    refuse_entry();
+  const FsBlk1& f = fsblk1;
+  if (f.lslipfs == 0) {
+    refuse_data_type(kSttRanSearc, fsblk2.typfsnam(f.itypfs).sv(), f.idtypfs(f.itypfs), 6, "NEED FAULT + SLIP DATA");
     return;
   }
   sfsinv4(visit.pct, visit.iftmg, visit.ifp, visit.iftm, iocom.iunstdout, 3);
