@@ -53,13 +53,7 @@ void fs2steffcomp(int icmd, int i1, int i2) {
   float* ps = sb.rstt.col(jpsi);
   line("Computing: SG -> Euler");
   se2312eu(th, ph, ps, sb.sgstt.data(), n, kSttMax);
-  line("Normalizing Euler's angles");
-  line("S1 and S3 down");
-  line("theta in [0,2pi[");
-  line("phi   in [0,pi/2]");
-  line("psi   in [-pi/2,pi/2]");
-  eu2neu(th, ph, ps, n);
-  eu2s13upeu(th, ph, ps, n);
+  normalise_euler(th, ph, ps, n);
   line("Normalizing SG: Euler -> SG");
   eu2se231(sb.sgstt.data(), th, ph, ps, n, kSttMax);
   line("Computing: SG -> (azimuth,plunge)");

@@ -147,13 +147,7 @@ void sttcomptail() {
     deg2rad(ph, ph, n);
     deg2rad(ps, ps, n);
   }
-  line("Normalizing Euler's angles");
-  line("S1 and S3 down");
-  line("theta in [0,2pi[");
-  line("phi   in [0,pi/2]");
-  line("psi   in [-pi/2,pi/2]");
-  eu2neu(th, ph, ps, n);
-  eu2s13upeu(th, ph, ps, n);
+  normalise_euler(th, ph, ps, n);
   line("Building SG: Euler -> SG");
   eu2se231(b.sgstt.data(), th, ph, ps, n, kSttMax);
   line("Computing: SG -> (azimuth,plunge)");

@@ -1,5 +1,5 @@
 // Principal-axis frames of the stress tensors: azimuths and plunges of S1, S2,
-// S3 to the frame sgstt and back, and the frame from S1 and S3 alone.
+// S3 to the frame sgstt and back, the frame from S1 and S3 alone, Euler angles normalised.
 #include <cmath>
 
 #include "dialog/dialog.h"
@@ -103,6 +103,16 @@ void sg2ap2(int i1, int i2) {
   for (int i = i1; i <= i2; ++i)
     for (int k = 1; k <= 3; ++k) column_to_direction(i, k, c);
   for (int k = 0; k < 3; ++k) reduce_azimuths(i1, i2, c.az[k]);
+}
+
+void normalise_euler(float* th, float* ph, float* ps, int n) {
+  line("Normalizing Euler's angles");
+  line("S1 and S3 down");
+  line("theta in [0,2pi[");
+  line("phi   in [0,pi/2]");
+  line("psi   in [-pi/2,pi/2]");
+  eu2neu(th, ph, ps, n);
+  eu2s13upeu(th, ph, ps, n);
 }
 
 }  // namespace qov
