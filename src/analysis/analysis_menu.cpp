@@ -401,42 +401,6 @@ bool one_tensor_code(int code) {
   return false;
 }
 
-void one_tensor_pages(const FsxsttVisit& v, int code) {
-  const FsxsttKept& k = fsxsttkept;
-  Fsnx1Args a;
-  a.istt1 = v.istt1;
-  a.istt2 = v.istt2;
-  a.jthe = v.jthe;
-  a.jphi = v.jphi;
-  a.jpsi = v.jpsi;
-  a.jr0 = v.jr0;
-  a.jftm = v.jftm;
-  a.jazs = v.jazs;
-  a.jpls = v.jpls;
-  a.iplotidstt = k.iplotidstt;
-  a.ifs1 = v.ifs1;
-  a.ifs2 = v.ifs2;
-  a.jrak = v.jrak;
-  a.jidfs = v.jidfs;
-  a.ipl1 = v.ipl1;
-  a.ipl2 = v.ipl2;
-  a.iplotidfs = k.iplotidfs;
-  a.lbothnp = k.lbothnp;
-  a.istereofs = k.istereofs;
-  a.phifric = k.phifric;
-  a.rmufric = k.rmufric;
-  a.s0fix = k.s0fix;
-  a.s0frac = k.s0frac;
-  a.nfricline = k.nfricline;
-  a.snamset = v.snamset;
-  a.ilinecolor0 = v.ilinecolor0;
-  a.ifillcolor0 = v.ifillcolor0;
-  a.itextcolor0 = v.itextcolor0;
-  a.lsuperpose = k.lsuperpose;
-  a.ichoice = code;
-  fsnx1stanalyse2(a);
-}
-
 // Codes 400 and 401: every fault-tensor pair of the ranges.
 void one_fault_pages(const FsxsttVisit& v, int code) {
   const FsxsttKept& k = fsxsttkept;
@@ -525,7 +489,7 @@ bool command(FsxsttVisit& v, int code) {
   rfsinv1(v.lnamset, v.snamset);
   if (code >= 200) fsxsttnumberaxes(v);
   if (code == 200 || code == 201 || code == 205 || code == 210) fsxsttallpages(code, v);
-  if (one_tensor_code(code)) one_tensor_pages(v, code);
+  if (one_tensor_code(code)) fsnx1stanalyse2({fsxsttkept, v, code});
   if (code == 400 || code == 401) one_fault_pages(v, code);
   if (code == 100 || code == 101) fsxsttwrite(v.nsttdone, v.istt1, v.istt2, v.ifs1, v.ifs2, 302, code == 100 ? 1 : 0);
   return true;
