@@ -31,8 +31,6 @@ void intline(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,
 
 using menulines::Kind;
 using menulines::Line;
-SttOptimPar& P = sttoptimpar;
-SttOptimWork& W = sttoptimwork;
 
 constexpr Line kMenu[] = {
     {Kind::Text, kRule},
@@ -77,20 +75,20 @@ constexpr Line kMenu[] = {
 void defaults() {
   kSttOptim.head();
   line("INITIALIZING PARAMETERS");
-  P.plotfilopt = "sttoptim.ps";
-  P.iplotopt = 1;
-  P.lsuperopt = true;
-  P.iplotidfsopt = 1;
-  P.lbothopt = false;
-  P.iplotidsttopt = 1;
-  P.plotnam(1) = "S1";
-  P.plotnam(2) = "S2";
-  P.plotnam(3) = "S3";
-  P.isubplt(1) = 6;
-  P.isubplt(2) = 2;
-  P.isubplt(3) = 5;
-  P.icolinitopt = 4;
-  P.icolfinopt = 2;
+  sttoptimpar.plotfilopt = "sttoptim.ps";
+  sttoptimpar.iplotopt = 1;
+  sttoptimpar.lsuperopt = true;
+  sttoptimpar.iplotidfsopt = 1;
+  sttoptimpar.lbothopt = false;
+  sttoptimpar.iplotidsttopt = 1;
+  sttoptimpar.plotnam(1) = "S1";
+  sttoptimpar.plotnam(2) = "S2";
+  sttoptimpar.plotnam(3) = "S3";
+  sttoptimpar.isubplt(1) = 6;
+  sttoptimpar.isubplt(2) = 2;
+  sttoptimpar.isubplt(3) = 5;
+  sttoptimpar.icolinitopt = 4;
+  sttoptimpar.icolfinopt = 2;
 }
 
 // The plane drawn while not every plane is: the plane choice 1 or 2, else 1.
@@ -98,14 +96,14 @@ void plane_rule() {
   float pct = 0;
   int g = 0, ifp = 0, t = 0;
   sfsinv4(pct, g, ifp, t, iocom.iunstdout, 3);
-  W.iplaneopt = !P.lbothopt && (ifp == 1 || ifp == 2) ? ifp : 1;
+  sttoptimwork.iplaneopt = !sttoptimpar.lbothopt && (ifp == 1 || ifp == 2) ? ifp : 1;
 }
 
-void recount() { W.nsaveopt = W.i2opt + sttblk1.nstt - W.i1opt + 1; }
+void recount() { sttoptimwork.nsaveopt = sttoptimwork.i2opt + sttblk1.nstt - sttoptimwork.i1opt + 1; }
 
 void restore_attributes() {
-  stextsize(W.textsize, 1);
-  slinecolor(W.linecolor, 1);
+  stextsize(sttoptimwork.textsize, 1);
+  slinecolor(sttoptimwork.linecolor, 1);
 }
 
 // Entry steps 1 to 5; false when the data cannot be optimised.
@@ -148,16 +146,16 @@ bool data_checks() {
     return false;
   }
   for (int k = 1; k <= 3; ++k) {
-    W.jazs(k) = s.jsttacol(s.ivazstt(k));
-    W.jpls(k) = s.jsttacol(s.ivplstt(k));
+    sttoptimwork.jazs(k) = s.jsttacol(s.ivazstt(k));
+    sttoptimwork.jpls(k) = s.jsttacol(s.ivplstt(k));
   }
-  W.jthe = s.jsttacol(s.ivthestt);
-  W.jphi = s.jsttacol(s.ivphistt);
-  W.jpsi = s.jsttacol(s.ivpsistt);
-  W.jr0 = s.jsttacol(s.ivr0stt);
-  W.jftm = s.jsttacol(s.ivftmstt);
-  W.jlab = s.jsttacol(s.ivlabstt);
-  W.jid = s.jsttacol(s.ividstt);
+  sttoptimwork.jthe = s.jsttacol(s.ivthestt);
+  sttoptimwork.jphi = s.jsttacol(s.ivphistt);
+  sttoptimwork.jpsi = s.jsttacol(s.ivpsistt);
+  sttoptimwork.jr0 = s.jsttacol(s.ivr0stt);
+  sttoptimwork.jftm = s.jsttacol(s.ivftmstt);
+  sttoptimwork.jlab = s.jsttacol(s.ivlabstt);
+  sttoptimwork.jid = s.jsttacol(s.ividstt);
   if (s.nstt < 1) {
     kSttOptim.warning();
     intline("Number of saved tensors =", s.nstt);
@@ -173,35 +171,35 @@ bool data_checks() {
 // run does not fit and the routine must return.
 bool computing_space() {
   const int nstt = sttblk1.nstt;
-  if (W.nsaveopt + W.ntryopt <= kRows) return true;
+  if (sttoptimwork.nsaveopt + sttoptimwork.ntryopt <= kRows) return true;
   kSttOptim.warning();
   intline("Size of tensor array         =", kRows);
   intline("Number of stored tensors     =", nstt);
-  intline("Number of tensors to store   =", W.nsaveopt);
-  intline("Number of tensors to compute =", W.ntryopt);
-  intline("Available computing space    =", kRows - W.nsaveopt);
+  intline("Number of tensors to store   =", sttoptimwork.nsaveopt);
+  intline("Number of tensors to compute =", sttoptimwork.ntryopt);
+  intline("Available computing space    =", kRows - sttoptimwork.nsaveopt);
   line("==> Working space is too small");
   intline("Mini nb of tensor to store   =", nstt + 1);
   intline("Mimimum computing space      =", kMinTrials);
   bool ok = true;
-  if (W.nsaveopt + kMinTrials <= kRows) {
-    W.ntryopt = kRows - W.nsaveopt;
+  if (sttoptimwork.nsaveopt + kMinTrials <= kRows) {
+    sttoptimwork.ntryopt = kRows - sttoptimwork.nsaveopt;
     line("==> RESET VALUES:");
-    intline("Number of tensors to compute =", W.ntryopt);
+    intline("Number of tensors to compute =", sttoptimwork.ntryopt);
   } else if (nstt + 1 + kMinTrials > kRows) {
     line("==> CANNOT PROCEED");
     line("==> Reduce the number of saved tensors");
     line("==> EXITING");
     ok = false;
   } else {
-    W.ntryopt = kMinTrials;
-    W.nsaveopt = kRows - kMinTrials;
-    W.i2opt = W.nsaveopt - nstt + W.i1opt - 1;
+    sttoptimwork.ntryopt = kMinTrials;
+    sttoptimwork.nsaveopt = kRows - kMinTrials;
+    sttoptimwork.i2opt = sttoptimwork.nsaveopt - nstt + sttoptimwork.i1opt - 1;
     line("==> RESET VALUES:");
-    intline("Number of tensors to compute =", W.ntryopt);
-    intline("Initial tensor index         =", W.i1opt);
-    intline("Final   tensor index         =", W.i2opt);
-    intline("Number of tensors to store   =", W.nsaveopt);
+    intline("Number of tensors to compute =", sttoptimwork.ntryopt);
+    intline("Initial tensor index         =", sttoptimwork.i1opt);
+    intline("Final   tensor index         =", sttoptimwork.i2opt);
+    intline("Number of tensors to store   =", sttoptimwork.nsaveopt);
   }
   warningtail00();
   return ok;
@@ -214,37 +212,42 @@ void command(int code) {
     case 11: sqovplot(0); break;
     case 12: splotattributes(0); break;
     case 14:
-      inintegvindef(P.iplotopt, "whether to plot computation results (0/1)", P.iplotopt, 0, 1, ier);
+      inintegvindef(sttoptimpar.iplotopt, "whether to plot computation results (0/1)",
+                    sttoptimpar.iplotopt, 0, 1, ier);
       break;
-    case 16: inlogicdef(P.lsuperopt, "superpose plots", P.lsuperopt, ier); break;
+    case 16: inlogicdef(sttoptimpar.lsuperopt, "superpose plots", sttoptimpar.lsuperopt, ier); break;
     case 31: {
       int iproj = 0;
       sspro(iproj, 2);
       break;
     }
     case 56:
-      inintegvindef(P.iplotidfsopt, "whether to plot fault id number (0/1)", P.iplotidfsopt, 0, 1, ier);
+      inintegvindef(sttoptimpar.iplotidfsopt, "whether to plot fault id number (0/1)",
+                    sttoptimpar.iplotidfsopt, 0, 1, ier);
       break;
     case 57:
-      inlogicdef(P.lbothopt, "display both nodal planes", P.lbothopt, ier);
+      inlogicdef(sttoptimpar.lbothopt, "display both nodal planes", sttoptimpar.lbothopt, ier);
       plane_rule();
       break;
     case 58: sfs(2); break;
     case 61:
-      inintegvindef(W.i1opt, "initial tensor to optimize", W.i1opt, 1, std::min(W.i2opt, nstt), ier);
+      inintegvindef(sttoptimwork.i1opt, "initial tensor to optimize",
+                    sttoptimwork.i1opt, 1, std::min(sttoptimwork.i2opt, nstt), ier);
       recount();
       break;
     case 62:
-      inintegvindef(W.i2opt, "final tensor to optimize", W.i2opt, W.i1opt, nstt, ier);
+      inintegvindef(sttoptimwork.i2opt, "final tensor to optimize", sttoptimwork.i2opt, sttoptimwork.i1opt, nstt, ier);
       recount();
       break;
     case 63:
       // One value is a run too: it tries the lower end of the parameter.
-      if (W.nsaveopt < kRows)
-        inintegvindef(W.ntryopt, "nb of tensors to try", W.ntryopt, 1, kRows - W.nsaveopt, ier);
+      if (sttoptimwork.nsaveopt < kRows)
+        inintegvindef(sttoptimwork.ntryopt, "nb of tensors to try",
+                      sttoptimwork.ntryopt, 1, kRows - sttoptimwork.nsaveopt, ier);
       break;
     case 66:
-      inintegvindef(P.iplotidsttopt, "whether to plot stress id number (0/1)", P.iplotidsttopt, 0, 1, ier);
+      inintegvindef(sttoptimpar.iplotidsttopt, "whether to plot stress id number (0/1)",
+                    sttoptimpar.iplotidsttopt, 0, 1, ier);
       break;
     case 70: {
       float pct = 0;
@@ -258,14 +261,14 @@ void command(int code) {
 }
 
 void plot_preparation(int code) {
-  const bool run = code >= 100 && code <= 400 && P.iplotopt != 0;
+  const bool run = code >= 100 && code <= 400 && sttoptimpar.iplotopt != 0;
   if (code == 20) {
     plend();
   } else if (iocom.lplotopen) {
     if (run) newpage();
-    else if (code == 10) plinit(P.plotfilopt, 2);
+    else if (code == 10) plinit(sttoptimpar.plotfilopt, 2);
   } else if (code == 10 || run) {
-    plinit(P.plotfilopt, 2);
+    plinit(sttoptimpar.plotfilopt, 2);
   }
 }
 
@@ -283,13 +286,13 @@ void sttoptim(int inter) {
     return;
   }
   srepstereo0(5);
-  stextsize(W.textsize, 3);
-  slinecolor(W.linecolor, 3);
+  stextsize(sttoptimwork.textsize, 3);
+  slinecolor(sttoptimwork.linecolor, 3);
   float half = 0.5f;
   stextsize(half, 1);
-  W.i1opt = 1;
-  W.i2opt = sttblk1.nstt;
-  W.ntryopt = 361;
+  sttoptimwork.i1opt = 1;
+  sttoptimwork.i2opt = sttblk1.nstt;
+  sttoptimwork.ntryopt = 361;
   recount();
   plane_rule();
   {
