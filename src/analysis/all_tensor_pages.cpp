@@ -243,7 +243,7 @@ void fsxsttcompute(FsxsttVisit& v) {
   line("Starting new computation:");
   intline("   from stress tensor  #", v.nsttdone + 1);
   intline("   up to stress tensor #", v.istt2);
-  sttonfs2(v.nsttdone + 1, v.istt2, 4);
+  sttonfs2(v.nsttdone + 1, v.istt2, kMisfitRatios);
   v.nsttdone = v.istt2;
   line("NEW COMPUTATION DONE");
   line(kRule43);

@@ -49,6 +49,11 @@ void sfsxstt(int inter);
 // the order of the errors of the call's last tensor. Refuses fault data
 // without slip and tensors without axes and ratio.
 void sttonfs2(int it1, int it2, int level);
+// The levels of sttonfs2, each computing what the one below it does and more.
+inline constexpr int kMisfitAngles = 1;    // the slip-shear angles
+inline constexpr int kMisfitStresses = 2;  // also the shear and normal stresses
+inline constexpr int kMisfitRakes = 3;     // also the predicted rakes
+inline constexpr int kMisfitRatios = 4;    // also the matching stress ratios
 // Name, version and date of the misfit computation (its frames and refusals).
 inline constexpr RoutineIdent kSttOnFs{"sttonfs    ", "15.3", "2018-01-03"};
 

@@ -125,7 +125,9 @@ void sttonfs2(int it1, int it2, int level) {
     refuse_data_type(kSttOnFs, sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), 4, "NEED R0 + AXIS DATA");
     return;
   }
-  const bool l2 = level >= 2 && level <= 4, l3 = level == 3 || level == 4, l4 = level == 4;
+  // What the level adds: the stresses (l2), the predicted rakes (l3), the matching ratios (l4).
+  const bool l2 = level >= kMisfitStresses && level <= kMisfitRatios;
+  const bool l3 = level == kMisfitRakes || level == kMisfitRatios, l4 = level == kMisfitRatios;
   const int jr0 = sb.jsttacol(sb.ivr0stt);
   const int ifp = fsinvblk.ifp2inva;
   int p1 = 1, p2 = fb.nmultfs;
@@ -214,7 +216,7 @@ void sttonfs2(int it1, int it2, int level) {
     const bool side = v.n2inva == nfs && v.iftmg2inva == 1 && !(v.iftm2inva == 3 && fb.lrkrgfs == 0);
     if (!side) {
       take(it);
-      rule.acc = v.n2inva < nfs ? 0 : v.iftmg2inva == 2 ? 2 : 1;
+      rule.acc = v.n2inva < nfs ? ErrAcc::None : v.iftmg2inva == 2 ? ErrAcc::Max : ErrAcc::Sum;
       FsErrAcc acc;
       if (loop(t, rule, c, nfs, acc)) report_cosines(it, t, c, np, nfs);
       fsxsttmisfit(it, acc, it == it2);
@@ -222,7 +224,7 @@ void sttonfs2(int it1, int it2, int level) {
       continue;
     }
     const int nb = std::min(kSide, it2 - it + 1);
-    rule.acc = 0;
+    rule.acc = ErrAcc::None;
     const float* err[kSide];
     for (int k = 0; k < nb; ++k) {
       take(it + k);

@@ -149,7 +149,7 @@ void sttoptimrun(int icmd) {
   const bool pages = p.iplotopt != 0;
   if (pages) optpages::axes(icmd, lname.sv());
   const int i1 = w.i1opt, i2 = w.i2opt, base = b.nstt;
-  sttonfs2(i1, i2, 1);
+  sttonfs2(i1, i2, kMisfitAngles);
   const int t1 = w.nsaveopt + 1, t2 = w.nsaveopt + w.ntryopt;
   for (int j = i1; j <= i2; ++j) {
     if (pages) {
@@ -157,7 +157,7 @@ void sttoptimrun(int icmd) {
       if (j == i1 || !p.lsuperopt) optpages::frame(title.sv());
     }
     fill_trials(j, par);
-    sttonfs2(t1, t2, 1);
+    sttonfs2(t1, t2, kMisfitAngles);
     const int best = best_row(j);
     const int k = base + (j - i1 + 1);
     new_row(k, best, j, icmd, title.sv());

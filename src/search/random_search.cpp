@@ -276,7 +276,7 @@ void run(int ntir) {
     const int n = p.it2 - p.it1 + 1;
     sttrand3(th, ph, ps, r0, kSttMax, p.it1, p.it2);
     eu2se231(b.sgstt.slab(p.it1), th + p.it1 - 1, ph + p.it1 - 1, ps + p.it1 - 1, n, kSttMax + 1 - p.it1);
-    sttonfs2(p.it1, p.it2, 1);
+    sttonfs2(p.it1, p.it2, kMisfitAngles);
     if (r.iplotran == 1) {
       sg2ap2(p.it1, p.it2);
       ranplotaxes(p.it1, p.it2);
