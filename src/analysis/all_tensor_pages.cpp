@@ -23,7 +23,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kRule43 = "-------------------------------------------";
 
 void intline(std::string_view text, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {text, v}); }
 
@@ -233,7 +232,7 @@ void error_matrix(const FsxsttVisit& v, int isub) {
 void fsxsttcompute(FsxsttVisit& v) {
   if (v.nsttdone >= v.istt2) return;
   kFsxSttAnaly.head();
-  line(kRule43);
+  line(dashes(43));
   line("COMPUTATION OF");
   line("   Shear and normal stress");
   line("   Angle between shear stress and slip");
@@ -246,7 +245,7 @@ void fsxsttcompute(FsxsttVisit& v) {
   sttonfs2(v.nsttdone + 1, v.istt2, kMisfitRatios);
   v.nsttdone = v.istt2;
   line("NEW COMPUTATION DONE");
-  line(kRule43);
+  line(dashes(43));
 }
 
 void fsxsttnumberaxes(const FsxsttVisit& v) {

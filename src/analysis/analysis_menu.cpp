@@ -8,6 +8,7 @@
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
 #include "math/geometry.h"
@@ -24,7 +25,6 @@ constinit FsxsttKept fsxsttkept;
 
 namespace {
 
-constexpr std::string_view kRule43 = "-------------------------------------------";
 
 void intline(std::string_view text, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {text, v}); }
 void int3line(std::string_view text, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {text, v}); }
@@ -150,7 +150,7 @@ void show_menu(const FsxsttVisit& v) {
   const FsxsttParam3& p = fsxsttparam3;
   kFsxSttAnaly.head();
   if (!iocom.lwito(2)) return;
-  line(kRule43);
+  line(dashes(43));
   line("PLOT PARAMETERS");
   line("Plot file name :", trimmed(k.filplot.sv()));
   line("Open plot file  .......................10");
@@ -159,14 +159,14 @@ void show_menu(const FsxsttVisit& v) {
   line("Modify axes ...........................14");
   logline("Superpose plots .......................16", k.lsuperpose);
   line("Close file = end plot .................20");
-  line(kRule43);
+  line(dashes(43));
   line("REPRESENTATION:");
   line("Modify stereo projection ..............31");
   line("Modify histograms .....................32");
   line("Modify Mohr set up ....................33");
   int ilist = 0;
   fsstatus(ilist, iocom.iunstdout, 1);
-  line(kRule43);
+  line(dashes(43));
   line("FAULT DATA PARAMETERS");
   line("For single fault analysis only:");
   intline("Initial fault data ....................51", v.ifs1);
@@ -180,7 +180,7 @@ void show_menu(const FsxsttVisit& v) {
   logline("Auto scale fault slip axis ............59", k.lautofs);
   ilist = 0;
   sttdatastatus(ilist, iocom.iunstdout, 1);
-  line(kRule43);
+  line(dashes(43));
   line("STRESS TENSORS PARAMETERS");
   intline("Nb of tensors to display:", v.nsttdisp);
   intline("Initial tensor to display .............61", v.istt1);
@@ -188,7 +188,7 @@ void show_menu(const FsxsttVisit& v) {
   int3line("Plot stress id ........................66", k.iplotidstt);
   line("Stress axis symbol ....................68");
   logline("Auto scale stress axis ................69", k.lautostt);
-  line(kRule43);
+  line(dashes(43));
   line("COMPUTATION PARAMETERS");
   float pct = 0.0f;
   int iftmg = 0, ifp = 0, iftm = 0;
@@ -199,11 +199,11 @@ void show_menu(const FsxsttVisit& v) {
   realline("s0 when fixed (for mu) ................83", k.s0fix);
   int3line("Number of friction lines ..............84", k.nfricline);
   if (k.nfricline >= 3) realline("s0 fracture (intermediate) ............85", k.s0frac);
-  line(kRule43);
+  line(dashes(43));
   line("WRITE RESULTS TO FILE:");
   line("Automatic full output ................100");
   line("Interactive output ...................101");
-  line(kRule43);
+  line(dashes(43));
   static constexpr std::string_view kPlots[] = {
       "PLOTS:(fs = fault slip; st = stress tensor)",
       "ALL TENSORS + ALL FAULTS",
@@ -233,7 +233,7 @@ void show_menu(const FsxsttVisit& v) {
       "ONE FAULT  + ONE TENSOR",
       " r0 dependence .......................400",
       " r0 dependence .......................401",
-      kRule43,
+      dashes(43),
       "EXIT ..................................99",
   };
   for (std::string_view t : kPlots) line(t);
@@ -269,33 +269,33 @@ bool empty_set(int n, std::string_view what) {
 }
 
 void listing_53() {
-  line(kRule43);
+  line(dashes(43));
   line("STEREO TYPE FOR FAULT SLIP DATA");
   intline("current type =", fsxsttkept.istereofs);
   line("Great circles + Slip........ 1");
   line("Poles ...................... 2");
   line("Slip only .................. 3");
   line("Great circles only ......... 4");
-  line(kRule43);
+  line(dashes(43));
 }
 void listing_54() {
-  line(kRule43);
+  line(dashes(43));
   line("COLOR CODE FOR FAULT SLIP DATA");
   line("      FOR GLOBAL PLOTS");
   intline("current code =", fsxsttparam3.icolorglob);
   line("no color ................... 0");
   line("color codes nodal plane # .. 1");
-  line(kRule43);
+  line(dashes(43));
 }
 void listing_55() {
-  line(kRule43);
+  line(dashes(43));
   line(" COLOR CODE FOR FAULT SLIP DATA");
   line("FOR PLOTS WITH ONE STRESS TENSOR");
   intline("current code =", fsxsttparam3.icolorstt);
   line("no color ................... 0");
   line("color codes nodal plane # .. 1");
   line("color codes misfit error ... 2");
-  line(kRule43);
+  line(dashes(43));
 }
 
 void friction_from_angle() {
@@ -409,7 +409,7 @@ void one_fault_pages(const FsxsttVisit& v, int code) {
       "                                  ", "     |a1|        |b1|             ", "Fr = |a2| - r0 * |b2|             ",
       "     |a3|        |b3|             "};
   const int out = iocom.iunstdout;
-  const std::string_view rule38 = "--------------------------------------";
+  constexpr std::string_view rule38 = dashes(38);
   line(out, rule38);
   for (std::string_view t : kBox) line(out, t);
   line(out, rule38);

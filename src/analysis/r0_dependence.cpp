@@ -7,6 +7,7 @@
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "display/display.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
@@ -115,7 +116,7 @@ void stt1onfs1(int ifault, int itensor, int imode, float rmu) {
     siga[i - 1] = sev(i, 1) * sev(3, 1) + sigb[i - 1];
   }
   const int out = iocom.iunstdout;
-  const std::string_view rule38 = "--------------------------------------";
+  constexpr std::string_view rule38 = dashes(38);
   line(out, rule38);
   fio::write(out, "(1x,'|',a1,2('|',a6)  ,'|')", {"i", "ai", "bi"});
   for (int i = 1; i <= 3; ++i) fio::write(out, "(1x,'|',i1,2('|',f6.3),'|')", {i, siga[i - 1], sigb[i - 1]});

@@ -6,6 +6,7 @@
 #include "analysis/analysis.h"
 #include "analysis/result_table.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "misfit/misfit.h"
 #include "platform/fortio.h"
@@ -18,7 +19,6 @@ namespace qov {
 namespace {
 
 constexpr RoutineIdent kIdent{"fsxsttwrite", " 9.2", "2020-07-10"};
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr std::string_view kDefaultName = "fsxstt_out.txt";
 
 // Kept for the run: the name of the result table file and its layout.
@@ -46,7 +46,7 @@ constexpr OptionLine kOptionLines[] = {
 
 void show_menu(int nsttdone, int istt1, int istt2, int ifs1, int ifs2) {
   kIdent.head();
-  line(kDashes43);
+  line(dashes(43));
   line("READY TO WRITE RESULTS TO FILE");
   line("OUTPUT FILE NAME      :", trimmed(filfsxstt.sv()));
   line("OUTPUT FILE FORMAT:");
@@ -54,29 +54,29 @@ void show_menu(int nsttdone, int istt1, int istt2, int ifs1, int ifs2) {
   line(" Printing ...........................1", tf(!ltabfsxstt));
   int ilist = 0;
   fsstatus(ilist, iocom.iunstdout, 1);
-  line(kDashes43);
+  line(dashes(43));
   line("FAULT DATA PARAMETERS");
   tcount("initial fault data    :", ifs1);
   tcount("final   fault data    :", ifs2);
   ilist = 0;
   sttdatastatus(ilist, iocom.iunstdout, 1);
-  line(kDashes43);
+  line(dashes(43));
   line("STRESS TENSORS PARAMETERS");
   tcount("initial stress tensor :", istt1);
   tcount("final   stress tensor :", istt2);
   float pct = 0.0f;
   int iftmg = 0, ifp = 0, iftm = 0;
   sfsinv4(pct, iftmg, ifp, iftm, iocom.iunstdout, 10);
-  line(kDashes43);
+  line(dashes(43));
   line("ANALYSIS PARAMETERS");
   tcount("Analysed up to tensor :", nsttdone);
-  line(kDashes43);
+  line(dashes(43));
   line("OUTPUT OPTIONS");
   for (const OptionLine& l : kOptionLines) {
     if (!l.heading.empty()) line(l.heading);
     line(l.text);
   }
-  line(kDashes43);
+  line(dashes(43));
   line("EXIT ...............................99");
   menutail();
 }
@@ -156,7 +156,7 @@ bool write_option(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int io
   kIdent.head();
   line("OUTPUT FILE NAME =", trimmed(filfsxstt.sv()));
   line("WRITING COMPLETED");
-  line(kDashes43);
+  line(dashes(43));
   bool close = true;
   if (ask) {
     int ierr = 0;

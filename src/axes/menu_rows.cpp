@@ -7,6 +7,7 @@
 #include "dialog/answer_input.h"
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -59,14 +60,14 @@ int your_choice() {
 }
 
 int curve_menu_end() {
-  line(std::string(43, '-'));
+  line(dashes(43));
   line("EXIT ..........................99");
   menutail();
   return your_choice();
 }
 
 void axis_menu_exit() {
-  line(std::string(43, '-'));
+  line(dashes(43));
   line("EXIT.............................99");
   menutail();
 }

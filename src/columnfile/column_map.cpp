@@ -6,6 +6,7 @@
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -14,7 +15,6 @@ namespace qov {
 namespace {
 
 constexpr RoutineIdent kIdent{"scol2var2", " 4.0", "2024-06-08"};
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr std::string_view kRowFmt = "(1x,3('|',i2,'|',a10),'|',i2)";
 
 void nline(int u, std::initializer_list<fio::Item> items) { fio::write_wide(u, "(3(1x,a,1x,i3))", items); }
@@ -196,11 +196,11 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
     // Dialog display.
     kIdent.head();
     line(uo, "        PROGRAM            <-->  INPUT FILE");
-    line(uo, kDashes43);
+    line(uo, dashes(43));
     line(uo, "VARIABLE <--> ARRAY COLUMN <--> FILE COLUMN");
     line(uo, "RECORD   <--> ARRAY LINE   <--> FILE LINE");
     line(uo, " CAN ALTER THE COLUMN CORRESPONDANCE ONLY");
-    line(uo, kDashes43);
+    line(uo, dashes(43));
     line(uo, "    Input file status");
     line(uo, "Input file name:", name);
     line(uo, "Title:", trimmed(title.sv()));
@@ -245,7 +245,7 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
       line(uo, "------------------------------------------- |");
       line(uo, "Command to modify correspondance <----------+");
     } else {
-      line(uo, kDashes43);
+      line(uo, dashes(43));
     }
     if (imodif == 4) line(uo, "Change nb of variables to read...200");
     line(uo, "Change listing type .............300");

@@ -6,6 +6,7 @@
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -115,7 +116,7 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
         line(ue, failure);
       }
       line(ue, "IN FILE:", name());
-      line(ue, "------------------------------");
+      line(ue, dashes(30));
       line(ue, "Try again on same file ......1");
       line(ue, "New file ....................0");
       line(ue, "Exit .......................99");

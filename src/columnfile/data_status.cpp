@@ -5,6 +5,7 @@
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -13,7 +14,6 @@ namespace qov {
 namespace {
 
 constexpr RoutineIdent kIdent{"datastatus ", " 4.2", "2013-02-26"};
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 
 // Display level kept from call to call.
 int ilist_stored = 0;
@@ -58,9 +58,9 @@ void datastatus4(std::string_view kind, std::string_view typnam, int id, std::st
 
   while (true) {
     if (!(odd && ilist < 1)) kIdent.head();
-    line(iunit, kDashes43);
+    line(iunit, dashes(43));
     line(iunit, std::string(trimmed(kind)) + " DATA STATUS");
-    line(iunit, kDashes43);
+    line(iunit, dashes(43));
     line(iunit, "type name      :", trimmed(typnam));
     iline(iunit, {"type index     :", id});
     iline(iunit, {"nb of variables:", nvar});
@@ -117,7 +117,7 @@ void datastatus4(std::string_view kind, std::string_view typnam, int id, std::st
       ilist_stored = ilist;
       return;
     }
-    line(uo, kDashes43);
+    line(uo, dashes(43));
     line(uo, "Change display and show again....100");
     line(uo, "EXIT AND PROCEED .................99");
     menutail();
@@ -127,16 +127,16 @@ void datastatus4(std::string_view kind, std::string_view typnam, int id, std::st
       ilist_stored = ilist;
       return;
     }
-    line(uo, kDashes43);
+    line(uo, dashes(43));
     line(uo, "           DISPLAY SET UP");
     iline(uo, {"current =", ilist});
-    line(uo, kDashes43);
+    line(uo, dashes(43));
     line(uo, "Format......................Command");
     line(uo, "Basic.............................0");
     line(uo, "Basic + Variables list ...........1");
     line(uo, "Basic + Array list ...............2");
     line(uo, "Basic + Variables + Array list ...3");
-    line(uo, kDashes43);
+    line(uo, dashes(43));
     inintegvindef(ilist, "your choice", ilist, 0, 3, ierr);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -18,7 +19,6 @@ constexpr RoutineIdent kShow{"showfhead1", " 4.0", "2024-06-08"};
 constexpr RoutineIdent kTit{"getftitle1", " 2.0", "2024-06-08"};
 constexpr RoutineIdent kNam{"getfnamcol", " 2.0", "2024-06-08"};
 
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 
 // A label-number line: labels and numbers alternate, numbers in 3 columns.
 void nline(int u, std::initializer_list<fio::Item> items) { fio::write_wide(u, "(3(1x,a,1x,i3))", items); }
@@ -38,17 +38,17 @@ void header_help() {
   const int u = iocom.iunstdout;
   kHead.head();
   line(u, "          ACCEPTABLE FILE FORMAT           ");
-  line(u, kDashes43);
+  line(u, dashes(43));
   line(u, "Default file header");
   line(u, "line nb", "content");
-  line(u, kDashes43);
+  line(u, dashes(43));
   line(u, "1", "  'Title of the data set'");
   line(u, "2", "  'header1'   'header2'   'header3'");
   line(u, "3", "      65.3           5         6.3");
-  line(u, kDashes43);
+  line(u, dashes(43));
   line(u, "line nb for title  = 0 => do not read title");
   line(u, "line nb for header = 0 => do not read header");
-  line(u, kDashes43);
+  line(u, dashes(43));
   line(u, "numerical data are read in");
   line(u, "  list-directed free format");
   line(u, "  => they can be separated by tabs or spaces");
@@ -130,7 +130,7 @@ void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, s
       }
       kHead.head();
       line(uo, "            FILE HEADER SET UP             ");
-      line(uo, kDashes43);
+      line(uo, dashes(43));
       nline(uo, {"nb of lines to display in dialog.100", ndisplay});
       nline(uo, {"nb of header lines without data .110", iskip});
       nline(uo, {"line nb to read title ...........120", ititle});
@@ -165,7 +165,7 @@ void showfhead1(int& ier, std::string_view fname, int iunit, int ndisplay, int i
   kShow.head();
   line(u, "         DISPLAYING FILE HEADER            ");
   line(u, "OF FILE:", name);
-  line(u, kDashes43);
+  line(u, dashes(43));
   std::string rec;
   for (int i = 1; i <= ndisplay; ++i) {
     if (i <= iskip) {

@@ -6,6 +6,7 @@
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr RoutineIdent kSel{"typeselect1", " 1.3", "2019-07-26"};
 constexpr RoutineIdent kSta{"typestatus1", " 2.0", "12-06-2007"};
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 
 
 // Index of the first entry 0..ntype holding id, or -1.
@@ -62,7 +62,7 @@ void typeselect1(int& itype, int& id, std::string_view kind, const FText<25>* na
         const int ndots = std::max(0, 37 - static_cast<int>(nm.size()));
         fio::write(u, "(1x,a,1x,a,i3)", {nm, std::string(static_cast<std::size_t>(ndots), '.'), idtype[k]});
       }
-      line(u, kDashes43);
+      line(u, dashes(43));
       line(u, "EXIT ..................................99");
       menutail();
     }
@@ -84,7 +84,7 @@ void typestatus1(std::string_view qualif, std::string_view kind, std::string_vie
                  int ntype, int iunit, int ilevel) {
   if (ilevel >= 8) return;
   const int lev = ilevel < 1 ? 2 : ilevel;
-  auto D = [&] { line(iunit, kDashes43); };
+  auto D = [&] { line(iunit, dashes(43)); };
   auto T = [&] {
     line(iunit, std::string(trimmed(qualif)) + " " + std::string(trimmed(kind)) + " DATA TYPE");
   };

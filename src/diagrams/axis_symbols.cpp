@@ -173,33 +173,32 @@ void sdspaxsymb(int& isymstd, int& isymalt, int inter) {
     isymalt = -1;
   }
   if (inter % 2 == 0) {
-    constexpr std::string_view rule = dashes(43);
     for (;;) {
       kIdent.head();
       if (iocom.lwito(2)) {
-        line(rule);
+        line(dashes(43));
         line("STEREOPLOT AXIS SYMBOLS");
         line("Standard  symbol <-> standard hemisphere");
         line("Alternate symbol <-> opposite hemisphere");
-        line(rule);
+        line(dashes(43));
         if (inter == 200) {
           line("set up:");
         } else {
           line("currently stored:");
           value("standard  type =", dspaxbk.isymbstd);
           value("alternate type =", dspaxbk.isymbalt);
-          line("---------------------");
+          line(dashes(21));
           line("ready to store:");
         }
         value("standard  type =", isymstd);
         value("alternate type =", isymalt);
-        line(rule);
+        line(dashes(43));
         line("Axis symbol ... symbol number");
         line("arrow    ................ 101");
         line("line     ................ 100");
         int dummy = 0;
         ssymboltype(dummy, 102);
-        line(rule);
+        line(dashes(43));
         line("MODIFY:");
         line(" standard type ............... 10");
         line(" alternate type .............. 20");

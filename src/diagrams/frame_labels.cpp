@@ -49,17 +49,16 @@ void frame_label(const FrameLabels& set, char* text, int len, int& idraw, int& k
     assign(set.default_text(k));
   }
   if (mode % 2 == 0) {
-    constexpr std::string_view rule = dashes(43);
     for (;;) {
       set.who.head();
-      line(rule);
+      line(dashes(43));
       line("STEREO FRAME LABELS");
-      line(rule);
+      line(dashes(43));
       fio::write(iocom.iunstdout, "(1x,a,1x,a)", {"label position        :", set.positions[k - 1]});
       ivalue("label index...........1", k);
       fio::write(iocom.iunstdout, "(1x,a,1x,a)", {"label text............2", std::string_view(text, len)});
       ivalue("draw label (0/1)......3", idraw);
-      line(rule);
+      line(dashes(43));
       line("EXIT ................99");
       menutail();
       int answer = 99, ierr = 0;

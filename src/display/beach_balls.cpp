@@ -5,6 +5,7 @@
 
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "display/display.h"
 #include "display/fault_display.h"
 #include "math/geometry.h"
@@ -48,11 +49,10 @@ struct BbData {
   int ndim, n, isub, iangle, len;
 };
 
-constexpr std::string_view kRule43 = "-------------------------------------------";
-constexpr std::string_view kRule32 = "--------------------------------";
+constexpr std::string_view kRule32 = dashes(32);
 
 void show_menu(const BbData& d) {
-  line(kRule43);
+  line(dashes(43));
   line("SET UP:");
   line(kRule32);
   line("DATA:");
@@ -66,7 +66,7 @@ void show_menu(const BbData& d) {
                                 "plot attributes ..............12", "close file = end plot ........20",
                                 "stereo type..................300", "symbol types ................310"})
     line(t);
-  line(kRule43);
+  line(dashes(43));
   line("RUN = PLOT FPS .............1000");
   line("EXIT .........................99");
 }

@@ -6,6 +6,7 @@
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "display/fault_display.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
@@ -17,9 +18,8 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kDash43 = "-------------------------------------------";
-constexpr std::string_view kDash35 = "-----------------------------------";
-constexpr std::string_view kDash30 = "------------------------------";
+constexpr std::string_view kDash35 = dashes(35);
+constexpr std::string_view kDash30 = dashes(30);
 constexpr std::string_view kPlaneText[3] = {"ACTIVE PLANE ONLY", "BOTH PLANES TOGETHER", "BOTH PLANES SIDE BY SIDE"};
 
 FsDisplaySet& S() { return fsdisplayset; }
@@ -121,7 +121,7 @@ void w_azsh1(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a,1x,f6.1)",
 void w_planeline(std::string_view) { line(S().planetxtfsd.sv()); }
 
 constexpr MenuLine kLines[] = {
-    {kDash43, nullptr, nullptr},
+    {dashes(43), nullptr, nullptr},
     {"PLOT PARAMETERS", nullptr, nullptr},
     {"plot file name :", nullptr, w_plotfile},
     {"Open plot file ........................10", nullptr, nullptr},
@@ -129,7 +129,7 @@ constexpr MenuLine kLines[] = {
     {"Modify plot attributes ................12", nullptr, nullptr},
     {"Modify axes ...........................14", nullptr, nullptr},
     {"Close plot file .......................20", nullptr, nullptr},
-    {kDash43, nullptr, nullptr},
+    {dashes(43), nullptr, nullptr},
     {"REPRESENTATION:", nullptr, nullptr},
     {"Modify stereo projection ..............31", nullptr, nullptr},
     {"Modify histogram ......................32", nullptr, nullptr},
@@ -153,7 +153,7 @@ constexpr MenuLine kLines[] = {
     {"Set planes to plot ....................61", nullptr, nullptr},
     {"Coord to plot .........................70", nullptr, w_coord},
     {"azsh1 for (a,r) .......................71", nullptr, w_azsh1},
-    {kDash43, nullptr, nullptr},
+    {dashes(43), nullptr, nullptr},
     {"", nullptr, w_planeline},
     // planes side by side
     {"6 stereos 2X(planes,poles,slip) ......100", side, nullptr},
@@ -185,11 +185,11 @@ constexpr MenuLine kLines[] = {
     {"2 histograms bottom strike,dip .......303", together_or_active, nullptr},
     {"(az,dip,rake) = f(coord) .............400", na_coord, nullptr},
     {"coords histograms ....................401", na_coord, nullptr},
-    {kDash43, nullptr, nullptr},
+    {dashes(43), nullptr, nullptr},
     {"SCREEN LISTINGS", nullptr, nullptr},
     {"List fault parameters ................800", nullptr, nullptr},
     {"List histograms values ...............801", nullptr, nullptr},
-    {kDash43, nullptr, nullptr},
+    {dashes(43), nullptr, nullptr},
     {"EXIT ..................................99", nullptr, nullptr},
 };
 
@@ -266,12 +266,12 @@ void c53() {
 }
 void c54() {
   FsDisplaySet& s = S();
-  line(kDash43);
+  line(dashes(43));
   line("COLOR CODE FOR FAULT SLIP DATA");
   int6("current code =", s.icolorfsd);
   line("no color ................... 0");
   line("color codes nodal plane # .. 1");
-  line(kDash43);
+  line(dashes(43));
   int ierr = 0;
   const int def = s.icolorfsd;
   inintegvindef(s.icolorfsd, "color code", def, 0, 1, ierr);

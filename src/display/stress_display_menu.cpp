@@ -6,6 +6,7 @@
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "display/display.h"
 #include "display/stress_display.h"
 #include "histogram/histogram.h"
@@ -23,8 +24,7 @@ int sttdcount() { return sttblk1.nstt < 1 ? 0 : sttdisplayset.nsttd; }
 
 namespace {
 
-constexpr std::string_view kRule30 = "------------------------------";
-constexpr std::string_view kRule43 = "-------------------------------------------";
+constexpr std::string_view kRule30 = dashes(30);
 
 SttDisplaySet& S() { return sttdisplayset; }
 
@@ -75,7 +75,7 @@ constexpr MenuLine kMenu[] = {
     {"Triangular projection .....40", nullptr, nullptr},
     {"Triangular frame ..........41", nullptr, nullptr},
     {"", w_status, nullptr},
-    {kRule43, nullptr, nullptr},
+    {dashes(43), nullptr, nullptr},
     {"STRESS PARAMETERS", nullptr, nullptr},
     {"nb of tensors to display:", w_nsttd, nullptr},
     {"initial tensor to display .61", w_i1, nullptr},
@@ -84,7 +84,7 @@ constexpr MenuLine kMenu[] = {
     {"stress axis symbol ........68", nullptr, nullptr},
     {"auto scale stress axis ....69", w_autoax, nullptr},
     {"Coord to plot .............70", w_coord, nullptr},
-    {kRule43, nullptr, nullptr},
+    {dashes(43), nullptr, nullptr},
     {"PLOT STRESS TENSOR", nullptr, nullptr},
     {"Si+ r0 + Yreg + Froh .....100", nullptr, has_r0},
     {"Si+ r0 + Yreg + Froh cc ..102", nullptr, has_r0},
@@ -102,7 +102,7 @@ constexpr MenuLine kMenu[] = {
     {"Tectonic regime plot .....600", nullptr, has_sh},
     {"Frohlich triangles .......700", nullptr, has_axes},
     {"Parameters screen list ...800", nullptr, has_r0},
-    {kRule43, nullptr, nullptr},
+    {dashes(43), nullptr, nullptr},
     {"EXIT ........................99", nullptr, nullptr},
 };
 

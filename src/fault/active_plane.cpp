@@ -1,6 +1,7 @@
 // The active plane of the fault data set: the plane that commands use when they
 // take one plane per datum; kept valid, shown in a table and chosen by the user.
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -10,7 +11,6 @@ namespace qov {
 namespace {
 
 constexpr RoutineIdent kIdent{"simultfs", "1.7", "2019-11-19"};
-constexpr std::string_view kRule43 = "-------------------------------------------";
 
 void plane_table(int iplane) {
   const int out = iocom.iunstdout;
@@ -67,13 +67,13 @@ void simultfs(int& iplane, int inter) {
     for (;;) {
       if (inter != 10) {
         kIdent.head();
-        line(out, kRule43);
+        line(out, dashes(43));
         line(out, "SETTING ACTIVE FAULT PLANE");
-        line(out, kRule43);
+        line(out, dashes(43));
       }
       plane_table(iplane);
       if (inter == 10) return;
-      line(out, kRule43);
+      line(out, dashes(43));
       line(out, "CHANGE ACTIVE PLANE ..................100");
       line(out, "EXIT ..................................99");
       menutail();

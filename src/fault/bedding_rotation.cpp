@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -48,7 +49,7 @@ void stratrotatecmd() {
   int id = 200;
   fstype(id, 11);
   const std::string_view rule(
-      "-------------------------------------------");
+      dashes(43));
   line(out, rule);
   line(out, "ROTATING DATA");
   stratrotate(fsrcol(fscol(b.ivazi(2))), fsrcol(fscol(b.ivdip(2))), fsrcol(fscol(b.ivrak(2))), fseg(2), fseg(1),

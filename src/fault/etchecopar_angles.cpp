@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -18,7 +19,7 @@ constexpr RoutineIdent kAddh2ad{"addh2ad", " 1.3", "2018-01-18"};
 constexpr RoutineIdent kArrhft2r{"arrhft2r", " 1.2", "2012-05-04"};
 constexpr RoutineIdent kAdaft2r{"adaft2r", " 1.3", "2018-01-18"};
 
-constexpr std::string_view kDashes34 = "----------------------------------";
+constexpr std::string_view kDashes34 = dashes(34);
 
 // A strike on one of the four cardinal azimuths, or strictly between two of
 // them: sector 2k is exactly 90k degrees, sector 2k+1 lies between 90k and 90(k+1).

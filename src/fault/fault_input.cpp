@@ -5,6 +5,7 @@
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "platform/fortio.h"
 #include "platform/table_text.h"
@@ -14,7 +15,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr std::string_view kDashed41 = "- - - - - - - - - - - - - - - - - - - - -";
 constexpr std::string_view kDashed43 = "- - - - - - - - - - - - - - - - - - - - - -";
 constexpr std::string_view kNotYet = "not yet available";
@@ -115,24 +115,24 @@ void show_menu(int selidx, int selid) {
   if (!iocom.lwito(2)) return;
   typestatus1("CURRENTLY LOADED", "FAULT", t.typfsnam(b.itypfs).sv(), b.idtypfs(b.itypfs), b.itypfs, b.ntypfs, u, 3);
   cline({"Currently stored", b.nfs, "data"});
-  line(kDashes43);
+  line(dashes(43));
   line("I - DATA TYPE");
-  line(kDashes43);
+  line(dashes(43));
   line("CURRENT DEFAULT TYPE:");
   typestatus1("READY TO READ", "FAULT", t.typfsnam(selidx).sv(), selid, selidx, b.ntypfs, u, 5);
   cline({"Can read at most", kMaxFs, "data"});
   line(kDashed41);
   line("CHANGE TYPE ..........................100");
-  line(kDashes43);
+  line(dashes(43));
   line("II - DATA FORMAT");
-  line(kDashes43);
+  line(dashes(43));
   line("CURRENT DEFAULT FORMAT:");
   line("Format name  :", t.fmtfsnam(b.ifmtinfs));
   cline({"Format index :", b.ifmtinfs});
   line(kDashed41);
   line("CHANGE FORMAT                     Command");
   for (int k = 1; k <= b.nfmtfs; ++k) fio::write(u, "(1x,a35,'....',i2)", {t.fmtfsnam(k), k});
-  line(kDashes43);
+  line(dashes(43));
   line("TYPE+FORMAT OK => READ FILE .........1000");
   line("EXIT ..................................99");
   menutail();

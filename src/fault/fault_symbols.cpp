@@ -4,6 +4,7 @@
 
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
@@ -47,7 +48,7 @@ void sfs(int inter) {
     fsblk1.icolornpfs(2) = 2;
   }
   if (inter % 2 != 0) return;
-  const std::string rule(36, '-');
+  constexpr std::string_view rule = dashes(36);
   for (;;) {
     kIdent.head();
     if (iocom.lwito(2)) {

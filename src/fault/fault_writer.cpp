@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -12,7 +13,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr int kUnit = 55;
 
 // An output file is open on unit 55 (between a write and its close).
@@ -56,7 +56,7 @@ void show_menu() {
 }
 
 void format_information() {
-  line(kDashes43);
+  line(dashes(43));
   line("FORMAT ABBREVIATIONS:");
   line("SD       = Strike,Dip");
   line("SDR      = Strike,Dip,Rake");
@@ -64,7 +64,7 @@ void format_information() {
   line("2(SDR)   = 2(Strike,Dip,Rake)");
   line("2(SRD)SD = 2(Strike,Dip,Rake),Strike,Dip");
   line("2(SDR)3C = 2(Strike,Dip,Rake),X,Y,Z");
-  line(kDashes43);
+  line(dashes(43));
 }
 
 void write_current(int iunit, int& ier) { fswriteblock(fsblk1.idtypfs(fsblk1.itypfs), fsblk1.ifmtoutfs, iunit, ier); }

@@ -5,6 +5,7 @@
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -15,8 +16,7 @@ namespace qov {
 namespace {
 
 constexpr RoutineIdent kIdent{"fsrangene", "1.5", "2016-05-26"};
-constexpr std::string_view kRule43 = "-------------------------------------------";
-constexpr std::string_view kRule35 = "-----------------------------------";
+constexpr std::string_view kRule35 = dashes(35);
 
 // Settings of the generator, kept for the whole run.
 struct GenSettings {
@@ -47,9 +47,9 @@ void show_menu() {
   const int out = iocom.iunstdout;
   kIdent.head();
   if (iocom.lwito(2)) {
-    line(out, kRule43);
+    line(out, dashes(43));
     line(out, "SYNTHETIC FAULT DATA GENERATION");
-    line(out, kRule43);
+    line(out, dashes(43));
     int ilist = 0;
     fsstatus(ilist, out, 1);
     typestatus1("NEW GENERATED", "FAULT", fsblk2.typfsnam(gen.idxgen).sv(), gen.idgen, gen.idxgen, b.ntypfs, out, 3);
@@ -60,7 +60,7 @@ void show_menu() {
     line(out, kRule35);
     fio::write(out, "(1x,a,1x,i6,1x,a)", {"Number of data to generate ......10", gen.nlast});
     line(out, "Set data type to generate .......20");
-    line(out, kRule43);
+    line(out, dashes(43));
     line(out, "GENERATE SYNTHETIC DATA ........100");
     line(out, "EXIT.............................99");
   }
@@ -69,14 +69,14 @@ void show_menu() {
 
 void choose_type() {
   const int out = iocom.iunstdout;
-  line(out, kRule43);
+  line(out, dashes(43));
   line(out, "TYPE OF DATA TO GENERATE");
-  line(out, kRule43);
+  line(out, dashes(43));
   line(out, "Data type...................Command");
   for (int k : gen.idxtype) {
     fio::write(out, "(1x,a25,'.......',i3)", {fsblk2.typfsnam(k), fsblk1.idtypfs(k)});
   }
-  line(out, kRule43);
+  line(out, dashes(43));
   int ians = 0, ier = 0;
   ininteg1(ians, "your choice", ier);
   if (std::find(std::begin(gen.idtype), std::end(gen.idtype), ians) == std::end(gen.idtype)) {

@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
 namespace qov::hstline {
 
-inline constexpr std::string_view kRule43 = "-------------------------------------------";
-inline constexpr std::string_view kRule32 = "--------------------------------";
+inline constexpr std::string_view kRule32 = dashes(32);
 
 inline bool menu_lines() { return iocom.lwito(2); }
 inline void num(std::string_view t, int v) { fio::write(iocom.iunstdout, "(4(1x,a,1x,i3))", {t, v}); }
@@ -81,9 +81,9 @@ inline void dialog_numbers(int ihst) {
 // The end of a menu that sets one number: its command 100, the exit, the
 // closing line.
 inline void choose_and_exit(std::string_view choose) {
-  line(kRule43);
+  line(dashes(43));
   line(choose);
-  line(kRule43);
+  line(dashes(43));
   line("EXIT .......................99");
   menutail();
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 
@@ -49,21 +50,21 @@ void bad_index_lines(int ihst, int k) {
 void show_menu(std::string_view label, int ion, int k, int ihst) {
   kLabel.head();
   if (!menu_lines()) return;
-  line(kRule43);
+  line(dashes(43));
   line("HISTOGRAM LABELS SETTING");
-  line(kRule43);
+  line(dashes(43));
   num("histogram nb =", ihst);
   num("current number of histograms =", blkhst8.nhst);
   num("maximum number of histograms =", kNHst);
-  line(kRule43);
+  line(dashes(43));
   line("POSITIONS <-> INDEX:");
-  line(kRule43);
+  line(dashes(43));
   for (std::string_view l : kChart) line(l);
-  line(kRule43);
+  line(dashes(43));
   num("label index...........1", k);
   line("label text............2", label);
   num("draw label (0/1)......3", ion);
-  line(kRule43);
+  line(dashes(43));
   line("EXIT ................99");
   menutail();
 }

@@ -1,5 +1,6 @@
 // The set-up menu of one histogram: every setting and statistic on one
 // screen, each change handed to its setter within the modification switch.
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 
@@ -28,9 +29,9 @@ void show_menu(int ihst, int iswitch) {
   kOne.head();
   if (!menu_lines()) return;
   auto i8 = [](std::string_view t, int v) { fio::write(iocom.iunstdout, "(4(1x,a,1x,i8))", {t, v}); };
-  line(kRule43);
+  line(dashes(43));
   line("Histogram settings");
-  line(kRule43);
+  line(dashes(43));
   num("Maximum nb of histograms :", kNHst);
   num("Current nb of histograms :", s.nhst);
   num("Histogram nb             :", ihst);
@@ -74,7 +75,7 @@ void show_menu(int ihst, int iswitch) {
     else
       fio::write(iocom.iunstdout, "(1x,'|',i2,'|',i2,'|',a24)", {k, on, s.labelhst0(k, ihst)});
   }
-  line(kRule43);
+  line(dashes(43));
   line("EXIT .........................99");
   menutail();
 }

@@ -2,6 +2,7 @@
 // orientations), the plot style and the fill colour, each with its menu.
 #include <span>
 
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 #include "plot/plot.h"
@@ -39,14 +40,14 @@ void menu_head(const RoutineIdent& id, std::string_view title, std::string_view 
                int stored, int value, int ihst) {
   id.head();
   if (!menu_lines()) return;
-  line(kRule43);
+  line(dashes(43));
   line(title);
-  line(kRule43);
+  line(dashes(43));
   dialog_numbers(ihst);
-  line(kRule43);
+  line(dashes(43));
   num(current, stored);
   num(next, value);
-  line(kRule43);
+  line(dashes(43));
 }
 
 void type_outside(int v) {
@@ -108,7 +109,7 @@ void run(const CodeSetting& c, int& v, int ihst, int inter) {
       menu_head(c.id, c.title, c.current, c.next, stored(ihst), v, ihst);
       if (menu_lines()) {
         for (std::string_view l : c.lines) line(l);
-        line(kRule43);
+        line(dashes(43));
         line("SET & EXIT ...................99");
         menutail();
       }
@@ -146,7 +147,7 @@ void shstfillcolor(int& icolor, int ihst, int inter) {
                 blkhst8.iplflcolhst0(ihst), icolor, ihst);
       if (menu_lines()) {
         line("Change new fill color .......100");
-        line(kRule43);
+        line(dashes(43));
         line("SET & EXIT ...................99");
         menutail();
       }

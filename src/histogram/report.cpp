@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 
@@ -117,12 +118,12 @@ void hstwrite(int iunit, int& ihst1, int& ihst2, int inter) {
     int choice = 100;
     for (;;) {
       kWrite.head();
-      line(kRule43);
+      line(dashes(43));
       line("READY TO WRITE HISTOGRAMS TO FILE");
       line("Current histogram set up ..10");
       num("initial histogram .........11", ihst1);
       num("final   histogram .........12", ihst2);
-      line(kRule43);
+      line(dashes(43));
       line("WRITE ....................100");
       line("EXIT ......................99");
       menutail();

@@ -1,5 +1,6 @@
 // The program's twelve standard histograms: their presets at start-up, the
 // histogram of each analysed quantity, and the layout menu.
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 #include "platform/table_text.h"
@@ -106,11 +107,11 @@ void sqovhst(int inter) {
   if (inter % 2 != 0) return;
   for (;;) {
     kStd.head();
-    line(kRule43);
+    line(dashes(43));
     line("HISTOGRAMS LAYOUT");
-    line(kRule43);
+    line(dashes(43));
     line("modify histogram  .........10");
-    line(kRule43);
+    line(dashes(43));
     line("EXIT ......................99");
     menutail();
     const int choice = your_choice();

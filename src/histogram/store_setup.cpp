@@ -1,5 +1,6 @@
 // The histogram store, its global initialisation and set-up menu, and the
 // number of histograms in use.
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 
@@ -53,21 +54,21 @@ void check_switch(int& iswitch) {
 void show_global_menu(int iswitch) {
   kAll.head();
   if (!menu_lines()) return;
-  line(kRule43);
+  line(dashes(43));
   line("      Global Histogram set up");
-  line(kRule43);
+  line(dashes(43));
   num("maximum number of histograms ..:", kNHst);
   num(iswitch == 3 ? "nb of histograms to use .....100" : "nb of histograms to use .......:", blkhst8.nhst);
-  line(kRule43);
+  line(dashes(43));
   line(iswitch >= 1 ? "|histo nb|        X label        |command|" : "|histo nb|    X label            |");
-  line(kRule43);
+  line(dashes(43));
   for (int i = 1; i <= blkhst8.nhst; ++i) {
     if (iswitch >= 1)
       fio::write(iocom.iunstdout, "(1x,'|',3x,i2,3x,'|',a23,'|',2x,i3,2x,'|')", {i, blkhst8.labelhst0(5, i), i});
     else
       fio::write(iocom.iunstdout, "(1x,'|',3x,i2,3x,'|',a23,'|')", {i, blkhst8.labelhst0(5, i)});
   }
-  line(kRule43);
+  line(dashes(43));
   line("EXIT .........................99");
   menutail();
 }
@@ -118,9 +119,9 @@ void shstnb(int& nb, int inter) {
     for (;;) {
       kNb.head();
       if (menu_lines()) {
-        line(kRule43);
+        line(dashes(43));
         line("Setting number of histograms");
-        line(kRule43);
+        line(dashes(43));
         num("Maximum nb of histograms:", kNHst);
         num("Current nb of histograms:", blkhst8.nhst);
         num("New     nb of histograms:", nb);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 
@@ -87,12 +88,12 @@ int check_bins(Bins& b, int inter) {
 // of 2^31 or more counts as 181 bins; below 1 it gives 0 bins and the width
 // typed stays (the checks then set 180 bins).
 void width_dialog(Bins& b) {
-  line(kRule43);
+  line(dashes(43));
   line("The interval width you enter below");
   line("  need not be accurate.");
   line("It will be readjusted so that");
   line("  the whole range remains a multiple of it");
-  line(kRule43);
+  line(dashes(43));
   float width = b.w;
   int ierr = 0;
   for (;;) {
@@ -123,9 +124,9 @@ void show_bins_menu(const Bins& b, std::string_view xlabel, int ihst) {
   kBin.head();
   if (!menu_lines()) return;
   const int ix = blkhst8.ixhst0(ihst);
-  line(kRule43);
+  line(dashes(43));
   line("X axis bin setting");
-  line(kRule43);
+  line(dashes(43));
   dialog_numbers(ihst);
   line(kRule32);
   num("X axis nb               :", ix);
@@ -139,7 +140,7 @@ void show_bins_menu(const Bins& b, std::string_view xlabel, int ihst) {
   num("bins within major tics .........450", b.nxtic);
   num("major intervals between labels .460", b.nxlab);
   real("interval size ..................500", b.w);
-  line(kRule43);
+  line(dashes(43));
   line("EXIT ............................99");
   menutail();
 }
@@ -172,13 +173,13 @@ void shstxind(int& ix, int& ihst, int inter) {
     for (;;) {
       kInd.head();
       if (menu_lines()) {
-        line(kRule43);
+        line(dashes(43));
         line("X axis index setting");
-        line(kRule43);
+        line(dashes(43));
         num("histogram nb            :", ihst);
         num("Current nb of histograms:", blkhst8.nhst);
         num("Maximum nb of histograms:", kNHst);
-        line(kRule43);
+        line(dashes(43));
         num("Maximum number of X axis:", kNHst);
         num("Current X axis index    :", blkhst8.ixhst0(ihst));
         num("New     X axis index    :", ix);

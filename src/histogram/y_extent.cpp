@@ -2,6 +2,7 @@
 // maximum themselves, and their estimate from an expected number of data.
 #include <cmath>
 
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 
@@ -87,7 +88,7 @@ void edit_extent(int ihst, float& ymin, float& ymax, const Estimate* est) {
   for (;;) {
     (est ? kEst : kExt).head();
     if (menu_lines()) {
-      line(kRule43);
+      line(dashes(43));
       if (est) {
         line("Y axis min-max estimation");
         line("ymin = 0");
@@ -95,16 +96,16 @@ void edit_extent(int ihst, float& ymin, float& ymax, const Estimate* est) {
       } else {
         line("Y axis min-max setting");
       }
-      line(kRule43);
+      line(dashes(43));
       axis_and_stored(ihst);
       if (!est) count("current min               :", s.minihst0(ihst));
       count("current number of data    :", s.ntothst0(ihst));
       if (est) count("estimated total nb of data:", est->nest);
-      line(kRule43);
+      line(dashes(43));
       real("estimated ymax ..............100", ymax);
       real("estimated ymin ..............200", ymin);
       if (est) real("coef.........................300", *est->coef);
-      line(kRule43);
+      line(dashes(43));
       line("EXIT .........................99");
       menutail();
     }
@@ -145,16 +146,16 @@ void shstyextype(int& itype, int ihst, int inter) {
     for (;;) {
       kType.head();
       if (menu_lines()) {
-        line(kRule43);
+        line(dashes(43));
         line("Y axis extrema method setting");
-        line(kRule43);
+        line(dashes(43));
         dialog_numbers(ihst);
-        line(kRule43);
+        line(dashes(43));
         num("Current y extrema type  :", blkhst8.nyextyphst0(ihst));
         num("New     y extrema type  :", itype);
-        line(kRule43);
+        line(dashes(43));
         for (std::string_view l : kTypeLines) line(l);
-        line(kRule43);
+        line(dashes(43));
         line("SET & EXIT ...................99");
         menutail();
       }

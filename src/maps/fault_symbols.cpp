@@ -68,15 +68,14 @@ void place(float* xo, float* yo, const float* xt, const float* yt, int n, float 
 }  // namespace
 
 void symbol_menu_head(const RoutineIdent& who, std::string_view title) {
-  constexpr std::string_view rule = dashes(43);
   who.head();
-  line(rule);
+  line(dashes(43));
   line(title);
-  line(rule);
+  line(dashes(43));
 }
 
 int symbol_menu_choice() {
-  line(std::string(43, '-'));
+  line(dashes(43));
   line("EXIT ..........................99");
   menutail();
   int choice = 99, ierr = 0;
@@ -85,10 +84,9 @@ int symbol_menu_choice() {
 }
 
 void symbol_choices(std::initializer_list<std::string_view> lines) {
-  const std::string rule(30, '-');
-  line(rule);
+  line(dashes(30));
   for (std::string_view t : lines) line(t);
-  line(rule);
+  line(dashes(30));
 }
 
 namespace {

@@ -22,7 +22,6 @@ namespace {
 
 constexpr RoutineIdent kSet{"sllgrid3", " 3.1", "2024-09-09"};
 constexpr RoutineIdent kDraw{"drawllgrid", " 2.6", "2024-09-09"};
-constexpr std::string_view kRule = dashes(43);
 
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,f8.3))", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,i6))", {t, v}); }
@@ -39,9 +38,9 @@ void grid_menu(const GridArgs& g) {
   for (;;) {
     kSet.head();
     if (iocom.lwito(2)) {
-      line(kRule);
+      line(dashes(43));
       line("LATITUDE-LONGITUDE GRID PARAMETERS");
-      line(kRule);
+      line(dashes(43));
       line("latitude min, max and inc .............10");
       rvalue("latitude minimum ......................11", g.latmin);
       rvalue("latitude maximum ......................12", g.latmax);
@@ -56,11 +55,11 @@ void grid_menu(const GridArgs& g) {
       ivalue("nb of decimals ........................34", g.ndectic);
       ivalue("grid type .............................40", g.igridtyp);
       if (gridstep::too_many_tick_points(g.nptgrid, g.npttic, g.igridtyp)) {
-        line(kRule);
+        line(dashes(43));
         line("WARNING: too many points for tick marks ?");
-        line(kRule);
+        line(dashes(43));
       }
-      line(kRule);
+      line(dashes(43));
       line("EXIT SUBROUTINE .......................99");
       menutail();
     }

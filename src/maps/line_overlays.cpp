@@ -26,7 +26,7 @@ using overlay::Bounds;
 using overlay::Window;
 
 constexpr int kUnit = 2;
-constexpr std::string_view kRule43 = dashes(43), kRule30 = dashes(30);
+constexpr std::string_view kRule30 = dashes(30);
 
 void rule65() { fio::write(iocom.iunstdout, "(1x,65('-'))", {}); }
 
@@ -439,7 +439,7 @@ void read_file(int k, const Bounds& b, const Window& w) {
                                   &Reading::usgs, &Reading::gshhs, &Reading::selection};
   const End end = (rd.*readers[k - 1])();
   if (end == End::Normal) {
-    line(kRule43);
+    line(dashes(43));
     fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"total nb of plotted curves = ", rd.count});
     menutail();
     fio::close(kUnit);
@@ -457,9 +457,9 @@ void show_menu(const Bounds& b, const Window& w) {
   const ContoursSet& s = contoursset;
   kContours1.head();
   if (!iocom.lwito(2)) return;
-  line(kRule43);
+  line(dashes(43));
   line(" MAPPING CONTOURS");
-  line(kRule43);
+  line(dashes(43));
   fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {"Clipping on ................10", s.lclipcont});
   if (s.lclipcont) {
     fio::write(iocom.iunstdout, "(2(1x,a,1x,f9.3))", {"  _|_________________|_ latmax =", b.latmax});
@@ -476,7 +476,7 @@ void show_menu(const Bounds& b, const Window& w) {
   line(kRule30);
   line("TYPE OF LINE FILE:");
   for (const Kind& k : kKinds) line(k.line);
-  line(kRule43);
+  line(dashes(43));
   line("EXIT .......................99");
   menutail();
 }

@@ -20,7 +20,6 @@ constinit MapPointSet mappointset;
 namespace {
 
 constexpr RoutineIdent kIdent{"mappoint", " 2.5", "2024-09-07"};
-constexpr std::string_view kRule43 = dashes(43);
 
 void lvalue(std::string_view t, bool v) { fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
@@ -41,9 +40,9 @@ PointFile pointfile;
 void show_menu(bool lproj) {
   const MapPointSet& p = mappointset;
   kIdent.head();
-  line(kRule43);
+  line(dashes(43));
   line("MAPPING POINTS");
-  line(kRule43);
+  line(dashes(43));
   lvalue("use projection ........................13", lproj);
   lvalue("screen listing ........................14", p.llistpt);
   ivalue("line color ............................51", p.icolorlinpt);
@@ -52,10 +51,10 @@ void show_menu(bool lproj) {
   rvalue("symbol size ...........................54", p.sizsymbpt);
   rvalue("X or longitude ........................10", p.xpt);
   rvalue("Y or latitude .........................20", p.ypt);
-  line(kRule43);
+  line(dashes(43));
   line("Plot single point (x,y ) .............100");
   line("Plot set of point (file) .............200");
-  line(kRule43);
+  line(dashes(43));
   line("EXIT THIS SUBROUTINE ..................99");
   menutail();
 }

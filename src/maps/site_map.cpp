@@ -5,6 +5,7 @@
 
 #include "axes/axes.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "maps/maps.h"
 #include "maps/site_map.h"
@@ -21,9 +22,8 @@ namespace {
 
 constexpr RoutineIdent kIdent{"fsxsttmap", " 5.1", "2024-09-13"};
 constexpr RoutineIdent kWarn{kIdent.name, {}, {}};  // its warnings show no version and date
-constexpr std::string_view kRule43 = "-------------------------------------------";
-constexpr std::string_view kRule41 = "-----------------------------------------";
-constexpr std::string_view kRule30 = "------------------------------";
+constexpr std::string_view kRule41 = dashes(41);
+constexpr std::string_view kRule30 = dashes(30);
 
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 void lvalue(std::string_view t, bool v) { fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {t, v}); }
@@ -65,7 +65,7 @@ void show_menu(const SiteMapEntry& e) {
   const SiteMapSet& s = sitemapset;
   kIdent.head();
   if (!iocom.lwito(2)) return;
-  line(kRule43);
+  line(dashes(43));
   line("PLOT PARAMETERS");
   fio::write(iocom.iunstdout, "(1x,a,3(1x,a20))", {"plot file name:", trimmed(s.plotmapnam.sv())});
   line("Open plot file ........................10");
@@ -73,7 +73,7 @@ void show_menu(const SiteMapEntry& e) {
   line("Modify plot attributes ................12");
   lvalue("A4 Landscape (0) or Portrait (1) ......19", s.lportmap);
   line("Close plot file .......................20");
-  line(kRule43);
+  line(dashes(43));
   line("REPRESENTATION:");
   lvalue("Use projection ........................30", s.lprojmap);
   line("Set map projection ....................31");
@@ -110,7 +110,7 @@ void show_menu(const SiteMapEntry& e) {
     lvalue("map stress location ..................251", s.llocsttmap);
     if (sttblk1.lshstt) lvalue("map sh directions ....................252", s.lshmap);
   }
-  line(kRule43);
+  line(dashes(43));
   line("RUN => CREATE MAP ...................1000");
   line("RETURN TO MAIN ........................99");
   menutail();

@@ -22,11 +22,10 @@ namespace {
 
 constexpr RoutineIdent kWarn{"fsxsttmap", {}, {}};  // the map's warnings show no version and date
 
-void dashes() { fio::write(iocom.iunstdout, "(1x,43 ('-'))", {}); }
 void title(std::string_view t) {
-  dashes();
+  line(dashes(43));
   line(t);
-  dashes();
+  line(dashes(43));
 }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 
@@ -113,7 +112,7 @@ void project_rows(float* wx, float* wy, const float* lon, const float* lat, int 
 void stress_listing(const SiteMapEntry& e) {
   const SttBlk1& b = sttblk1;
   const SttBlk2& c = sttblk2;
-  const std::string rule(50, '-');
+  constexpr std::string_view rule = dashes(50);
   line(rule);
   line("Selected stress tensor spatial data");
   line(rule);
@@ -189,10 +188,10 @@ void sitemaprun(const SiteMapEntry& e) {
   int jcfs[2] = {10, 11}, jcst[2] = {16, 17};
   const int r1 = e.ifs1map - 1, q1 = e.istt1map - 1;
   if (proj) {
-    dashes();
+    line(dashes(43));
     line("PROJECTING LOCATIONS");
     line("Input = (Long, Lat) --> (X, Y)");
-    dashes();
+    line(dashes(43));
     if (fsneed) {
       line("PROJECTING FAULT LOCATIONS");
       project_rows(f.rfs.col(10) + r1, f.rfs.col(11) + r1, f.rfs.col(f.jfsacol(f.ivccfs(1))) + r1,
@@ -204,10 +203,10 @@ void sitemaprun(const SiteMapEntry& e) {
                    t.rstt.col(t.jsttacol(t.ivccstt(2))) + q1, e.nsttmap);
     }
   } else {
-    dashes();
+    line(dashes(43));
     line("NO PROJECTION OF LOCATIONS");
     line("Input = (X, Y)");
-    dashes();
+    line(dashes(43));
     if (fsneed) {
       line("GETTING FAULT LOCATIONS");
       for (int k = 0; k < 2; ++k) jcfs[k] = f.jfsacol(f.ivccfs(k + 1));
@@ -235,7 +234,7 @@ void sitemaprun(const SiteMapEntry& e) {
         }
       }
       if (s.lslipmap) {
-        dashes();
+        line(dashes(43));
         line("PLOTTING SLIP DIRECTIONS");
         for (int p = p1; p <= p2; ++p) {
           fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {"Getting Azimuth nodal plane #", p});
@@ -244,7 +243,7 @@ void sitemaprun(const SiteMapEntry& e) {
           fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {"Mapping nodal plane #", p});
           dmapslip(x, y, f.rfs.col(12) + r1, f.rfs.col(13) + r1, e.nfsmap);
         }
-        dashes();
+        line(dashes(43));
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "maps/map_symbols.h"
 #include "maps/maps.h"
 #include "math/geometry.h"
@@ -26,7 +27,7 @@ void menu(float& sizmax, float& sizmin, int& iepi, int& ish) {
   for (;;) {
     symbol_menu_head(kSet, "Sh MAP PARAMETERS :");
     line("Major size = epicenter symbol size");
-    line(std::string(30, '-'));
+    line(dashes(30));
     rvalue("Major size ................10", sizmax);
     rvalue("Minor size ................20", sizmin);
     ivalue("Epicenter type ............30", iepi);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -198,7 +199,7 @@ void m33corth2(const float* se, int ifirst, int ilast, float tol1, float tol2, i
     if (any_big)
       kM33corth.warning();
     else
-      line(u, "---------------------------");
+      line(u, dashes(27));
     fio::write(u, "(3(1x,a,1x,i4))", {"matrix number =", k});
     for (int p = 0; p < 3; ++p) {
       if (!flagged[p]) continue;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "misfit/misfit.h"
 #include "platform/fortio.h"
@@ -15,8 +16,7 @@ FsInvBlk fsinvblk;
 namespace {
 
 constexpr RoutineIdent kIdent{"sfsinv     ", " 5.7", "2016-05-25"};
-constexpr std::string_view kRule43 = "-------------------------------------------";
-constexpr std::string_view kRule33 = "---------------------------------";
+constexpr std::string_view kRule33 = dashes(33);
 
 constexpr const char* kPlaneNames[5] = {"1st  fault plane", "2nd  fault plane", "Both fault planes",
                                         "Best fault plane", "Input nb"};
@@ -72,9 +72,9 @@ void rake_range_head() {
 // Lines 1 to 7 of the print.
 void print_head(int unit, int ifp, int iftm, int iftmg) {
   const FsInvBlk& v = fsinvblk;
-  fio::write(unit, "(5(1x,a))", {kRule43});
+  fio::write(unit, "(5(1x,a))", {dashes(43)});
   fio::write(unit, "(5(1x,a))", {"INVERSION PARAMETERS"});
-  fio::write(unit, "(5(1x,a))", {kRule43});
+  fio::write(unit, "(5(1x,a))", {dashes(43)});
   fio::write(unit, "(1x,a6,1x,a)", {"switch", "name of current set up"});
   fio::write(unit, "(3x,i2,3x,a21)", {ifp, v.namfp2inv(ifp)});
   fio::write(unit, "(3x,i2,3x,a21)", {iftm, v.namftm2inv(iftm)});
@@ -88,7 +88,7 @@ void print_setup(int unit, float pct, int ifp, int iftm, int iftmg) {
   fio::write(unit, "(5(1x,a))", {"global error:", v.namsetinv});
   fio::write(unit, "(1x,a,1x,f7.1)", {"%  of data to explain:", pct});
   fio::write(unit, "(5(1x,a,1x,i4))", {"nb of data to explain:", v.n2inva});
-  fio::write(unit, "(5(1x,a))", {kRule43});
+  fio::write(unit, "(5(1x,a))", {dashes(43)});
 }
 
 void menu_line(const FText<21>& name, int code) {
@@ -99,22 +99,22 @@ void show_menu(float pct, int ifp, int iftm, int iftmg) {
   const FsInvBlk& v = fsinvblk;
   kIdent.head();
   print_head(iocom.iunstdout, ifp, iftm, iftmg);
-  line(kRule43);
+  line(dashes(43));
   line("fault plane choice");
   if (fsblk1.nmultfs >= 2) {
     for (int k = 1; k <= 4; ++k) menu_line(v.namfp2inv(k), 100 + k);
   } else {
     menu_line(v.namfp2inv(1), 101);
   }
-  line(kRule43);
+  line(dashes(43));
   line("fault plane error");
   for (int k = 1; k <= 3; ++k) menu_line(v.namftm2inv(k), 200 + k);
-  line(kRule43);
+  line(dashes(43));
   line("global error");
   for (int k = 1; k <= 2; ++k) menu_line(v.namftmg2inv(k), 300 + k);
   line(kRule33);
   pctline("% of data to explain ..........10", pct);
-  line(kRule43);
+  line(dashes(43));
   line("EXIT ..........................99");
   menutail();
 }

@@ -14,15 +14,14 @@ namespace {
 constexpr RoutineIdent kAttr{"splotattributes     ", " 1.0", "2020-10-16"};
 
 void menu_lines(bool current) {
-  constexpr std::string_view rule = dashes(43);
   const int u = iocom.iunstdout;
-  line(rule);
+  line(dashes(43));
   line("         SETTING PLOT ATTRIBUTES");
-  line(rule);
+  line(dashes(43));
   line("GET SETTINGS");
   fio::write(u, "(1x,a,1x,l1)", {" from currently stored..... 1", current});
   fio::write(u, "(1x,a,1x,l1)", {" from initialisation....... 1", !current});
-  line(rule);
+  line(dashes(43));
   line("LINE ATTRIBUTES:");
   line(" thickness ................10");
   line(" style ....................11");
@@ -41,7 +40,7 @@ void menu_lines(bool current) {
   line(" size .....................41");
   line("COLOR:");
   line(" color table ..............50");
-  line(rule);
+  line(dashes(43));
   line("EXIT THIS SET UP  .........99");
   menutail();
 }

@@ -129,10 +129,9 @@ void ssymbolsize(float& size, int inter) {
   if (inter % 2 == 0) {
     kSize.head();
     if (iocom.lwito(2)) {
-      constexpr std::string_view rule = dashes(43);
-      line(rule);
+      line(dashes(43));
       line("SYMBOL SIZE (cm):");
-      line(rule);
+      line(dashes(43));
       fio::write(u, f8, {"currently stored size =", plt2blk.symbolsize});
       fio::write(u, f8, {"ready to  store  size =", size});
       menutail();
@@ -163,20 +162,19 @@ void ssymboltype(int& itype, int inter) {
   if (inter % 2 == 0) {
     kType.head();
     if (iocom.lwito(2)) {
-      constexpr std::string_view rule = dashes(43);
-      line(rule);
+      line(dashes(43));
       line("SYMBOL TYPE:");
       line(" Negative number => filled symbol");
       line(" N.B. Symbols also depend on");
       line("      polygon & line attributes");
-      line(rule);
+      line(dashes(43));
       if (inter == 200) {
         fio::write(u, i4, {"ready to set type =", itype});
       } else {
         fio::write(u, i4, {"currently stored type =", plt2blk.symboltype});
         fio::write(u, i4, {"ready to  store  type =", itype});
       }
-      line(rule);
+      line(dashes(43));
       line("Symbol type ... symbol number");
       for (std::string_view t : kTypeList) line(t);
       menutail();

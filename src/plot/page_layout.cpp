@@ -16,7 +16,6 @@ namespace {
 constexpr RoutineIdent kIdent{"sqovplot   ", " 5.0", "2020-11-20"};
 constexpr float kMargin = 3.5f, kPageW = 21.0f, kPageH = 29.0f;
 
-constexpr std::string_view kRule = dashes(43);
 
 void matrix_preset(int n, int m, float xcm0, float ycm0, float scale) {
   int k = n;
@@ -79,15 +78,15 @@ bool window_form(int i) { return (i >= 7 && i <= 15) || (i >= 19 && i <= 30); }
 void conversion_editor() {
   int n = 1;
   for (;;) {
-    line(kRule);
+    line(dashes(43));
     line("SUBPLOTS LAYOUT");
-    line(kRule);
+    line(dashes(43));
     fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {"subplot nb mini =", 1});
     fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {"subplot nb maxi =", 32});
     line("Enter a value larger than max to set all");
-    line(kRule);
+    line(dashes(43));
     line("EXIT ......................99");
-    line(kRule);
+    line(dashes(43));
     int ierr = 0;
     inintegdef(n, "subplot nb to modify", n, ierr);
     if (n == 99) return;
@@ -123,10 +122,10 @@ constexpr std::string_view kEmpty = "|                    |";
 
 void diagrams() {
   kIdent.head();
-  line(kRule);
+  line(dashes(43));
   line("  n : fixed box size, origin at lower left");
   line(" (n): fixed scale,    origin at center");
-  line(kRule);
+  line(dashes(43));
   // Square boxes.
   line(kFrame);
   const std::string_view sq_labels[3][2] = {{"|  | (3) |  | (6) |  |", "|  |  9  |  | 12  |  |"},
@@ -140,7 +139,7 @@ void diagrams() {
     line("|  -------  -------  |");
   }
   line(kFrame);
-  line(kRule);
+  line(dashes(43));
   // Narrow boxes.
   line(kFrame);
   for (std::string_view label : {"|  | 26  |  | 30  |  |", "|  | 25  |  | 29  |  |", "|  | 24  |  | 28  |  |",
@@ -150,7 +149,7 @@ void diagrams() {
     line("|  -------  -------  |");
   }
   line(kFrame);
-  line(kRule);
+  line(dashes(43));
   // Rows.
   line(kFrame);
   for (std::string_view label : {"|  |      15      |  |", "|  |      14      |  |", "|  |      13      |  |"}) {
@@ -161,10 +160,10 @@ void diagrams() {
     line("|  ----------------  |");
   }
   line(kFrame);
-  line(kRule);
+  line(dashes(43));
   // Full page.
   line("   full page for comments  ");
-  line(kRule);
+  line(dashes(43));
   line(kFrame);
   for (int k = 0; k < 7; ++k) line(kEmpty);
   line("|        (16)        |");
@@ -172,7 +171,7 @@ void diagrams() {
   line("|   21 = (az,rake)   |");
   for (int k = 0; k < 5; ++k) line(kEmpty);
   line(kFrame);
-  line(kRule);
+  line(dashes(43));
   // Stereonets.
   auto small_box = [] {
     line("|  ----------------  |");
@@ -188,26 +187,26 @@ void diagrams() {
     line("|  ----------------  |");
   };
   line("   Centered for stereos  ");
-  line(kRule);
+  line(dashes(43));
   line(kFrame);
   small_box();
   large_box("|  |     (17)     |  |", "|  |      19      |  |");
   line(kFrame);
-  line(kRule);
+  line(dashes(43));
   line("   Centered for stereos  ");
-  line(kRule);
+  line(dashes(43));
   line(kFrame);
   large_box("|  |     (18)     |  |", "|  |      20      |  |");
   small_box();
   line(kFrame);
-  line(kRule);
+  line(dashes(43));
   line("   Other  ");
-  line(kRule);
+  line(dashes(43));
   line(" ## :   used for");
   line(" 31 :   maps");
   line(" 32 :   beachballs");
   line(kFrame);
-  line(kRule);
+  line(dashes(43));
   menutail();
 }
 
@@ -218,12 +217,12 @@ void sqovplot(int inter) {
   if (inter % 2 != 0) return;
   for (;;) {
     kIdent.head();
-    line(kRule);
+    line(dashes(43));
     line("MULTIPLE PLOTS LAYOUT AND SCALING");
-    line(kRule);
+    line(dashes(43));
     line("modify unit conversions ...10");
     line("subplot layout ............50");
-    line(kRule);
+    line(dashes(43));
     line("EXIT ......................99");
     menutail();
     int answer = 99, ierr = 0;

@@ -30,13 +30,12 @@ inline void closed_plot(const RoutineIdent& id) {
   warningtail00();
 }
 
-// Sub-menu head, rule, title, rule: the start of a setter's dialog box.
+// Sub-menu head, dashes(43), title, dashes(43): the start of a setter's dialog box.
 inline void dialog_head(const RoutineIdent& id, std::string_view title) {
-  constexpr std::string_view rule = dashes(43);
   id.head();
-  line(rule);
+  line(dashes(43));
   line(title);
-  line(rule);
+  line(dashes(43));
 }
 
 }  // namespace qov::setter

@@ -40,17 +40,16 @@ void ssubplot(int& isub, int inter) {
     return;
   }
   if (inter % 2 == 0) {
-    constexpr std::string_view rule = dashes(43);
     kSub.head();
-    line(rule);
+    line(dashes(43));
     line("             CHANGING SUBPLOT");
-    line(rule);
+    line(dashes(43));
     line_i3("Maximum nb of subplots :", kNSubplot);
-    line(rule);
+    line(dashes(43));
     line("CURRENT SUBPLOT:");
     line_i3("Subplot nb     :", plt1blk.isub);
     fio::write(iocom.iunstdout, "(1x,a,1x,a)", {"Subplot name   :", subplot_name(plt1blk.isub)});
-    line(rule);
+    line(dashes(43));
     line("SWITCHING TO SUBPLOT:");
     line_i3("Subplot nb     :", isub);
     fio::write(iocom.iunstdout, "(1x,a,1x,a)", {"Subplot name   :", subplot_name(isub)});

@@ -134,12 +134,11 @@ void stextalign(int& justif, int inter) {
   }
   for (;;) {
     if (dialog_mode(inter)) {
-      constexpr std::string_view rule = dashes(43);
       auto padded = [](std::string_view t) { line(FText<43>(t).sv()); };
       kAlign.head();
-      padded(rule);
+      padded(dashes(43));
       padded("          SETTING TEXT ALIGNMENT");
-      padded(rule);
+      padded(dashes(43));
       padded(" |just| indicates where the x,y point");
       padded("      is relative to the textstring");
       padded(" if just < 0 leading and trailing blanks");
@@ -151,7 +150,7 @@ void stextalign(int& justif, int inter) {
       padded("   |---------------|---------------|");
       padded("   1               2               3");
       padded("");
-      padded(rule);
+      padded(dashes(43));
       fio::write_wide(u, kI6, {"currently stored   :", plt2blk.justif});
       fio::write_wide(u, kI6, {"suggested new value:", justif});
       menutail();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "platform/ftext.h"
 #include "runenv/runenv.h"
@@ -12,7 +13,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kDashes = "-------------------------------------------";
 
 // Each text as its own record.
 void lines(int unit, std::string_view fmt, std::initializer_list<std::string_view> texts) {
@@ -44,7 +44,7 @@ void altsio2(char* fname, int len, int& irep, int inter) {
   for (;;) {
     kAltsio2.head();
     lines(iocom.iunstdout, "(3(1x,a))",
-          {kDashes, "ALTERNATE STANDARD INPUT", kDashes, "START COMMAND FILE ..................5001",
+          {dashes(43), "ALTERNATE STANDARD INPUT", dashes(43), "START COMMAND FILE ..................5001",
                 "EXIT COMMAND FILE AND CONTINUE.......5002", "EXIT COMMAND FILE AND QUIT ..........5003",
                 "EXIT THIS SUBROUTINE ..................99"});
     menutail();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -14,7 +15,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 
 
 // The error frame of a write that failed: the file is reported incomplete
@@ -59,18 +59,18 @@ void outfshowmenu(const OutfFile& f, std::string_view title, void (*status)(), c
                   int ifmt, std::string_view idxfmt) {
   const int u = iocom.iunstdout;
   f.writer.head();
-  line(kDashes43);
+  line(dashes(43));
   line(title);
-  line(kDashes43);
+  line(dashes(43));
   line("Output file name    :", std::string_view(f.fname, static_cast<std::size_t>(f.lfname)));
   status();
-  line(kDashes43);
+  line(dashes(43));
   line("Current format name :", names[ifmt - 1]);
   fio::write(u, idxfmt, {"Current format index:", ifmt});
   line("modify data format:");
   line("Format............................Command");
   for (int k = 1; k <= nfmt; ++k) fio::write(u, "(1x,a36,'...',i2)", {names[k - 1], k});
-  line(kDashes43);
+  line(dashes(43));
   line("INFORMATION ON FORMATS  ..............900");
   line("SET UP IS OK ==> WRITE TO FILE ......1000");
   line("EXIT...................................99");
@@ -132,7 +132,7 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
   line("OUTPUT FILE NAME =", name);
   line("WRITING COMPLETED");
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"NUMBER OF SAVED DATA =", count});
-  line(kDashes43);
+  line(dashes(43));
   if (*f.lopen) {
     bool yes = true;
     int ierr = 0;

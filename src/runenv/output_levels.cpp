@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -11,7 +12,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kDashes = "-------------------------------------------";
 
 // Each text as its own record.
 void lines(int unit, std::string_view fmt, std::initializer_list<std::string_view> texts) {
@@ -19,7 +19,7 @@ void lines(int unit, std::string_view fmt, std::initializer_list<std::string_vie
 }
 
 void level_box_title() {
-  lines(iocom.iunstdout, "(5(1x,a))", {kDashes, "STANDARD OUTPUT CONTROLS", kDashes});
+  lines(iocom.iunstdout, "(5(1x,a))", {dashes(43), "STANDARD OUTPUT CONTROLS", dashes(43)});
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void moutputn() {
     for (int k = 1; k <= 3; ++k) {
       fio::write(iocom.iunstdout, "(1x,'|',2x,i1,2x,'|',3x,l1,3x,'|',16('.'),i2)", {k, iocom.lwito(k), k});
     }
-    lines(iocom.iunstdout, "(5(1x,a))", {kDashes, "EXIT THIS SUBROUTINE ..................99"});
+    lines(iocom.iunstdout, "(5(1x,a))", {dashes(43), "EXIT THIS SUBROUTINE ..................99"});
     menutail();
     int ichoice = 99, ierr = 0;
     inintegdef(ichoice, "your choice", 99, ierr);
@@ -65,7 +65,7 @@ void moutput1(bool& lval, int ilev, int inter) {
       fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Output level =", ilev});
       fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {"Enabled      =", lval});
       lines(iocom.iunstdout, "(5(1x,a))",
-            {kDashes, "Modify set up .........................10", "SET & EXIT ............................99"});
+            {dashes(43), "Modify set up .........................10", "SET & EXIT ............................99"});
       menutail();
       int ichoice = 99, ierr = 0;
       inintegdef(ichoice, "your choice", 99, ierr);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/clock.h"
 #include "platform/fortio.h"
 #include "platform/ftext.h"
@@ -15,7 +16,6 @@ constinit RunInfo3Com runinfo3com;
 
 namespace {
 
-constexpr std::string_view kDashes = "-------------------------------------------";
 
 constexpr std::string_view kCodeLines[4] = {
     "date+user+host+os+hardw+main+subr+cmnd...0",
@@ -110,9 +110,9 @@ void swpinfo(int& icode, int inter) {
   }
   if (inter % 2 == 0) {
     kIdent.head();
-    line(kDashes);
+    line(dashes(43));
     line("   RUN INFORMATION TO WRITE AND PLOT");
-    line(kDashes);
+    line(dashes(43));
     fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {"run info code current value =", icode});
     for (std::string_view t : kCodeLines) line(t);
     menutail();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -86,9 +87,9 @@ void stt2cpscomp(int icmd, int i1, int i2) {
   ft.filfs = "None_Generated";
   fb.nfs = n;
 
-  line("-------------------------------------------");
+  line(dashes(43));
   line("CONJUGATE PLANES COMPUTED");
-  line("-------------------------------------------");
+  line(dashes(43));
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"NB OF FAULT & SLIP DATA SAVED :", fb.nfs});
   line("new fault+slip data file name :", trimmed(ft.filfs.sv()));
   line("new fault+slip data title:", trimmed(ft.titfs.sv()));

@@ -5,6 +5,7 @@
 
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -21,7 +22,6 @@ constinit Stt2CpsPar stt2cpspar;
 
 namespace {
 
-constexpr std::string_view kRule = "-------------------------------------------";
 
 // The tensor range of one stay in the menu.
 int i1cps = 0, i2cps = 0, ncps = 0;
@@ -30,7 +30,7 @@ using menulines::Kind;
 using menulines::Line;
 
 constexpr Line kMenu[] = {
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "PLOT PARAMETERS"},
     {Kind::Name, "plot file name :", stt2cpspar.plotfilcps.c, 50},
     {Kind::Text, "open plot file ........................10"},
@@ -38,30 +38,30 @@ constexpr Line kMenu[] = {
     {Kind::Text, "Modify plot attributes ................12"},
     {Kind::I4, "Plot results ..........................14", &stt2cpspar.iplotcps},
     {Kind::Text, "Close file = end plot .................20"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "REPRESENTATION:"},
     {Kind::Text, "Modify stereo projection ..............31"},
     {Kind::FaultStatus, ""},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "FAULT DATA PARAMETERS"},
     {Kind::I6, "nb that will be saved:", &ncps},
     {Kind::I4, "plot fault id .........................56", &stt2cpspar.iplotidcps},
     {Kind::Text, "Fault & slip symbols ..................58"},
     {Kind::StressStatus, ""},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "STRESS TENSORS PARAMETERS"},
     {Kind::I6, "Initial stress tensor to use ..........61", &i1cps},
     {Kind::I6, "Final   stress tensor to use ..........62", &i2cps},
     {Kind::I4, "plot stress id ........................66", &stt2cpspar.iplotidsttcps},
     {Kind::Text, "stress axis symbol ....................68"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "COMPUTATION PARAMETERS"},
     {Kind::F63, "friction angle in deg .................81", &stt2cpspar.fricdegcps},
     {Kind::F63, "friction coefficient ..................82", &stt2cpspar.fricmucps},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "COMPUTE CONJUGATE PLANES .............100"},
     {Kind::Text, "COMPUTE NODAL PLANES .................110"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "EXIT ..................................99"},
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -75,9 +76,9 @@ void fs2steffcomp(int icmd, int i1, int i2) {
   st.filstt = cut + (opt ? "_Sopt_p" : "_PBT_p") + plane;
   sb.nstt = n;
 
-  line("-------------------------------------------");
+  line(dashes(43));
   line("OPTIMAL STRESS COMPUTED");
-  line("-------------------------------------------");
+  line(dashes(43));
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"NB OF TENSORS SAVED  :", sb.nstt});
   line("new tensor file name :", trimmed(st.filstt.sv()));
   line("new tensor file title:", trimmed(st.titstt.sv()));

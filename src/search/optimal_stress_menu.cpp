@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -21,7 +22,6 @@ constinit Fs2SteffPar fs2steffpar;
 
 namespace {
 
-constexpr std::string_view kRule = "-------------------------------------------";
 
 // The data range of one stay in the menu.
 int i1steff = 0, i2steff = 0, nsteff = 0;
@@ -30,7 +30,7 @@ using menulines::Line;
 using menulines::Kind;
 
 constexpr Line kMenu[] = {
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "PLOT PARAMETERS"},
     {Kind::Name, "Plot file name :", fs2steffpar.plotfilsteff.c, 50},
     {Kind::Text, "Open plot file ........................10"},
@@ -38,11 +38,11 @@ constexpr Line kMenu[] = {
     {Kind::Text, "Modify plot attributes ................12"},
     {Kind::I4, "Plot results ..........................14", &fs2steffpar.iplotsteff},
     {Kind::Text, "Close file = end plot .................20"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "REPRESENTATION:"},
     {Kind::Text, "Modify stereo projection ..............31"},
     {Kind::FaultStatus, ""},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "FAULT DATA PARAMETERS"},
     {Kind::I6, "initial fault data to use .............51", &i1steff},
     {Kind::I6, "final   fault data to use .............52", &i2steff},
@@ -51,20 +51,20 @@ constexpr Line kMenu[] = {
     {Kind::PlaneTable, ""},
     {Kind::Text, "Set active fault plane ................59"},
     {Kind::StressStatus, ""},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "STRESS TENSORS PARAMETERS"},
     {Kind::I6, "nb that will be saved:", &nsteff},
     {Kind::I4, "plot stress id ........................66", &fs2steffpar.iplotidsttsteff},
     {Kind::Text, "stress axis symbol ....................68"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "COMPUTATION PARAMETERS"},
     {Kind::F63, "friction angle in deg .................81", &fs2steffpar.fricdegsteff},
     {Kind::F63, "friction coefficient ..................82", &fs2steffpar.fricmusteff},
     {Kind::F63, "arbitrary r0 ..........................83", &fs2steffpar.r0steff},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "COMPUTE OPTIMAL STRESS ...............100"},
     {Kind::Text, "COMPUTE P, B, T ......................110"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "EXIT ..................................99"},
 };
 

@@ -6,6 +6,7 @@
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "misfit/misfit.h"
 #include "platform/fortio.h"
@@ -23,7 +24,6 @@ constinit SttOptimWork sttoptimwork;
 
 namespace {
 
-constexpr std::string_view kRule = "-------------------------------------------";
 constexpr int kRows = kSttMax;     // rows of the stress set
 constexpr int kMinTrials = 10;     // the least computing space
 
@@ -33,7 +33,7 @@ using menulines::Kind;
 using menulines::Line;
 
 constexpr Line kMenu[] = {
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "PLOT PARAMETERS"},
     {Kind::Name, "Plot file name :", sttoptimpar.plotfilopt.c, 50},
     {Kind::Text, "Open plot file ........................10"},
@@ -42,33 +42,33 @@ constexpr Line kMenu[] = {
     {Kind::I4, "Plot during drawing ...................14", &sttoptimpar.iplotopt},
     {Kind::L1, "Superpose plots .......................16", &sttoptimpar.lsuperopt},
     {Kind::Text, "Close file = end plot .................20"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "REPRESENTATION:"},
     {Kind::Text, "Modify stereo projection ..............31"},
     {Kind::FaultStatus, ""},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "FAULT DATA PARAMETERS"},
     {Kind::I4, "Plot fault id .........................56", &sttoptimpar.iplotidfsopt},
     {Kind::L1, "Display both nodal planes .............57", &sttoptimpar.lbothopt},
     {Kind::Text, "Fault & slip symbols ..................58"},
     {Kind::StressStatus, ""},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "STRESS TENSORS PARAMETERS"},
     {Kind::I4, "Nb that will be saved:", &sttoptimwork.nsaveopt},
     {Kind::I4, "Initial nb to optimize ................61", &sttoptimwork.i1opt},
     {Kind::I4, "Final   nb to optimize ................62", &sttoptimwork.i2opt},
     {Kind::I4, "Nb of tensors to try ..................63", &sttoptimwork.ntryopt},
     {Kind::I4, "Plot stress id ........................66", &sttoptimpar.iplotidsttopt},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "COMPUTATION PARAMETERS"},
     {Kind::InvSetup, ""},
     {Kind::Text, "Modify inversion parameters ...........70"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "Optimise r0 ..........................100"},
     {Kind::Text, "Optimise theta .......................200"},
     {Kind::Text, "Optimise phi .........................300"},
     {Kind::Text, "Optimise psi .........................400"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "EXIT ..................................99"},
 };
 

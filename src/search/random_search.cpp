@@ -5,6 +5,7 @@
 
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
 #include "math/geometry.h"
@@ -22,7 +23,6 @@ constinit RanSearchBlk ransearchblk;
 
 namespace {
 
-constexpr std::string_view kRule = "-------------------------------------------";
 
 // The inversion set-up of one visit, copied at its entry.
 struct Visit {
@@ -57,10 +57,10 @@ struct MenuRow {
 };
 
 constexpr MenuRow kMenu[] = {
-    {Row::Text, kRule},
+    {Row::Text, dashes(43)},
     {Row::Text, "RANDOM SEARCH OF STRESS TENSORS"},
     {Row::Text, "THAT BEST FIT THE FAULT SLIP DATA"},
-    {Row::Text, kRule},
+    {Row::Text, dashes(43)},
     {Row::Text, "PLOT PARAMETERS"},
     {Row::PlotFile, "Plot file name :"},
     {Row::Text, "Open plot file ........................10"},
@@ -68,29 +68,29 @@ constexpr MenuRow kMenu[] = {
     {Row::Text, "Modify plot attributes ................12"},
     {Row::Value, "Plot during search ....................14", &RanSearchBlk::iplotran},
     {Row::Text, "Close file = end plot .................20"},
-    {Row::Text, kRule},
+    {Row::Text, dashes(43)},
     {Row::Text, "REPRESENTATION:"},
     {Row::Text, "Modify stereo projection ..............31"},
     {Row::Text, "Modify histogram  .....................32"},
     {Row::Value, "Histogram at what steps ...............33", &RanSearchBlk::nstepran},
     {Row::FaultStatus, ""},
-    {Row::Text, kRule},
+    {Row::Text, dashes(43)},
     {Row::Text, "FAULT DATA PARAMETERS"},
     {Row::WideValue, "Plot fault id .........................56", &RanSearchBlk::iplotidran},
     {Row::Text, "Fault & slip symbols ..................58"},
     {Row::StressStatus, ""},
-    {Row::Text, kRule},
+    {Row::Text, dashes(43)},
     {Row::Text, "RANDOM TENSOR SEARCH PARAMETERS"},
     {Row::Value, "Nb of tensors to save .................62", &RanSearchBlk::nsaveran},
     {Row::Value, "Nb of tensors to try ..................63", &RanSearchBlk::ntryran},
-    {Row::Text, kRule},
+    {Row::Text, dashes(43)},
     {Row::Text, "COMPUTATION PARAMETERS"},
     {Row::Setup, ""},
     {Row::Text, "Modify inversion parameters ...........70"},
     {Row::Text, "Initialise rand .......................71"},
-    {Row::Text, kRule},
+    {Row::Text, dashes(43)},
     {Row::Text, "RUN ..................................100"},
-    {Row::Text, kRule},
+    {Row::Text, dashes(43)},
     {Row::Text, "EXIT ..................................99"},
 };
 
@@ -237,9 +237,9 @@ void labels_and_names() {
 }
 
 void report(int nt1) {
-  line(kRule);
+  line(dashes(43));
   line("RANDOM TENSOR SEARCH DONE");
-  line(kRule);
+  line(dashes(43));
   value("NB OF TENSORS TRIED  :", nt1);
   value("NB OF TENSORS SAVED  :", ransearchblk.nsaveran);
   line("new tensor file name :", trimmed(sttblk2.filstt.sv()));

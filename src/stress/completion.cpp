@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -13,7 +14,7 @@ namespace qov {
 namespace {
 
 constexpr std::string_view kDashed43 = "- - - - - - - - - - - - - - - - - - - - - -";
-constexpr std::string_view kDashes33 = "---------------------------------";
+constexpr std::string_view kDashes33 = dashes(33);
 
 // The note on axes read that are not orthogonal, as stored.
 constexpr std::string_view kNote[] = {

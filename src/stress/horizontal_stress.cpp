@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr RoutineIdent kSiap2sv{"siap2sv", " 2.0", "2008-01-23"};
 
 constexpr RoutineIdent kIdent{"stt2shv", " 1.4", "23-01-2008"};
-constexpr std::string_view kDashes = "-------------------------------------------";
 
 
 void siap2sv_error(std::initializer_list<std::pair<std::string_view, int>> values,
@@ -49,7 +49,7 @@ void listing(bool own_dashes) {
     type_warning("NO Sv PLUNGE LISTING FOR THIS DATA TYPE", "===> NO ACTION");
     return;
   }
-  if (own_dashes) line(kDashes);
+  if (own_dashes) line(dashes(43));
   fio::write(iocom.iunstdout, "(2(1x,a,1x,f10.3))",
              {"minimum Sv plunge required =", stt2shvpar.plsvmin});
   line("data with plunge lower than minimum:");
@@ -83,29 +83,29 @@ bool compute() {
       return false;
   }
   if (b1.lshstt == 0) return false;  // the extension was refused and has said so
-  line(kDashes);
+  line(dashes(43));
   line("Projecting S1,S2,S3 -> Sh1,Sh2,Sv");
   siap2sv2(rcol(b1.ivazshstt), icol(b1.ivisvstt), icol(b1.ivvqstt), rcol(b1.ivazstt(1)),
            rcol(b1.ivplstt(1)), rcol(b1.ivazstt(2)), rcol(b1.ivplstt(2)), rcol(b1.ivazstt(3)),
            rcol(b1.ivplstt(3)), stt2shvpar.plsvminr, b1.nstt);
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"nb of projected data =", b1.nstt});
-  line(kDashes);
+  line(dashes(43));
   return true;
 }
 
 void menu() {
   const int out = iocom.iunstdout;
-  line(kDashes);
+  line(dashes(43));
   line("PARAMS");
   fio::write(out, "(2(1x,a,1x,f10.3))", {"Minimum Sv plunge ..........50", stt2shvpar.plsvmin});
   fio::write(out, "(1x,a,1x,l1)", {"List low plunge ............51", stt2shvpar.llowpl});
   int ilist = 0;
   sttdatastatus(ilist, out, 1);
-  line(kDashes);
+  line(dashes(43));
   line("COMPUTE Sv,Sh .............100");
   line("LIST LOW PLUNGE ...........110");
   line("EXIT .......................99");
-  line(kDashes);
+  line(dashes(43));
   menutail();
 }
 

@@ -61,10 +61,9 @@ void put(char* out, int len, std::string_view v) {
 // The axis dialog on one axis; its user range gets copies of the annotated ends.
 void axis_dialog(std::string_view title, float& wau1, float& wau2, float& waud, float& walas, char* walab, int len,
                  int& nawdig, int& nasubint) {
-  const std::string rule(26, '-');
-  line(rule);
+  line(dashes(26));
   line(title);
-  line(rule);
+  line(dashes(26));
   float usa1 = wau1, usa2 = wau2;
   m1axis01(usa1, usa2, wau1, wau2, waud, walas, walab, len, nawdig, nasubint);
 }
@@ -92,12 +91,11 @@ void srepyregime(float& wau1x, float& wau2x, float& waudx, char* walabx, int lx,
     put(walaby, ly, "Tectonic regime");
   }
   if (inter % 2 == 0) {
-    constexpr std::string_view rule = dashes(43);
     for (;;) {
       kFrame.head();
-      for (std::string_view t : {std::string_view("r0 - Gamma BOX AXIS SET UP"), std::string_view(rule),
+      for (std::string_view t : {std::string_view("r0 - Gamma BOX AXIS SET UP"), std::string_view(dashes(43)),
                                  std::string_view("Horizontal  r0 axis .......100"),
-                                 std::string_view("Vertical Gamma axis .......200"), std::string_view(rule),
+                                 std::string_view("Vertical Gamma axis .......200"), std::string_view(dashes(43)),
                                  std::string_view("EXIT .......................99")})
         line(t);
       menutail();

@@ -5,6 +5,7 @@
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "platform/table_text.h"
 #include "runenv/runenv.h"
@@ -16,7 +17,6 @@ SttReadPar sttreadpar;
 
 namespace {
 
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr std::string_view kDashed41 = "- - - - - - - - - - - - - - - - - - - - -";
 
 struct InputFormat {
@@ -104,17 +104,17 @@ void show_menu(int selidx, int selid) {
   typestatus1("CURRENTLY LOADED", "STRESS TENSOR", t.typsttnam(b.itypstt).sv(), b.idtypstt(b.itypstt), b.itypstt,
               b.ntypstt, u, 3);
   cline({"Currently stored", b.nstt, "data"});
-  line(kDashes43);
+  line(dashes(43));
   line("I - DATA TYPE");
-  line(kDashes43);
+  line(dashes(43));
   line("CURRENT DEFAULT TYPE:");
   typestatus1("", "STRESS TENSOR", t.typsttnam(selidx).sv(), selid, selidx, b.ntypstt, u, 5);
   cline({"Can read at most", kSttMax, "data lines"});
   line(kDashed41);
   line("CHANGE TYPE ..........................100");
-  line(kDashes43);
+  line(dashes(43));
   line("II - DATA FORMAT");
-  line(kDashes43);
+  line(dashes(43));
   line("CURRENT DEFAULT FORMAT:");
   line("Format name  :", t.fmtsttnam(b.ifmtinstt));
   cline({"Format index :", b.ifmtinstt});
@@ -122,10 +122,10 @@ void show_menu(int selidx, int selid) {
   line("CHANGE FORMAT                     Command");
   for (int k = 1; k <= b.nfmtstt; ++k) fio::write(u, "(1x,a35,'....',i2)", {t.fmtsttnam(k), k});
   if (selid == 253 && (b.ifmtinstt == 2 || b.ifmtinstt == 3)) {
-    line(kDashes43);
+    line(dashes(43));
     fio::write(u, "(1x,a,1x,g8.3)", {"Arbitrary value for r0 .........200", sttreadpar.r0arb});
   }
-  line(kDashes43);
+  line(dashes(43));
   line("TYPE+FORMAT OK => READ FILE ...1000");
   line("EXIT ............................99");
   menutail();

@@ -4,6 +4,7 @@
 
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
@@ -31,7 +32,7 @@ void sstt(int inter) {
     for (int k = 1; k <= 6; ++k) sttblk1.isymbstt(k) = kDefaultSymbols[k - 1];
   }
   if (inter % 2 != 0) return;
-  const std::string rule(36, '-');
+  constexpr std::string_view rule = dashes(36);
   for (;;) {
     kIdent.head();
     line("STRESS TENSOR PARAMETERS:");

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
@@ -13,7 +14,6 @@ namespace qov {
 namespace {
 
 constexpr RoutineIdent kIdent{"sttwrite   ", " 6.1", "2020-09-24"};
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr int kUnit = 56;
 
 // An output table is open on unit 56 (between a write and its close).
@@ -38,14 +38,14 @@ void show_menu() {
 }
 
 void format_information() {
-  line(kDashes43);
+  line(dashes(43));
   line("FORMAT ABBREVIATIONS:");
   line("3ER      = 3(Euler's angles),r0");
   line("3ER2C    = 3(Euler's angles),r0,x,y");
   line("3ER3C    = 3(Euler's angles),r0,x,y,z");
   line("3(AP)R   = 3(azimuth, plunge),r0");
   line("3(AP)R2C = 3(azimuth, plunge),r0,x,y");
-  line(kDashes43);
+  line(dashes(43));
 }
 
 // Closes the table file with its line.

@@ -24,7 +24,7 @@ constexpr RoutineIdent kLink{"s1axuswdtyp", " 1.1", "2012-05-09"};
 constexpr RoutineIdent kBounds{"g1axbd", " 1.3", "2012-05-04"};
 
 constexpr std::string_view kGeneric = "Generic 0-10 axis";
-constexpr std::string_view kRule43 = dashes(43), kRule42 = dashes(42), kRule35 = dashes(35), kRule13 = dashes(13);
+constexpr std::string_view kRule42 = dashes(42), kRule35 = dashes(35), kRule13 = dashes(13);
 
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(5(1x,a,1x,i4))", {t, v}); }
 void rline(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a35,3(1x,f9.3))", {t, v}); }
@@ -72,7 +72,7 @@ void axis_menu(const RoutineIdent& id, const AxisValues& v, int iaxis) {
   line("Sizes:");
   ivalue("max nb of axis    =", kNAxis);
   ivalue("axis label length =", 30);
-  line(kRule43);
+  line(dashes(43));
   ivalue("SETTING UP AXIS #", iaxis);
   line(kRule13);
   if (!linked) {
@@ -284,7 +284,7 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int inter) {
     if (iocom.lwito(2)) {
       ivalue("SETTING UP AXIS #", iaxis);
       ivalue("max nb of axis  =", kNAxis);
-      line(kRule43);
+      line(dashes(43));
       line(iuswdtyp == 1 ? "user space = annotation" : "user space and annotations independent");
       ivalue("user space versus annotations ...10", iuswdtyp);
       gline("annotations/user scaling  .......20", waous);
@@ -344,13 +344,13 @@ void snaxis(int inter) {
     kSnaxis.head();
     if (iocom.lwito(2)) {
       line("AXIS SET UP");
-      line(kRule43);
+      line(dashes(43));
       fio::write(iocom.iunstdout, "(1x,a10,18x,a7)", {"axis label", "axis nb"});
       line(kRule35);
       for (int i = 1; i <= kNAxis; ++i) {
         fio::write(iocom.iunstdout, "(1x,a20,1x,a12,i2)", {axisblk7b.walab(i), "............", i});
       }
-      line(kRule43);
+      line(dashes(43));
       line("Go through all axes.............100");
       line("EXIT.............................99");
       menutail();

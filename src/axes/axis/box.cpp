@@ -113,16 +113,15 @@ void usbax5(float xu1, float xu2, float yu1, float yu2, float xwau1, float xwau2
 
 void m1axis01(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas, char* walab, int len,
               int& nawdig, int& nasubint) {
-  constexpr std::string_view rule = dashes(43);
   for (;;) {
     const std::string_view label(walab, static_cast<std::size_t>(len));
-    line(rule);
+    line(dashes(43));
     line("SET UP: AXIS INFO FOR BOXHV");
-    line(rule);
+    line(dashes(43));
     line("user space:");
     rvalue("initial value ....................1", usa1);
     rvalue("final   value ....................2", usa2);
-    line(rule);
+    line(dashes(43));
     line("annotation:");
     rvalue("initial value ...................20", wau1);
     rvalue("final   value ...................21", wau2);
@@ -131,9 +130,9 @@ void m1axis01(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, f
     ivalue("nb of digits after dec. point ...24", nawdig);
     ivalue("nb of subtics ...................25", nasubint);
     line("axis label ......................26", label);
-    line(rule);
+    line(dashes(43));
     line("EXIT.............................99");
-    line(rule);
+    line(dashes(43));
     const int choice = axmenu::your_choice();
     if (choice == 99) return;
     if (axmenu::ask_row({{1, "user initial value", &usa1},

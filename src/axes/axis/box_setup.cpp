@@ -17,7 +17,7 @@ constexpr RoutineIdent kAxes{"s1bx2ax", " 3.1", "2012-05-09"};
 constexpr RoutineIdent kBox{"s1bx2d", " 1.4", "2012-05-09"};
 constexpr RoutineIdent kDraw{"d1bx2d", " 2.1", "2012-05-09"};
 
-constexpr std::string_view kRule43 = dashes(43), kRule35 = dashes(35);
+constexpr std::string_view kRule35 = dashes(35);
 
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 void pair(std::string_view a, std::string_view b) { fio::write(iocom.iunstdout, "(1x,a,1x,a)", {a, b}); }
@@ -46,17 +46,17 @@ void checked_axis(const RoutineIdent& id, int& iaxis, int reset) {
 }
 
 void axis_list() {
-  line(kRule43);
+  line(dashes(43));
   line("Available axes:");
   pair("label:", "nb");
-  line(kRule43);
+  line(dashes(43));
   for (int k = 1; k <= kNAxis; ++k) ivalue(axisblk7b.walab(k).sv(), k);
-  line(kRule43);
+  line(dashes(43));
 }
 
 void axes_lines(int ibox, int ixaxis, int iyaxis) {
   ivalue("SETTING BOX #", ibox);
-  line(kRule43);
+  line(dashes(43));
   pair("X axis label:", axisblk7b.walab(ixaxis).sv());
   ivalue("X axis nb........................10", ixaxis);
   line("X axis params ...................11");
@@ -64,7 +64,7 @@ void axes_lines(int ibox, int ixaxis, int iyaxis) {
   pair("Y axis label:", axisblk7b.walab(iyaxis).sv());
   ivalue("Y axis nb........................20", iyaxis);
   line("Y axis params ...................21");
-  line(kRule43);
+  line(dashes(43));
 }
 
 // Answers 10, 11, 20 and 21 of both box dialogs; false for any other answer.
@@ -87,14 +87,14 @@ bool axes_answer(int choice, int& ixaxis, int& iyaxis, bool with_nlab) {
 }
 
 void border_question(int& value, std::string_view question) {
-  line(kRule43);
+  line(dashes(43));
   line("Border types:");
   line("line+tics+ticmarks+axelabel.......1");
   line("line+tics+ticmarks................2");
   line("line+tics.........................3");
   line("line..............................4");
   line("nothing...........................5");
-  line(kRule43);
+  line(dashes(43));
   int ierr = 0;
   inintegvindef(value, question, value, 1, 5, ierr);
 }
@@ -168,7 +168,7 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, 
     ivalue("right ...........................31", ibright);
     ivalue("bottom ..........................32", ibbottom);
     ivalue("top .............................33", ibtop);
-    line(kRule43);
+    line(dashes(43));
     pair("Box label   :", label);
     ivalue("Clipping ........................40", iclip);
     ivalue("X=0 & Y=0 mark line .............50", izero);

@@ -14,7 +14,6 @@ namespace qov {
 namespace {
 
 constexpr RoutineIdent kIdent{"scall", " 7.1", "2015-11-16"};
-constexpr std::string_view kRule = dashes(43);
 
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,i6))", {t, v}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,f8.3))", {t, v}); }
@@ -58,13 +57,13 @@ void listing() {
   const PlevBlock& l = plevblock;
   const PtBlock& p = ptblock;
   kIdent.head();
-  line(kRule);
+  line(dashes(43));
   line("                 CURVES");
   line("         1 - FIXED PARAMETERS");
   ivalue("max nb of fixed params    :", kNParFix);
   ivalue("current nb of fixed params:", pfixblock.nparfix);
   fixed_lines();
-  line(kRule);
+  line(dashes(43));
   line("         2 - LEVEL PARAMETERS");
   line("level name ...............:", l.plevname);
   rvalue("level initial value ......:", l.plevi);
@@ -72,7 +71,7 @@ void listing() {
   rvalue("level increment ..........:", l.plevd);
   rvalue("single level value .......:", l.plevi);
   ivalue("nb of level curves .......:", l.nplev);
-  line(kRule);
+  line(dashes(43));
   line("         3 - RUNNING POINT PARAMETERS");
   ivalue("max nb of points .........:", kCurveBuff);
   ivalue("nb of points to draw .....:", p.np);
@@ -89,14 +88,14 @@ void menu() {
     const PlevBlock& l = plevblock;
     const PtBlock& p = ptblock;
     kIdent.head();
-    line(kRule);
+    line(dashes(43));
     line("           CURVES PARAMETERS");
-    line(kRule);
+    line(dashes(43));
     line("         1 - FIXED PARAMETERS");
     ivalue("max nb of fixed params ..........", kNParFix);
     ivalue("current nb of fixed params ...100", pfixblock.nparfix);
     fixed_lines();
-    line(kRule);
+    line(dashes(43));
     line("         2 - LEVEL PARAMETERS");
     ivalue("nb of level curves ...........200", l.nplev);
     rvalue("level initial value ..........210", l.plevi);
@@ -104,7 +103,7 @@ void menu() {
     rvalue("level increment ..............210", l.plevd);
     rvalue("single level value ...........210", l.plevi);
     line("level name ...................210", l.plevname);
-    line(kRule);
+    line(dashes(43));
     line("         3 - RUNNING POINT PARAMETERS");
     ivalue("max nb of points ................", kCurveBuff);
     ivalue("nb of points to draw .........300", p.np);

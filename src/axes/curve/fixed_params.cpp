@@ -17,7 +17,6 @@ namespace {
 
 constexpr RoutineIdent kNb{"scparfixnb", " 2.2", "2024-02-13"};
 constexpr RoutineIdent kFix{"scparfix", " 6.5", "2024-02-13"};
-constexpr std::string_view kRule = dashes(43);
 constexpr std::string_view kRule28 = dashes(28);
 
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
@@ -98,14 +97,14 @@ void param_menu(Param& p, int index) {
   };
   for (;;) {
     kFix.head();
-    line(kRule);
+    line(dashes(43));
     line("          CURVES FIXED PARAMETERS");
-    line(kRule);
+    line(dashes(43));
     ivalue("max nb of fixed params .........", kNParFix);
     ivalue("current nb of fixed params .....", pfixblock.nparfix);
-    line(kRule);
+    line(dashes(43));
     line("Parameter to modify");
-    line(kRule);
+    line(dashes(43));
     ivalue("index  ..........................", index);
     line("name ..........................10", p.name);
     ivalue("type ..........................20", p.type);
@@ -196,9 +195,9 @@ void scparfixnb(int& nparfixa, int inter) {
   if (inter % 2 == 0) {
     for (;;) {
       kNb.head();
-      line(kRule);
+      line(dashes(43));
       line("          CURVES FIXED PARAMETERS");
-      line(kRule);
+      line(dashes(43));
       ivalue("max nb of fixed params ..........", kNParFix);
       ivalue("current nb of fixed params ....10", nparfixa);
       const int choice = axmenu::curve_menu_end();

@@ -16,7 +16,6 @@ constinit PlevBlock plevblock;
 namespace {
 
 constexpr RoutineIdent kIdent{"sclevel2", " 4.1", "2015-11-16"};
-constexpr std::string_view kRule = dashes(43);
 
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f8.3)", {t, v}); }
@@ -158,9 +157,9 @@ void ask_bounds(const Levels& l) {
 void menu(const Levels& l, std::string_view name) {
   for (;;) {
     kIdent.head();
-    line(kRule);
+    line(dashes(43));
     line("         CURVES LEVEL PARAMETER");
-    line(kRule);
+    line(dashes(43));
     line("level name       :", name);
     ivalue("Calculation type =", l.itype);
     rvalue("level initial value ...........10", l.vi);

@@ -27,7 +27,6 @@ constexpr RoutineIdent kEnd{"scptend", " 2.1", "2015-11-20"};
 constexpr std::string_view kI7 = "(5(1x,a,1x,i7))";
 constexpr std::string_view kI6 = "(1x,a,3(1x,i6))";
 constexpr std::string_view kF8 = "(1x,a,3(1x,f8.3))";
-constexpr std::string_view kRule = dashes(43);
 
 bool even(int inter) { return inter % 2 == 0; }
 
@@ -40,7 +39,7 @@ template <typename Lines, typename Answer>
 void setter_menu(const RoutineIdent& who, Lines lines, Answer answer) {
   for (;;) {
     who.head();
-    line(kRule);
+    line(dashes(43));
     lines();
     const int choice = axmenu::curve_menu_end();
     if (choice == 99) return;
@@ -69,7 +68,7 @@ void scptnp(int& np, int inter) {
         kNp,
         [&] {
           line("RUNNING POINT PARAMETERS:");
-          line(kRule);
+          line(dashes(43));
           ivalue("max nb of points ................", kCurveBuff);
           ivalue("nb of points ..................10", np);
           ivalue("nb of segments ..................", np - 1);
@@ -117,7 +116,7 @@ void scptif(float& pti, float& ptf, int inter) {
         kIf,
         [&] {
           line("RUNNING POINT parameters :");
-          line(kRule);
+          line(dashes(43));
           rvalue("initial value .................10", pti);
           rvalue("final   value .................11", ptf);
         },
@@ -139,7 +138,7 @@ void scptd(float& ptd, int inter) {
         kD,
         [&] {
           line("RUNNING POINT parameters :");
-          line(kRule);
+          line(dashes(43));
           rvalue("increment .....................10", ptd);
         },
         [&](int choice) {
@@ -161,7 +160,7 @@ void scptnam(char* name, int len, int inter) {
         kNam,
         [&] {
           line("RUNNING POINT parameters :");
-          line(kRule);
+          line(dashes(43));
           fio::write(iocom.iunstdout, "(5(1x,a))",
                      {"name ..........................10", std::string_view(name, static_cast<std::size_t>(len))});
         },

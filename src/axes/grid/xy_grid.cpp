@@ -20,7 +20,6 @@ namespace {
 
 constexpr RoutineIdent kSet{"sxygrid2", " 1.3", "2024-09-13"};
 constexpr RoutineIdent kDraw{"drawxygrid", " 1.1", "31-01-2009"};
-constexpr std::string_view kRule = dashes(43);
 
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,g13.6)", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
@@ -36,9 +35,9 @@ void grid_menu(const GridArgs& g) {
   for (;;) {
     kSet.head();
     if (iocom.lwito(2)) {
-      line(kRule);
+      line(dashes(43));
       line("X-Y GRID PARAMETERS");
-      line(kRule);
+      line(dashes(43));
       line("X min, max and inc ............10");
       rvalue("X minimum .....................11", g.xmin);
       rvalue("X maximum .....................12", g.xmax);
@@ -53,12 +52,12 @@ void grid_menu(const GridArgs& g) {
       ivalue("nb of decimals ................34", g.ndec);
       ivalue("grid type .....................40", g.itype);
       if (gridstep::too_many_tick_points(g.nptline, g.npttic, g.itype)) {
-        line(kRule);
+        line(dashes(43));
         line("WARNING:");
         line("too many points for tick marks ?");
-        line(kRule);
+        line(dashes(43));
       }
-      line(kRule);
+      line(dashes(43));
       line("EXIT ..........................99");
       menutail();
     }

@@ -95,18 +95,17 @@ void srepmohr(char* xlabel, int lx, char* ylabel, int ly, char* glabel, int lg, 
     ifull = 2;
   }
   if (inter % 2 == 0) {
-    constexpr std::string_view rule = dashes(43);
     for (;;) {
       kIdent.head();
-      line(rule);
+      line(dashes(43));
       line("MOHR FRAME PARAMETERS :");
-      line(rule);
+      line(dashes(43));
       fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"nb of points for full circle ..10", npts});
       fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"full or half Mohr .............20", ifull});
       fio::write(iocom.iunstdout, "(1x,a,1x,a)", {"xlabel ..........................", std::string_view(xlabel, lx)});
       fio::write(iocom.iunstdout, "(1x,a,1x,a)", {"ylabel ..........................", std::string_view(ylabel, ly)});
       fio::write(iocom.iunstdout, "(1x,a,1x,a)", {"general label ...................", std::string_view(glabel, lg)});
-      line(rule);
+      line(dashes(43));
       line("EXIT ..........................99");
       menutail();
       int answer = 99, ierr = 0;

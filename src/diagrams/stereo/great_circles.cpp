@@ -128,16 +128,15 @@ void sdspgc(int& npgc, int inter) {
     line("INITIALIZING GREAT CIRCLE PARAMETERS");
   }
   if (inter % 2 == 0) {
-    constexpr std::string_view rule = dashes(43);
     for (;;) {
       kSdspgc.head();
-      line(rule);
+      line(dashes(43));
       line("      GREAT CIRCLES PARAMETERS: ");
-      line(rule);
+      line(dashes(43));
       fio::write(iocom.iunstdout, "(1x,a,1x,i7)", {"nb of points to draw ..........10", npgc});
-      line(rule);
+      line(dashes(43));
       line("EXIT ..........................99");
-      line(rule);
+      line(dashes(43));
       int answer = 99, ierr = 0;
       inintegdef(answer, "your choice", 99, ierr);
       if (answer == 99) break;

@@ -32,7 +32,6 @@ struct Corner {
 };
 constexpr Corner kCorner[4] = {{0.5f, 1.0f, -5}, {0.5f, -1.0f, -5}, {-0.5f, -1.0f, -7}, {-0.5f, 1.0f, -7}};
 
-constexpr std::string_view kRule = dashes(43);
 
 int ask_choice() {
   int answer = 99, ierr = 0;
@@ -83,16 +82,16 @@ void srepstereo0(int inter) {
   if (inter % 2 != 0) return;
   for (;;) {
     kFrame.head();
-    line(kRule);
+    line(dashes(43));
     line("STEREO FRAME PARAMETERS");
-    line(kRule);
+    line(dashes(43));
     line("position   :     label     :?:command");
     for (int k = 1; k <= 6; ++k)
       fio::write(iocom.iunstdout, "(1x,a11,':',a15,':',l1,':..',i1)", {FText<11>(kLabelName[k - 1]), f.label(k), f.llabel(k), k});
     fio::write(iocom.iunstdout, "(1x,a,1x,i7)", {"nb of points to draw ..........10", f.npcircle});
     fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {"draw axis......................20", f.laxis});
     fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {"draw tics......................30", f.ltics});
-    line(kRule);
+    line(dashes(43));
     line("EXIT ..........................99");
     menutail();
     const int answer = ask_choice();
@@ -132,11 +131,11 @@ void srepstereonp(int& npoints, int inter) {
   if (inter % 2 == 0) {
     for (;;) {
       kNp.head();
-      line(kRule);
+      line(dashes(43));
       line("STEREO FRAME NUMBER OF POINT:");
-      line(kRule);
+      line(dashes(43));
       fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {"nb of points to draw ..........10", npoints});
-      line(kRule);
+      line(dashes(43));
       line("EXIT ..........................99");
       menutail();
       const int answer = ask_choice();

@@ -36,15 +36,14 @@ constexpr std::string_view kHemisphere[11] = {
     "/*****************************/     "};
 
 void projection_dialog(int& iproj) {
-  constexpr std::string_view rule = dashes(43);
   kSspro.head();
   line("STEREOGRAPHIC PROJECTION SET UP");
   line("(azimuth,plunge) ---> (x,y) in plane");
-  line(rule);
+  line(dashes(43));
   for (std::string_view p : kHemisphere) line(p);
-  line(rule);
+  line(dashes(43));
   value("(1x,a,1x,i4)", "current projection number =", iproj);
-  line(rule);
+  line(dashes(43));
   for (std::string_view t : {"Projection                   command", "Wulff = conformal = Inversion",
                              "   direct     X,Y axis ............1", "   retrograde X,Y axis ............2",
                              "Schmidt = Lambert Azimuthal equal area", "   direct     X,Y axis ............3",

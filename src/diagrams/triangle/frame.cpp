@@ -36,11 +36,10 @@ std::string_view default_label(int k) {
 
 void frame_menu() {
   const FrohProjBlk& b = frohprojblk;
-  constexpr std::string_view rule = dashes(43);
   kIdent.head();
-  line(rule);
+  line(dashes(43));
   line("STEREO FRAME PARAMETERS");
-  line(rule);
+  line(dashes(43));
   line("position   :     label     :?:command");
   for (int k = 1; k <= 7; ++k)
     fio::write(iocom.iunstdout, "(1x,a11,':',a15,':',l1,':..',i1)", {FText<11>(kMenuName[k - 1]), b.flabel(k), b.lflabel(k), k});
@@ -53,7 +52,7 @@ void frame_menu() {
   lvalue("draw great circles ............30", b.lgreat);
   ivalue("  increment (deg) .............31", b.igreatinc);
   lvalue("draw tics......................40", b.ltics);
-  line(rule);
+  line(dashes(43));
   line("EXIT ..........................99");
   menutail();
 }
@@ -115,7 +114,6 @@ void sfrohrep(int inter) {
     }
   }
   if (inter % 2 != 0) return;
-  constexpr std::string_view rule = dashes(43);
   for (;;) {
     frame_menu();
     int answer = 99, ierr = 0;
@@ -128,10 +126,10 @@ void sfrohrep(int inter) {
     } else if (answer == 10) {
       inintegvindef(b.np360, "nb of pts per curve", b.np360, 1, 1000, ierr);
     } else if (answer == 11) {
-      line(rule);
+      line(dashes(43));
       line("Frame                           index");
       for (std::string_view l : kFrameOption) line(l);
-      line(rule);
+      line(dashes(43));
       inintegvindef(b.iframe, "type index", b.iframe, 0, 3, ierr);
     } else if (answer == 20) {
       inlogicdef(b.lsmall, "whether to draw small circles", b.lsmall, ierr);

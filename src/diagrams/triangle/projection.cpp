@@ -28,7 +28,6 @@ constexpr float kOctantLat = 35.26439f;
 void head(const RoutineIdent& who) { who.head(); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f8.3)", {t, v}); }
-constexpr std::string_view kRule = dashes(43);
 
 int ask_choice() {
   int answer = 99, ierr = 0;
@@ -83,19 +82,19 @@ constexpr std::string_view kSphere[11] = {
 void projection_menu(int iproj) {
   line("       TRIANGULAR PROJECTION        ");
   line(" (longitude,latitude) -------> (x,y)");
-  line(kRule);
+  line(dashes(43));
   for (std::string_view l : kSphere) line(l);
-  line(kRule);
-  line(kRule);
+  line(dashes(43));
+  line(dashes(43));
   ivalue("current projection number:", frohprojblk.iproj);
   ivalue("setting projection number:", iproj);
-  line(kRule);
+  line(dashes(43));
   for (std::string_view l : {"GENERAL:", " Gnonomic oblique ......................1",
                              " Orthographic oblique ..................2", " Perspective oblique ...................3",
                              "EQUIVALENT:", " Lambert azimutal equal area oblique ...4", "CONFORMAL:",
                              " Stereographic (inversion) oblique .....5"})
     line(l);
-  line(kRule);
+  line(dashes(43));
   line("SET AND EXIT ..........................99");
   menutail();
 }
@@ -128,11 +127,11 @@ struct RealItem {
 void real_menu(const RoutineIdent& who, std::string_view title, RealItem* items, int nitems) {
   for (;;) {
     head(who);
-    line(kRule);
+    line(dashes(43));
     line(title);
-    line(kRule);
+    line(dashes(43));
     for (int k = 0; k < nitems; ++k) rvalue(items[k].line, *items[k].value);
-    line(kRule);
+    line(dashes(43));
     line("UPDATE & EXIT ........99");
     menutail();
     const int answer = ask_choice();
@@ -311,14 +310,14 @@ void sfrohllorig(float& along, float& alat, int inter) {
     if (inter % 2 != 0) break;
     head(kSfrohllorig);
     if (iocom.lwito(2)) {
-      line(kRule);
+      line(dashes(43));
       line("TRIANGULAR PROJECTION ORIGIN SET UP");
-      line(kRule);
+      line(dashes(43));
       rvalue("Origin longitude ......1", deg(rlon));
       rvalue("Origin latitude .......2", deg(rlat));
       rvalue("X offset ...............", xo);
       rvalue("Y offset ...............", yo);
-      line(kRule);
+      line(dashes(43));
       line("UPDATE & EXIT ........99");
       menutail();
     }

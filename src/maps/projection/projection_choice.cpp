@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "maps/maps.h"
 #include "maps/projection/projection.h"
 #include "maps/projection/set_up_lines.h"
@@ -126,16 +127,16 @@ constexpr std::string_view kPicture[12] = {
 constexpr TableText<43> kMenu[] = {
     "           EARTH MAP PROJECTIONS",
     "    (longitude,latitude) -------> (x,y)",
-    projlines::kRule,
+    dashes(43),
     "",
-    projlines::kRule,
+    dashes(43),
     "I    - SPHERICAL - CONFORMAL",
     " Transverse mercator ...................1",
     " Lambert conformal conical  ............3",
     " Stereographic (inversion) polar........7",
     " Stereographic (inversion) oblique .....8",
     " Mercator .............................15",
-    projlines::kRule,
+    dashes(43),
     "II   - SPHERICAL - EQUIVALENT",
     " Lambert azimutal equal area polar......5",
     " Lambert azimutal equal area oblique ...6",
@@ -145,7 +146,7 @@ constexpr TableText<43> kMenu[] = {
     " Sanson-Flamsteed .....................22",
     " Lambert cylindrical normal equivalent 23",
     " Mollweide ............................24",
-    projlines::kRule,
+    dashes(43),
     "III  - SPHERICAL - OTHERS",
     " Orthographic polar.....................9",
     " Orthographic oblique .................10",
@@ -155,17 +156,17 @@ constexpr TableText<43> kMenu[] = {
     " Gnonomic polar........................17",
     " Gnonomic oblique .....................18",
     " Van Der Grinten ......................25",
-    projlines::kRule,
+    dashes(43),
     "IV  - ELLIPSOIDAL - CONFORMAL",
     " Transverse mercator ...................2",
     " Lambert conformal conical .............4",
     " Mercator .............................16",
-    projlines::kRule,
+    dashes(43),
     "V   - ELLIPSOIDAL - EQUIVALENT",
-    projlines::kRule,
+    dashes(43),
     "VI  - ELLIPSOIDAL - OTHERS",
     " Lallemand modified polyconical .......14",
-    projlines::kRule,
+    dashes(43),
     "SET AND EXIT ..........................99",
 };
 

@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
 namespace qov::projlines {
 
-inline constexpr std::string_view kRule = "-------------------------------------------";
 
-inline void rule() { line(kRule); }
+inline void rule() { line(dashes(43)); }
 inline void degrees(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,f8.3))", {t, v}); }
 inline void number4(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 inline void number3(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i3,1x,a)", {t, v}); }

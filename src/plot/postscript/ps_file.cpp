@@ -145,8 +145,7 @@ void read_settings(bool& rewrite) {
 
 void write_settings() {
   auto& ps = psparams_90;
-  constexpr std::string_view rule = dashes(43);
-  line(rule);
+  line(dashes(43));
   line("updating or creating", kSettingsFile);
   FText<80> fname(kSettingsFile);
   int ier = 0;
@@ -172,12 +171,12 @@ void write_settings() {
       line("=> Proceeding");
       errortail00();
     }
-    line(rule);
+    line(dashes(43));
   } else {
     line("Could not update or create", kSettingsFile);
     line("=> altered defaults are not saved for next run");
     line("=> Proceeding");
-    line(rule);
+    line(dashes(43));
   }
 }
 
@@ -338,21 +337,20 @@ void intplinit(char* name, int len, int imode) {
   bool rewrite = false;
   read_settings(rewrite);
   kIntplinit.head();
-  constexpr std::string_view rule = dashes(43);
   if (iocom.lwito(2)) {
-    line(rule);
+    line(dashes(43));
     line("             Default Settings:");
-    line(rule);
+    line(dashes(43));
     line("Orientation and size =", ps.namsize(ps.ipage).sv());
-    line(rule);
+    line(dashes(43));
   }
   bool keep = true;
   int ierr = 0;
   inlogicdef(keep, "Use default settings", true, ierr);
   if (!keep) {
-    line(rule);
+    line(dashes(43));
     line("        Updating Default Settings:");
-    line(rule);
+    line(dashes(43));
     line("Page orientation and size ....... Command");
     for (int k = 1; k <= 4; ++k)
       fio::write(iocom.iunstdout, "(1x,a20,1x,18('.'),1x,i1)", {ps.namsize(k), k});

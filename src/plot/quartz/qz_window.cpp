@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "platform/process.h"
 #include "platform/window2d.h"
@@ -38,10 +39,9 @@ constexpr std::string_view kUnexpected = "ERROR: Unexpected set up";
 std::string_view setup_name(int k) { return k >= 0 && k <= 4 ? kSetupNames[k] : kUnexpected; }
 std::string_view setup_title(int k) { return k >= 0 && k <= 4 ? kSetupTitles[k] : kUnexpected; }
 
-void rule() { line(std::string(43, '-')); }
 
 void write_settings(int isetup, int ialias) {
-  rule();
+  line(dashes(43));
   line("updating or creating menhal1_ini.txt");
   if (fio::open(kSettingsUnit, kSettingsFile, fio::Status::Unknown, fio::Action::Write) == fio::kOk) {
     bool written = fio::write(kSettingsUnit, "(2(1x,i1))", {isetup, ialias}) == fio::kOk;
@@ -66,29 +66,29 @@ void write_settings(int isetup, int ialias) {
     line("=> altered defaults are not saved for next run");
     line("=> Proceeding");
   }
-  rule();
+  line(dashes(43));
 }
 
 void settings_dialog(int& isetup, int& ialias) {
   int ierr = 0;
-  rule();
+  line(dashes(43));
   line("       Updating Default Settings:");
   line("         N.B. 100% scale is for");
   line("          90 dpi or 0.28 pitch");
-  rule();
+  line(dashes(43));
   line("Page set up .................Command");
   line("Fit  Portrait  A4 + Full screen...0");
   line("Fit  Portrait  A4 ................1");
   line("Fit  Landscape A4.................2");
   line("100% Portrait  A4.................3");
   line("100% Landscape A4.................4");
-  rule();
+  line(dashes(43));
   inintegvindef(isetup, "page setup command", isetup, 0, 4, ierr);
-  rule();
+  line(dashes(43));
   line("Aliasing set up .............Command");
   line("Off ..............................0");
   line("On ...............................1");
-  rule();
+  line(dashes(43));
   inintegvindef(ialias, "aliasing set up", ialias, 0, 1, ierr);
 }
 
@@ -152,7 +152,7 @@ void bounds_report(const w2d::Rect& screen) {
   fio::write(iocom.iunstdout, "(1x,51('-'))", {});
   line("Obtained Window Content: Collapsed => 0 ?    ");
   line("Obtained Window Port   : Collapsed => not 0 ?");
-  rule();
+  line(dashes(43));
   line("Starting QZ context");
 }
 
@@ -210,10 +210,10 @@ void intplinit(char* /*name*/, int /*len*/, int imode) {
   }
   kIntplinit.head();
   line("             Default Settings:");
-  rule();
+  line(dashes(43));
   line("Page setup =", FText<35>(setup_name(ws.ipagesetup)));
   line(ialias == 1 ? "Aliasing on" : "Aliasing off");
-  rule();
+  line(dashes(43));
   bool keep = true;
   int ierr = 0;
   inlogicdef(keep, "Use default settings", true, ierr);
@@ -238,7 +238,7 @@ void intplinit(char* /*name*/, int /*len*/, int imode) {
   window_rectangle(screen);
   FText<35> title(setup_title(ws.ipagesetup));
 
-  rule();
+  line(dashes(43));
   line("OPENING QUARTZ WINDOW");
   if (imode % 2 == 0) inchardef(title, "plot window name", title.sv(), ierr);
 
@@ -271,7 +271,7 @@ void intnewpage() {
   const float width = static_cast<float>(port.right - port.left);
   const float height = static_cast<float>(port.bottom - port.top);
   kIntnewpage.head();
-  fio::write(iocom.iunstdout, "(1x,43('-'))", {});
+  line(dashes(43));
   fio::write(iocom.iunstdout, "(1x,'|',a17,'|',a5,'|',a5,'|',a5,'|',a5,'|')",
              {"Domain", "Top", "Bottom", "Left", "Right"});
   const std::string_view row = "(1x,'|',a17,'|',i4,1x,'|',i4,1x,'|',i4,1x,'|',i4,1x,'|')";
@@ -279,7 +279,7 @@ void intnewpage() {
   fio::write(iocom.iunstdout, row,
              {"Quartz rectangle", static_cast<int>(std::lround(y + height)), static_cast<int>(std::lround(y)),
               static_cast<int>(std::lround(x)), static_cast<int>(std::lround(x + width))});
-  fio::write(iocom.iunstdout, "(1x,43('-'))", {});
+  line(dashes(43));
   menutail();
   w2d::clear_rect(view.icontext, x, y, width, height);
   w2d::set_fill_rgb(view.icontext, 1, 1, 1, 1);
