@@ -286,6 +286,15 @@ End Reading::gshhs() {
   const std::array<fio::Target, 2> vertex{lon, lat};
   Arr<float, kCurveBuff>& xp = cc2dbuff.xp;
   Arr<float, kCurveBuff>& yp = cc2dbuff.yp;
+  // The next vertex into lon, lat: kOk; kEnd when the file ends inside the
+  // polygon (reported); kError when its record does not read.
+  const auto next_vertex = [&]() {
+    const int st = list_values(r, vertex);
+    if (st != fio::kEnd && st != kTruncated) return st == fio::kOk ? fio::kOk : fio::kError;
+    truncated("END OF FILE INSIDE A POLYGON", r.nrec);
+    return fio::kEnd;
+  };
+  const auto end_of = [](int st) { return st == fio::kEnd ? End::Normal : End::Error; };
   for (;;) {
     int st = r.next();
     if (st == fio::kEnd) return End::Normal;
@@ -321,12 +330,8 @@ End Reading::gshhs() {
       }
       overlay::ClipLine clip(window.west, window.east, bounds.latmin, bounds.latmax);
       for (int i = 1; i <= n; ++i) {
-        st = list_values(r, vertex);
-        if (st == fio::kEnd || st == kTruncated) {
-          truncated("END OF FILE INSIDE A POLYGON", r.nrec);
-          return End::Normal;
-        }
-        if (st != fio::kOk) return End::Error;
+        st = next_vertex();
+        if (st != fio::kOk) return end_of(st);
         if (selected) clip.point(overlay::reduce(lon, window), lat, i == 1);
       }
       continue;
@@ -335,25 +340,17 @@ End Reading::gshhs() {
     row({count, code, n, type, west, east, south, north});
     if (n < 1) continue;
     // Pieces of at most 1000 vertices, each starting on the last of the one before.
-    st = list_values(r, vertex);
-    if (st == fio::kEnd || st == kTruncated) {
-      truncated("END OF FILE INSIDE A POLYGON", r.nrec);
-      return End::Normal;
-    }
-    if (st != fio::kOk) return End::Error;
+    st = next_vertex();
+    if (st != fio::kOk) return end_of(st);
     xp(1) = lon, yp(1) = lat;
     int last = (n - 1) / (kCurveBuff - 1);
     if ((n - 1) % (kCurveBuff - 1) == 0) --last;
     for (int k = 0; k <= last; ++k) {
       const int m = k == last ? n - (kCurveBuff - 1) * k : kCurveBuff;
       for (int i = 2; i <= m; ++i) {
-        st = list_values(r, vertex);
-        if (st == fio::kEnd || st == kTruncated) {
-          truncated("END OF FILE INSIDE A POLYGON", r.nrec);
-          overlay::buffered_curve(i - 1);
-          return End::Normal;
-        }
-        if (st != fio::kOk) return End::Error;
+        st = next_vertex();
+        if (st == fio::kEnd) overlay::buffered_curve(i - 1);  // the vertices read so far
+        if (st != fio::kOk) return end_of(st);
         xp(i) = lon, yp(i) = lat;
       }
       const float lastx = xp(m), lasty = yp(m);
