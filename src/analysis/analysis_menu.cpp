@@ -94,7 +94,8 @@ void startup() {
   }
 }
 
-// Entry steps 2 to 11; false after a refusal.
+// The entry of the menu: the checks of both data sets, then the columns, frames,
+// colours and ranges of the visit; false after a refusal.
 bool enter(FsxsttVisit& v) {
   const FsBlk1& fb = fsblk1;
   const SttBlk1& sb = sttblk1;
@@ -457,7 +458,8 @@ void one_fault_pages(const FsxsttVisit& v, int code) {
   stextalign(align0, 1);
 }
 
-// Steps 4 to 7 of the menu loop for one answer; false for 99.
+// One answer of the menu loop: its set-up command, or the computation, axes, pages and
+// listing of its code; false for 99.
 bool command(FsxsttVisit& v, int code) {
   if (code == 99) {
     stextsize(v.textsize0, 1);

@@ -50,7 +50,8 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
   const int nvarmax = std::max(0, std::min(maxvara, kMaxRrVar));
   int ilist = 0;
 
-  // Mode step.
+  // The variable map of the mode: the caller's (0, 1), the stored one (2, 3),
+  // the defaults (4, 5).
   auto cap_caller_count = [&]() {
     if (nvara > nvarmax) {
       kIdent.warning();

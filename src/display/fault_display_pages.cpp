@@ -93,7 +93,7 @@ constexpr Refusal kRefusals[] = {
      }},
 };
 
-// Step 1: one warning with the lines of the first check that holds.
+// The checks of a page: one warning with the lines of the first that holds.
 bool checks(int code) {
   for (const Refusal& r : kRefusals) {
     if (!r.holds(code)) continue;
@@ -109,7 +109,7 @@ bool checks(int code) {
   return false;
 }
 
-// Step 2: close, new page or open.
+// The plot of a page: closed, a new page or opened.
 void page(int code) {
   const bool paging = fsdpagecommand(code);
   if (code == 20) {
@@ -128,7 +128,7 @@ std::string number(int v) {
   return std::string(t.trimmed());
 }
 
-// Step 3: the page header in centimetres on the page (subplot 16).
+// The page header in centimetres on the page (subplot 16).
 void header(int code) {
   const FsDisplaySet& s = S();
   const FsBlk1& f = fsblk1;

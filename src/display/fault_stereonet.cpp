@@ -32,7 +32,7 @@ struct NetCall {
   bool by_column;  // colour code 2 is known (not to the single-colour plotter)
 };
 
-// Steps 1 to 3: the data type, plot type and slip checks; false: nothing to draw.
+// The checks of the data type, the plot type and the slip; false: nothing to draw.
 bool check_type(const NetCall& c, int& itype) {
   const FsBlk1& f = fsblk1;
   const std::string name = fsblk2.typfsnam(f.itypfs).str();
@@ -104,7 +104,7 @@ bool check_subplots(const NetCall& c, int& isubtype) {
 
 void to_subplot(int k) { ssubplot(k, 1); }
 
-// Step 5: the net frame with its four corner labels in subplot k.
+// The net frame with its four corner labels in subplot k.
 void frame(int k, int itype, int count) {
   to_subplot(k);
   srepstereo0(7);

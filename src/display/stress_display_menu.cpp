@@ -298,7 +298,8 @@ void initialise() {
   srepyregime(a[0], a[1], a[2], xlab, n[0], a[3], n[1], a[4], a[5], a[6], ylab, n[2], a[7], n[3], 5);
 }
 
-// Steps 1 to 7 of the entry; false: the type has no axes (said).
+// The entry of the menu: the columns of the axes and angles, the tensor range, the
+// net frame, the histogram labels and the box; false: the type has no axes (said).
 bool enter() {
   SttDisplaySet& s = S();
   const SttBlk1& b = sttblk1;

@@ -237,7 +237,7 @@ void fswriteblock(int id, int ifmt, int iunit, int& ier);
 int fsoutformats(int id, int ifmt = 0, std::string_view* name = nullptr, std::string_view* suffix = nullptr,
                  bool* writable = nullptr);
 
-// ==== fault data input (main menu 100): section kept by the fault input ====
+// ==== fault data input (main menu 100) ============================
 // Modes 4, 5: store the defaults (format 1, header set-up 3, 2, 1, 2); any
 // other mode: the input menu until 99. A failed read empties the set ("====>
 // DATA RESET TO NONE"); a read given up before any record was read leaves it

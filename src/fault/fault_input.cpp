@@ -94,7 +94,7 @@ const InputFormat* format_entry(int id, int ifmt) {
   return nullptr;
 }
 
-// Entry steps 2 and 3: a readable selected type with its format list.
+// At the entry of the menu: a selected type that can be read, with its list of formats.
 void select_readable(int& selidx, int& selid) {
   while (build_format_list(selid) == 0) {
     kFsRead.warning();

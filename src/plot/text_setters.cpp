@@ -35,7 +35,7 @@ constexpr std::string_view kFontList[] = {
 bool dialog_mode(int inter) { return inter == 0 || inter == 2 || inter == 4; }
 bool store_mode(int inter) { return inter == 0 || inter == 1 || inter == 2 || inter == 4 || inter == 5; }
 
-// Steps 6 and 7 of a setter: push the stored value to an open device, or
+// The end of a setter: push the stored value to an open device, or
 // warn in modes 6 and 7 when no plot is open.
 template <typename Push>
 void push_or_warn(const RoutineIdent& id, int inter, Push push) {

@@ -123,7 +123,7 @@ std::string stripped(std::string_view text) {
 
 namespace {
 
-// Step 4 of a menu pass: 20 closes the plot; 100..110 with iplot = 1 pages
+// The plot of a menu pass: 20 closes the plot; 100..110 with iplot = 1 pages
 // the open plot or opens it; 10 opens it.
 void plot_handling(int code, int iplot, FText<50>& plotfile) {
   if (code == 20) {

@@ -106,7 +106,8 @@ void restore_attributes() {
   slinecolor(sttoptimwork.linecolor, 1);
 }
 
-// Entry steps 1 to 5; false when the data cannot be optimised.
+// The checks of both data sets at the entry of the menu, with the columns of the
+// tensor variables; false when the data cannot be optimised.
 bool data_checks() {
   const FsBlk1& f = fsblk1;
   const SttBlk1& s = sttblk1;

@@ -61,7 +61,7 @@ void ransearchnames(FText<80>& title, FText<80>& file, std::string_view filfs, s
 // Entry and exit of a visit: the histogram settings taken over and given back.
 void ranplotentry();
 void ranplotexit();
-// Step 3 of a run: the frames and nets (with plotting; ifp the plane choice
+// The start of a run: the frames and nets (with plotting; ifp the plane choice
 // of the visit's inversion set-up) and the histograms cleared.
 void ranplotpage(int ifp);
 // After the misfits of rows it1..it2: their axes on the three nets.

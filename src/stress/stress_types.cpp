@@ -166,7 +166,8 @@ void build_schema(int k) {
   setvar(b1.ivlabstt, "label", 3, 1);
 }
 
-// Steps 1 and 2: the start index (modes 0, 1, 10, 11 look the id up).
+// The index of type id, 0 (with an error frame) for an id of no type; modes 0, 1,
+// 10 and 11 start from it.
 int lookup(int id) {
   const int k = index_of(id);
   if (k >= 0) return k;
@@ -191,7 +192,7 @@ void dialog(int& k) {
               sttblk1.ntypstt, 25, 2, 0);
 }
 
-// Step 3, modes 0 to 5.
+// The change of type, modes 0 to 5.
 void change_type(int k, int inter) {
   const int old = sttblk1.itypstt;
   const bool rebuild = k != old || inter == 4 || inter == 5 || k == 0;
@@ -212,7 +213,7 @@ void change_type(int k, int inter) {
   build_schema(k);
 }
 
-// Step 4, modes 10 and 11.
+// The extension of the current type, modes 10 and 11.
 void extend_type(int k) {
   SttBlk1& b1 = sttblk1;
   const int old = b1.itypstt;
