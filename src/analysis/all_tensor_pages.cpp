@@ -23,7 +23,6 @@ namespace qov {
 
 namespace {
 
-
 void intline(std::string_view text, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {text, v}); }
 
 // The user window of the current subplot set again on its own centimetre box.

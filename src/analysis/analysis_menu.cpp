@@ -25,7 +25,6 @@ constinit FsxsttKept fsxsttkept;
 
 namespace {
 
-
 void intline(std::string_view text, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {text, v}); }
 void int3line(std::string_view text, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {text, v}); }
 void realline(std::string_view text, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f6.3)", {text, v}); }

@@ -14,7 +14,6 @@ namespace qov::rtab {
 
 namespace {
 
-
 // A label as it stands in a field: a TAB inside it would split the field.
 std::string field_text(std::string_view t) {
   std::string s(t);

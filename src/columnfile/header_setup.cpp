@@ -19,7 +19,6 @@ constexpr RoutineIdent kShow{"showfhead1", " 4.0", "2024-06-08"};
 constexpr RoutineIdent kTit{"getftitle1", " 2.0", "2024-06-08"};
 constexpr RoutineIdent kNam{"getfnamcol", " 2.0", "2024-06-08"};
 
-
 // A label-number line: labels and numbers alternate, numbers in 3 columns.
 void nline(int u, std::initializer_list<fio::Item> items) { fio::write_wide(u, "(3(1x,a,1x,i3))", items); }
 

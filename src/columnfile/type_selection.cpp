@@ -17,7 +17,6 @@ namespace {
 constexpr RoutineIdent kSel{"typeselect1", " 1.3", "2019-07-26"};
 constexpr RoutineIdent kSta{"typestatus1", " 2.0", "12-06-2007"};
 
-
 // Index of the first entry 0..ntype holding id, or -1.
 int find_id(int id, const int* idtype, int ntype) {
   int k = 0, ier = 0;

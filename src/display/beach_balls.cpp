@@ -41,7 +41,6 @@ void store_defaults() {
   bb.bbsymbsize = 0.3f;
 }
 
-
 // What one call draws: the arrays of the caller.
 struct BbData {
   const float *azd1, *dipd1, *rakd1, *azd2, *dipd2, *rakd2;

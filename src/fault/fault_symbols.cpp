@@ -29,7 +29,6 @@ constexpr std::string_view kKind[5] = {"Symbols for slip on great circle", "Symb
                                        "Symbol for az,rake with az in [0,180]",
                                        "Symbol az,rake with az out of [0,180]"};
 
-
 void plane_lines(int p) {
   for (int k = 0; k < 8; ++k) {
     const std::string label = std::string(kLines[k]) + std::to_string(10 * p + kLineCode[k]);

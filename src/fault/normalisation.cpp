@@ -12,7 +12,6 @@ namespace qov {
 
 namespace {
 
-
 // Column 10 of rfs receives the negated rake of column jr.
 void negated_rake_to_work(int jr, int n) {
   float* w = fsrcol(10);

@@ -18,7 +18,6 @@ namespace qov::overlay {
 
 namespace {
 
-
 bool inside(float lon, float lat, float xmin, float xmax, float ymin, float ymax) {
   int iloc = 0;
   locate2dbox(&iloc, xmin, xmax, ymin, ymax, &lon, &lat, 1);

@@ -10,7 +10,6 @@ namespace qov {
 
 namespace {
 
-
 constexpr RoutineIdent kAttr{"splotattributes     ", " 1.0", "2020-10-16"};
 
 void menu_lines(bool current) {

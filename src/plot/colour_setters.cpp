@@ -9,7 +9,6 @@ namespace qov {
 
 namespace {
 
-
 constexpr std::string_view kI6 = "(1x,a,3(1x,i6))";
 
 struct ColourSetter {

@@ -9,7 +9,6 @@ namespace qov {
 
 namespace {
 
-
 constexpr RoutineIdent kTable{"scolortable", " 1.6", "2020-10-14"};
 constexpr RoutineIdent kNb{"scolornb            ", " 1.6", "2020-10-14"};
 constexpr RoutineIdent kRgb{"scolorgb            ", " 3.1", "2024-02-13"};

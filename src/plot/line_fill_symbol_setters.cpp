@@ -11,7 +11,6 @@ namespace qov {
 
 namespace {
 
-
 constexpr RoutineIdent kWidth{"slinewidth ", " 7.0", "2020-10-11"};
 constexpr RoutineIdent kFill{"sfillstyle          ", " 4.0", "2020-10-12"};
 constexpr RoutineIdent kSize{"ssymbolsize         ", " 3.0", "2020-10-14"};

@@ -16,7 +16,6 @@ namespace {
 constexpr RoutineIdent kIdent{"sqovplot   ", " 5.0", "2020-11-20"};
 constexpr float kMargin = 3.5f, kPageW = 21.0f, kPageH = 29.0f;
 
-
 void matrix_preset(int n, int m, float xcm0, float ycm0, float scale) {
   int k = n;
   ssubplot(k, m);

@@ -10,7 +10,6 @@ namespace qov {
 
 namespace {
 
-
 constexpr RoutineIdent kInit{"plinit     ", " 7.0", "2020-10-15"};
 constexpr RoutineIdent kEnd{"plend      ", " 6.1", "2017-07-27"};
 constexpr RoutineIdent kPage{"newpage    ", " 6.1", "2016-01-07"};

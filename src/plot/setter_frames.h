@@ -12,7 +12,6 @@
 
 namespace qov::setter {
 
-
 // A mode outside the accepted range: "inter =" in the setter's layout.
 inline void refuse(const RoutineIdent& id, int inter, std::string_view fmt, std::string_view range) {
   id.warning();

@@ -11,7 +11,6 @@ namespace qov {
 
 namespace {
 
-
 constexpr RoutineIdent kFont{"stextfont           ", " 4.0", "2020-10-13"};
 constexpr RoutineIdent kSize{"stextsize  ", " 8.0", "2020-10-12"};
 constexpr RoutineIdent kAlign{"stextalign          ", " 3.0", "2020-10-12"};

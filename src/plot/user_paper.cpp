@@ -19,7 +19,6 @@ constexpr RoutineIdent kM3{"mus2cm3             ", " 4.5", "2019-10-02"};
 constexpr RoutineIdent kS1{"sus2cm1             ", " 6.6", "2019-10-02"};
 constexpr RoutineIdent kS3{"sus2cm3             ", " 4.5", "2019-10-02"};
 
-
 // The subplots a setter call works on: all 40 in modes 6 and 7, else the current one.
 void range_of(int inter, int& n1, int& n2) {
   if (inter == 6 || inter == 7) {

@@ -15,8 +15,6 @@ namespace qov {
 
 namespace {
 
-
-
 // The error frame of a write that failed: the file is reported incomplete
 // and closed (its lines inside the frame); a file that this write created
 // is removed as well.

@@ -12,7 +12,6 @@ namespace qov {
 
 namespace {
 
-
 // Each text as its own record.
 void lines(int unit, std::string_view fmt, std::initializer_list<std::string_view> texts) {
   for (std::string_view t : texts) fio::write(unit, fmt, {t});

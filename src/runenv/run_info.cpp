@@ -16,7 +16,6 @@ constinit RunInfo3Com runinfo3com;
 
 namespace {
 
-
 constexpr std::string_view kCodeLines[4] = {
     "date+user+host+os+hardw+main+subr+cmnd...0",
     "date+user+host+os+hardw+main+subr     ...1",

@@ -17,11 +17,6 @@
 
 namespace qov::conv {
 
-namespace {
-
-
-}  // namespace
-
 void ask_friction_angle(Friction f) {
   int ier = 0;
   inrealdef(f.degs, "friction angle in degrees in [0,90]", f.degs, ier);

@@ -15,11 +15,6 @@
 
 namespace qov {
 
-namespace {
-
-
-}  // namespace
-
 void stt2cpscomp(int icmd, int i1, int i2) {
   FsBlk1& fb = fsblk1;
   FsBlk2& ft = fsblk2;

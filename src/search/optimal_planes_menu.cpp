@@ -22,7 +22,6 @@ constinit Stt2CpsPar stt2cpspar;
 
 namespace {
 
-
 // The tensor range of one stay in the menu.
 int i1cps = 0, i2cps = 0, ncps = 0;
 

@@ -16,11 +16,6 @@
 
 namespace qov {
 
-namespace {
-
-
-}  // namespace
-
 void fs2steffcomp(int icmd, int i1, int i2) {
   const FsBlk1& fb = fsblk1;
   SttBlk1& sb = sttblk1;

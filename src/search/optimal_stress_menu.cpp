@@ -22,7 +22,6 @@ constinit Fs2SteffPar fs2steffpar;
 
 namespace {
 
-
 // The data range of one stay in the menu.
 int i1steff = 0, i2steff = 0, nsteff = 0;
 

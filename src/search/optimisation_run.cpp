@@ -16,7 +16,6 @@ namespace qov {
 
 namespace {
 
-
 // The parameter of a run: its column, first value, step between values.
 struct Param {
   int col = 0;

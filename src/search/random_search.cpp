@@ -23,14 +23,12 @@ constinit RanSearchBlk ransearchblk;
 
 namespace {
 
-
 // The inversion set-up of one visit, copied at its entry.
 struct Visit {
   float pct = 0.0f;
   int iftmg = 0, ifp = 0, iftm = 0;
 };
 Visit visit;
-
 
 // An integer edit descriptor of at least `width` columns that holds v whole:
 // counts up to 10^9 keep their narrow layouts below 10^6.

@@ -26,7 +26,6 @@ constexpr std::string_view kNote[] = {
     "   and compare them",             "   with the input file values",
 };
 
-
 // Column (in rstt) of variable v.
 float* rcol(int v) { return sttblk1.rstt.col(sttblk1.jsttacol(v)); }
 

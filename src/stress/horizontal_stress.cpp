@@ -20,7 +20,6 @@ constexpr RoutineIdent kSiap2sv{"siap2sv", " 2.0", "2008-01-23"};
 
 constexpr RoutineIdent kIdent{"stt2shv", " 1.4", "23-01-2008"};
 
-
 void siap2sv_error(std::initializer_list<std::pair<std::string_view, int>> values,
                    std::string_view text) {
   kSiap2sv.error();

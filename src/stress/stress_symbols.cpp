@@ -22,7 +22,6 @@ constexpr std::string_view kLines[6] = {"S1 down plot symbol........10", "S1 up 
                                         "S3 down plot symbol........30", "S3 up   plot symbol........30"};
 constexpr std::string_view kAxis[3] = {"Symbols for S1", "Symbols for S2", "Symbols for S3"};
 
-
 }  // namespace
 
 void sstt(int inter) {

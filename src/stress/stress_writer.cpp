@@ -19,7 +19,6 @@ constexpr int kUnit = 56;
 // An output table is open on unit 56 (between a write and its close).
 bool loutopen = false;
 
-
 // Output file name: "qov.stt.dat" at each entry (shown only), then the name of
 // the file written.
 constinit FText<95> filoutstt;

@@ -21,7 +21,6 @@ constexpr RoutineIdent kIdent{"srepmohr", " 2.1", "2015-06-01"};
 constexpr RoutineIdent kS0line{"s0line", " 4.0", "2022-07-28"};
 constexpr float kTop = 0.53f;  // top of the tau axis, where friction lines are cut
 
-
 void assign(char* out, int len, std::string_view v) {
   for (int i = 0; i < len; ++i) out[i] = i < static_cast<int>(v.size()) ? v[i] : ' ';
 }

@@ -22,7 +22,6 @@ namespace {
 constexpr RoutineIdent kSdspgc{"sdspgc", " 1.4", "2024-01-02"}, kDspmg2gc{"dspmg2gc", " 8.1", "2018-01-03"},
     kDspmg2gcclr{"dspmg2gcclr", " 8.1", "2018-01-03"}, kDspmg2gcs{"dspmg2gcs", " 8.1", "2018-01-03"};
 
-
 // The shared point buffers: the half circle in xp, yp; each circle in xe, ye, ze.
 struct Buffers {
   float* xe = cc3dbuff.xe.data();

@@ -32,7 +32,6 @@ struct Corner {
 };
 constexpr Corner kCorner[4] = {{0.5f, 1.0f, -5}, {0.5f, -1.0f, -5}, {-0.5f, -1.0f, -7}, {-0.5f, 1.0f, -7}};
 
-
 int ask_choice() {
   int answer = 99, ierr = 0;
   inintegdef(answer, "your choice", 99, ierr);

@@ -11,7 +11,6 @@
 
 namespace qov::projlines {
 
-
 inline void rule() { line(dashes(43)); }
 inline void degrees(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,f8.3))", {t, v}); }
 inline void number4(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }

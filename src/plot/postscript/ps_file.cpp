@@ -39,7 +39,6 @@ constexpr std::string_view kFontNames[16] = {
     "/Courier",     "/Courier-Bold",     "/Courier-Oblique",     "/Courier-BoldOblique",
     "/Symbol",      "/Symbol-Bold",      "/Symbol-Oblique",      "/Symbol-BoldOblique"};
 
-
 // The records of a file that failed to open go nowhere.
 void record(std::string_view rec) {
   if (psparams_90.lpsfile) fio::write_record(psparams_90.ipsunit, rec);

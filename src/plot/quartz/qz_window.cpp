@@ -39,7 +39,6 @@ constexpr std::string_view kUnexpected = "ERROR: Unexpected set up";
 std::string_view setup_name(int k) { return k >= 0 && k <= 4 ? kSetupNames[k] : kUnexpected; }
 std::string_view setup_title(int k) { return k >= 0 && k <= 4 ? kSetupTitles[k] : kUnexpected; }
 
-
 void write_settings(int isetup, int ialias) {
   line(dashes(43));
   line("updating or creating menhal1_ini.txt");
