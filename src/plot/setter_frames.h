@@ -29,7 +29,7 @@ inline void closed_plot(const RoutineIdent& id) {
   warningtail00();
 }
 
-// Sub-menu head, dashes(43), title, dashes(43): the start of a setter's dialog box.
+// Sub-menu head, rule, title, rule: the start of a setter's dialog box.
 inline void dialog_head(const RoutineIdent& id, std::string_view title) {
   id.head();
   line(dashes(43));
