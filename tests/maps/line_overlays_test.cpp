@@ -124,8 +124,9 @@ TEST_F(LineOverlays, LongPolygonsAreDrawnInPiecesSharingAVertex) {
 // A GSHHS polygon of 1200 vertices whose file ends after `given` of them,
 // or inside the next one (a record of its longitude alone): reported with
 // the last record read (the header is record 1), with the clipped reading as
-// without it; unclipped, the vertices read are drawn, in pieces of at most
-// 501 sharing a vertex.
+// without it; unclipped, the vertices read are drawn (the buffer takes 1000
+// at a time, the next piece starting on the last vertex of the one before),
+// as polylines of at most 501 points sharing a point.
 TEST_F(LineOverlays, GshhsFileEndingInsideAPolygonIsReportedAndItsVerticesDrawn) {
   e2e::ScratchDir dir;
   ASSERT_TRUE(dir.ok());
@@ -136,8 +137,9 @@ TEST_F(LineOverlays, GshhsFileEndingInsideAPolygonIsReportedAndItsVerticesDrawn)
     std::vector<std::size_t> lines;  // unclipped: the polylines drawn
   };
   for (const Case& c : {Case{false, 0, false, {}}, Case{false, 3, false, {3}}, Case{false, 700, false, {501, 200}},
-                        Case{false, 0, true, {}}, Case{false, 2, true, {2}}, Case{true, 0, false, {}},
-                        Case{true, 2, false, {}}, Case{true, 2, true, {}}}) {
+                        Case{false, 1100, false, {501, 500, 101}}, Case{false, 0, true, {}},
+                        Case{false, 2, true, {2}}, Case{true, 0, false, {}}, Case{true, 2, false, {}},
+                        Case{true, 2, true, {}}}) {
     SCOPED_TRACE(testing::Message() << "clip " << c.clip << " given " << c.given << " half " << c.half);
     const std::string path = dir("cut.txt");
     {
