@@ -18,8 +18,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fswrite    ", kVers = " 9.1", kDate = "2020-09-24";
-
 // The records of a layout.
 enum class Kind { None, Table, EM, EMP, EF, EFP };
 // The names in a table's column-names line: trimmed, or at their full length.
@@ -389,9 +387,9 @@ int write_etchecopar(int unit, Kind kind, int& nchanged, LeftOut& left) {
 // The ids that EF or EFP could not hold in their three columns.
 void warn_changed_ids(int nchanged) {
   const int u = iocom.iunstdout;
-  warninghead(kName, kVers, kDate);
+  kFsWrite.warning();
   fio::write(u, "(1x,a,1x,i6)", {"IDS OUTSIDE [-99,999] IN COLUMNS 70-72 =", nchanged});
-  fio::write(u, "(3(1x,a))", {"==> WRITTEN AS ID MODULO 1000 (0 TO 999)"});
+  line(u, "==> WRITTEN AS ID MODULO 1000 (0 TO 999)");
   warningtail00();
 }
 
@@ -399,9 +397,9 @@ void warn_changed_ids(int nchanged) {
 // LeftOut::kNamed) and counted; `ef` names the rake too, `fixed` for EF and EFP.
 void warn_left_out(const LeftOut& left, bool ef, bool fixed) {
   const int u = iocom.iunstdout;
-  warninghead(kName, kVers, kDate);
-  fio::write(u, "(3(1x,a))", {ef ? "STRIKE, DIP (0 TO 90) OR RAKE" : "STRIKE OR DIP (0 TO 90)"});
-  fio::write(u, "(3(1x,a))", {fixed ? "CANNOT STAND IN THE FIXED COLUMNS FOR:" : "CANNOT BE READ BACK FROM THIS LAYOUT FOR:"});
+  kFsWrite.warning();
+  line(u, ef ? "STRIKE, DIP (0 TO 90) OR RAKE" : "STRIKE OR DIP (0 TO 90)");
+  line(u, fixed ? "CANNOT STAND IN THE FIXED COLUMNS FOR:" : "CANNOT BE READ BACK FROM THIS LAYOUT FOR:");
   // A degree value as a table writes it, without its leading blanks.
   auto shown = [](float v) {
     if (!std::isfinite(v)) return std::string("not a number");

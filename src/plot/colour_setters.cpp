@@ -9,13 +9,10 @@ namespace qov {
 
 namespace {
 
-using setter::Identity;
-using setter::text;
-
 constexpr std::string_view kI6 = "(1x,a,3(1x,i6))";
 
 struct ColourSetter {
-  Identity id;
+  RoutineIdent id;
   int Plt2Blk::*field;
   int def;
   std::string_view notice, title, question;
@@ -44,19 +41,19 @@ void run(const ColourSetter& s, int& k, int inter) {
   if (inter == 2 || inter == 3) k = stored;
   if (inter == 4 || inter == 5) k = s.def;
   if (inter == 5) {
-    submenuhead(s.id.name, s.id.vers, s.id.date);
-    fio::write(u, "(5(1x,a))", {s.notice, colour_name(k)});
+    s.id.head();
+    line(u, s.notice, colour_name(k));
   }
   const int ncolor = plt2blk.ncolor;
   if (k > ncolor || k < 0) {
-    warninghead(s.id.name, s.id.vers, s.id.date);
+    s.id.warning();
     fio::write(u, kI6, {"trying to set color nb =", k});
     if (k > ncolor) {
       fio::write(u, kI6, {"when max color nb      =", ncolor});
       k = k % (ncolor + 1);
       if (k == 0) k = 1;
     } else {
-      text("when min color nb      = 0");
+      line("when min color nb      = 0");
       k = 1;
     }
     fio::write(u, kI6, {"===> RESET color nb    =", k});

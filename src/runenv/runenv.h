@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "dialog/dialog.h"
 #include "platform/checked_array.h"
 #include "platform/fortio.h"
 #include "platform/ftext.h"
@@ -104,7 +105,7 @@ void outfclose(int iunit, std::string_view fname, std::string_view rname, std::s
 void outfabandon(int iunit, std::string_view fname, bool created);
 // The output file of a data writer's menu (fault data 101, stress data 201).
 struct OutfFile {
-  std::string_view rname, rvers, rdate;  // the writer, for its boxes and frames
+  RoutineIdent writer;                   // for its boxes and frames
   std::string_view purpose;              // the file is asked as "<purpose> file name"
   int iunit;                             // the output unit
   char* fname;                           // the output file name, shown, built and opened
