@@ -23,10 +23,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fsxsttanaly", kVers = "29.0", kDate = "2020-11-09";
-constexpr std::string_view kRule43 = "-------------------------------------------";
-
-void line(std::string_view text) { fio::write(iocom.iunstdout, "(1x,a)", {text}); }
 void intline(std::string_view text, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {text, v}); }
 
 // The user window of the current subplot set again on its own centimetre box.
@@ -234,8 +230,8 @@ void error_matrix(const FsxsttVisit& v, int isub) {
 
 void fsxsttcompute(FsxsttVisit& v) {
   if (v.nsttdone >= v.istt2) return;
-  submenuhead(kName, kVers, kDate);
-  line(kRule43);
+  kFsxSttAnaly.head();
+  line(dashes(43));
   line("COMPUTATION OF");
   line("   Shear and normal stress");
   line("   Angle between shear stress and slip");
@@ -245,10 +241,10 @@ void fsxsttcompute(FsxsttVisit& v) {
   line("Starting new computation:");
   intline("   from stress tensor  #", v.nsttdone + 1);
   intline("   up to stress tensor #", v.istt2);
-  sttonfs2(v.nsttdone + 1, v.istt2, 4);
+  sttonfs2(v.nsttdone + 1, v.istt2, kMisfitRatios);
   v.nsttdone = v.istt2;
   line("NEW COMPUTATION DONE");
-  line(kRule43);
+  line(dashes(43));
 }
 
 void fsxsttnumberaxes(const FsxsttVisit& v) {
@@ -263,10 +259,10 @@ void fsxsttsttable(const FsxsttVisit& v) {
   // Tensor numbers from 1000 on take a fourth column.
   const bool wide = v.istt2 >= 1000;
   const std::string dashes(wide ? 85 : 84, '-');
-  fio::write(out, "(1x,a)", {dashes});
-  fio::write(out, "(1x,a)", {"Stress tensors parameters"});
+  line(out, dashes);
+  line(out, "Stress tensors parameters");
   fio::write(out, "(1x,a,a)", {"Error type = ", sttblk2.varsttnam(sb.ivftmstt)});
-  fio::write(out, "(1x,a)", {dashes});
+  line(out, dashes);
   const std::string_view num = wide ? "i4" : "i3";
   const std::string head1 = wide ? "(1x,'|',4x,'|',8x,4('|',6x),3('|',a13),'|')" : "(1x,'|',3x,'|',8x,4('|',6x),3('|',a13),'|')";
   fio::write(out, head1, {"S1", "S2", "S3"});
@@ -281,7 +277,7 @@ void fsxsttsttable(const FsxsttVisit& v) {
                 deg(sb.rstt(k, v.jazs(2))), deg(sb.rstt(k, v.jpls(2))), deg(sb.rstt(k, v.jazs(3))),
                 deg(sb.rstt(k, v.jpls(3)))});
   }
-  fio::write(out, "(1x,a)", {dashes});
+  line(out, dashes);
 }
 
 void fsxsttallpages(int code, const FsxsttVisit& v) {

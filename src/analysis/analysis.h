@@ -2,6 +2,7 @@
 // parameters, its pages, and the result table writer that it calls.
 #pragma once
 
+#include "dialog/dialog.h"
 #include "platform/checked_array.h"
 #include "platform/ftext.h"
 
@@ -30,32 +31,24 @@ int fsxsttclasscolor(float e);
 // Modes 4 and 5 store the start-up values; any other mode checks the data
 // sets and runs the menu until 99 (or returns after a refusal).
 void fsxsttanalyse(int inter);
+// Name, version and date of the menu (its heads, frames and run information).
+inline constexpr RoutineIdent kFsxSttAnaly{"fsxsttanaly", "29.0", "2020-11-09"};
 
 // ---- the one-tensor pages ------------------------------------------------------------
-// What the analysis menu hands to the one-tensor page, in the menu's order.
+struct FsxsttKept;
+struct FsxsttVisit;
+// What the analysis menu hands to the one-tensor page: its kept values and
+// those of the visit (analysis/menu_state.h), and the menu code of the page.
 struct Fsnx1Args {
-  int istt1 = 1, istt2 = 0;       // tensors drawn
-  int jthe = 0, jphi = 0, jpsi = 0, jr0 = 0, jftm = 0;  // rstt columns
-  Arr<int, 3> jazs, jpls;         // rstt columns of the azimuth, plunge of S1..S3
-  int iplotidstt = 1;             // tensor ids at their axes
-  int ifs1 = 1, ifs2 = 0;         // faults of the fault stereonets
-  Arr<int, 2> jrak;               // rfs columns of the rakes of plane 1, 2
-  int jidfs = 0;                  // ifs column of the fault id
-  int ipl1 = 1, ipl2 = 1;         // nodal planes analysed
-  int iplotidfs = 1;              // fault ids on the plots
-  bool lbothnp = false;           // both nodal planes shown
-  int istereofs = 1;              // fault stereonet type 1..4
-  float phifric = 0, rmufric = 0; // friction angle (radians) and coefficient
-  float s0fix = 0, s0frac = 0;    // s0 of the mu diagram and of a new fracture
-  int nfricline = 0;              // friction lines 0..3
-  FText<25> snamset;              // short name of the inversion set-up
-  int ilinecolor0 = 1, ifillcolor0 = 1, itextcolor0 = 1;  // colours to restore
-  bool lsuperpose = false;        // tensors drawn over the first page
-  int ichoice = 0;                // the menu code of the page
+  const FsxsttKept& kept;
+  const FsxsttVisit& visit;
+  int ichoice = 0;
 };
 // One page per tensor of the range (text block on the terminal, panels of
 // the code); the plot is open and the results of the range computed.
 void fsnx1stanalyse2(const Fsnx1Args& a);
+// Name, version and date of the one-tensor pages (their frames and run information).
+inline constexpr RoutineIdent kFsnx1StAnal{"fsnx1stanal", " 3.4", "2019-09-06"};
 
 // ---- one fault and one tensor --------------------------------------------------------
 // The r0 dependence of the traction of tensor itensor on the active plane of

@@ -8,6 +8,7 @@
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
 #include "math/geometry.h"
@@ -24,10 +25,6 @@ constinit FsxsttKept fsxsttkept;
 
 namespace {
 
-constexpr std::string_view kName = "fsxsttanaly", kVers = "29.0", kDate = "2020-11-09";
-constexpr std::string_view kRule43 = "-------------------------------------------";
-
-void line(std::string_view text) { fio::write(iocom.iunstdout, "(5(1x,a))", {text}); }
 void intline(std::string_view text, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {text, v}); }
 void int3line(std::string_view text, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {text, v}); }
 void realline(std::string_view text, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f6.3)", {text, v}); }
@@ -35,19 +32,8 @@ void logline(std::string_view text, bool v) { fio::write(iocom.iunstdout, "(1x,a
 
 // ---- entry -----------------------------------------------------------------------
 
-// The refusal of a data set of the wrong type.
-void refuse_type(std::string_view type_name, int id, std::string_view need) {
-  warninghead(kName, kVers, kDate);
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name =", type_name});
-  intline("Data ID   =", id);
-  line("INCORRECT DATA TYPE");
-  line(need);
-  line("===> EXITING WITHOUT ACTION");
-  warningtail00();
-}
-
 void warn_count(std::string_view text, int n) {
-  warninghead(kName, kVers, kDate);
+  kFsxSttAnaly.warning();
   intline(text, n);
   warningtail00();
 }
@@ -74,7 +60,7 @@ void read_inversion_setup(FsxsttVisit& v) {
 void startup() {
   FsxsttKept& k = fsxsttkept;
   FsxsttParam3& p = fsxsttparam3;
-  submenuhead(kName, kVers, kDate);
+  kFsxSttAnaly.head();
   line("INITIALIZING PARAMETERS");
   k.filplot = "fsxstt.ps";
   const int subs[4] = {3, 6, 5, 4};
@@ -107,18 +93,21 @@ void startup() {
   }
 }
 
-// Entry steps 2 to 11; false after a refusal.
+// The entry of the menu: the checks of both data sets, then the columns, frames,
+// colours and ranges of the visit; false after a refusal.
 bool enter(FsxsttVisit& v) {
   const FsBlk1& fb = fsblk1;
   const SttBlk1& sb = sttblk1;
   if (fb.lslipfs == 0) {
-    refuse_type(fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), "NEED FAULT + SLIP DATA");
+    refuse_data_type(kFsxSttAnaly, fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), 6,
+                     "NEED FAULT + SLIP DATA");
     return false;
   }
   v.jidfs = fb.jfsacol(fb.ividfs);
   for (int p = 1; p <= 2; ++p) v.jrak(p) = p <= fb.nmultfs ? fb.jfsacol(fb.ivrak(p)) : 0;
   if (sb.lr0stt == 0) {
-    refuse_type(sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), "NEED R0 + AXIS DATA");
+    refuse_data_type(kFsxSttAnaly, sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), 6,
+                     "NEED R0 + AXIS DATA");
     return false;
   }
   fsxsttsttcolumns(v);
@@ -159,25 +148,25 @@ bool enter(FsxsttVisit& v) {
 void show_menu(const FsxsttVisit& v) {
   const FsxsttKept& k = fsxsttkept;
   const FsxsttParam3& p = fsxsttparam3;
-  submenuhead(kName, kVers, kDate);
+  kFsxSttAnaly.head();
   if (!iocom.lwito(2)) return;
-  line(kRule43);
+  line(dashes(43));
   line("PLOT PARAMETERS");
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"Plot file name :", trimmed(k.filplot.sv())});
+  line("Plot file name :", trimmed(k.filplot.sv()));
   line("Open plot file  .......................10");
   line("Modify scale and layout ...............11");
   line("Modify plot attributes ................12");
   line("Modify axes ...........................14");
   logline("Superpose plots .......................16", k.lsuperpose);
   line("Close file = end plot .................20");
-  line(kRule43);
+  line(dashes(43));
   line("REPRESENTATION:");
   line("Modify stereo projection ..............31");
   line("Modify histograms .....................32");
   line("Modify Mohr set up ....................33");
   int ilist = 0;
   fsstatus(ilist, iocom.iunstdout, 1);
-  line(kRule43);
+  line(dashes(43));
   line("FAULT DATA PARAMETERS");
   line("For single fault analysis only:");
   intline("Initial fault data ....................51", v.ifs1);
@@ -191,7 +180,7 @@ void show_menu(const FsxsttVisit& v) {
   logline("Auto scale fault slip axis ............59", k.lautofs);
   ilist = 0;
   sttdatastatus(ilist, iocom.iunstdout, 1);
-  line(kRule43);
+  line(dashes(43));
   line("STRESS TENSORS PARAMETERS");
   intline("Nb of tensors to display:", v.nsttdisp);
   intline("Initial tensor to display .............61", v.istt1);
@@ -199,7 +188,7 @@ void show_menu(const FsxsttVisit& v) {
   int3line("Plot stress id ........................66", k.iplotidstt);
   line("Stress axis symbol ....................68");
   logline("Auto scale stress axis ................69", k.lautostt);
-  line(kRule43);
+  line(dashes(43));
   line("COMPUTATION PARAMETERS");
   float pct = 0.0f;
   int iftmg = 0, ifp = 0, iftm = 0;
@@ -210,11 +199,11 @@ void show_menu(const FsxsttVisit& v) {
   realline("s0 when fixed (for mu) ................83", k.s0fix);
   int3line("Number of friction lines ..............84", k.nfricline);
   if (k.nfricline >= 3) realline("s0 fracture (intermediate) ............85", k.s0frac);
-  line(kRule43);
+  line(dashes(43));
   line("WRITE RESULTS TO FILE:");
   line("Automatic full output ................100");
   line("Interactive output ...................101");
-  line(kRule43);
+  line(dashes(43));
   static constexpr std::string_view kPlots[] = {
       "PLOTS:(fs = fault slip; st = stress tensor)",
       "ALL TENSORS + ALL FAULTS",
@@ -244,7 +233,7 @@ void show_menu(const FsxsttVisit& v) {
       "ONE FAULT  + ONE TENSOR",
       " r0 dependence .......................400",
       " r0 dependence .......................401",
-      kRule43,
+      dashes(43),
       "EXIT ..................................99",
   };
   for (std::string_view t : kPlots) line(t);
@@ -272,7 +261,7 @@ void ask_real(float& v, std::string_view q) {
 // A range question whose set is empty: refused, the range kept.
 bool empty_set(int n, std::string_view what) {
   if (n >= 1) return false;
-  warninghead(kName, kVers, kDate);
+  kFsxSttAnaly.warning();
   intline(what, n);
   line("==> NO ACTION");
   warningtail00();
@@ -280,33 +269,33 @@ bool empty_set(int n, std::string_view what) {
 }
 
 void listing_53() {
-  line(kRule43);
+  line(dashes(43));
   line("STEREO TYPE FOR FAULT SLIP DATA");
   intline("current type =", fsxsttkept.istereofs);
   line("Great circles + Slip........ 1");
   line("Poles ...................... 2");
   line("Slip only .................. 3");
   line("Great circles only ......... 4");
-  line(kRule43);
+  line(dashes(43));
 }
 void listing_54() {
-  line(kRule43);
+  line(dashes(43));
   line("COLOR CODE FOR FAULT SLIP DATA");
   line("      FOR GLOBAL PLOTS");
   intline("current code =", fsxsttparam3.icolorglob);
   line("no color ................... 0");
   line("color codes nodal plane # .. 1");
-  line(kRule43);
+  line(dashes(43));
 }
 void listing_55() {
-  line(kRule43);
+  line(dashes(43));
   line(" COLOR CODE FOR FAULT SLIP DATA");
   line("FOR PLOTS WITH ONE STRESS TENSOR");
   intline("current code =", fsxsttparam3.icolorstt);
   line("no color ................... 0");
   line("color codes nodal plane # .. 1");
   line("color codes misfit error ... 2");
-  line(kRule43);
+  line(dashes(43));
 }
 
 void friction_from_angle() {
@@ -412,42 +401,6 @@ bool one_tensor_code(int code) {
   return false;
 }
 
-void one_tensor_pages(const FsxsttVisit& v, int code) {
-  const FsxsttKept& k = fsxsttkept;
-  Fsnx1Args a;
-  a.istt1 = v.istt1;
-  a.istt2 = v.istt2;
-  a.jthe = v.jthe;
-  a.jphi = v.jphi;
-  a.jpsi = v.jpsi;
-  a.jr0 = v.jr0;
-  a.jftm = v.jftm;
-  a.jazs = v.jazs;
-  a.jpls = v.jpls;
-  a.iplotidstt = k.iplotidstt;
-  a.ifs1 = v.ifs1;
-  a.ifs2 = v.ifs2;
-  a.jrak = v.jrak;
-  a.jidfs = v.jidfs;
-  a.ipl1 = v.ipl1;
-  a.ipl2 = v.ipl2;
-  a.iplotidfs = k.iplotidfs;
-  a.lbothnp = k.lbothnp;
-  a.istereofs = k.istereofs;
-  a.phifric = k.phifric;
-  a.rmufric = k.rmufric;
-  a.s0fix = k.s0fix;
-  a.s0frac = k.s0frac;
-  a.nfricline = k.nfricline;
-  a.snamset = v.snamset;
-  a.ilinecolor0 = v.ilinecolor0;
-  a.ifillcolor0 = v.ifillcolor0;
-  a.itextcolor0 = v.itextcolor0;
-  a.lsuperpose = k.lsuperpose;
-  a.ichoice = code;
-  fsnx1stanalyse2(a);
-}
-
 // Codes 400 and 401: every fault-tensor pair of the ranges.
 void one_fault_pages(const FsxsttVisit& v, int code) {
   const FsxsttKept& k = fsxsttkept;
@@ -456,10 +409,10 @@ void one_fault_pages(const FsxsttVisit& v, int code) {
       "                                  ", "     |a1|        |b1|             ", "Fr = |a2| - r0 * |b2|             ",
       "     |a3|        |b3|             "};
   const int out = iocom.iunstdout;
-  const std::string_view rule38 = "--------------------------------------";
-  fio::write(out, "(3(1x,a))", {rule38});
-  for (std::string_view t : kBox) fio::write(out, "(3(1x,a))", {t});
-  fio::write(out, "(3(1x,a))", {rule38});
+  constexpr std::string_view rule38 = dashes(38);
+  line(out, rule38);
+  for (std::string_view t : kBox) line(out, t);
+  line(out, rule38);
   scmndinfo(code);
   const int imode = code == 401 ? 2 : 1;
   int align0 = 0;
@@ -504,7 +457,8 @@ void one_fault_pages(const FsxsttVisit& v, int code) {
   stextalign(align0, 1);
 }
 
-// Steps 4 to 7 of the menu loop for one answer; false for 99.
+// One answer of the menu loop: its set-up command, or the computation, axes, pages and
+// listing of its code; false for 99.
 bool command(FsxsttVisit& v, int code) {
   if (code == 99) {
     stextsize(v.textsize0, 1);
@@ -515,7 +469,7 @@ bool command(FsxsttVisit& v, int code) {
   const bool results = code >= 100 && code <= 900;
   if (results && (fsblk1.nfs < 1 || sttblk1.nstt < 1)) {
     // An empty set: nothing to compute, draw or write.
-    warninghead(kName, kVers, kDate);
+    kFsxSttAnaly.warning();
     intline("number of fault data =", fsblk1.nfs);
     intline("number of saved tensor =", sttblk1.nstt);
     intline("command =", code);
@@ -536,7 +490,7 @@ bool command(FsxsttVisit& v, int code) {
   rfsinv1(v.lnamset, v.snamset);
   if (code >= 200) fsxsttnumberaxes(v);
   if (code == 200 || code == 201 || code == 205 || code == 210) fsxsttallpages(code, v);
-  if (one_tensor_code(code)) one_tensor_pages(v, code);
+  if (one_tensor_code(code)) fsnx1stanalyse2({fsxsttkept, v, code});
   if (code == 400 || code == 401) one_fault_pages(v, code);
   if (code == 100 || code == 101) fsxsttwrite(v.nsttdone, v.istt1, v.istt2, v.ifs1, v.ifs2, 302, code == 100 ? 1 : 0);
   return true;
@@ -567,10 +521,10 @@ int fsxsttclasscolor(float e) {
 }
 
 void fsxsttanalyse(int inter) {
-  ssubinfo2(kName, kVers, kDate);
+  ssubinfo2(kFsxSttAnaly.name, kFsxSttAnaly.vers, kFsxSttAnaly.date);
   if (inter == 4 || inter == 5) {
     startup();
-    ssubexitinfo(kName, kVers, kDate);
+    ssubexitinfo(kFsxSttAnaly.name, kFsxSttAnaly.vers, kFsxSttAnaly.date);
     return;
   }
   FsxsttVisit v;
@@ -582,7 +536,7 @@ void fsxsttanalyse(int inter) {
       if (!command(v, code)) break;
     }
   }
-  ssubexitinfo(kName, kVers, kDate);
+  ssubexitinfo(kFsxSttAnaly.name, kFsxSttAnaly.vers, kFsxSttAnaly.date);
 }
 
 }  // namespace qov

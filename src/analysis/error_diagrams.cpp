@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/analysis.h"
+#include "analysis/menu_state.h"
 #include "analysis/one_tensor_panels.h"
 #include "axes/axes.h"
 #include "dialog/dialog.h"
@@ -21,7 +22,6 @@ namespace qov {
 namespace {
 
 // The identity of the page routine whose panels these are.
-constexpr std::string_view kName = "fsnx1stanal", kVers = " 3.4", kDate = "2019-09-06";
 
 struct AxisValues {
   float usa1 = 0, usa2 = 0, wau1 = 0, wau2 = 0, waud = 0, walas = 0;
@@ -72,11 +72,11 @@ void plane_colour(int p) {
   slinecolor(c, 1);
 }
 void colour_back(const Fsnx1Args& a) {
-  int c = a.ilinecolor0;
+  int c = a.visit.ilinecolor0;
   slinecolor(c, 1);
 }
 
-bool first_frame(const Fsnx1Args& a, int it) { return it == a.istt1 || !a.lsuperpose; }
+bool first_frame(const Fsnx1Args& a, int it) { return it == a.visit.istt1 || !a.kept.lsuperpose; }
 
 // ---- the panels ------------------------------------------------------------------
 
@@ -100,14 +100,14 @@ void error_histogram(int it, int isub) {
 void error_box(const Fsnx1Args& a, int it, int isub) {
   use_subplot(isub);
   if (first_frame(a, it)) {
-    FText<25> label = a.snamset;
+    FText<25> label = a.visit.snamset;
     s1axlabel(label, 7, 1);
     box_frame(3, 7);
   }
   const float* x = abscissa();
   const int n = fsblk1.nfs;
-  if (a.lbothnp) {
-    for (int p = a.ipl1; p <= a.ipl2; ++p) {
+  if (a.kept.lbothnp) {
+    for (int p = a.visit.ipl1; p <= a.visit.ipl2; ++p) {
       plane_colour(p);
       usline(x, result(it, fsxsttblk.kdrake(p)), n);
     }
@@ -122,7 +122,7 @@ void rake_differences(const Fsnx1Args& a, int it) {
   const float* x = abscissa();
   static constexpr const char* kY[2] = {"P1 Rake Difference (\xc2\xb0)", "P2 Rake Difference (\xc2\xb0)"};
   static constexpr const char* kX[2] = {"First nodal plane nb", "Second nodal plane nb"};
-  for (int p = a.ipl1; p <= a.ipl2; ++p) {
+  for (int p = a.visit.ipl1; p <= a.visit.ipl2; ++p) {
     use_subplot(16 - p);
     if (first_frame(a, it)) {
       FText<25> label = fsblk1.nmultfs > 1 ? FText<25>(kX[p - 1]) : xlabel;
@@ -161,12 +161,12 @@ void cumulative_error(int it) {
 void s0_to_activate(const Fsnx1Args& a, int it, int isub) {
   const int n = fsblk1.nfs;
   float smin = 0.6f;
-  for (int p = a.ipl1; p <= a.ipl2; ++p) {
+  for (int p = a.visit.ipl1; p <= a.visit.ipl2; ++p) {
     const float* tau = result(it, fsxsttblk.ktau(p));
     const float* sn = result(it, fsxsttblk.ksign(p));
     for (int j = 1; j <= n; ++j) {
-      const float d = tau[j - 1] + a.rmufric * (1.0f - sn[j - 1]);
-      float s0 = d == 0.0f ? 2.0f : a.rmufric / d;
+      const float d = tau[j - 1] + a.kept.rmufric * (1.0f - sn[j - 1]);
+      float s0 = d == 0.0f ? 2.0f : a.kept.rmufric / d;
       // A quotient past what a float holds has a denominator of nothing
       // beside mu: taken as the zero one.
       if (!std::isfinite(s0)) s0 = 2.0f;
@@ -182,7 +182,7 @@ void s0_to_activate(const Fsnx1Args& a, int it, int isub) {
   store_axis(generic_from(6, lower, 1.1f, "s0 to activate"), 1);
   box_frame(3, 1);
   const float* x = abscissa();
-  for (int p = a.ipl1; p <= a.ipl2; ++p) {
+  for (int p = a.visit.ipl1; p <= a.visit.ipl2; ++p) {
     plane_colour(p);
     usline(x, fsrcol(10 + p), n);
   }
@@ -207,11 +207,11 @@ void r0_to_match(const Fsnx1Args& a, int it, int isub) {
   ssymbolsize(size, 1);
   ssymboltype(type, 1);
   const int n = fsblk1.nfs;
-  const float r0 = sttblk1.rstt(it, a.jr0);
+  const float r0 = sttblk1.rstt(it, a.visit.jr0);
   const float mx[2] = {0.25f, static_cast<float>(n) + 0.75f}, my[2] = {r0, r0};
   ussymbol(mx, my, 2);
   const float* x = abscissa();
-  for (int p = a.ipl1; p <= a.ipl2; ++p) {
+  for (int p = a.visit.ipl1; p <= a.visit.ipl2; ++p) {
     plane_colour(p);
     int t = p == 1 ? 3 : 4;
     ssymboltype(t, 1);
@@ -228,15 +228,15 @@ void mu_to_activate(const Fsnx1Args& a, int it, int isub) {
   bool unbounded = false;
   // An s0 of 0 puts the Coulomb line infinitely high: every coefficient
   // brings a fault to slip, and the mu to activate is 0.
-  const bool zero_s0 = a.s0fix == 0.0f;
+  const bool zero_s0 = a.kept.s0fix == 0.0f;
   if (zero_s0) {
-    warninghead(kName, kVers, kDate);
-    fio::write(iocom.iunstdout, "(1x,a,1x,f6.3)", {"s0 when fixed (for mu) =", a.s0fix});
-    fio::write(iocom.iunstdout, "(5(1x,a))", {"DIVISION BY ZERO IN mu = tau / (sn + 1/s0 - 1)"});
-    fio::write(iocom.iunstdout, "(5(1x,a))", {"==> mu to activate RESET to 0"});
+    kFsnx1StAnal.warning();
+    fio::write(iocom.iunstdout, "(1x,a,1x,f6.3)", {"s0 when fixed (for mu) =", a.kept.s0fix});
+    line("DIVISION BY ZERO IN mu = tau / (sn + 1/s0 - 1)");
+    line("==> mu to activate RESET to 0");
     warningtail00();
   }
-  for (int p = a.ipl1; p <= a.ipl2; ++p) {
+  for (int p = a.visit.ipl1; p <= a.visit.ipl2; ++p) {
     const float* tau = result(it, fsxsttblk.ktau(p));
     const float* sn = result(it, fsxsttblk.ksign(p));
     for (int j = 1; j <= n; ++j) {
@@ -244,7 +244,7 @@ void mu_to_activate(const Fsnx1Args& a, int it, int isub) {
         fsblk1.rfs(j, 10 + p) = 0.0f;
         continue;
       }
-      const float d = sn[j - 1] + 1.0f / a.s0fix - 1.0f;
+      const float d = sn[j - 1] + 1.0f / a.kept.s0fix - 1.0f;
       const float mu = tau[j - 1] / d;
       if (d == 0.0f || !std::isfinite(mu)) {
         // No friction coefficient brings this plane to slip at this s0:
@@ -262,7 +262,7 @@ void mu_to_activate(const Fsnx1Args& a, int it, int isub) {
   const float ten = 10.0f * mmax;
   const float upper = std::isfinite(ten) ? (std::trunc(ten) + 1.0f) / 10.0f : mmax;
   if (unbounded) {
-    for (int p = a.ipl1; p <= a.ipl2; ++p)
+    for (int p = a.visit.ipl1; p <= a.visit.ipl2; ++p)
       for (int j = 1; j <= n; ++j)
         if (std::isnan(fsblk1.rfs(j, 10 + p))) fsblk1.rfs(j, 10 + p) = upper;
   }
@@ -274,7 +274,7 @@ void mu_to_activate(const Fsnx1Args& a, int it, int isub) {
   store_axis(v, 1);
   box_frame(3, 1);
   const float* x = abscissa();
-  for (int p = a.ipl1; p <= a.ipl2; ++p) {
+  for (int p = a.visit.ipl1; p <= a.visit.ipl2; ++p) {
     plane_colour(p);
     usline(x, fsrcol(10 + p), n);
   }
@@ -288,10 +288,10 @@ void rakes(const Fsnx1Args& a, int it, int isub) {
   box_frame(3, 12);
   const float* x = abscissa();
   const int n = fsblk1.nfs;
-  for (int p = a.ipl1; p <= a.ipl2; ++p) {
+  for (int p = a.visit.ipl1; p <= a.visit.ipl2; ++p) {
     plane_colour(p);
     usline(x, result(it, fsxsttblk.kprake(p)), n);
-    usline(x, fsrcol(a.jrak(p)), n);
+    usline(x, fsrcol(a.visit.jrak(p)), n);
   }
   colour_back(a);
 }
@@ -312,13 +312,13 @@ void sorted_nets(const Fsnx1Args& a, int it) {
   const float t = fsxsttparam3.rvaluelevel(2);
   const int n = fsblk1.nfs;
   for (int j = 1; j <= n; ++j) fsblk1.ifs(j, 4) = t >= fsxsttblk.rfsxstt(j, it, fsxsttblk.kerr) ? 4 : 7;
-  const int iplane = a.lbothnp ? fsblk1.nmultfs + 10 : a.ipl1;
+  const int iplane = a.kept.lbothnp ? fsblk1.nmultfs + 10 : a.visit.ipl1;
   int subs[2] = {4, 7};
   for (int k = 1; k <= 3; ++k) {
     --subs[0];
     --subs[1];
     for (int j = 1; j <= n; ++j) --fsblk1.ifs(j, 4);
-    fs2stepltc3(subs, 2, iplane, a.iplotidfs, k, fsxsttparam3.icolorstt, 3, 3, 4, a.ifs1, a.ifs2);
+    fs2stepltc3(subs, 2, iplane, a.kept.iplotidfs, k, fsxsttparam3.icolorstt, 3, 3, 4, a.visit.ifs1, a.visit.ifs2);
   }
 }
 
@@ -327,7 +327,7 @@ void sorted_nets_legend(const Fsnx1Args& a) {
   int nchar = 0;
   real2charf1(value, nchar, 1, 9, fsxsttparam3.rvaluelevel(2));
   const std::string v(value.sv().substr(0, static_cast<std::size_t>(nchar)));
-  const std::string name(trimmed(a.snamset.sv()));
+  const std::string name(trimmed(a.visit.snamset.sv()));
   int align = -2;
   stextalign(align, 1);
   const FText<35> left(name + " =< " + v), right(name + " > " + v);

@@ -45,12 +45,12 @@ struct FsxsttVisit {
   FText<25> lnamset, snamset;    // long and short names of the inversion set-up
 };
 
-// The columns of the tensor variables in the stress set (entry step 4).
+// The columns of the tensor variables in the stress set (at the entry of the menu).
 void fsxsttsttcolumns(FsxsttVisit& v);
-// Step 1 of a command from 100 to 900: the results of tensors nsttdone+1 to
+// First in a command from 100 to 900: the results of tensors nsttdone+1 to
 // istt2, with their report; nothing when nsttdone >= istt2.
 void fsxsttcompute(FsxsttVisit& v);
-// Step 3 of a command from 200 to 900: the fault and tensor number axes.
+// Then, in a command from 200 to 900: the fault and tensor number axes.
 void fsxsttnumberaxes(const FsxsttVisit& v);
 // The all-tensor pages of codes 200, 201, 205, 210, with the tensor table.
 void fsxsttallpages(int code, const FsxsttVisit& v);

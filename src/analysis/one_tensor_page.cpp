@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/analysis.h"
+#include "analysis/menu_state.h"
 #include "analysis/one_tensor_panels.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
@@ -20,8 +21,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fsnx1stanal", kVers = " 3.4", kDate = "2019-09-06";
-
 // Which panels of this file a code draws.
 bool has_nets(int code) {
   static constexpr int kCodes[] = {300, 301, 310, 320, 330, 340, 345, 346, 370};
@@ -36,13 +35,16 @@ void text_block(const Fsnx1Args& a, int it) {
   const SttBlk1& sb = sttblk1;
   fio::write(out, "(1x,10('=='))", {});
   fio::write(out, "(1x,a,1x,i6)", {"Stress tensor no.", it});
-  fio::write(out, "(1x,a,1x,f9.4)", {std::string(sttblk2.varsttnam(sb.ivftmstt).sv()) + " =", sb.rstt(it, a.jftm)});
-  fio::write(out, "(1x,a,1x,f6.3)", {"r0  =", sb.rstt(it, a.jr0)});
+  fio::write(out, "(1x,a,1x,f9.4)",
+             {std::string(sttblk2.varsttnam(sb.ivftmstt).sv()) + " =", sb.rstt(it, a.visit.jftm)});
+  fio::write(out, "(1x,a,1x,f6.3)", {"r0  =", sb.rstt(it, a.visit.jr0)});
   fio::write(out, "(3(1x,a6))", {"theta", "phi", "psi"});
-  fio::write(out, "(3(1x,f6.1))", {deg(sb.rstt(it, a.jthe)), deg(sb.rstt(it, a.jphi)), deg(sb.rstt(it, a.jpsi))});
+  fio::write(out, "(3(1x,f6.1))",
+             {deg(sb.rstt(it, a.visit.jthe)), deg(sb.rstt(it, a.visit.jphi)), deg(sb.rstt(it, a.visit.jpsi))});
   fio::write(out, "(3(1x,a6))", {"  Si  ", "azimuth", "plunge"});
   for (int k = 1; k <= 3; ++k)
-    fio::write(out, "(1x,2x,i2,2x,2(1x,f6.1))", {k, deg(sb.rstt(it, a.jazs(k))), deg(sb.rstt(it, a.jpls(k)))});
+    fio::write(out, "(1x,2x,i2,2x,2(1x,f6.1))",
+               {k, deg(sb.rstt(it, a.visit.jazs(k))), deg(sb.rstt(it, a.visit.jpls(k)))});
   fio::write(out, "(1x,10('=='))", {});
 }
 
@@ -56,7 +58,7 @@ void page_header(const Fsnx1Args& a, int it) {
   const SttBlk1& sb = sttblk1;
   cmplotdatainfo1("STRESS TENSOR", sttblk2.typsttnam(sb.itypstt).sv(), sttblk2.filstt.sv(), sttblk2.titstt.sv(), it,
                   sb.nstt, 19.0f, 28.0f);
-  if (it == a.istt1 || !a.lsuperpose) {
+  if (it == a.visit.istt1 || !a.kept.lsuperpose) {
     align = -2;
     stextalign(align, 1);
     cmplotruninfo2(10.5f, 28.0f);
@@ -82,13 +84,13 @@ void class_colours(int it) {
       fsblk1.ifs(j, 3) = fsxsttclasscolor(e);
       continue;
     }
-    errorhead(kName, kVers, kDate);
+    kFsnx1StAnal.error();
     fio::write(out, "(1x,a,1x,i6)", {"fault slip index =", j});
     fio::write(out, "(1x,a,1x,i6)", {"stress     index =", it});
     fio::write(out, "(2(1x,a,1x,f10.3))", {"Error     =", std::isfinite(e) ? e : -999.999f});
     fio::write(out, "(2(1x,a,1x,f10.3))", {"Error max =", p.rvaluelevel(4)});
     fio::write(out, "(2(1x,a,1x,f10.3))", {"Error min =", p.rvaluelevel(0)});
-    fio::write(out, "(5(1x,a))", {"=> ERROR IS OUT OF RANGE"});
+    line(out, "=> ERROR IS OUT OF RANGE");
     fio::write(out, "(1x,a,1x,i6)", {"=> USING COLOR =", p.ivaluelevel(0)});
     errortail00();
     fsblk1.ifs(j, 3) = p.ivaluelevel(0);
@@ -97,9 +99,9 @@ void class_colours(int it) {
 
 void fault_net(const Fsnx1Args& a, int it) {
   const int icolor = fsxsttparam3.icolorstt;
-  if (icolor != 2 && it != a.istt1 && a.lsuperpose) return;
-  const int iplane = a.lbothnp ? fsblk1.nmultfs + 10 : a.ipl1;
-  fs2stepltc2(3, iplane, a.iplotidfs, a.istereofs, icolor, 3, a.ifs1, a.ifs2);
+  if (icolor != 2 && it != a.visit.istt1 && a.kept.lsuperpose) return;
+  const int iplane = a.kept.lbothnp ? fsblk1.nmultfs + 10 : a.visit.ipl1;
+  fs2stepltc2(3, iplane, a.kept.iplotidfs, a.kept.istereofs, icolor, 3, a.visit.ifs1, a.visit.ifs2);
 }
 
 void axes_net(const Fsnx1Args& a, int it, int code) {
@@ -119,7 +121,7 @@ void axes_net(const Fsnx1Args& a, int it, int code) {
   label = std::string("ID = ") + std::string(num.sv().substr(0, static_cast<std::size_t>(nchar)));
   k = 5;
   srepstereolabel1(label, on, k, 1);
-  real2charf1(num, nchar, 2, 4, sb.rstt(it, a.jr0));
+  real2charf1(num, nchar, 2, 4, sb.rstt(it, a.visit.jr0));
   label = std::string("r0 = ") + std::string(num.sv().substr(0, static_cast<std::size_t>(nchar)));
   k = 3;
   srepstereolabel1(label, on, k, 1);
@@ -127,8 +129,8 @@ void axes_net(const Fsnx1Args& a, int it, int code) {
   for (int s = 1; s <= 3; ++s) {
     int isymstd = sb.isymbstt(2 * s - 1), isymalt = sb.isymbstt(2 * s);
     sdspaxsymb(isymstd, isymalt, 1);
-    const float az = sb.rstt(it, a.jazs(s)), pl = sb.rstt(it, a.jpls(s));
-    if (a.iplotidstt == 1) {
+    const float az = sb.rstt(it, a.visit.jazs(s)), pl = sb.rstt(it, a.visit.jpls(s));
+    if (a.kept.iplotidstt == 1) {
       dspaxfapin(&az, &pl, &id, 1);
     } else {
       dspaxfapn(&az, &pl, 1);
@@ -151,49 +153,49 @@ void mohr_diagram(const Fsnx1Args& a, int it, int code) {
   }
   iso = 1;
   sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, iso, 1);
-  repmohr2(sttblk1.rstt(it, a.jr0));
+  repmohr2(sttblk1.rstt(it, a.visit.jr0));
   FsxsttParam3& p = fsxsttparam3;
-  if (a.nfricline > 0) {
-    const float s = std::sin(a.phifric);
+  if (a.kept.nfricline > 0) {
+    const float s = std::sin(a.kept.phifric);
     if (1.0f + s == 0.0f) {
       // A friction angle of -90 degrees (a coefficient below about -2e7 in
       // float): the first line has no finite s0.
-      warninghead(kName, kVers, kDate);
-      fio::write(iocom.iunstdout, "(1x,a,1x,g14.6)", {"friction angle in deg =", deg(a.phifric)});
-      fio::write(iocom.iunstdout, "(5(1x,a))", {"1 + sin(friction angle) = 0"});
-      fio::write(iocom.iunstdout, "(5(1x,a))", {"==> s0 of the first friction line RESET to 0"});
+      kFsnx1StAnal.warning();
+      fio::write(iocom.iunstdout, "(1x,a,1x,g14.6)", {"friction angle in deg =", deg(a.kept.phifric)});
+      line("1 + sin(friction angle) = 0");
+      line("==> s0 of the first friction line RESET to 0");
       warningtail00();
       p.s0fric(1) = 0.0f;
     } else {
       p.s0fric(1) = 2.0f * s / (1.0f + s);
     }
-    if (a.nfricline >= 2) p.s0fric(2) = 1.0f;
-    if (a.nfricline >= 3) p.s0fric(3) = a.s0frac;
-    s0line(a.rmufric, &p.s0fric(1), a.nfricline);
+    if (a.kept.nfricline >= 2) p.s0fric(2) = 1.0f;
+    if (a.kept.nfricline >= 3) p.s0fric(3) = a.kept.s0frac;
+    s0line(a.kept.rmufric, &p.s0fric(1), a.kept.nfricline);
   }
   int marker = 0;
   ssymboltype(marker, 1);
   const FsBlk1& fb = fsblk1;
   const int n = fb.nfs;
   const int icolor = p.icolorstt;
-  const int* ids = &fb.ifs(1, a.jidfs);
+  const int* ids = &fb.ifs(1, a.visit.jidfs);
   auto draw = [&](const float* x, const float* y, const int* nb, int m) {
-    if (a.iplotidfs == 1) {
+    if (a.kept.iplotidfs == 1) {
       ussymnb(x, y, nb, m);
     } else {
       ussymbol(x, y, m);
     }
   };
   auto restore = [&]() {
-    int t = a.itextcolor0, f = a.ifillcolor0, l = a.ilinecolor0;
-    if (a.iplotidfs == 1) stextcolor(t, 1);
+    int t = a.visit.itextcolor0, f = a.visit.ifillcolor0, l = a.visit.ilinecolor0;
+    if (a.kept.iplotidfs == 1) stextcolor(t, 1);
     sfillcolor(f, 1);
     slinecolor(l, 1);
   };
   if (icolor < 0 || icolor > 2 || n < 1) return;
   int last = 0;
   if (icolor == 2) slinecolor(last, 3);
-  for (int pl = a.ipl1; pl <= a.ipl2; ++pl) {
+  for (int pl = a.visit.ipl1; pl <= a.visit.ipl2; ++pl) {
     const float* x = &fsxsttblk.rfsxstt(1, it, fsxsttblk.ksign(pl));
     const float* y = &fsxsttblk.rfsxstt(1, it, fsxsttblk.ktau(pl));
     if (icolor == 0) {
@@ -204,7 +206,7 @@ void mohr_diagram(const Fsnx1Args& a, int it, int code) {
       int c = fb.icolornpfs(pl);
       sfillcolor(c, 1);
       slinecolor(c, 1);
-      if (a.iplotidfs == 1) stextcolor(c, 1);
+      if (a.kept.iplotidfs == 1) stextcolor(c, 1);
       draw(x, y, ids, n);
       continue;
     }
@@ -213,7 +215,7 @@ void mohr_diagram(const Fsnx1Args& a, int it, int code) {
       if (c != last) {
         sfillcolor(c, 1);
         slinecolor(c, 1);
-        if (a.iplotidfs == 1) stextcolor(c, 1);
+        if (a.kept.iplotidfs == 1) stextcolor(c, 1);
         last = c;
       }
       draw(x + (j - 1), y + (j - 1), ids + (j - 1), 1);
@@ -225,13 +227,13 @@ void mohr_diagram(const Fsnx1Args& a, int it, int code) {
 }  // namespace
 
 void fsnx1stanalyse2(const Fsnx1Args& a) {
-  ssubinfo2(kName, kVers, kDate);
+  ssubinfo2(kFsnx1StAnal.name, kFsnx1StAnal.vers, kFsnx1StAnal.date);
   scmndinfo(a.ichoice);
   srepstereo0(7);
   const int code = a.ichoice;
-  for (int it = a.istt1; it <= a.istt2; ++it) {
+  for (int it = a.visit.istt1; it <= a.visit.istt2; ++it) {
     text_block(a, it);
-    if (it > a.istt1 && !a.lsuperpose) newpage();
+    if (it > a.visit.istt1 && !a.kept.lsuperpose) newpage();
     page_header(a, it);
     if (fsxsttparam3.icolorstt == 2) class_colours(it);
     if (has_nets(code)) fault_net(a, it);
@@ -240,7 +242,7 @@ void fsnx1stanalyse2(const Fsnx1Args& a) {
     if (has_mohr(code)) mohr_diagram(a, it, code);
     error_panels(a, it);
   }
-  ssubexitinfo(kName, kVers, kDate);
+  ssubexitinfo(kFsnx1StAnal.name, kFsnx1StAnal.vers, kFsnx1StAnal.date);
 }
 
 }  // namespace qov

@@ -7,6 +7,7 @@
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "display/display.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
@@ -19,19 +20,8 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "stt1onfs1  ", kVers = " 3.0", kDate = "2018-01-03";
+constexpr RoutineIdent kIdent{"stt1onfs1  ", " 3.0", "2018-01-03"};
 constexpr int kNr0 = 100;
-
-void refuse(std::string_view type_name, int id, std::string_view need) {
-  const int out = iocom.iunstdout;
-  warninghead(kName, kVers, kDate);
-  fio::write(out, "(3(1x,a))", {"Data name =", type_name});
-  fio::write(out, "(1x,a,1x,i4)", {"Data ID   =", id});
-  fio::write(out, "(3(1x,a))", {"INCORRECT DATA TYPE"});
-  fio::write(out, "(3(1x,a))", {need});
-  fio::write(out, "(3(1x,a))", {"===> EXITING WITHOUT ACTION"});
-  warningtail00();
-}
 
 void set_window(float xmin, float xmax, float ymin, float ymax, int isoxy) {
   float x0 = 0, y0 = 0, xl = 0, yl = 0, a = 0, b = 0, c = 0, d = 0;
@@ -70,11 +60,11 @@ void stt1onfs1(int ifault, int itensor, int imode, float rmu) {
   const FsBlk1& fb = fsblk1;
   const SttBlk1& sb = sttblk1;
   if (fb.lslipfs == 0) {
-    refuse(fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), "NEED FAULT + SLIP DATA");
+    refuse_data_type(kIdent, fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), 4, "NEED FAULT + SLIP DATA");
     return;
   }
   if (sb.lr0stt == 0) {
-    refuse(sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), "Si AXIS + R0 REQUIRED");
+    refuse_data_type(kIdent, sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), 4, "Si AXIS + R0 REQUIRED");
     return;
   }
   fs2stepltc1(3, 0, 1, 1, 0, ifault, ifault);
@@ -126,11 +116,11 @@ void stt1onfs1(int ifault, int itensor, int imode, float rmu) {
     siga[i - 1] = sev(i, 1) * sev(3, 1) + sigb[i - 1];
   }
   const int out = iocom.iunstdout;
-  const std::string_view rule38 = "--------------------------------------";
-  fio::write(out, "(3(1x,a))", {rule38});
+  constexpr std::string_view rule38 = dashes(38);
+  line(out, rule38);
   fio::write(out, "(1x,'|',a1,2('|',a6)  ,'|')", {"i", "ai", "bi"});
   for (int i = 1; i <= 3; ++i) fio::write(out, "(1x,'|',i1,2('|',f6.3),'|')", {i, siga[i - 1], sigb[i - 1]});
-  fio::write(out, "(3(1x,a))", {rule38});
+  line(out, rule38);
 
   // The sweep over r0.
   const float rake_obs = fb.rfs(ifault, fb.jfsacol(fb.ivrak(iact)));

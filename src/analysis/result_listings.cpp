@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "analysis/result_table.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
 #include "stress/stress.h"
@@ -12,8 +13,6 @@
 namespace qov::rtab {
 
 namespace {
-
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 
 // A label as it stands in a field: a TAB inside it would split the field.
 std::string field_text(std::string_view t) {
@@ -114,7 +113,7 @@ void fault_section(const Layout& lay, int ifs1, int ifs2, bool listing) {
   rule('=');
   int ilist = 0;
   fsstatus(ilist, kUnit, 1);
-  text({kDashes43});
+  text({dashes(43)});
   text({"FAULT DATA PARAMETERS"});
   count("initial fault data    :", ifs1);
   count("final   fault data    :", ifs2);
@@ -127,7 +126,7 @@ void tensor_section(const Layout& lay, int istt1, int istt2, bool listing) {
   rule('=');
   int ilist = 0;
   sttdatastatus(ilist, kUnit, 1);
-  text({kDashes43});
+  text({dashes(43)});
   text({"STRESS TENSORS PARAMETERS"});
   count("initial stress tensor :", istt1);
   count("final   stress tensor :", istt2);

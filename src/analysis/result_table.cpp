@@ -6,6 +6,7 @@
 #include "analysis/analysis.h"
 #include "analysis/result_table.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "misfit/misfit.h"
 #include "platform/fortio.h"
@@ -17,16 +18,14 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fsxsttwrite", kVers = " 9.2", kDate = "2020-07-10";
-constexpr std::string_view kDashes43 = "-------------------------------------------";
+constexpr RoutineIdent kIdent{"fsxsttwrite", " 9.2", "2020-07-10"};
 constexpr std::string_view kDefaultName = "fsxstt_out.txt";
 
 // Kept for the run: the name of the result table file and its layout.
 constinit FText<80> filfsxstt;
 bool ltabfsxstt = true;
 
-void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void tcount(std::string_view label, int n) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i5)", {label, n}); }
+void tcount(std::string_view label, int n) { fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {label, n}); }
 std::string_view tf(bool v) { return v ? "T" : "F"; }
 
 // The menu's option lines, in their order.
@@ -46,39 +45,39 @@ constexpr OptionLine kOptionLines[] = {
 };
 
 void show_menu(int nsttdone, int istt1, int istt2, int ifs1, int ifs2) {
-  submenuhead(kName, kVers, kDate);
-  tline({kDashes43});
-  tline({"READY TO WRITE RESULTS TO FILE"});
-  tline({"OUTPUT FILE NAME      :", trimmed(filfsxstt.sv())});
-  tline({"OUTPUT FILE FORMAT:"});
-  tline({" Tabulated ..........................1", tf(ltabfsxstt)});
-  tline({" Printing ...........................1", tf(!ltabfsxstt)});
+  kIdent.head();
+  line(dashes(43));
+  line("READY TO WRITE RESULTS TO FILE");
+  line("OUTPUT FILE NAME      :", trimmed(filfsxstt.sv()));
+  line("OUTPUT FILE FORMAT:");
+  line(" Tabulated ..........................1", tf(ltabfsxstt));
+  line(" Printing ...........................1", tf(!ltabfsxstt));
   int ilist = 0;
   fsstatus(ilist, iocom.iunstdout, 1);
-  tline({kDashes43});
-  tline({"FAULT DATA PARAMETERS"});
+  line(dashes(43));
+  line("FAULT DATA PARAMETERS");
   tcount("initial fault data    :", ifs1);
   tcount("final   fault data    :", ifs2);
   ilist = 0;
   sttdatastatus(ilist, iocom.iunstdout, 1);
-  tline({kDashes43});
-  tline({"STRESS TENSORS PARAMETERS"});
+  line(dashes(43));
+  line("STRESS TENSORS PARAMETERS");
   tcount("initial stress tensor :", istt1);
   tcount("final   stress tensor :", istt2);
   float pct = 0.0f;
   int iftmg = 0, ifp = 0, iftm = 0;
   sfsinv4(pct, iftmg, ifp, iftm, iocom.iunstdout, 10);
-  tline({kDashes43});
-  tline({"ANALYSIS PARAMETERS"});
+  line(dashes(43));
+  line("ANALYSIS PARAMETERS");
   tcount("Analysed up to tensor :", nsttdone);
-  tline({kDashes43});
-  tline({"OUTPUT OPTIONS"});
+  line(dashes(43));
+  line("OUTPUT OPTIONS");
   for (const OptionLine& l : kOptionLines) {
-    if (!l.heading.empty()) tline({l.heading});
-    tline({l.text});
+    if (!l.heading.empty()) line(l.heading);
+    line(l.text);
   }
-  tline({kDashes43});
-  tline({"EXIT ...............................99"});
+  line(dashes(43));
+  line("EXIT ...............................99");
   menutail();
 }
 
@@ -86,9 +85,9 @@ void show_menu(int nsttdone, int istt1, int istt2, int ifs1, int ifs2) {
 // is appended to. false when no file could be opened.
 bool open_or_append(bool& lopen) {
   if (lopen) {
-    warninghead(kName, kVers, kDate);
-    tline({"output file", trimmed(filfsxstt.sv()), "is already opened"});
-    tline({"==> data will be appended to it"});
+    kIdent.warning();
+    line("output file", trimmed(filfsxstt.sv()), "is already opened");
+    line("==> data will be appended to it");
     warningtail00();
     rtab::rule('=');
     rtab::text({"APPENDED OUTPUT"});
@@ -98,9 +97,9 @@ bool open_or_append(bool& lopen) {
   int ier = 0;
   opef2(filfsxstt, "result output", rtab::kUnit, "new", 0, ier);
   if (ier != 0) {
-    warninghead(kName, kVers, kDate);
-    tline({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
-    tline({"====> RESULTS ARE UNSAVED"});
+    kIdent.warning();
+    line("OUTPUT FILE HAS NOT BEEN WRITTEN");
+    line("====> RESULTS ARE UNSAVED");
     warningtail00();
     return false;
   }
@@ -144,27 +143,27 @@ bool write_option(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int io
   const bool pushed = outfpush(rtab::kUnit, still_open);
   const bool written = sections_written && pushed;
   if (!written) {
-    errorhead(kName, kVers, kDate);
-    tline({"ERROR WHILE WRITING OUTPUT FILE"});
-    tline({"File name =", trimmed(filfsxstt.sv())});
-    tline({"===> THE FILE IS INCOMPLETE"});
-    tline({"====> RESULTS ARE UNSAVED"});
+    kIdent.error();
+    line("ERROR WHILE WRITING OUTPUT FILE");
+    line("File name =", trimmed(filfsxstt.sv()));
+    line("===> THE FILE IS INCOMPLETE");
+    line("====> RESULTS ARE UNSAVED");
     outfabandon(rtab::kUnit, filfsxstt.sv(), created);
     errortail00();
     lopen = false;
     return false;
   }
-  submenuhead(kName, kVers, kDate);
-  tline({"OUTPUT FILE NAME =", trimmed(filfsxstt.sv())});
-  tline({"WRITING COMPLETED"});
-  tline({kDashes43});
+  kIdent.head();
+  line("OUTPUT FILE NAME =", trimmed(filfsxstt.sv()));
+  line("WRITING COMPLETED");
+  line(dashes(43));
   bool close = true;
   if (ask) {
     int ierr = 0;
     inlogicdef(close, "close output file", true, ierr);
   }
   if (close) {
-    outfclose(rtab::kUnit, filfsxstt.sv(), kName, kVers, kDate);
+    outfclose(rtab::kUnit, filfsxstt.sv(), kIdent.name, kIdent.vers, kIdent.date);
     lopen = false;
   }
   menutail();
@@ -172,10 +171,10 @@ bool write_option(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int io
 }
 
 void refuse_option(int iopt) {
-  warninghead(kName, kVers, kDate);
-  fio::write_wide(iocom.iunstdout, "(1x,a,1x,i6)", {"output option =", iopt});
-  tline({"IS NO OUTPUT CODE (100,101,200,201,202,300,301,302)"});
-  tline({"===> EXITING WITHOUT ACTION"});
+  kIdent.warning();
+  fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"output option =", iopt});
+  line("IS NO OUTPUT CODE (100,101,200,201,202,300,301,302)");
+  line("===> EXITING WITHOUT ACTION");
   warningtail00();
 }
 
@@ -187,13 +186,13 @@ bool fsxsttoutcode(int iopt) {
 }
 
 void fsxsttwrite(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int iopt, int inter) {
-  ssubinfo2(kName, kVers, kDate);
+  ssubinfo2(kIdent.name, kIdent.vers, kIdent.date);
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
-    tline({"INITIALIZING ANALYSIS OUTPUT"});
+    kIdent.head();
+    line("INITIALIZING ANALYSIS OUTPUT");
     ltabfsxstt = true;
     filfsxstt = kDefaultName;
-    ssubexitinfo(kName, kVers, kDate);
+    ssubexitinfo(kIdent.name, kIdent.vers, kIdent.date);
     return;
   }
   const bool dialog = inter % 2 == 0;
@@ -201,7 +200,7 @@ void fsxsttwrite(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int iop
   int iwork = iopt;
   if (!dialog && !fsxsttoutcode(iopt)) {
     refuse_option(iopt);
-    ssubexitinfo(kName, kVers, kDate);
+    ssubexitinfo(kIdent.name, kIdent.vers, kIdent.date);
     return;
   }
   for (;;) {
@@ -229,12 +228,12 @@ void fsxsttwrite(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int iop
     if (!dialog) break;
   }
   if (lopen) {
-    submenuhead(kName, kVers, kDate);
-    outfclose(rtab::kUnit, filfsxstt.sv(), kName, kVers, kDate);
+    kIdent.head();
+    outfclose(rtab::kUnit, filfsxstt.sv(), kIdent.name, kIdent.vers, kIdent.date);
     lopen = false;
     menutail();
   }
-  ssubexitinfo(kName, kVers, kDate);
+  ssubexitinfo(kIdent.name, kIdent.vers, kIdent.date);
 }
 
 // ---- layout and record writers ---------------------------------------------------

@@ -7,6 +7,7 @@
 #include "dialog/answer_input.h"
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -24,22 +25,22 @@ bool ask_row(std::initializer_list<AskRow> rows, int choice) {
 }
 
 void read_three(std::initializer_list<std::string_view> prompt, float& a, float& b, float& c) {
-  std::string buffer, line;
+  std::string buffer, answer;
   int nfail = 0;
   const auto show = [&] {
-    for (std::string_view t : prompt) fio::write(iocom.iunstdout, "(5(1x,a))", {t});
+    for (std::string_view t : prompt) line(t);
   };
   show();
   const std::string_view question = prompt.size() > 0 ? *prompt.begin() : std::string_view{};
   for (;;) {
     const answer_input::Read r =
-        answer_input::read_line(iocom.iunstdin, line, question, iocom.iunstdout, &iocom.iunstdin, nfail);
+        answer_input::read_line(iocom.iunstdin, answer, question, iocom.iunstdout, &iocom.iunstdin, nfail);
     if (r == answer_input::Read::Again) {
       buffer.clear();
       continue;
     }
-    if (r == answer_input::Read::Error) line.clear();
-    buffer += line + ' ';
+    if (r == answer_input::Read::Error) answer.clear();
+    buffer += answer + ' ';
     float v[3] = {a, b, c};
     const int st = fio::read_list_text(buffer, {v[0], v[1], v[2]});
     if (st == fio::kEnd) continue;
@@ -59,18 +60,16 @@ int your_choice() {
 }
 
 int curve_menu_end() {
-  fio::write(iocom.iunstdout, "(5(1x,a))", {std::string(43, '-')});
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"EXIT ..........................99"});
+  line(dashes(43));
+  line("EXIT ..........................99");
   menutail();
   return your_choice();
 }
 
 void axis_menu_exit() {
-  fio::write(iocom.iunstdout, "(5(1x,a))", {std::string(43, '-')});
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"EXIT.............................99"});
+  line(dashes(43));
+  line("EXIT.............................99");
   menutail();
 }
-
-void head(const Identity& id) { submenuhead(id.name, id.vers, id.date); }
 
 }  // namespace qov::axmenu

@@ -1,6 +1,5 @@
 // Set-up menus of the axes and grids as data: the answers that ask one value
-// (a real or an integer, the current value as default), and the identity of
-// a routine for its menu heads and frames.
+// (a real or an integer, the current value as default), and the menu ends.
 #pragma once
 
 #include <initializer_list>
@@ -30,10 +29,5 @@ int your_choice();
 int curve_menu_end();
 // The end of an axis menu: 43 dashes, "EXIT....99" and the closing line.
 void axis_menu_exit();
-
-struct Identity {
-  std::string_view name, vers, date;
-};
-void head(const Identity& id);
 
 }  // namespace qov::axmenu

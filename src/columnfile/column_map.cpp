@@ -6,6 +6,7 @@
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -13,12 +14,10 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "scol2var2", kVers = " 4.0", kDate = "2024-06-08";
-constexpr std::string_view kDashes43 = "-------------------------------------------";
+constexpr RoutineIdent kIdent{"scol2var2", " 4.0", "2024-06-08"};
 constexpr std::string_view kRowFmt = "(1x,3('|',i2,'|',a10),'|',i2)";
 
-void tline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(5(1x,a))", items); }
-void nline(int u, std::initializer_list<fio::Item> items) { fio::write_wide(u, "(3(1x,a,1x,i3))", items); }
+void nline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(3(1x,a,1x,i3))", items); }
 
 bool is_even(int inter) { return inter % 2 == 0; }
 
@@ -41,9 +40,9 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
   ier = 0;
   if (maxcola < 1) {
     // No array column to receive anything: refused.
-    errorhead(kName, kVers, kDate);
+    kIdent.error();
     nline(ue, {"max array col nb available =", maxcola});
-    tline(ue, {"==> NO ACTION"});
+    line(ue, "==> NO ACTION");
     errortail00();
     ier = 1;
     return;
@@ -51,10 +50,11 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
   const int nvarmax = std::max(0, std::min(maxvara, kMaxRrVar));
   int ilist = 0;
 
-  // Mode step.
+  // The variable map of the mode: the caller's (0, 1), the stored one (2, 3),
+  // the defaults (4, 5).
   auto cap_caller_count = [&]() {
     if (nvara > nvarmax) {
-      warninghead(kName, kVers, kDate);
+      kIdent.warning();
       nline(ue, {"Trying to set nvar =", nvara, "variables"});
       nline(ue, {"Max nb of variables =", nvarmax});
       nvara = nvarmax;
@@ -67,7 +67,7 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
     cap_caller_count();
   } else if (inter == 2 || inter == 3) {
     if (rs.nvar > nvarmax) {
-      errorhead(kName, kVers, kDate);
+      kIdent.error();
       nline(ue, {"Currently set nvar =", rs.nvar, "variables"});
       nline(ue, {"Max nb of variables =", nvarmax});
       rs.nvar = nvarmax;
@@ -81,8 +81,8 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
       namvara[i - 1] = rs.namvar(i);
     }
   } else if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
-    tline(uo, {"INITIALIZING VARIABLES<->COLUMNS"});
+    kIdent.head();
+    line(uo, "INITIALIZING VARIABLES<->COLUMNS");
     nvara = 0;
     for (int i = 1; i <= maxvara; ++i) {
       jfcola[i - 1] = std::min(i, kMaxRrFCol);
@@ -98,9 +98,9 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
     ncola = 0;
     for (int k = 1; k <= maxcola; ++k) namrcol[k - 1] = numbered("Nodata.", k);
   } else {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     nline(ue, {"inter =", inter, "outside [0,5]"});
-    tline(ue, {is_even(inter) ? "==> same as inter = 0" : "==> same as inter = 1"});
+    line(ue, is_even(inter) ? "==> same as inter = 0" : "==> same as inter = 1");
     warningtail00();
     // The caller's arrays cannot hold more than maxvara variables.
     cap_caller_count();
@@ -116,14 +116,14 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
       getftitle1(ierr, title, fname, iunit, rs.ititle, 1);
       if (ierr != 0) ier = 1;
     } else if (inter == 4) {
-      submenuhead(kName, kVers, kDate);
-      tline(uo, {"Input file not yet open"});
-      tline(uo, {"===> initializing title =", trimmed(title.sv())});
+      kIdent.head();
+      line(uo, "Input file not yet open");
+      line(uo, "===> initializing title =", trimmed(title.sv()));
     } else {
-      warninghead(kName, kVers, kDate);
-      tline(ue, {"Input file is not opened"});
-      tline(ue, {"===> cannot read title"});
-      tline(ue, {"setting title =", trimmed(title.sv())});
+      kIdent.warning();
+      line(ue, "Input file is not opened");
+      line(ue, "===> cannot read title");
+      line(ue, "setting title =", trimmed(title.sv()));
       warningtail00();
     }
   }
@@ -133,7 +133,7 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
     int nfcol = 0;
     for (int i = 1; i <= nvara; ++i) {
       if (jfcola[i - 1] > kMaxRrFCol || jfcola[i - 1] < 1) {
-        warninghead(kName, kVers, kDate);
+        kIdent.warning();
         nline(ue, {"            variable nb =", i});
         nline(ue, {"    file col nb to read =", jfcola[i - 1]});
         nline(ue, {"max file col nb to read =", kMaxRrFCol});
@@ -148,7 +148,7 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
     ncola = 0;
     for (int i = 1; i <= nvara; ++i) {
       if (jcola[i - 1] > maxcola || jcola[i - 1] < 1) {
-        warninghead(kName, kVers, kDate);
+        kIdent.warning();
         nline(ue, {"               variable nb =", i});
         nline(ue, {"    array col nb to store  =", jcola[i - 1]});
         nline(ue, {"max array col nb available =", maxcola});
@@ -163,24 +163,24 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
       int ierr = 0;
       getfnamcol(ierr, rs.namfcol.data(), kMaxRrFCol, nfcol, fname, iunit, rs.iheader, 0);
       if (ierr != 0) {
-        errorhead(kName, kVers, kDate);
-        tline(ue, {"COULD NOT READ COLUMN HEADERS"});
-        tline(ue, {"IN FILE:", name});
-        tline(ue, {"===> setting default header"});
+        kIdent.error();
+        line(ue, "COULD NOT READ COLUMN HEADERS");
+        line(ue, "IN FILE:", name);
+        line(ue, "===> setting default header");
         errortail00();
         ier = 1;
         defaults = true;
       }
     } else {
       if (inter == 4 || inter == 5) {
-        submenuhead(kName, kVers, kDate);
-        tline(uo, {"Input file not yet open"});
-        tline(uo, {"===> initializing header"});
+        kIdent.head();
+        line(uo, "Input file not yet open");
+        line(uo, "===> initializing header");
       } else {
-        warninghead(kName, kVers, kDate);
-        tline(ue, {"Input file is not opened"});
-        tline(ue, {"===> cannot read header"});
-        tline(ue, {"===> setting default header"});
+        kIdent.warning();
+        line(ue, "Input file is not opened");
+        line(ue, "===> cannot read header");
+        line(ue, "===> setting default header");
         warningtail00();
       }
       defaults = true;
@@ -195,44 +195,44 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
     if (!is_even(inter)) break;
 
     // Dialog display.
-    submenuhead(kName, kVers, kDate);
-    tline(uo, {"        PROGRAM            <-->  INPUT FILE"});
-    tline(uo, {kDashes43});
-    tline(uo, {"VARIABLE <--> ARRAY COLUMN <--> FILE COLUMN"});
-    tline(uo, {"RECORD   <--> ARRAY LINE   <--> FILE LINE"});
-    tline(uo, {" CAN ALTER THE COLUMN CORRESPONDANCE ONLY"});
-    tline(uo, {kDashes43});
-    tline(uo, {"    Input file status"});
-    tline(uo, {"Input file name:", name});
-    tline(uo, {"Title:", trimmed(title.sv())});
-    tline(uo, {"    Number of variable status"});
+    kIdent.head();
+    line(uo, "        PROGRAM            <-->  INPUT FILE");
+    line(uo, dashes(43));
+    line(uo, "VARIABLE <--> ARRAY COLUMN <--> FILE COLUMN");
+    line(uo, "RECORD   <--> ARRAY LINE   <--> FILE LINE");
+    line(uo, " CAN ALTER THE COLUMN CORRESPONDANCE ONLY");
+    line(uo, dashes(43));
+    line(uo, "    Input file status");
+    line(uo, "Input file name:", name);
+    line(uo, "Title:", trimmed(title.sv()));
+    line(uo, "    Number of variable status");
     nline(uo, {"Could read up to     :", nvarmax});
     nline(uo, {"Planning to read     :", nvara});
-    tline(uo, {"    Number of array columns status"});
+    line(uo, "    Number of array columns status");
     nline(uo, {"Can use up to        :", maxcola});
     nline(uo, {"Planning to use up to:", ncola});
-    tline(uo, {"    Number of input file columns status"});
+    line(uo, "    Number of input file columns status");
     nline(uo, {"Can read up to       :", kMaxRrFCol});
     nline(uo, {"Planning to read     :", nfcol});
-    tline(uo, {"    Listing type"});
+    line(uo, "    Listing type");
     nline(uo, {"ilist                :", ilist});
     if (ilist == 1) {
-      tline(uo, {"|-----------------------------------------|"});
-      tline(uo, {"|               ARRAY STATUS              |"});
-      tline(uo, {"|-----------------------------------------|"});
-      tline(uo, {"|  ARRAY col  |                           |"});
-      tline(uo, {"|-------------|---------------------------|"});
-      tline(uo, {"|nb|   name   |                           |"});
-      tline(uo, {"|--|----------|---------------------------|"});
+      line(uo, "|-----------------------------------------|");
+      line(uo, "|               ARRAY STATUS              |");
+      line(uo, "|-----------------------------------------|");
+      line(uo, "|  ARRAY col  |                           |");
+      line(uo, "|-------------|---------------------------|");
+      line(uo, "|nb|   name   |                           |");
+      line(uo, "|--|----------|---------------------------|");
       for (int k = 1; k <= maxcola; ++k) fio::write(uo, kRowFmt, {k, namrcol[k - 1]});
     }
-    tline(uo, {"|-----------------------------------------|"});
-    tline(uo, {"|          CORRESPONDANCE STATUS          |"});
-    tline(uo, {"|-----------------------------------------|"});
-    tline(uo, {"|   VARIABLE  |  ARRAY col  |  FILE col   |"});
-    tline(uo, {"|-------------|-------------|-------------|"});
-    tline(uo, {"|nb|   name   |nb|   name   |nb|   name   |"});
-    tline(uo, {"|--|----------|--|----------|--|----------|"});
+    line(uo, "|-----------------------------------------|");
+    line(uo, "|          CORRESPONDANCE STATUS          |");
+    line(uo, "|-----------------------------------------|");
+    line(uo, "|   VARIABLE  |  ARRAY col  |  FILE col   |");
+    line(uo, "|-------------|-------------|-------------|");
+    line(uo, "|nb|   name   |nb|   name   |nb|   name   |");
+    line(uo, "|--|----------|--|----------|--|----------|");
     const bool editable = imodif >= 1 && imodif <= 4;
     for (int i = 1; i <= nvara; ++i) {
       const int jc = jcola[i - 1], jf = jfcola[i - 1];
@@ -243,14 +243,14 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
       }
     }
     if (editable) {
-      tline(uo, {"------------------------------------------- |"});
-      tline(uo, {"Command to modify correspondance <----------+"});
+      line(uo, "------------------------------------------- |");
+      line(uo, "Command to modify correspondance <----------+");
     } else {
-      tline(uo, {kDashes43});
+      line(uo, dashes(43));
     }
-    if (imodif == 4) tline(uo, {"Change nb of variables to read...200"});
-    tline(uo, {"Change listing type .............300"});
-    tline(uo, {"SET UP IS OK, EXIT AND PROCEED ...99"});
+    if (imodif == 4) line(uo, "Change nb of variables to read...200");
+    line(uo, "Change listing type .............300");
+    line(uo, "SET UP IS OK, EXIT AND PROCEED ...99");
     menutail();
     int ichoice = 99, ierr = 0;
     inintegdef(ichoice, "your choice", 99, ierr);
@@ -267,12 +267,12 @@ void scol2var2(int& ier, int* jcola, int* jfcola, FText<10>* namvara, int& nvara
       }
     } else if (editable && ichoice >= 1 && ichoice <= nvara) {
       const int i = ichoice;
-      tline(uo, {"Modifying correspondance"});
-      tline(uo, {" Variable name  =", namvara[i - 1]});
+      line(uo, "Modifying correspondance");
+      line(uo, " Variable name  =", namvara[i - 1]);
       nline(uo, {" Array col nb   =", jcola[i - 1]});
-      tline(uo, {" Array col name =", namrcol[jcola[i - 1] - 1]});
+      line(uo, " Array col name =", namrcol[jcola[i - 1] - 1]);
       nline(uo, {" File col nb    =", jfcola[i - 1]});
-      tline(uo, {" File col name  =", rs.namfcol(jfcola[i - 1])});
+      line(uo, " File col name  =", rs.namfcol(jfcola[i - 1]));
       if (imodif >= 3) {
         const FText<10> current = namvara[i - 1];
         inchardef(namvara[i - 1], "New variable name", current.sv(), ierr);

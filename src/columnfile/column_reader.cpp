@@ -6,6 +6,7 @@
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -13,11 +14,10 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "readreal6", kVers = " 4.0", kDate = "2024-06-06";
-constexpr std::string_view kGName = "getfreal", kGVers = " 6.0", kGDate = "2024-06-08";
+constexpr RoutineIdent kIdent{"readreal6", " 4.0", "2024-06-06"};
+constexpr RoutineIdent kG{"getfreal", " 6.0", "2024-06-08"};
 
-void tline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(5(1x,a))", items); }
-void nline(int u, std::initializer_list<fio::Item> items) { fio::write_wide(u, "(3(1x,a,1x,i3))", items); }
+void nline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(3(1x,a,1x,i3))", items); }
 
 bool is_even(int inter) { return inter % 2 == 0; }
 
@@ -25,10 +25,10 @@ bool is_even(int inter) { return inter % 2 == 0; }
 
 void readreal_capacity_refused(std::string_view what, int value, long capacity) {
   const int u = iocom.iunstdout;
-  errorhead(kName, kVers, kDate);
+  kIdent.error();
   fio::write(u, "(1x,a,a,1x,i6)", {what, " =", value});
   fio::write(u, "(1x,a,1x,i6)", {"array capacity =", static_cast<int>(capacity)});
-  tline(u, {"==> NO ACTION"});
+  line(u, "==> NO ACTION");
   errortail00();
 }
 
@@ -50,16 +50,16 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
   }
 
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
-    tline(uo, {"INITIALIZING INPUT FILE TYPE"});
+    kIdent.head();
+    line(uo, "INITIALIZING INPUT FILE TYPE");
     sfheader1(ierr, ndisplay, iskip, ititle, iheader, name(), iunit, inter);
     scol2var2(ierr, jcola, jfcola, namvara, nvara, maxvara, namrcol, ncola, maxcola, name(), iunit, 1, inter);
     return;
   }
   if (inter < 0 || inter > 5) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     nline(uo, {"inter =", inter, "outside [0,5]"});
-    tline(uo, {is_even(inter) ? "==> same as inter = 0" : "==> same as inter = 1"});
+    line(uo, is_even(inter) ? "==> same as inter = 0" : "==> same as inter = 1");
     warningtail00();
   }
   const bool even = is_even(inter);
@@ -88,9 +88,9 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
       if (failure.empty()) {
         int ichoice = 1000;
         if (even) {
-          submenuhead(kName, kVers, kDate);
-          tline(uo, {"READ AND EXIT ..................1000"});
-          tline(uo, {"EXIT WITHOUT READING .............99"});
+          kIdent.head();
+          line(uo, "READ AND EXIT ..................1000");
+          line(uo, "EXIT WITHOUT READING .............99");
           menutail();
           inintegdef(ichoice, "your choice", 1000, ierr);
         }
@@ -100,9 +100,9 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
           failure = "WHILE READING DATA";
         } else if (ichoice == 99) {
           fio::close(iunit);
-          submenuhead(kName, kVers, kDate);
-          tline(uo, {"EXITING WITHOUT READING DATA FILE"});
-          tline(uo, {"input file", name(), "closed"});
+          kIdent.head();
+          line(uo, "EXITING WITHOUT READING DATA FILE");
+          line(uo, "input file", name(), "closed");
           menutail();
           ier = 1;
           return;
@@ -112,23 +112,23 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
       }
       // Retry menu.
       if (message) {
-        errorhead(kName, kVers, kDate);
-        tline(ue, {failure});
+        kIdent.error();
+        line(ue, failure);
       }
-      tline(ue, {"IN FILE:", name()});
-      tline(ue, {"------------------------------"});
-      tline(ue, {"Try again on same file ......1"});
-      tline(ue, {"New file ....................0"});
-      tline(ue, {"Exit .......................99"});
+      line(ue, "IN FILE:", name());
+      line(ue, dashes(30));
+      line(ue, "Try again on same file ......1");
+      line(ue, "New file ....................0");
+      line(ue, "Exit .......................99");
       errortail00();
       int iretry = 0;
       inintegdef(iretry, "your choice", 0, ierr);
       if (iretry == 1) {
         fio::rewind(iunit);
-        tline(uo, {"input file", name(), "rewound"});
+        line(uo, "input file", name(), "rewound");
       } else {
         fio::close(iunit);
-        tline(uo, {"input file", name(), "closed"});
+        line(uo, "input file", name(), "closed");
         if (iretry != 0) {
           ier = 1;
           return;
@@ -149,14 +149,14 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
   const int nvar = std::clamp(rs.nvar, 0, kMaxRrVar);
   for (int i = 1; i <= nvar; ++i) {
     if (maxcola < rs.jcol(i) || rs.jcol(i) < 1) {
-      errorhead(kGName, kGVers, kGDate);
+      kG.error();
       fio::write(u, "(1x,a,1x,i3)", {"         variable nb   =", i});
       fio::write(u, "(1x,a,1x,i3)", {"array col nb to fill   =", rs.jcol(i)});
       fio::write(u, "(1x,a,1x,i3)", {"max array col nb       =", maxcola});
       rs.jcol(i) = rs.jcol(i) < 1 ? 1 : maxcola;
       fio::write(u, "(1x,a,1x,i3)", {"==> RESET array col nb =", rs.jcol(i)});
-      tline(u, {"==> NEED TO GO BACK TO SETTINGS"});
-      tline(u, {"==> AND READ THE FILE AGAIN"});
+      line(u, "==> NEED TO GO BACK TO SETTINGS");
+      line(u, "==> AND READ THE FILE AGAIN");
       errortail00();
       ier = 2;
     }
@@ -174,16 +174,16 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
   getftitle1(ierr, title, fname, iunit, rs.ititle, 0);
 
   auto fail = [&](std::string_view label, int number, std::string_view what, bool wide) {
-    errorhead(kGName, kGVers, kGDate);
+    kG.error();
     if (wide) {
       fio::write(u, "(1x,a,1x,i5,1x,a)", {label, number, what});
     } else {
       nline(u, {label, number, what});
     }
-    tline(u, {"IN FILE:", name});
+    line(u, "IN FILE:", name);
     ier = 1;
     fio::rewind(iunit);
-    tline(u, {"input file", name, "rewound"});
+    line(u, "input file", name, "rewound");
     errortail00();
   };
 
@@ -204,9 +204,9 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
     if (st == fio::kEnd) {
       full = false;
       if (ntaken > 0) {
-        warninghead(kGName, kGVers, kGDate);
+        kG.warning();
         fio::write(u, "(1x,a,1x,i5)", {"Reached end of file inside datum", idat});
-        tline(u, {"==> incomplete last datum not stored"});
+        line(u, "==> incomplete last datum not stored");
         warningtail00();
       }
       break;
@@ -228,23 +228,23 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
     Arr<float, kMaxRrFCol> extra;
     const int st = list_read_reals(iunit, extra.data(), nfcol, &ntaken);
     if (st != fio::kEnd || ntaken > 0) {
-      warninghead(kGName, kGVers, kGDate);
-      tline(u, {"The array size has been reached"});
-      tline(u, {"==> the data may not have been fully read"});
+      kG.warning();
+      line(u, "The array size has been reached");
+      line(u, "==> the data may not have been fully read");
       warningtail00();
     }
   }
 
   ndata = n;
   fio::close(iunit);
-  submenuhead(kGName, kGVers, kGDate);
+  kG.head();
   if (is_even(inter)) {
-    tline(u, {"Input file name:", name});
-    tline(u, {"Title:", trimmed(title.sv())});
-    tline(u, {"    Number of variable status"});
+    line(u, "Input file name:", name);
+    line(u, "Title:", trimmed(title.sv()));
+    line(u, "    Number of variable status");
     nline(u, {"Could read up to:", kMaxRrVar});
     nline(u, {"Actually read   :", nvar});
-    tline(u, {"        Array status             "});
+    line(u, "        Array status             ");
     fio::write(u, "(1x,a,1x,i5,1x,a)", {"Could read up to:", maxdata, "lines"});
     fio::write(u, "(1x,a,1x,i5,1x,a)", {"Actually read   :", ndata, "lines"});
     nline(u, {"Can use up to   :", maxcola, "columns"});
@@ -252,7 +252,7 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
   } else {
     fio::write(u, "(1x,a,1x,i3,1x,a,1x,i5,1x,a)", {"Stored", nvar, "variables and", ndata, "lines"});
   }
-  tline(u, {"input file", name, "closed"});
+  line(u, "input file", name, "closed");
   menutail();
 }
 

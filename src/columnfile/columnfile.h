@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "dialog/dialog.h"
 #include "platform/checked_array.h"
 #include "platform/ftext.h"
 
@@ -75,7 +76,7 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
 // Shared by the fault and stress data readers: `give_back` restores the set
 // as it was before the read, `reset_to_none` switches it to type 0 (no data).
 struct DataReader {
-  std::string_view name, vers, date;  // the reader, for its warning frame
+  RoutineIdent who;  // the reader, for its warning frame
   void (*give_back)();
   void (*reset_to_none)();
 };

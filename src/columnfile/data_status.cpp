@@ -5,6 +5,7 @@
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -12,13 +13,11 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "datastatus ", kVers = " 4.2", kDate = "2013-02-26";
-constexpr std::string_view kDashes43 = "-------------------------------------------";
+constexpr RoutineIdent kIdent{"datastatus ", " 4.2", "2013-02-26"};
 
 // Display level kept from call to call.
 int ilist_stored = 0;
 
-void tline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(5(1x,a))", items); }
 void iline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(1x,a,1x,i6,1x,a)", items); }
 
 // Name of column c of an array of maxcol names, blank when outside it.
@@ -37,7 +36,7 @@ void datastatus4(std::string_view kind, std::string_view typnam, int id, std::st
   const int uo = iocom.iunstdout;
   if (inter == 0 || inter == 1) {
     if (ilist < 0 || ilist > 3) {
-      warninghead(kName, kVers, kDate);
+      kIdent.warning();
       iline(uo, {"Wrong values of ilist", ilist});
       ilist = ilist_stored;
       iline(uo, {"===> RESET to last value: ilist =", ilist});
@@ -46,8 +45,8 @@ void datastatus4(std::string_view kind, std::string_view typnam, int id, std::st
   } else if (inter == 2 || inter == 3) {
     ilist = ilist_stored;
   } else if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
-    tline(uo, {"INITIALIZING DATA STATUS DISPLAY"});
+    kIdent.head();
+    line(uo, "INITIALIZING DATA STATUS DISPLAY");
     ilist = 0;
     iline(uo, {"ilist =", ilist});
     menutail();
@@ -58,28 +57,28 @@ void datastatus4(std::string_view kind, std::string_view typnam, int id, std::st
   const int nv = nvar < maxvar ? nvar : maxvar;  // the variable arrays hold maxvar entries
 
   while (true) {
-    if (!(odd && ilist < 1)) submenuhead(kName, kVers, kDate);
-    tline(iunit, {kDashes43});
-    tline(iunit, {std::string(trimmed(kind)) + " DATA STATUS"});
-    tline(iunit, {kDashes43});
-    tline(iunit, {"type name      :", trimmed(typnam)});
+    if (!(odd && ilist < 1)) kIdent.head();
+    line(iunit, dashes(43));
+    line(iunit, std::string(trimmed(kind)) + " DATA STATUS");
+    line(iunit, dashes(43));
+    line(iunit, "type name      :", trimmed(typnam));
     iline(iunit, {"type index     :", id});
     iline(iunit, {"nb of variables:", nvar});
     iline(iunit, {"nb of data     :", ndata});
     iline(iunit, {"max nb of data :", maxdata});
-    tline(iunit, {"input file name:", trimmed(fname)});
-    tline(iunit, {"title          :", trimmed(title)});
+    line(iunit, "input file name:", trimmed(fname));
+    line(iunit, "title          :", trimmed(title));
 
     if (ilist == 1 || ilist == 3) {
-      tline(iunit, {"|-----------------------------------------|"});
-      tline(iunit, {"|              DATA <-> ARRAY LINE        |"});
-      tline(iunit, {"|-----------------------------------------|"});
+      line(iunit, "|-----------------------------------------|");
+      line(iunit, "|              DATA <-> ARRAY LINE        |");
+      line(iunit, "|-----------------------------------------|");
       fio::write(iunit, "(1x,a32,i9,1x,'|')", {"|Number of data = nb of lines = ", ndata});
-      tline(iunit, {"|-----------------------------------------|"});
-      tline(iunit, {"|          VARIABLE <-> ARRAY NB + COLUMN |"});
-      tline(iunit, {"|--------------------|--------------------|"});
-      tline(iunit, {"|nb|      name       |n|co|    name       |"});
-      tline(iunit, {"|--|-----------------|-|--|---------------|"});
+      line(iunit, "|-----------------------------------------|");
+      line(iunit, "|          VARIABLE <-> ARRAY NB + COLUMN |");
+      line(iunit, "|--------------------|--------------------|");
+      line(iunit, "|nb|      name       |n|co|    name       |");
+      line(iunit, "|--|-----------------|-|--|---------------|");
       for (int i = 1; i <= nv; ++i) {
         const int jt = jtype[i - 1];
         if (jt < 1 || jt > 3) continue;
@@ -97,11 +96,11 @@ void datastatus4(std::string_view kind, std::string_view typnam, int id, std::st
                                           "|              ARRAY 2 COLUMNS            |",
                                           "|              ARRAY 3 COLUMNS            |"};
       for (int k = 0; k < 3; ++k) {
-        tline(iunit, {"|-----------------------------------------|"});
-        tline(iunit, {titles[k]});
-        tline(iunit, {"|-----------------------------------------|"});
-        tline(iunit, {"|co|      name       |co|      name       |"});
-        tline(iunit, {"|--|-----------------|--|-----------------|"});
+        line(iunit, "|-----------------------------------------|");
+        line(iunit, titles[k]);
+        line(iunit, "|-----------------------------------------|");
+        line(iunit, "|co|      name       |co|      name       |");
+        line(iunit, "|--|-----------------|--|-----------------|");
         for (int c = 1; c <= maxcol[k]; c += 2) {
           if (c < maxcol[k]) {
             fio::write(iunit, "(1x,2('|',i2,'|',a17),'|')",
@@ -118,9 +117,9 @@ void datastatus4(std::string_view kind, std::string_view typnam, int id, std::st
       ilist_stored = ilist;
       return;
     }
-    tline(uo, {kDashes43});
-    tline(uo, {"Change display and show again....100"});
-    tline(uo, {"EXIT AND PROCEED .................99"});
+    line(uo, dashes(43));
+    line(uo, "Change display and show again....100");
+    line(uo, "EXIT AND PROCEED .................99");
     menutail();
     int ichoice = 99, ierr = 0;
     inintegvindef(ichoice, "your choice", 99, 99, 100, ierr);
@@ -128,16 +127,16 @@ void datastatus4(std::string_view kind, std::string_view typnam, int id, std::st
       ilist_stored = ilist;
       return;
     }
-    tline(uo, {kDashes43});
-    tline(uo, {"           DISPLAY SET UP"});
+    line(uo, dashes(43));
+    line(uo, "           DISPLAY SET UP");
     iline(uo, {"current =", ilist});
-    tline(uo, {kDashes43});
-    tline(uo, {"Format......................Command"});
-    tline(uo, {"Basic.............................0"});
-    tline(uo, {"Basic + Variables list ...........1"});
-    tline(uo, {"Basic + Array list ...............2"});
-    tline(uo, {"Basic + Variables + Array list ...3"});
-    tline(uo, {kDashes43});
+    line(uo, dashes(43));
+    line(uo, "Format......................Command");
+    line(uo, "Basic.............................0");
+    line(uo, "Basic + Variables list ...........1");
+    line(uo, "Basic + Array list ...............2");
+    line(uo, "Basic + Variables + Array list ...3");
+    line(uo, dashes(43));
     inintegvindef(ilist, "your choice", ilist, 0, 3, ierr);
   }
 }

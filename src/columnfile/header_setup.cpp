@@ -6,6 +6,7 @@
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -13,17 +14,13 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kHeadName = "sfheader1", kHeadVers = " 3.0", kHeadDate = "2024-06-08";
-constexpr std::string_view kShowName = "showfhead1", kShowVers = " 4.0", kShowDate = "2024-06-08";
-constexpr std::string_view kTitName = "getftitle1", kTitVers = " 2.0", kTitDate = "2024-06-08";
-constexpr std::string_view kNamName = "getfnamcol", kNamVers = " 2.0", kNamDate = "2024-06-08";
+constexpr RoutineIdent kHead{"sfheader1", " 3.0", "2024-06-08"};
+constexpr RoutineIdent kShow{"showfhead1", " 4.0", "2024-06-08"};
+constexpr RoutineIdent kTit{"getftitle1", " 2.0", "2024-06-08"};
+constexpr RoutineIdent kNam{"getfnamcol", " 2.0", "2024-06-08"};
 
-constexpr std::string_view kDashes43 = "-------------------------------------------";
-
-// A text line: each item after one blank.
-void tline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(5(1x,a))", items); }
 // A label-number line: labels and numbers alternate, numbers in 3 columns.
-void nline(int u, std::initializer_list<fio::Item> items) { fio::write_wide(u, "(3(1x,a,1x,i3))", items); }
+void nline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(3(1x,a,1x,i3))", items); }
 
 bool is_even(int inter) { return inter % 2 == 0; }
 
@@ -38,44 +35,44 @@ FText<11> default_fcol_name(int k) {
 // The one help box of the header dialog.
 void header_help() {
   const int u = iocom.iunstdout;
-  submenuhead(kHeadName, kHeadVers, kHeadDate);
-  tline(u, {"          ACCEPTABLE FILE FORMAT           "});
-  tline(u, {kDashes43});
-  tline(u, {"Default file header"});
-  tline(u, {"line nb", "content"});
-  tline(u, {kDashes43});
-  tline(u, {"1", "  'Title of the data set'"});
-  tline(u, {"2", "  'header1'   'header2'   'header3'"});
-  tline(u, {"3", "      65.3           5         6.3"});
-  tline(u, {kDashes43});
-  tline(u, {"line nb for title  = 0 => do not read title"});
-  tline(u, {"line nb for header = 0 => do not read header"});
-  tline(u, {kDashes43});
-  tline(u, {"numerical data are read in"});
-  tline(u, {"  list-directed free format"});
-  tline(u, {"  => they can be separated by tabs or spaces"});
-  tline(u, {" "});
-  tline(u, {"character strings are read in"});
-  tline(u, {"  list-directed free format"});
-  tline(u, {"  => they must be enclosed within quotes"});
-  tline(u, {"     as above. If not, do not read them."});
+  kHead.head();
+  line(u, "          ACCEPTABLE FILE FORMAT           ");
+  line(u, dashes(43));
+  line(u, "Default file header");
+  line(u, "line nb", "content");
+  line(u, dashes(43));
+  line(u, "1", "  'Title of the data set'");
+  line(u, "2", "  'header1'   'header2'   'header3'");
+  line(u, "3", "      65.3           5         6.3");
+  line(u, dashes(43));
+  line(u, "line nb for title  = 0 => do not read title");
+  line(u, "line nb for header = 0 => do not read header");
+  line(u, dashes(43));
+  line(u, "numerical data are read in");
+  line(u, "  list-directed free format");
+  line(u, "  => they can be separated by tabs or spaces");
+  line(u, " ");
+  line(u, "character strings are read in");
+  line(u, "  list-directed free format");
+  line(u, "  => they must be enclosed within quotes");
+  line(u, "     as above. If not, do not read them.");
   menutail();
 }
 
 // Questions 120 and 130 take a line number in [0, iskip]; below zero header
 // lines that range admits no answer: said, not asked.
-void ask_header_line(int& line, std::string_view question, int iskip) {
+void ask_header_line(int& number, std::string_view question, int iskip) {
   if (iskip < 0) {
     const int ue = iocom.iunerrout;
-    warninghead(kHeadName, kHeadVers, kHeadDate);
+    kHead.warning();
     nline(ue, {"nb of header lines without data =", iskip});
-    tline(ue, {"NO LINE NUMBER TO CHOOSE FROM"});
-    tline(ue, {"==> NO ACTION"});
+    line(ue, "NO LINE NUMBER TO CHOOSE FROM");
+    line(ue, "==> NO ACTION");
     warningtail00();
     return;
   }
   int ierr = 0;
-  inintegvindef(line, question, line, 0, iskip, ierr);
+  inintegvindef(number, question, number, 0, iskip, ierr);
 }
 
 }  // namespace
@@ -92,28 +89,28 @@ void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, s
     ititle = rs.ititle;
     iheader = rs.iheader;
   } else if (inter == 4 || inter == 5) {
-    submenuhead(kHeadName, kHeadVers, kHeadDate);
-    tline(uo, {"INITIALIZING INPUT FILE HEADER"});
+    kHead.head();
+    line(uo, "INITIALIZING INPUT FILE HEADER");
     ndisplay = 3;
     iskip = 2;
     ititle = 1;
     iheader = 2;
   } else if (inter != 0 && inter != 1) {
-    warninghead(kHeadName, kHeadVers, kHeadDate);
+    kHead.warning();
     nline(ue, {"inter =", inter, "outside [0,5]"});
-    tline(ue, {is_even(inter) ? "==> same as inter = 0" : "==> same as inter = 1"});
+    line(ue, is_even(inter) ? "==> same as inter = 0" : "==> same as inter = 1");
     warningtail00();
   }
 
   if (iskip < ititle) {
-    warninghead(kHeadName, kHeadVers, kHeadDate);
+    kHead.warning();
     nline(ue, {"ititle =", ititle, "> iskip =", iskip});
     ititle = 0;
     nline(ue, {"===> RESET ititle =", ititle});
     warningtail00();
   }
   if (iskip < iheader) {
-    warninghead(kHeadName, kHeadVers, kHeadDate);
+    kHead.warning();
     nline(ue, {"iheader =", iheader, "> iskip =", iskip});
     iheader = 0;
     nline(ue, {"===> RESET iheader =", iheader});
@@ -125,20 +122,20 @@ void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, s
       if (fio::is_open(iunit)) {
         showfhead1(ier, fname, iunit, ndisplay, iskip, ititle, iheader);
       } else {
-        warninghead(kHeadName, kHeadVers, kHeadDate);
-        tline(ue, {"Input file", trimmed(fname), "is not opened"});
-        tline(ue, {"======> cannot display header"});
+        kHead.warning();
+        line(ue, "Input file", trimmed(fname), "is not opened");
+        line(ue, "======> cannot display header");
         warningtail00();
       }
-      submenuhead(kHeadName, kHeadVers, kHeadDate);
-      tline(uo, {"            FILE HEADER SET UP             "});
-      tline(uo, {kDashes43});
+      kHead.head();
+      line(uo, "            FILE HEADER SET UP             ");
+      line(uo, dashes(43));
       nline(uo, {"nb of lines to display in dialog.100", ndisplay});
       nline(uo, {"nb of header lines without data .110", iskip});
       nline(uo, {"line nb to read title ...........120", ititle});
       nline(uo, {"line nb to read column header....130", iheader});
-      tline(uo, {"HELP ............................900"});
-      tline(uo, {"SET UP IS OK, EXIT AND PROCEED ...99"});
+      line(uo, "HELP ............................900");
+      line(uo, "SET UP IS OK, EXIT AND PROCEED ...99");
       menutail();
       int ichoice = 99, ierr = 0;
       inintegdef(ichoice, "your choice", 99, ierr);
@@ -164,10 +161,10 @@ void showfhead1(int& ier, std::string_view fname, int iunit, int ndisplay, int i
   const int u = iocom.iunstdout;
   const std::string_view name = trimmed(fname);
   ier = 0;
-  submenuhead(kShowName, kShowVers, kShowDate);
-  tline(u, {"         DISPLAYING FILE HEADER            "});
-  tline(u, {"OF FILE:", name});
-  tline(u, {kDashes43});
+  kShow.head();
+  line(u, "         DISPLAYING FILE HEADER            ");
+  line(u, "OF FILE:", name);
+  line(u, dashes(43));
   std::string rec;
   for (int i = 1; i <= ndisplay; ++i) {
     if (i <= iskip) {
@@ -179,22 +176,22 @@ void showfhead1(int& ier, std::string_view fname, int iunit, int ndisplay, int i
     }
     const int st = fio::read_record(iunit, rec);
     if (st == fio::kEnd) {
-      warninghead(kShowName, kShowVers, kShowDate);
-      tline(u, {"REACHED END OF FILE"});
-      tline(u, {"IN FILE:", name});
+      kShow.warning();
+      line(u, "REACHED END OF FILE");
+      line(u, "IN FILE:", name);
       nline(u, {"WHILE READING", i, "th LINE"});
       fio::rewind(iunit);
-      tline(u, {"==> FILE", name, "IS REWOUND"});
+      line(u, "==> FILE", name, "IS REWOUND");
       ier = 1;
       warningtail00();
       return;
     }
     if (st != fio::kOk) {
-      errorhead(kShowName, kShowVers, kShowDate);
+      kShow.error();
       nline(u, {"WHILE READING", i, "th LINE"});
-      tline(u, {"IN FILE:", name});
+      line(u, "IN FILE:", name);
       fio::rewind(iunit);
-      tline(u, {"==> FILE", name, "IS REWOUND"});
+      line(u, "==> FILE", name, "IS REWOUND");
       ier = 1;
       errortail00();
       return;
@@ -202,18 +199,18 @@ void showfhead1(int& ier, std::string_view fname, int iunit, int ndisplay, int i
     // The line as a 400-character text: shown up to its last non-blank
     // character (all 400 when blank), 100 characters to a line. A longer
     // line is shown whole rather than cut.
-    std::string line = rec;
-    if (line.size() < 400) line.resize(400, ' ');
+    std::string text = rec;
+    if (text.size() < 400) text.resize(400, ' ');
     int i1 = 0, i2 = 0;
-    textlen(i1, i2, line);
+    textlen(i1, i2, text);
     const std::size_t len = static_cast<std::size_t>(i2);
     for (std::size_t p = 0; p < len; p += 100) {
-      tline(u, {std::string_view(line).substr(p, std::min<std::size_t>(100, len - p))});
+      line(u, std::string_view(text).substr(p, std::min<std::size_t>(100, len - p)));
     }
   }
-  tline(u, {"==========================================="});
+  line(u, "===========================================");
   fio::rewind(iunit);
-  tline(u, {"==> FILE", name, "IS REWOUND"});
+  line(u, "==> FILE", name, "IS REWOUND");
   menutail();
 }
 
@@ -227,12 +224,12 @@ void getftitle1(int& ier, char* title, int ltitle, std::string_view fname, int i
   ier = 0;
   set_title("Untitled");
   if (ititle < 1) {
-    warninghead(kTitName, kTitVers, kTitDate);
-    tline(u, {"Input file name  :", name});
+    kTit.warning();
+    line(u, "Input file name  :", name);
     nline(u, {"Title line nb =", ititle});
-    tline(u, {"==> NOT ATTEMPTING TO READ TITLE"});
-    tline(u, {"Title set to default:", trimmed(tview)});
-    tline(u, {"INPUT FILE", name, "UNTOUCHED"});
+    line(u, "==> NOT ATTEMPTING TO READ TITLE");
+    line(u, "Title set to default:", trimmed(tview));
+    line(u, "INPUT FILE", name, "UNTOUCHED");
     warningtail00();
     return;
   }
@@ -240,7 +237,7 @@ void getftitle1(int& ier, char* title, int ltitle, std::string_view fname, int i
   std::string rec;
   for (int i = 1; i <= ititle - 1; ++i) {
     if (fio::read_record(iunit, rec) != fio::kOk) {
-      errorhead(kTitName, kTitVers, kTitDate);
+      kTit.error();
       nline(u, {"READING ERROR WHILE SKIPPING", i, "th LINE"});
       ier = 2;
       failed = true;
@@ -251,7 +248,7 @@ void getftitle1(int& ier, char* title, int ltitle, std::string_view fname, int i
     // The title item is read into a scratch copy so that a failed read leaves "Untitled".
     std::string buf(static_cast<std::size_t>(ltitle > 0 ? ltitle : 1), ' ');
     if (list_read_text(iunit, buf.data(), static_cast<int>(buf.size())) != fio::kOk) {
-      errorhead(kTitName, kTitVers, kTitDate);
+      kTit.error();
       nline(u, {"WHILE TRYING TO READ TITLE IN", ititle, "th LINE"});
       ier = 1;
       failed = true;
@@ -261,18 +258,18 @@ void getftitle1(int& ier, char* title, int ltitle, std::string_view fname, int i
   }
   fio::rewind(iunit);
   if (failed) {
-    tline(u, {"==> COULD NOT READ TITLE"});
-    tline(u, {"IN INPUT FILE:", name});
-    tline(u, {"==> SETTING title =", trimmed(tview)});
-    tline(u, {"INPUT FILE", name, "IS REWOUND"});
+    line(u, "==> COULD NOT READ TITLE");
+    line(u, "IN INPUT FILE:", name);
+    line(u, "==> SETTING title =", trimmed(tview));
+    line(u, "INPUT FILE", name, "IS REWOUND");
     errortail00();
     return;
   }
   if (is_even(inter)) {
-    submenuhead(kTitName, kTitVers, kTitDate);
-    tline(u, {"Input file name:", name});
-    tline(u, {"Read title from header:", trimmed(tview)});
-    tline(u, {"INPUT FILE", name, "IS REWOUND"});
+    kTit.head();
+    line(u, "Input file name:", name);
+    line(u, "Read title from header:", trimmed(tview));
+    line(u, "INPUT FILE", name, "IS REWOUND");
     menutail();
   }
 }
@@ -284,21 +281,21 @@ void getfnamcol(int& ier, FText<11>* namfcol, int maxfcol, int nfcol, std::strin
   ier = 0;
   if (nfcol > maxfcol || nfcol > kMaxRrFCol) {
     // More columns than names the caller can hold: refused, nothing read.
-    errorhead(kNamName, kNamVers, kNamDate);
+    kNam.error();
     nline(u, {"nb of columns to name =", nfcol});
     nline(u, {"max nb of names       =", maxfcol < kMaxRrFCol ? maxfcol : kMaxRrFCol});
-    tline(u, {"==> NO ACTION"});
+    line(u, "==> NO ACTION");
     errortail00();
     ier = 1;
     return;
   }
   for (int k = 1; k <= nfcol; ++k) namfcol[k - 1] = default_fcol_name(k);
   if (iheader < 1) {
-    warninghead(kNamName, kNamVers, kNamDate);
-    tline(u, {"Input file name  :", name});
+    kNam.warning();
+    line(u, "Input file name  :", name);
     nline(u, {"Column headers line nb =", iheader});
-    tline(u, {"==> NOT ATTEMPTING TO READ HEADERS"});
-    tline(u, {"==> Headers set to defaults:"});
+    line(u, "==> NOT ATTEMPTING TO READ HEADERS");
+    line(u, "==> Headers set to defaults:");
     if (inter == 0) {
       for (int k = 1; k <= nfcol; ++k) nline(u, {"Name of column", k, trimmed(namfcol[k - 1].sv())});
     }
@@ -309,7 +306,7 @@ void getfnamcol(int& ier, FText<11>* namfcol, int maxfcol, int nfcol, std::strin
   std::string rec;
   for (int i = 1; i <= iheader - 1; ++i) {
     if (fio::read_record(iunit, rec) != fio::kOk) {
-      errorhead(kNamName, kNamVers, kNamDate);
+      kNam.error();
       nline(u, {"WHILE SKIPPING", i, "th LINE"});
       ier = 2;
       failed = true;
@@ -320,7 +317,7 @@ void getfnamcol(int& ier, FText<11>* namfcol, int maxfcol, int nfcol, std::strin
     Arr<FText<11>, kMaxRrFCol> names;
     for (int k = 1; k <= nfcol; ++k) names(k) = namfcol[k - 1];
     if (list_read_texts(iunit, names.data(), nfcol) != fio::kOk) {
-      errorhead(kNamName, kNamVers, kNamDate);
+      kNam.error();
       nline(u, {"WHILE TRYING TO READ HEADERS IN", iheader, "th LINE"});
       ier = 1;
       failed = true;
@@ -330,17 +327,17 @@ void getfnamcol(int& ier, FText<11>* namfcol, int maxfcol, int nfcol, std::strin
   }
   fio::rewind(iunit);
   if (failed) {
-    tline(u, {"IN FILE:", name});
-    tline(u, {"INPUT FILE", name, "IS REWOUND"});
+    line(u, "IN FILE:", name);
+    line(u, "INPUT FILE", name, "IS REWOUND");
     errortail00();
     return;
   }
-  submenuhead(kNamName, kNamVers, kNamDate);
+  kNam.head();
   if (inter == 0) {
-    tline(u, {"Input file name  :", name});
+    line(u, "Input file name  :", name);
     for (int k = 1; k <= nfcol; ++k) nline(u, {"Name of column", k, trimmed(namfcol[k - 1].sv())});
   }
-  tline(u, {"INPUT FILE", name, "IS REWOUND"});
+  line(u, "INPUT FILE", name, "IS REWOUND");
   menutail();
 }
 

@@ -13,9 +13,9 @@ void readnotdone(const DataReader& reader, bool any_read) {
   } else {
     reader.give_back();
   }
-  warninghead(reader.name, reader.vers, reader.date);
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"INPUT FILE HAS NOT BEEN READ"});
-  fio::write(iocom.iunstdout, "(3(1x,a))", {any_read ? "====> DATA RESET TO NONE" : "==> NO ACTION"});
+  reader.who.warning();
+  line("INPUT FILE HAS NOT BEEN READ");
+  line(any_read ? "====> DATA RESET TO NONE" : "==> NO ACTION");
   warningtail00();
 }
 

@@ -6,6 +6,7 @@
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -13,11 +14,8 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kSelName = "typeselect1", kSelVers = " 1.3", kSelDate = "2019-07-26";
-constexpr std::string_view kStaName = "typestatus1", kStaVers = " 2.0", kStaDate = "12-06-2007";
-constexpr std::string_view kDashes43 = "-------------------------------------------";
-
-void tline(int u, std::initializer_list<fio::Item> items) { fio::write(u, "(5(1x,a))", items); }
+constexpr RoutineIdent kSel{"typeselect1", " 1.3", "2019-07-26"};
+constexpr RoutineIdent kSta{"typestatus1", " 2.0", "12-06-2007"};
 
 // Index of the first entry 0..ntype holding id, or -1.
 int find_id(int id, const int* idtype, int ntype) {
@@ -37,24 +35,24 @@ void typeselect1(int& itype, int& id, std::string_view kind, const FText<25>* na
   if (found >= 0) {
     itype = found;
   } else {
-    errorhead(kSelName, kSelVers, kSelDate);
+    kSel.error();
     fio::write(u, "(1x,a,1x,i4)", {std::string(kind) + " data id =", id});
-    tline(u, {"NO SUCH DATA TYPE AVALAIBLE"});
-    tline(u, {"==> RESETTING TO:"});
+    line(u, "NO SUCH DATA TYPE AVALAIBLE");
+    line(u, "==> RESETTING TO:");
     itype = 0;
     id = idtype[0];
     fio::write(u, "(1x,a,1x,i4)", {" index =", itype});
     fio::write(u, "(1x,a,1x,i4)", {" id    =", id});
-    tline(u, {" name  =", nametype[0].sv().substr(0, nlen)});
+    line(u, " name  =", nametype[0].sv().substr(0, nlen));
     errortail00();
   }
   if (inter % 2 != 0) return;
 
   while (true) {
-    if (ilevel == 1) submenuhead(kSelName, kSelVers, kSelDate);
+    if (ilevel == 1) kSel.head();
     if (iocom.lwito(2)) {
       typestatus1("SELECTED", kind, nametype[itype].sv().substr(0, nlen), idtype[itype], itype, ntype, u, 2);
-      tline(u, {"SELECT DATA TYPE:"});
+      line(u, "SELECT DATA TYPE:");
       fio::write(u, "(1x,a4,25x,a12)", {"Name", "ID = Command"});
       for (int k = 1; k <= ntype; ++k) {
         // Name, one blank and dots up to column 39, the id in 3 columns. A
@@ -63,8 +61,8 @@ void typeselect1(int& itype, int& id, std::string_view kind, const FText<25>* na
         const int ndots = std::max(0, 37 - static_cast<int>(nm.size()));
         fio::write(u, "(1x,a,1x,a,i3)", {nm, std::string(static_cast<std::size_t>(ndots), '.'), idtype[k]});
       }
-      tline(u, {kDashes43});
-      tline(u, {"EXIT ..................................99"});
+      line(u, dashes(43));
+      line(u, "EXIT ..................................99");
       menutail();
     }
     int ichoice = 99, ierr = 0;
@@ -75,8 +73,8 @@ void typeselect1(int& itype, int& id, std::string_view kind, const FText<25>* na
       itype = k;
       id = idtype[itype];
     } else {
-      fio::write_wide(u, "(1x,a,1x,i4)", {"UNKNOWN TYPE ID =", ichoice});
-      tline(u, {"==> BACK TO MENU WITHOUT ACTION"});
+      fio::write(u, "(1x,a,1x,i4)", {"UNKNOWN TYPE ID =", ichoice});
+      line(u, "==> BACK TO MENU WITHOUT ACTION");
     }
   }
 }
@@ -85,18 +83,18 @@ void typestatus1(std::string_view qualif, std::string_view kind, std::string_vie
                  int ntype, int iunit, int ilevel) {
   if (ilevel >= 8) return;
   const int lev = ilevel < 1 ? 2 : ilevel;
-  auto D = [&] { tline(iunit, {kDashes43}); };
+  auto D = [&] { line(iunit, dashes(43)); };
   auto T = [&] {
-    tline(iunit, {std::string(trimmed(qualif)) + " " + std::string(trimmed(kind)) + " DATA TYPE"});
+    line(iunit, std::string(trimmed(qualif)) + " " + std::string(trimmed(kind)) + " DATA TYPE");
   };
-  auto N = [&] { tline(iunit, {"Type name    :", trimmed(typnam)}); };
+  auto N = [&] { line(iunit, "Type name    :", trimmed(typnam)); };
   auto I = [&] {
     fio::write(iunit, "(1x,a,1x,i3)", {"Type ID      :", id});
     fio::write(iunit, "(1x,a,1x,i3)", {"Type index   :", itype});
   };
   auto M = [&] { fio::write(iunit, "(1x,a,1x,i3)", {"Maximum index:", ntype}); };
   switch (lev) {
-    case 1: submenuhead(kStaName, kStaVers, kStaDate); T(); D(); N(); I(); M(); menutail(); break;
+    case 1: kSta.head(); T(); D(); N(); I(); M(); menutail(); break;
     case 2: D(); T(); D(); N(); I(); M(); D(); break;
     case 3: D(); T(); D(); N(); I(); M(); break;
     case 4: D(); N(); I(); M(); break;

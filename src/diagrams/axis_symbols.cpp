@@ -19,17 +19,20 @@ DspaxBk dspaxbk;
 
 namespace {
 
-constexpr std::string_view kName = "sdspaxsymb", kVers = " 4.2", kDate = "2010-06-30";
+constexpr RoutineIdent kIdent{"sdspaxsymb", " 4.2", "2010-06-30"};
+// The drawing routines of the family.
+constexpr RoutineIdent kDax1{"dax1", " 6.0", "2012-11-19"}, kDaxi1{"daxi1", " 6.0", "2012-11-19"},
+    kDspaxfapn{"dspaxfapn", " 6.0", "2012-11-19"}, kDspaxfapin{"dspaxfapin", " 6.0", "2012-11-19"},
+    kDspaxfapn2{"dspaxfapn2", " 6.0", "2012-11-19"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
-void value(std::string_view t, int v) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
+void value(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 
 void check(int& v, std::string_view label, int reset) {
   if (v >= -99 && v <= 101) return;
-  warninghead(kName, kVers, kDate);
+  kIdent.warning();
   value(label, v);
   fio::write(iocom.iunstdout, "(1x,a,1x,i4,1x,a,1x,i4,1x,a)", {"outside [", -99, ",", 101, "]"});
-  text("==> RESETTING TO:");
+  line("==> RESETTING TO:");
   v = reset;
   value(label, v);
   warningtail00();
@@ -37,7 +40,7 @@ void check(int& v, std::string_view label, int reset) {
 
 // How a drawing routine of the family treats its points.
 struct AxisStyle {
-  std::string_view name;  // for the hemisphere-flag warning of dax1 and daxi1
+  RoutineIdent who;       // for the hemisphere-flag warning of dax1 and daxi1
   bool centre_marker;     // a hexagon at the centre in line and arrow mode
   bool keep_size;         // saves and restores the symbol size in marker mode
 };
@@ -77,10 +80,10 @@ void draw_axes(const AxisStyle& style, Point point, const int* inum, int n, bool
       if (p.hemi == 2) {
         symbol = dspaxbk.isymbalt;
       } else if (p.hemi != 1 && flags) {
-        warninghead(style.name, " 6.0", "2012-11-19");
+        style.who.warning();
         fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {"hemiphere =", p.hemi});
-        text("NOT in [1,2]");
-        text("=> using lower hemisphere symbol");
+        line("NOT in [1,2]");
+        line("=> using lower hemisphere symbol");
         warningtail00();
       }
       ssymboltype(symbol, 1);
@@ -137,21 +140,21 @@ void angle_axes(const AxisStyle& style, const float* az, const float* pl, const 
 }  // namespace
 
 void dax1(const float* x, const float* y, const int* ihemi, int n) {
-  projected_axes({"dax1", true, true}, x, y, ihemi, nullptr, n);
+  projected_axes({kDax1, true, true}, x, y, ihemi, nullptr, n);
 }
 
 void daxi1(const float* x, const float* y, const int* ihemi, const int* inum, int n) {
-  projected_axes({"daxi1", true, true}, x, y, ihemi, inum, n);
+  projected_axes({kDaxi1, true, true}, x, y, ihemi, inum, n);
 }
 
-void dspaxfapn(const float* az, const float* pl, int n) { angle_axes({"dspaxfapn", false, false}, az, pl, nullptr, n); }
+void dspaxfapn(const float* az, const float* pl, int n) { angle_axes({kDspaxfapn, false, false}, az, pl, nullptr, n); }
 
 void dspaxfapin(const float* az, const float* pl, const int* inum, int n) {
-  angle_axes({"dspaxfapin", true, true}, az, pl, inum, n);
+  angle_axes({kDspaxfapin, true, true}, az, pl, inum, n);
 }
 
 void dspaxfapn2(const float* az, const float* pl, int n) {
-  angle_axes({"dspaxfapn2", true, true}, az, pl, nullptr, n);
+  angle_axes({kDspaxfapn2, true, true}, az, pl, nullptr, n);
 }
 
 void sdspaxsymb(int& isymstd, int& isymalt, int inter) {
@@ -164,43 +167,42 @@ void sdspaxsymb(int& isymstd, int& isymalt, int inter) {
     isymalt = dspaxbk.isymbalt;
   }
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
-    text("INITIALIZING STEREOPLOT AXIS SYMBOLS");
+    kIdent.head();
+    line("INITIALIZING STEREOPLOT AXIS SYMBOLS");
     isymstd = 1;
     isymalt = -1;
   }
   if (inter % 2 == 0) {
-    constexpr std::string_view rule = dashes(43);
     for (;;) {
-      submenuhead(kName, kVers, kDate);
+      kIdent.head();
       if (iocom.lwito(2)) {
-        text(rule);
-        text("STEREOPLOT AXIS SYMBOLS");
-        text("Standard  symbol <-> standard hemisphere");
-        text("Alternate symbol <-> opposite hemisphere");
-        text(rule);
+        line(dashes(43));
+        line("STEREOPLOT AXIS SYMBOLS");
+        line("Standard  symbol <-> standard hemisphere");
+        line("Alternate symbol <-> opposite hemisphere");
+        line(dashes(43));
         if (inter == 200) {
-          text("set up:");
+          line("set up:");
         } else {
-          text("currently stored:");
+          line("currently stored:");
           value("standard  type =", dspaxbk.isymbstd);
           value("alternate type =", dspaxbk.isymbalt);
-          text("---------------------");
-          text("ready to store:");
+          line(dashes(21));
+          line("ready to store:");
         }
         value("standard  type =", isymstd);
         value("alternate type =", isymalt);
-        text(rule);
-        text("Axis symbol ... symbol number");
-        text("arrow    ................ 101");
-        text("line     ................ 100");
+        line(dashes(43));
+        line("Axis symbol ... symbol number");
+        line("arrow    ................ 101");
+        line("line     ................ 100");
         int dummy = 0;
         ssymboltype(dummy, 102);
-        text(rule);
-        text("MODIFY:");
-        text(" standard type ............... 10");
-        text(" alternate type .............. 20");
-        text(inter == 200 ? "SET UP IS OK ==> EXIT ........ 99" : "STORE AND EXIT ............... 99");
+        line(dashes(43));
+        line("MODIFY:");
+        line(" standard type ............... 10");
+        line(" alternate type .............. 20");
+        line(inter == 200 ? "SET UP IS OK ==> EXIT ........ 99" : "STORE AND EXIT ............... 99");
         menutail();
       }
       int answer = 99, ierr = 0;

@@ -13,7 +13,6 @@ namespace qov {
 
 namespace {
 
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 
 }  // namespace
@@ -24,7 +23,7 @@ void frame_label(const FrameLabels& set, char* text, int len, int& idraw, int& k
   };
   int mode = inter;
   if (k < 1 || k > set.count) {
-    errorhead(set.name, set.vers, set.date);
+    set.who.error();
     ivalue("label number =", k);
     line(set.range_text);
     k = set.count;
@@ -32,7 +31,7 @@ void frame_label(const FrameLabels& set, char* text, int len, int& idraw, int& k
     errortail00();
     mode = 2;
   } else if ((mode < 2 || mode > 5) && (idraw < 0 || idraw > 1)) {
-    errorhead(set.name, set.vers, set.date);
+    set.who.error();
     ivalue("draw or not (0/1) =", idraw);
     line("should be in [0,1]");
     idraw = 0;
@@ -44,23 +43,22 @@ void frame_label(const FrameLabels& set, char* text, int len, int& idraw, int& k
     assign(set.text(k).sv());
     idraw = set.draw(k) ? 1 : 0;
   } else if (mode == 4 || mode == 5) {
-    submenuhead(set.name, set.vers, set.date);
+    set.who.head();
     line(set.init_text);
     idraw = set.default_draw(k) ? 1 : 0;
     assign(set.default_text(k));
   }
   if (mode % 2 == 0) {
-    constexpr std::string_view rule = dashes(43);
     for (;;) {
-      submenuhead(set.name, set.vers, set.date);
-      line(rule);
+      set.who.head();
+      line(dashes(43));
       line("STEREO FRAME LABELS");
-      line(rule);
+      line(dashes(43));
       fio::write(iocom.iunstdout, "(1x,a,1x,a)", {"label position        :", set.positions[k - 1]});
       ivalue("label index...........1", k);
       fio::write(iocom.iunstdout, "(1x,a,1x,a)", {"label text............2", std::string_view(text, len)});
       ivalue("draw label (0/1)......3", idraw);
-      line(rule);
+      line(dashes(43));
       line("EXIT ................99");
       menutail();
       int answer = 99, ierr = 0;

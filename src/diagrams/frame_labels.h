@@ -4,12 +4,13 @@
 
 #include <string_view>
 
+#include "dialog/dialog.h"
 #include "platform/ftext.h"
 
 namespace qov {
 
 struct FrameLabels {
-  std::string_view name, vers, date;  // identity of the set-up routine
+  RoutineIdent who;                   // the set-up routine
   const std::string_view* positions;  // name of each label position
   int count;                          // labels 1..count
   std::string_view range_text;        // "label number must be in [1,n]"

@@ -6,12 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace qov::answer_input {
+#include "dialog/dialog.h"
 
-// Name, version and date of the question routine, for its error frames.
-struct Ident {
-  std::string_view name, version, date;
-};
+namespace qov::answer_input {
 
 enum class Read {
   Ok,     // a line was read
@@ -48,7 +45,7 @@ Parsed parse_real(const std::string& line, float& value);
 // The sequence every question shares: the prompt, one answer line read, the
 // answer taken or refused, the echo, with the dotted lines around it.
 struct Asking {
-  Ident id;
+  RoutineIdent id;
   std::string_view question;        // as the caller passed it
   const int* in = nullptr;          // the answer unit (null: iocom.iunstdin, looked at each time)
   const int* out = nullptr;         // the output unit (null: iocom.iunstdout)
@@ -79,15 +76,16 @@ void ask(const Asking& a, const Prompt& prompt, const Taker& take, const Echo& e
 // variable keeps its value when the item assigns nothing). A line that is no
 // number is Unreadable; an item too long for the buffer is Refused with the
 // too-long frame.
-Take take_number(const Ident& id, std::string_view question, const std::string& line, int& value, int def, int ou);
-Take take_number(const Ident& id, std::string_view question, const std::string& line, float& value, float def,
+Take take_number(const RoutineIdent& id, std::string_view question, const std::string& line, int& value, int def,
+                 int ou);
+Take take_number(const RoutineIdent& id, std::string_view question, const std::string& line, float& value, float def,
                  int ou);
 
 // The line of 42 dots.
 void dots(int ounit);
 // "could not read" frame, ending with "==> RETRYING".
-void could_not_read_frame(const Ident& id, std::string_view qtrim, int ounit);
+void could_not_read_frame(const RoutineIdent& id, std::string_view qtrim, int ounit);
 // The frame refusing an answer longer than the buffer that holds it.
-void too_long_frame(const Ident& id, std::string_view qtrim, int nchar, int limit, int ounit);
+void too_long_frame(const RoutineIdent& id, std::string_view qtrim, int nchar, int limit, int ounit);
 
 }  // namespace qov::answer_input

@@ -20,6 +20,31 @@ void mainmenuhead(std::string_view name, std::string_view version, std::string_v
 void submenuhead(std::string_view name, std::string_view version, std::string_view date);
 void menutail();
 
+// One record of one to three texts, each after one blank (" a b c", the
+// texts as they are, blanks included): the lines of frames, menus and
+// reports, on the screen (iocom.iunstdout) or on the given unit.
+void line(std::string_view a);
+void line(std::string_view a, std::string_view b);
+void line(std::string_view a, std::string_view b, std::string_view c);
+void line(int unit, std::string_view a);
+void line(int unit, std::string_view a, std::string_view b);
+void line(int unit, std::string_view a, std::string_view b, std::string_view c);
+
+// The name, version and date a routine shows in its menu heads and frames
+// (the blanks that pad a name or a version are part of what is shown).
+struct RoutineIdent {
+  std::string_view name, vers, date;
+  void head() const { submenuhead(name, vers, date); }
+  void error() const { errorhead(name, vers, date); }
+  void warning() const { warninghead(name, vers, date); }
+  void unknown_answer() const { unknownanswer(name, vers, date); }
+};
+
+// The refusal of a data set of the wrong type: the warning frame of `who`
+// with the type's name and id (the id in an i field of idwidth columns),
+// "INCORRECT DATA TYPE", what is needed and "===> EXITING WITHOUT ACTION".
+void refuse_data_type(const RoutineIdent& who, std::string_view name, int id, int idwidth, std::string_view need);
+
 // ---- questions with defaults ---------------------------------------------
 // A text answer is cut to its variable (the line consumed after a plot takes
 // one line whatever it holds); only innamedef refuses a name too long.

@@ -111,8 +111,8 @@ void warningtail00() {
 
 void unknownanswer(std::string_view name, std::string_view version, std::string_view date) {
   warninghead(name, version, date);
-  fio::write(iocom.iunstdout, "(1x,a)", {"UNKNOWN ANSWER !"});
-  fio::write(iocom.iunstdout, "(1x,a)", {"==> BACK TO MENU WITHOUT ACTION"});
+  line("UNKNOWN ANSWER !");
+  line("==> BACK TO MENU WITHOUT ACTION");
   warningtail00();
 }
 
@@ -125,5 +125,24 @@ void submenuhead(std::string_view name, std::string_view version, std::string_vi
 }
 
 void menutail() { fio::write(iocom.iunstdout, "(1x,50('@'))", {}); }
+
+void line(std::string_view a) { line(iocom.iunstdout, a); }
+void line(std::string_view a, std::string_view b) { line(iocom.iunstdout, a, b); }
+void line(std::string_view a, std::string_view b, std::string_view c) { line(iocom.iunstdout, a, b, c); }
+void line(int unit, std::string_view a) { fio::write(unit, "(3(1x,a))", {a}); }
+void line(int unit, std::string_view a, std::string_view b) { fio::write(unit, "(3(1x,a))", {a, b}); }
+void line(int unit, std::string_view a, std::string_view b, std::string_view c) {
+  fio::write(unit, "(3(1x,a))", {a, b, c});
+}
+
+void refuse_data_type(const RoutineIdent& who, std::string_view name, int id, int idwidth, std::string_view need) {
+  who.warning();
+  line("Data name =", name);
+  fio::write(iocom.iunstdout, "(1x,a,1x,i" + std::to_string(idwidth) + ")", {"Data ID   =", id});
+  line("INCORRECT DATA TYPE");
+  line(need);
+  line("===> EXITING WITHOUT ACTION");
+  warningtail00();
+}
 
 }  // namespace qov

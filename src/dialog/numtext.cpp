@@ -14,6 +14,10 @@ namespace qov {
 
 namespace {
 
+constexpr RoutineIdent kReal2charfe{"real2charfe", " 2.0", "2015-11-19"};
+constexpr RoutineIdent kIntg2char{"intg2char  ", "3.00", "16-12-98  "};
+constexpr RoutineIdent kReal2charf1{"real2charf1", " 1.3", "30-01-2010"};
+
 std::string num(int n) { return std::to_string(n); }
 
 // Decimal logarithm as the size estimates take it: 0.4342945 ln x in single precision.
@@ -31,13 +35,12 @@ void longer_string_lines(int nmax) {
   fio::write(u, "(3(1x,a,1x,i20))", {"==> fill with 9 and set nchar =", nmax});
 }
 
-void invalid_format(std::string_view name, std::string_view version, std::string_view date, int m, int n,
-                    std::string_view what, char* text, int len) {
+void invalid_format(const RoutineIdent& who, int m, int n, std::string_view what, char* text, int len) {
   const int u = iocom.iunstdout;
-  errorhead(name, version, date);
+  who.error();
   fio::write(u, "(3(1x,a,1x,i10))", {"m =", m, "n =", n});
-  fio::write(u, "(1x,a)", {what});
-  fio::write(u, "(1x,a)", {" ===> fill with X"});
+  line(u, what);
+  line(u, " ===> fill with X");
   errortail00();
   if (len > 0) {
     std::memset(text, ' ', static_cast<std::size_t>(len));
@@ -48,11 +51,11 @@ void invalid_format(std::string_view name, std::string_view version, std::string
 // real2charfe: neither notation fits in nchar characters.
 void real2charfe_overflow(char* text, int len, int nchar, float v) {
   const int u = iocom.iunstdout;
-  errorhead("real2charfe", " 2.0", "2015-11-19");
+  kReal2charfe.error();
   fio::write(u, v == 0.0f ? "(1x,a,1x,f12.5)" : "(1x,a,1x,e12.5)", {"Cannot write real =", v});
   fio::write(u, "(3(1x,a,1x,i20))", {"with only ", nchar, "digits"});
-  fio::write(u, "(1x,a)", {"==> NEED LONGER CHARACTER STRING"});
-  fio::write(u, "(1x,a)", {"==> fill with 9"});
+  line(u, "==> NEED LONGER CHARACTER STRING");
+  line(u, "==> fill with 9");
   errortail00();
   fill9(text, len, nchar);
 }
@@ -68,10 +71,10 @@ void intg2char(char* text, int len, int& nchar, int nmax, int iv) {
   integlen(nchar, iv);
   if (nchar > nfit) {
     const int u = iocom.iunstdout;
-    errorhead("intg2char  ", "3.00", "16-12-98  ");
+    kIntg2char.error();
     fio::write(u, "(3(1x,a,1x,i20))", {"Cannot write integer =", iv});
     fio::write(u, "(3(1x,a,1x,i20))", {"with only ", nfit, "digits"});
-    fio::write(u, "(1x,a)", {"==> NEED LONGER CHARACTER STRING"});
+    line(u, "==> NEED LONGER CHARACTER STRING");
     fio::write(u, "(3(1x,a,1x,i20))", {"==> fill with 9 and set nchar =", nfit});
     errortail00();
     fill9(text, len, nfit);
@@ -96,7 +99,7 @@ void real2charf1(char* text, int len, int& nchar, int ndec, int nmax, float v) {
     width = static_cast<long long>(ndec) + 5;
     nchar = static_cast<int>(std::clamp<long long>(width, INT_MIN, INT_MAX));
     const int uo = iocom.iunstdout;
-    errorhead("real2charf1", " 1.3", "30-01-2010");
+    kReal2charf1.error();
     fio::write(uo, "(1x,a,1x,f30.5)", {"Cannot get size of real =", v});
     fio::write(uo, "(3(1x,a,1x,i20))", {"set n before =", 4});
     fio::write(uo, "(3(1x,a,1x,i20))", {"set nchar =", nchar});
@@ -124,7 +127,7 @@ void real2charf1(char* text, int len, int& nchar, int ndec, int nmax, float v) {
   }
   if (d < 0) {
     const int uo = iocom.iunstdout;
-    errorhead("real2charf1", " 1.3", "30-01-2010");
+    kReal2charf1.error();
     fio::write(uo, "(1x,a,1x,f30.5)", {"Cannot write real =", v});
     longer_string_lines(nmax);
     errortail00();
@@ -186,7 +189,7 @@ void real2charfe(char* text, int len, int nchar, float v) {
 
 void careafmpn(char* text, int len, int m, int n, float v) {
   if (m < 1 || m > 99 || n < 0 || n >= m || m > len) {
-    invalid_format("careafmpn  ", " 1.2", "16-04-2010", m, n, "fm.n is not a valid format", text, len);
+    invalid_format({"careafmpn  ", " 1.2", "16-04-2010"}, m, n, "fm.n is not a valid format", text, len);
     return;
   }
   fio::write_text(text, len, "(f" + num(m) + "." + num(n) + ")", {v});
@@ -194,7 +197,7 @@ void careafmpn(char* text, int len, int m, int n, float v) {
 
 void careaempn(char* text, int len, int m, int n, float v) {
   if (m < 7 || m > 99 || n < 0 || n > m - 7 || m > len) {
-    invalid_format("careaempn  ", " 1.1", "16-04-2010", m, n, "em.n is not a valid format", text, len);
+    invalid_format({"careaempn  ", " 1.1", "16-04-2010"}, m, n, "em.n is not a valid format", text, len);
     return;
   }
   fio::write_text(text, len, "(e" + num(m) + "." + num(n) + ")", {v});

@@ -145,9 +145,9 @@ void draw(const std::string_view (&lines)[N], int indent) {
   std::string fmt = "(";  // appended: literal + temporary trips a false -Wrestrict of GCC 12
   fmt += std::to_string(indent);
   fmt += "x,a)";
-  fio::write(u, "(1x,a)", {" "});
+  line(u, " ");
   for (std::string_view line : lines) fio::write(u, fmt, {line});
-  fio::write(u, "(1x,a)", {" "});
+  line(u, " ");
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ void ask(const Asking& a, const Prompt& prompt, const Taker& take, const Echo& e
       if (a.unreadable_arrow.empty()) {
         could_not_read_frame(a.id, q, ou);
       } else {
-        errorhead(a.id.name, a.id.version, a.id.date);
+        a.id.error();
         fio::write(ou, a.fmt, {"could not read answer to", a.question});
         fio::write(ou, a.fmt, {a.unreadable_arrow});
         errortail00();
@@ -117,7 +117,7 @@ void ask(const Asking& a, const Prompt& prompt, const Taker& take, const Echo& e
 namespace {
 
 template <typename T>
-Take take_parsed(const Ident& id, std::string_view question, const std::string& line, T& value, T def, int ou,
+Take take_parsed(const RoutineIdent& id, std::string_view question, const std::string& line, T& value, T def, int ou,
                  Parsed (*parse)(const std::string&, T&)) {
   T v = value;
   const Parsed p = parse(line, v);
@@ -132,26 +132,27 @@ Take take_parsed(const Ident& id, std::string_view question, const std::string& 
 
 }  // namespace
 
-Take take_number(const Ident& id, std::string_view question, const std::string& line, int& value, int def, int ou) {
+Take take_number(const RoutineIdent& id, std::string_view question, const std::string& line, int& value, int def,
+                 int ou) {
   return take_parsed(id, question, line, value, def, ou, parse_int);
 }
 
-Take take_number(const Ident& id, std::string_view question, const std::string& line, float& value, float def,
+Take take_number(const RoutineIdent& id, std::string_view question, const std::string& line, float& value, float def,
                  int ou) {
   return take_parsed(id, question, line, value, def, ou, parse_real);
 }
 
 void dots(int ounit) { fio::write(ounit, "(5(1x,a))", {".........................................."}); }
 
-void could_not_read_frame(const Ident& id, std::string_view qtrim, int ounit) {
-  errorhead(id.name, id.version, id.date);
+void could_not_read_frame(const RoutineIdent& id, std::string_view qtrim, int ounit) {
+  id.error();
   fio::write(ounit, "(5(1x,a))", {"could not read", qtrim});
   fio::write(ounit, "(5(1x,a))", {"==> RETRYING"});
   errortail00();
 }
 
-void too_long_frame(const Ident& id, std::string_view qtrim, int nchar, int limit, int ounit) {
-  errorhead(id.name, id.version, id.date);
+void too_long_frame(const RoutineIdent& id, std::string_view qtrim, int nchar, int limit, int ounit) {
+  id.error();
   fio::write(ounit, "(5(1x,a))", {"answer too long for", qtrim});
   const std::string n = std::to_string(nchar), l = std::to_string(limit);
   fio::write(ounit, "(5(1x,a))", {"answer has", n, "characters, at most", l, "are accepted"});
@@ -172,12 +173,12 @@ void put_text(char* answer, int len, std::string_view s) {
   for (int k = 0; k < len; ++k) answer[k] = k < static_cast<int>(s.size()) ? s[static_cast<std::size_t>(k)] : ' ';
 }
 
-void logical_help(const Ident& id, int ounit, std::string_view fmt) {
+void logical_help(const RoutineIdent& id, int ounit, std::string_view fmt) {
   static constexpr std::string_view kHelp[] = {
       "   To         type           ", "-----------------------------", "get help      h or H         ",
       "answer Yes    y or Y or 1    ", "answer No     n or N or 0    ", "use default   Carriage Return",
   };
-  submenuhead(id.name, id.version, id.date);
+  id.head();
   for (std::string_view line : kHelp) fio::write(ounit, fmt, {line});
   menutail();
 }
@@ -193,7 +194,7 @@ Taker take_logical(const Asking& a, bool& answer, bool def) {
       case ' ': case '\n': case '\r': answer = def; return Take::Taken;
       case 'h': case 'H': break;
       default:
-        errorhead(a.id.name, a.id.version, a.id.date);
+        a.id.error();
         fio::write(ou, a.fmt, {"incorrect answer:", std::string_view(&c, 1)});
         fio::write(ou, a.fmt, {a.unreadable_arrow});
         errortail00();
@@ -246,14 +247,14 @@ Echo echo_logical(const bool& answer) {
 }  // namespace
 
 void ininteg1(int& answer, std::string_view question, int& ierr) {
-  static constexpr Ident id{"ininteg1   ", " 1.2", "2024-02-05"};
+  static constexpr RoutineIdent id{"ininteg1   ", " 1.2", "2024-02-05"};
   ierr = 0;
   ask({.id = id, .question = question, .skip_blank = true}, enter(question),
       [&](const std::string& line, int) { return take_list_int(line, answer); }, echo_int(answer));
 }
 
 void inintegdef(int& answer, std::string_view question, int def, int& ierr) {
-  static constexpr Ident id{"inintegdef ", " 1.4", "2024-02-05"};
+  static constexpr RoutineIdent id{"inintegdef ", " 1.4", "2024-02-05"};
   ierr = 0;
   ask({.id = id, .question = question}, enter_with_default(question, "(1x,a,1x,i12)", def),
       [&](const std::string& line, int ou) { return take_number(id, question, line, answer, def, ou); },
@@ -261,7 +262,7 @@ void inintegdef(int& answer, std::string_view question, int def, int& ierr) {
 }
 
 void inrealdef(float& answer, std::string_view question, float def, int& ierr) {
-  static constexpr Ident id{"inrealdef  ", " 1.3", "2024-02-05"};
+  static constexpr RoutineIdent id{"inrealdef  ", " 1.3", "2024-02-05"};
   ierr = 0;
   ask({.id = id, .question = question}, enter_with_default(question, "(1x,a,1x,g12.6)", def),
       [&](const std::string& line, int ou) { return take_number(id, question, line, answer, def, ou); },
@@ -269,7 +270,7 @@ void inrealdef(float& answer, std::string_view question, float def, int& ierr) {
 }
 
 void inchar1(char* answer, int len, std::string_view question, int& ierr) {
-  static constexpr Ident id{"inchar1    ", " 1.5", "2024-02-05"};
+  static constexpr RoutineIdent id{"inchar1    ", " 1.5", "2024-02-05"};
   ierr = 0;
   const auto take = [&](const std::string& line, int) {
     put_text(answer, len, line);
@@ -283,7 +284,7 @@ namespace {
 // A text with a default, read into the 80-character buffer. A text is cut to
 // the variable; a name (a file, a path) too long for it is refused instead,
 // as a cut name would name another file.
-void text_with_default(const Ident& id, char* answer, int len, std::string_view question, std::string_view def,
+void text_with_default(const RoutineIdent& id, char* answer, int len, std::string_view question, std::string_view def,
                        bool name) {
   constexpr int kBuffer = 80;
   const std::string defcopy(def);  // the default may be the answer variable itself
@@ -314,19 +315,19 @@ void text_with_default(const Ident& id, char* answer, int len, std::string_view 
 }  // namespace
 
 void inchardef(char* answer, int len, std::string_view question, std::string_view def, int& ierr) {
-  static constexpr Ident id{"inchardef  ", " 1.5", "2024-02-05"};
+  static constexpr RoutineIdent id{"inchardef  ", " 1.5", "2024-02-05"};
   ierr = 0;
   text_with_default(id, answer, len, question, def, false);
 }
 
 void innamedef(char* answer, int len, std::string_view question, std::string_view def, int& ierr) {
-  static constexpr Ident id{"innamedef  ", " 1.0", "2026-12-17"};
+  static constexpr RoutineIdent id{"innamedef  ", " 1.0", "2026-12-17"};
   ierr = 0;
   text_with_default(id, answer, len, question, def, true);
 }
 
 void inlogicdef(bool& answer, std::string_view question, bool def, int& ierr) {
-  static constexpr Ident id{"inlogicdef ", " 1.4", "2024-02-05"};
+  static constexpr RoutineIdent id{"inlogicdef ", " 1.4", "2024-02-05"};
   ierr = 0;
   const auto prompt = [&](int ou, bool more) {
     fio::write(ou, "(5(1x,a))", {trimmed(question), "?"});
@@ -341,7 +342,7 @@ void inlogicdef(bool& answer, std::string_view question, bool def, int& ierr) {
 }
 
 void inlogicdef2(bool& answer, std::string_view question, bool def, int iunit, int ounit, int& ierr) {
-  static constexpr Ident id{"inlogicdef2", " 1.0", "08-03-2000"};
+  static constexpr RoutineIdent id{"inlogicdef2", " 1.0", "08-03-2000"};
   ierr = 0;
   const auto prompt = [&](int ou, bool) {
     fio::write(ou, "(4(1x,a))", {trimmed(question), "?"});

@@ -119,11 +119,11 @@ Prompt range_prompt_with_default(std::string_view question, const std::string& r
 // The value taken is kept only inside [lo, hi] (a value that is not a number
 // is outside too); else the refusal frame with the value written `vfmt`.
 template <typename T>
-Take in_range(const Ident& id, std::string_view question, Take t, T x, T& value, T lo, T hi,
+Take in_range(const RoutineIdent& id, std::string_view question, Take t, T x, T& value, T lo, T hi,
               const std::string& rfmt, std::string_view vfmt, int ou) {
   if (t != Take::Taken) return t;
   if (!(x >= lo && x <= hi)) {
-    errorhead(id.name, id.version, id.date);
+    id.error();
     fio::write(ou, vfmt, {std::string(trimmed(question)) + " =", x});
     fio::write(ou, rfmt, {"outside [", lo, ",", hi, "]"});
     errortail00();
@@ -136,7 +136,7 @@ Take in_range(const Ident& id, std::string_view question, Take t, T x, T& value,
 }  // namespace
 
 void inintegvindef(int& iv, std::string_view question, int ivdef, int ivmin, int ivmax, int& ierr) {
-  static constexpr Ident id{"inintegvindef", " 1.4", "2024-02-05"};
+  static constexpr RoutineIdent id{"inintegvindef", " 1.4", "2024-02-05"};
   ierr = 0;
   const std::string rfmt = int_range_format(ivmin, ivmax);
   const auto take = [&](const std::string& line, int ou) {
@@ -150,7 +150,7 @@ void inintegvindef(int& iv, std::string_view question, int ivdef, int ivmin, int
 }
 
 void inrealvindef(float& v, std::string_view question, float vdef, float vmin, float vmax, int& ierr) {
-  static constexpr Ident id{"inrealvindef", " 1.6", "2024-02-05"};
+  static constexpr RoutineIdent id{"inrealvindef", " 1.6", "2024-02-05"};
   ierr = 0;
   const std::string rfmt = real_range_format(vmin, vmax);
   const std::string dfmt = real_default_format(v, vdef, vmin, vmax);
@@ -164,7 +164,7 @@ void inrealvindef(float& v, std::string_view question, float vdef, float vmin, f
 }
 
 void inintegvin1(int& iv, std::string_view question, int ivmin, int ivmax, int& ierr) {
-  static constexpr Ident id{"inintegvin1", " 1.2", "2024-02-05"};
+  static constexpr RoutineIdent id{"inintegvin1", " 1.2", "2024-02-05"};
   ierr = 0;
   const std::string rfmt = int_range_format(ivmin, ivmax);
   const auto take = [&](const std::string& line, int ou) {

@@ -11,11 +11,13 @@ namespace qov {
 
 namespace {
 
+constexpr RoutineIdent kIdent{"locate2dbox", " 1.1", "2024-02-10"};
+
 // Exit status of a stop after a serious error.
 constexpr int kErrorStatus = 1;
 
 void lines(std::initializer_list<std::string_view> texts) {
-  for (std::string_view t : texts) fio::write(iocom.iunerrout, "(5(1x,a))", {t});
+  for (std::string_view t : texts) line(iocom.iunerrout, t);
 }
 
 [[noreturn]] void stop_after_error() {
@@ -32,8 +34,7 @@ struct Gravity {
 // The shared body of cinvin3 and crevin3; T is the value's type.
 template <typename T>
 void range_check(T& val, T vmin, T vmax, std::string_view vname, std::string_view rname, int igrav, int& ier,
-                 std::string_view name, std::string_view version, std::string_view date, std::string_view gfmt,
-                 std::string_view vfmt) {
+                 const RoutineIdent& who, std::string_view gfmt, std::string_view vfmt) {
   const int ue = iocom.iunerrout;
   Gravity g{false, 3};
   if (igrav >= 0 && igrav <= 4) {
@@ -41,9 +42,9 @@ void range_check(T& val, T vmin, T vmax, std::string_view vname, std::string_vie
   } else if (igrav >= 10 && igrav <= 14) {
     g = {true, igrav - 10};
   } else {
-    warninghead(name, version, date);
+    who.warning();
     fio::write(ue, gfmt, {"gravity =", igrav, "not in [0,4]U[10,14]"});
-    fio::write(ue, "(3(1x,a))", {"==> Do as if gravity = 3"});
+    line(ue, "==> Do as if gravity = 3");
     warningtail00();
   }
   ier = 0;
@@ -52,12 +53,12 @@ void range_check(T& val, T vmin, T vmax, std::string_view vname, std::string_vie
   if (!below && !above) return;
 
   if (g.base == 0) {
-    warninghead(name, version, date);
+    who.warning();
   } else {
-    errorhead(name, version, date);
+    who.error();
   }
   const std::string vn(trimmed(vname));
-  fio::write(ue, "(3(1x,a))", {"Problem in subroutine:", trimmed(rname)});
+  line(ue, "Problem in subroutine:", trimmed(rname));
   fio::write(ue, gfmt, {"Gravity level [0-4]U[10,14] =", igrav});
   fio::write(ue, vfmt, {vn + " =", val, "outside [", vmin, ",", vmax, "]"});
   if (below) {
@@ -124,12 +125,12 @@ void errortailstop(int level) {
 }
 
 void cinvin3(int& ival, int imin, int imax, std::string_view vname, std::string_view rname, int igrav, int& ier) {
-  range_check(ival, imin, imax, vname, rname, igrav, ier, "cinvin3    ", " 5.0", "2024-02-13", "(4(1x,a,1x,i8))",
+  range_check(ival, imin, imax, vname, rname, igrav, ier, {"cinvin3    ", " 5.0", "2024-02-13"}, "(4(1x,a,1x,i8))",
               "(4(1x,a,1x,i8))");
 }
 
 void crevin3(float& v, float vmin, float vmax, std::string_view vname, std::string_view rname, int igrav, int& ier) {
-  range_check(v, vmin, vmax, vname, rname, igrav, ier, "crevin3    ", " 4.0", "2024-02-13", "(4(1x,a,1x,i3))",
+  range_check(v, vmin, vmax, vname, rname, igrav, ier, {"crevin3    ", " 4.0", "2024-02-13"}, "(4(1x,a,1x,i3))",
               "(4(1x,a,1x,g14.4))");
 }
 
@@ -139,8 +140,8 @@ void locate2dbox(int* iloc, float xmin, float xmax, float ymin, float ymax, cons
   const int uo = iocom.iunstdout;
   auto range_warning = [uo](std::string_view axis, std::string_view vlab, float v, std::string_view lolab, float lo,
                             std::string_view hilab, float hi, int code) {
-    warninghead("locate2dbox", " 1.1", "2024-02-10");
-    fio::write(uo, "(1x,a)", {std::string(axis) + " RANGE TEST FAILED FOR:"});
+    kIdent.warning();
+    line(uo, std::string(axis) + " RANGE TEST FAILED FOR:");
     fio::write(uo, "(1x,a,1x,g12.5)", {vlab, v});
     fio::write(uo, "(1x,a,1x,g12.5)", {lolab, lo});
     fio::write(uo, "(1x,a,1x,g12.5)", {hilab, hi});

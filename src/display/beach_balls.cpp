@@ -4,8 +4,8 @@
 #include <string>
 
 #include "diagrams/diagrams.h"
-#include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "display/display.h"
 #include "display/fault_display.h"
 #include "math/geometry.h"
@@ -41,8 +41,6 @@ void store_defaults() {
   bb.bbsymbsize = 0.3f;
 }
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
-
 // What one call draws: the arrays of the caller.
 struct BbData {
   const float *azd1, *dipd1, *rakd1, *azd2, *dipd2, *rakd2;
@@ -50,27 +48,26 @@ struct BbData {
   int ndim, n, isub, iangle, len;
 };
 
-constexpr std::string_view kRule43 = "-------------------------------------------";
-constexpr std::string_view kRule32 = "--------------------------------";
+constexpr std::string_view kRule32 = dashes(32);
 
 void show_menu(const BbData& d) {
-  text(kRule43);
-  text("SET UP:");
-  text(kRule32);
-  text("DATA:");
+  line(dashes(43));
+  line("SET UP:");
+  line(kRule32);
+  line("DATA:");
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"maximum nb of data =", d.ndim});
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"current nb of data =", d.n});
   fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {"angles in radians  :", d.iangle != 1});
-  text(kRule32);
-  text("PLOT:");
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"plot file name:", bb.bbplotfile.sv().substr(0, 20)});
-  for (std::string_view line : {"open plot file  ..............10", "scaling ......................11",
+  line(kRule32);
+  line("PLOT:");
+  line("plot file name:", bb.bbplotfile.sv().substr(0, 20));
+  for (std::string_view t : {"open plot file  ..............10", "scaling ......................11",
                                 "plot attributes ..............12", "close file = end plot ........20",
                                 "stereo type..................300", "symbol types ................310"})
-    text(line);
-  text(kRule43);
-  text("RUN = PLOT FPS .............1000");
-  text("EXIT .........................99");
+    line(t);
+  line(dashes(43));
+  line("RUN = PLOT FPS .............1000");
+  line("EXIT .........................99");
 }
 
 // Farther from the page origin than this, in cm, a ball is out of reach: its
@@ -99,9 +96,9 @@ bool within_reach(float x0, float y0, float xx, float xy, float yx, float yy) {
 void scaling(const BbData& d) {
   int isub = d.isub;
   ssubplot(isub, 1);
-  text("===============================");
-  text(" SCALING FOR LOWER LEFT STEREO ");
-  text("===============================");
+  line("===============================");
+  line(" SCALING FOR LOWER LEFT STEREO ");
+  line("===============================");
   float x0 = bb.bbcm0[0], y0 = bb.bbcm0[1];
   float xx = bb.bbus2cm[0][0], xy = bb.bbus2cm[0][1], yx = bb.bbus2cm[1][0], yy = bb.bbus2cm[1][1];
   sus2cm1(x0, y0, xx, xy, yx, yy, 0);
@@ -119,8 +116,8 @@ void scaling(const BbData& d) {
   }
   if (singular || !std::isfinite(det) || !within_reach(x0, y0, xx, xy, yx, yy)) {
     kBb.warning();
-    text(singular ? "The scaling matrix is singular" : "The balls would lie out of reach of the plot");
-    text("==> NO ACTION");
+    line(singular ? "The scaling matrix is singular" : "The balls would lie out of reach of the plot");
+    line("==> NO ACTION");
     warningtail00();
     float kx0 = bb.bbcm0[0], ky0 = bb.bbcm0[1];
     float kxx = bb.bbus2cm[0][0], kxy = bb.bbus2cm[0][1], kyx = bb.bbus2cm[1][0], kyy = bb.bbus2cm[1][1];
@@ -135,9 +132,9 @@ void symbols() {
   const std::string rule(43, ':');
   const char* axis[3] = {"P", "B", "T"};
   for (int i = 1; i <= 3; ++i) {
-    text(rule);
-    text(std::string("choose symbols for ") + axis[i - 1]);
-    text(rule);
+    line(rule);
+    line(std::string("choose symbols for ") + axis[i - 1]);
+    line(rule);
     sdspaxsymb(bb.ipbtsymb(1, i), bb.ipbtsymb(2, i), 200);
   }
 }
@@ -213,10 +210,10 @@ void draw(const BbData& d) {
     align = -1;
     stextalign(align, 1);
     const std::string title = "Page " + number(p) + "/" + number(npage);
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"PLOTTING", title});
+    line("PLOTTING", title);
     cmplotcharinfo2(title, 1, 2.0f, 28.0f);
     const std::string range = "Data " + number(first) + " -> " + number(last);
-    text(range);
+    line(range);
     cmplotcharinfo2(range, 2, 2.0f, 28.0f);
     align = -6;
     stextalign(align, 1);
@@ -269,7 +266,7 @@ void fpsbchbll(const float* azd1, const float* dipd1, const float* rakd1, const 
   ssubinfo2(kBb.name, kBb.vers, kBb.date);
   if (inter == 4 || inter == 5) {
     kBb.head();
-    text("INITIALIZING FPS PLOT PARAMETERS");
+    line("INITIALIZING FPS PLOT PARAMETERS");
     store_defaults();
   } else {
     // The arrays hold ndim elements: no more data are drawn.

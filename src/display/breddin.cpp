@@ -38,7 +38,7 @@ void axis_labels(int icmd) {
 }
 
 void skipped_lines(int id) {
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"skipped vertical plane"});
+  line("skipped vertical plane");
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"fault plane id =", id});
 }
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "diagrams/routine_ident.h"
+#include "dialog/dialog.h"
 #include "platform/checked_array.h"
 #include "platform/ftext.h"
 

@@ -12,7 +12,6 @@ namespace qov {
 namespace {
 
 void rule() { fio::write(iocom.iunstdout, "(1x,10('=='))", {}); }
-void title(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 void number(std::string_view t, int n) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, n}); }
 void heads(std::initializer_list<fio::Item> h) { fio::write(iocom.iunstdout, "(3(1x,a6))", h); }
 void values(std::initializer_list<fio::Item> v) { fio::write(iocom.iunstdout, "(3(1x,f6.1))", v); }
@@ -26,13 +25,13 @@ void fsdlist800(FsdPass& pass) {
   const int p = f.iactfs >= 1 && f.iactfs <= 2 ? f.iactfs : 1;
   if (f.lslipfs != 0) {
     rule();
-    title("Active plane parameters");
+    line("Active plane parameters");
     rule();
     for (int n = 1; n <= f.nfs; ++n) {
       number("Fault & slip data no.", n);
       heads({"strike", "dip", "rake"});
       values({deg(f.rfs(n, s.jazi(p))), deg(f.rfs(n, s.jdip(p))), deg(f.rfs(n, s.jrak(p)))});
-      title("Eg matrix");
+      line("Eg matrix");
       heads({"e1", "e2", "e3"});
       for (int i = 1; i <= 3; ++i) values({f.egfs(i, 1, n, p), f.egfs(i, 2, n, p), f.egfs(i, 3, n, p)});
       rule();

@@ -6,6 +6,7 @@
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "display/fault_display.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
@@ -17,15 +18,12 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kDash43 = "-------------------------------------------";
-constexpr std::string_view kDash35 = "-----------------------------------";
-constexpr std::string_view kDash30 = "------------------------------";
+constexpr std::string_view kDash35 = dashes(35);
+constexpr std::string_view kDash30 = dashes(30);
 constexpr std::string_view kPlaneText[3] = {"ACTIVE PLANE ONLY", "BOTH PLANES TOGETHER", "BOTH PLANES SIDE BY SIDE"};
 
 FsDisplaySet& S() { return fsdisplayset; }
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
-void text2(std::string_view t, std::string_view v) { fio::write(iocom.iunstdout, "(3(1x,a))", {t, v}); }
 void int6(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 void int3(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {t, v}); }
 void logical(std::string_view t, bool v) { fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {t, v}); }
@@ -44,10 +42,10 @@ bool entry() {
   const FsBlk1& f = fsblk1;
   if (f.lslipfs == 0 && f.lplanefs == 0) {
     kFsDisplay.warning();
-    text2("Data name =", fsblk2.typfsnam(f.itypfs).sv());
+    line("Data name =", fsblk2.typfsnam(f.itypfs).sv());
     int3("Data ID   =", f.idtypfs(f.itypfs));
-    text("CANNOT DISPLAY THIS DATA TYPE");
-    text("===> EXITING WITHOUT ACTION");
+    line("CANNOT DISPLAY THIS DATA TYPE");
+    line("===> EXITING WITHOUT ACTION");
     warningtail00();
     return false;
   }
@@ -99,16 +97,16 @@ struct MenuLine {
   void (*write)(std::string_view text);
 };
 
-void w_plotfile(std::string_view t) { text2(t, trimmed(S().plotfilfsd.sv())); }
+void w_plotfile(std::string_view t) { line(t, trimmed(S().plotfilfsd.sv())); }
 void w_hstlist(std::string_view t) { logical(t, S().lhstlistfsd); }
 void w_hstcomp(std::string_view t) { logical(t, S().lhstcompfsd); }
-void w_true(std::string_view t) { text2(t, "T"); }
+void w_true(std::string_view t) { line(t, "T"); }
 void w_status(std::string_view) {
   int ilist = 0;
   fsstatus(ilist, iocom.iunstdout, 1);
 }
 void w_nfsd(std::string_view t) { int6(t, S().nfsd); }
-void w_planetxt(std::string_view t) { text2(t, S().planetxtfsd.sv()); }
+void w_planetxt(std::string_view t) { line(t, S().planetxtfsd.sv()); }
 void w_planes(std::string_view) {
   int iplane = 0;
   simultfs(iplane, 10);
@@ -120,10 +118,10 @@ void w_color(std::string_view t) { int6(t, S().icolorfsd); }
 void w_plotid(std::string_view t) { int3(t, S().iplotidfsd); }
 void w_coord(std::string_view t) { int3(t, S().icoordfsd); }
 void w_azsh1(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a,1x,f6.1)", {t, S().azsh1}); }
-void w_planeline(std::string_view) { text(S().planetxtfsd.sv()); }
+void w_planeline(std::string_view) { line(S().planetxtfsd.sv()); }
 
 constexpr MenuLine kLines[] = {
-    {kDash43, nullptr, nullptr},
+    {dashes(43), nullptr, nullptr},
     {"PLOT PARAMETERS", nullptr, nullptr},
     {"plot file name :", nullptr, w_plotfile},
     {"Open plot file ........................10", nullptr, nullptr},
@@ -131,7 +129,7 @@ constexpr MenuLine kLines[] = {
     {"Modify plot attributes ................12", nullptr, nullptr},
     {"Modify axes ...........................14", nullptr, nullptr},
     {"Close plot file .......................20", nullptr, nullptr},
-    {kDash43, nullptr, nullptr},
+    {dashes(43), nullptr, nullptr},
     {"REPRESENTATION:", nullptr, nullptr},
     {"Modify stereo projection ..............31", nullptr, nullptr},
     {"Modify histogram ......................32", nullptr, nullptr},
@@ -155,7 +153,7 @@ constexpr MenuLine kLines[] = {
     {"Set planes to plot ....................61", nullptr, nullptr},
     {"Coord to plot .........................70", nullptr, w_coord},
     {"azsh1 for (a,r) .......................71", nullptr, w_azsh1},
-    {kDash43, nullptr, nullptr},
+    {dashes(43), nullptr, nullptr},
     {"", nullptr, w_planeline},
     // planes side by side
     {"6 stereos 2X(planes,poles,slip) ......100", side, nullptr},
@@ -187,11 +185,11 @@ constexpr MenuLine kLines[] = {
     {"2 histograms bottom strike,dip .......303", together_or_active, nullptr},
     {"(az,dip,rake) = f(coord) .............400", na_coord, nullptr},
     {"coords histograms ....................401", na_coord, nullptr},
-    {kDash43, nullptr, nullptr},
+    {dashes(43), nullptr, nullptr},
     {"SCREEN LISTINGS", nullptr, nullptr},
     {"List fault parameters ................800", nullptr, nullptr},
     {"List histograms values ...............801", nullptr, nullptr},
-    {kDash43, nullptr, nullptr},
+    {dashes(43), nullptr, nullptr},
     {"EXIT ..................................99", nullptr, nullptr},
 };
 
@@ -199,7 +197,7 @@ void show_lines() {
   for (const MenuLine& l : kLines) {
     if (l.shown && !l.shown()) continue;
     if (l.write) l.write(l.text);
-    else text(l.text);
+    else line(l.text);
   }
 }
 
@@ -226,12 +224,12 @@ void c33() { yes_no(S().lhstlistfsd, "whether to print histogram values on scree
 void c34() { yes_no(S().lhstcompfsd, "whether to compensate dip-plunge histograms"); }
 void c35() {
   FsDisplaySet& s = S();
-  text(kDash35);
-  text("HISTOGRAM PLOT TYPE:");
-  text(kDash35);
+  line(kDash35);
+  line("HISTOGRAM PLOT TYPE:");
+  line(kDash35);
   logical("Standard histogram :", s.lhstfsd);
   logical("Rose               :", !s.lhstfsd);
-  text(kDash35);
+  line(kDash35);
   yes_no(s.lhstfsd, "whether to plot histograms (1) or roses (0)");
 }
 
@@ -240,8 +238,8 @@ bool range_question_possible() {
   if (fsblk1.nfs >= 1) return true;
   kFsDisplay.warning();
   int6("Number of data =", fsblk1.nfs);
-  text("NO DATA TO CHOOSE FROM");
-  text("==> NO ACTION");
+  line("NO DATA TO CHOOSE FROM");
+  line("==> NO ACTION");
   warningtail00();
   return false;
 }
@@ -262,18 +260,18 @@ void c52() {
   s.nfsd = s.i2fsd - s.i1fsd + 1;
 }
 void c53() {
-  text("N.B. Great circles plots are inadequate");
-  text("     for large amount of data");
+  line("N.B. Great circles plots are inadequate");
+  line("     for large amount of data");
   yes_no(S().lskipgcfsd, "whether to skip great circles plot");
 }
 void c54() {
   FsDisplaySet& s = S();
-  text(kDash43);
-  text("COLOR CODE FOR FAULT SLIP DATA");
+  line(dashes(43));
+  line("COLOR CODE FOR FAULT SLIP DATA");
   int6("current code =", s.icolorfsd);
-  text("no color ................... 0");
-  text("color codes nodal plane # .. 1");
-  text(kDash43);
+  line("no color ................... 0");
+  line("color codes nodal plane # .. 1");
+  line(dashes(43));
   int ierr = 0;
   const int def = s.icolorfsd;
   inintegvindef(s.icolorfsd, "color code", def, 0, 1, ierr);
@@ -291,15 +289,15 @@ void c60() {
 void c61() {
   FsDisplaySet& s = S();
   const bool two = fsblk1.nmultfs >= 2;
-  text(kDash35);
-  text("PLANE TO PLOT:");
-  text(kDash35);
-  text("Active fault plane only ..........1");
+  line(kDash35);
+  line("PLANE TO PLOT:");
+  line(kDash35);
+  line("Active fault plane only ..........1");
   if (two) {
-    text("Both planes together .............2");
-    text("Both planes side by side..........3");
+    line("Both planes together .............2");
+    line("Both planes side by side..........3");
   }
-  text(kDash35);
+  line(kDash35);
   int ierr = 0;
   const int def = s.iplanefsd;
   inintegvindef(s.iplanefsd, "which planes to plot", def, 1, two ? 3 : 1, ierr);
@@ -353,7 +351,7 @@ void fsdisplay(int inter) {
   ssubinfo2(kFsDisplay.name, kFsDisplay.vers, kFsDisplay.date);
   if (inter == 4 || inter == 5) {
     kFsDisplay.head();
-    text("INITIALIZING FAULT DATA DISPLAY");
+    line("INITIALIZING FAULT DATA DISPLAY");
     store_defaults();
   } else if (entry()) {
     int ichoice = 0;

@@ -16,8 +16,6 @@ namespace {
 
 FsDisplaySet& S() { return fsdisplayset; }
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
-void text2(std::string_view t, std::string_view v) { fio::write(iocom.iunstdout, "(3(1x,a))", {t, v}); }
 void int6(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 void int3(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {t, v}); }
 
@@ -59,50 +57,50 @@ bool no_coord_chosen(int code) { return code == 400 && S().icoordfsd < 1; }
 void coord_lines() {
   int3("Coord to plot   =", S().icoordfsd);
   int3("Coord available =", fsblk1.nccfs);
-  text("COORDINATE PLOT NOT POSSIBLE");
+  line("COORDINATE PLOT NOT POSSIBLE");
 }
 
 constexpr Refusal kRefusals[] = {
     {side_only,
      [] {
-       text("SIDE BY SIDE PLOT NOT AVALAIBLE");
-       text("WITH THIS COMMAND");
-       text("==> SKIPPING PLOT");
+       line("SIDE BY SIDE PLOT NOT AVALAIBLE");
+       line("WITH THIS COMMAND");
+       line("==> SKIPPING PLOT");
      }},
     {no_slip,
      [] {
-       text("NO SLIP DATA IN THIS DATA TYPE");
-       text("==> SKIPPING PLOT");
+       line("NO SLIP DATA IN THIS DATA TYPE");
+       line("==> SKIPPING PLOT");
      }},
     {no_beach,
      [] {
-       text("BEACH BALL PLOT NOT POSSIBLE");
-       text("WITH THIS DATA TYPE");
-       text("==> SKIPPING BEACH BALL PLOT");
+       line("BEACH BALL PLOT NOT POSSIBLE");
+       line("WITH THIS DATA TYPE");
+       line("==> SKIPPING BEACH BALL PLOT");
      }},
     {no_coords,
      [] {
        coord_lines();
-       text("WITH THIS DATA TYPE");
-       text("==> SKIPPING COORDINATE PLOT");
+       line("WITH THIS DATA TYPE");
+       line("==> SKIPPING COORDINATE PLOT");
      }},
     {no_coord_chosen,
      [] {
        coord_lines();
-       text("IMPROPER COORDINATE SET UP");
-       text("NEED TO SET THE COORDINATE TO USE");
-       text("==> SKIPPING COORDINATE PLOT");
+       line("IMPROPER COORDINATE SET UP");
+       line("NEED TO SET THE COORDINATE TO USE");
+       line("==> SKIPPING COORDINATE PLOT");
      }},
 };
 
-// Step 1: one warning with the lines of the first check that holds.
+// The checks of a page: one warning with the lines of the first that holds.
 bool checks(int code) {
   for (const Refusal& r : kRefusals) {
     if (!r.holds(code)) continue;
     kFsDisplay.warning();
-    text(S().planetxtfsd.sv());
+    line(S().planetxtfsd.sv());
     int6("Command   =", code);
-    text2("Data name =", fsblk2.typfsnam(fsblk1.itypfs).sv());
+    line("Data name =", fsblk2.typfsnam(fsblk1.itypfs).sv());
     int6("Data ID   =", type_id());
     r.lines();
     warningtail00();
@@ -111,7 +109,7 @@ bool checks(int code) {
   return false;
 }
 
-// Step 2: close, new page or open.
+// The plot of a page: closed, a new page or opened.
 void page(int code) {
   const bool paging = fsdpagecommand(code);
   if (code == 20) {
@@ -130,7 +128,7 @@ std::string number(int v) {
   return std::string(t.trimmed());
 }
 
-// Step 3: the page header in centimetres on the page (subplot 16).
+// The page header in centimetres on the page (subplot 16).
 void header(int code) {
   const FsDisplaySet& s = S();
   const FsBlk1& f = fsblk1;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "diagrams/diagrams.h"
-#include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
 #include "display/display.h"
 #include "fault/fault.h"
@@ -22,9 +21,7 @@ constexpr RoutineIdent kLtc1{"fs2stepltc1", " 5.0", "2016-05-26"}, kLtc2{"fs2ste
 // Frame label text of each plot type.
 constexpr std::string_view kTypeLabel[4] = {"FAULT+SLIP", "POLES", "SLIPS", "PLANES"};
 
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
-void line(std::string_view t, std::string_view v) { fio::write(iocom.iunstdout, "(5(1x,a))", {t, v}); }
-void line(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
+void intline(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 
 // One call of a plotter, whatever its variant: the single-net routines are
 // the multi-subplot one with one subplot of subplot type 1.
@@ -35,14 +32,14 @@ struct NetCall {
   bool by_column;  // colour code 2 is known (not to the single-colour plotter)
 };
 
-// Steps 1 to 3: the data type, plot type and slip checks; false: nothing to draw.
+// The checks of the data type, the plot type and the slip; false: nothing to draw.
 bool check_type(const NetCall& c, int& itype) {
   const FsBlk1& f = fsblk1;
   const std::string name = fsblk2.typfsnam(f.itypfs).str();
   if (f.lslipfs == 0 && f.lplanefs == 0) {
     c.who->warning();
     line("Data name =", name);
-    line("Data ID   =", f.idtypfs(f.itypfs));
+    intline("Data ID   =", f.idtypfs(f.itypfs));
     line("CANNOT DISPLAY THIS DATA TYPE");
     line("===> EXITING WITHOUT ACTION");
     warningtail00();
@@ -51,22 +48,22 @@ bool check_type(const NetCall& c, int& itype) {
   itype = c.itype;
   if (itype < 1 || itype > 4) {
     c.who->warning();
-    line("Plot type   =", itype);
+    intline("Plot type   =", itype);
     line("UNKNOWN TYPE");
     line("===> REPLACING BY");
     itype = 1;
-    line("Plot type   =", itype);
+    intline("Plot type   =", itype);
     warningtail00();
   }
   if ((itype == 1 || itype == 3) && f.lslipfs == 0) {
     c.who->warning();
-    line("Plot type =", itype);
+    intline("Plot type =", itype);
     line("Data name =", name);
-    line("Data ID   =", f.idtypfs(f.itypfs));
+    intline("Data ID   =", f.idtypfs(f.itypfs));
     line("CANNOT DISPLAY SLIP FOR THIS DATA TYPE");
     line("===> REPLACING BY");
     itype = 4;
-    line("Plot type   =", itype);
+    intline("Plot type   =", itype);
     warningtail00();
   }
   return true;
@@ -77,7 +74,7 @@ bool check_subplots(const NetCall& c, int& isubtype) {
   isubtype = c.isubtype;
   if (c.nsub < 1) {
     c.who->error();
-    line("Number of subplots =", c.nsub);
+    intline("Number of subplots =", c.nsub);
     line("Need number of subplots > 0");
     line("===> EXITING WITHOUT ACTION");
     errortail00();
@@ -85,21 +82,21 @@ bool check_subplots(const NetCall& c, int& isubtype) {
   }
   if (c.nsub == 1 && isubtype != 1) {
     c.who->error();
-    line("Number of subplots =", c.nsub);
+    intline("Number of subplots =", c.nsub);
     line("=> CAN ONLY HANDLE Subplot type = 1");
-    line("Subplot type =", isubtype);
+    intline("Subplot type =", isubtype);
     line("===> RESETTING TO");
     isubtype = 1;
-    line("Subplot type =", isubtype);
+    intline("Subplot type =", isubtype);
     errortail00();
   } else if (c.nsub > 1 && (isubtype < 1 || isubtype > 3)) {
     c.who->error();
-    line("Number of subplots =", c.nsub);
-    line("Subplot type =", isubtype);
+    intline("Number of subplots =", c.nsub);
+    intline("Subplot type =", isubtype);
     line("Subplot type in [1,3] REQUIRED");
     line("===> RESETTING TO");
     isubtype = 1;
-    line("Subplot type =", isubtype);
+    intline("Subplot type =", isubtype);
     errortail00();
   }
   return true;
@@ -107,7 +104,7 @@ bool check_subplots(const NetCall& c, int& isubtype) {
 
 void to_subplot(int k) { ssubplot(k, 1); }
 
-// Step 5: the net frame with its four corner labels in subplot k.
+// The net frame with its four corner labels in subplot k.
 void frame(int k, int itype, int count) {
   to_subplot(k);
   srepstereo0(7);

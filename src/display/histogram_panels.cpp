@@ -25,7 +25,7 @@ void drawn_extent(float ymin, float& ymax, bool rose) {
   if (ymax == ymin) ymax = 2.0f * ymin;  // beyond float's whole numbers
 }
 
-// Step 5 of the panel: the subplot keeps its place on the page and takes the
+// The window of a panel: the subplot keeps its place on the page and takes the
 // user window, scales set apart.
 void set_window(int isub, float xumin, float xumax, float yumin, float yumax) {
   int k = isub;

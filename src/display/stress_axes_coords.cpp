@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "axes/axes.h"
-#include "diagrams/routine_ident.h"
+#include "dialog/dialog.h"
 #include "display/stress_display.h"
 #include "histogram/histogram.h"
 #include "math/geometry.h"
@@ -16,7 +16,6 @@ namespace qov {
 
 namespace {
 
-constexpr RoutineIdent kMe{"sttdisplay ", "12.0", "2020-10-19"};
 constexpr int kRowSubplot[3] = {15, 14, 13};
 constexpr std::string_view kAzLabel[3] = {"S1 Azimuth", "S2 Azimuth", "S3 Azimuth"};
 constexpr std::string_view kPlLabel[3] = {"S1 Plunge", "S2 Plunge", "S3 Plunge"};
@@ -25,14 +24,13 @@ float* rrow(int col) { return sttblk1.rstt.col(col) + (sttdisplayset.i1sttd - 1)
 int* irow(int col) { return sttblk1.istt.col(col) + (sttdisplayset.i1sttd - 1); }
 
 void line_i3(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {t, v}); }
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 
 void symbol_type(int itype) { ssymboltype(itype, 1); }
 
 }  // namespace
 
 void sttdcoordwarn() {
-  kMe.warning();
+  kSttDisplay.warning();
   line("IMPROPER COORD SET UP");
   line_i3("Coord to plot   =", sttdisplayset.icoordsttd);
   line_i3("Coord available =", sttblk1.nccstt);

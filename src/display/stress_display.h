@@ -2,6 +2,7 @@
 // state it rebuilds at each entry, and the page blocks its answers draw.
 #pragma once
 
+#include "dialog/dialog.h"
 #include "platform/checked_array.h"
 #include "platform/ftext.h"
 
@@ -21,6 +22,9 @@ struct SttDisplaySet {
   int jr0 = 0;                            // rstt column of r0 (set only with lr0stt)
 };
 extern SttDisplaySet sttdisplayset;
+
+// Name, version and date of the menu (its header and the warnings of its steps).
+inline constexpr RoutineIdent kSttDisplay{"sttdisplay ", "12.0", "2020-10-19"};
 
 // The number of tensors the pages draw: nsttd, or 0 while the set holds
 // none (the range 1 to 1 then names no tensor of the set).

@@ -5,8 +5,8 @@
 
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
-#include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "display/display.h"
 #include "display/stress_display.h"
 #include "histogram/histogram.h"
@@ -24,14 +24,10 @@ int sttdcount() { return sttblk1.nstt < 1 ? 0 : sttdisplayset.nsttd; }
 
 namespace {
 
-constexpr RoutineIdent kMe{"sttdisplay ", "12.0", "2020-10-19"};
-constexpr std::string_view kRule30 = "------------------------------";
-constexpr std::string_view kRule43 = "-------------------------------------------";
+constexpr std::string_view kRule30 = dashes(30);
 
 SttDisplaySet& S() { return sttdisplayset; }
 
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
-void line3(std::string_view t, std::string_view v) { fio::write(iocom.iunstdout, "(3(1x,a))", {t, v}); }
 void line_i6(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 void line_i3(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {t, v}); }
 void line_l1(std::string_view t, bool v) { fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {t, v}); }
@@ -49,7 +45,7 @@ struct MenuLine {
   bool (*shown)();                       // nullptr: always
 };
 
-void w_plotfile(std::string_view t) { line3(t, trimmed(S().plotfilsttd.sv())); }
+void w_plotfile(std::string_view t) { line(t, trimmed(S().plotfilsttd.sv())); }
 void w_hstlist(std::string_view t) { line_l1(t, S().lhstliststtd); }
 void w_status(std::string_view) {
   int ilist = 0;
@@ -79,7 +75,7 @@ constexpr MenuLine kMenu[] = {
     {"Triangular projection .....40", nullptr, nullptr},
     {"Triangular frame ..........41", nullptr, nullptr},
     {"", w_status, nullptr},
-    {kRule43, nullptr, nullptr},
+    {dashes(43), nullptr, nullptr},
     {"STRESS PARAMETERS", nullptr, nullptr},
     {"nb of tensors to display:", w_nsttd, nullptr},
     {"initial tensor to display .61", w_i1, nullptr},
@@ -88,7 +84,7 @@ constexpr MenuLine kMenu[] = {
     {"stress axis symbol ........68", nullptr, nullptr},
     {"auto scale stress axis ....69", w_autoax, nullptr},
     {"Coord to plot .............70", w_coord, nullptr},
-    {kRule43, nullptr, nullptr},
+    {dashes(43), nullptr, nullptr},
     {"PLOT STRESS TENSOR", nullptr, nullptr},
     {"Si+ r0 + Yreg + Froh .....100", nullptr, has_r0},
     {"Si+ r0 + Yreg + Froh cc ..102", nullptr, has_r0},
@@ -106,12 +102,12 @@ constexpr MenuLine kMenu[] = {
     {"Tectonic regime plot .....600", nullptr, has_sh},
     {"Frohlich triangles .......700", nullptr, has_axes},
     {"Parameters screen list ...800", nullptr, has_r0},
-    {kRule43, nullptr, nullptr},
+    {dashes(43), nullptr, nullptr},
     {"EXIT ........................99", nullptr, nullptr},
 };
 
 void show_menu() {
-  kMe.head();
+  kSttDisplay.head();
   if (!iocom.lwito(2)) return;
   for (const MenuLine& m : kMenu) {
     if (m.shown && !m.shown()) continue;
@@ -135,7 +131,7 @@ void set_last() {
   SttDisplaySet& s = S();
   const int top = std::min(sttblk1.nstt, kSttMax);
   if (top < s.i1sttd) {
-    kMe.warning();
+    kSttDisplay.warning();
     line_i6("Number of saved tensors =", sttblk1.nstt);
     line("no tensor has been saved");
     line("===> NO ACTION");
@@ -288,7 +284,7 @@ void list_parameters(int) {
 
 void initialise() {
   SttDisplaySet& s = S();
-  kMe.head();
+  kSttDisplay.head();
   line("INITIALIZING STRESS DATA DISPLAY");
   s.plotfilsttd = "stt.ps";
   s.iplotidsttd = 1;
@@ -302,13 +298,14 @@ void initialise() {
   srepyregime(a[0], a[1], a[2], xlab, n[0], a[3], n[1], a[4], a[5], a[6], ylab, n[2], a[7], n[3], 5);
 }
 
-// Steps 1 to 7 of the entry; false: the type has no axes (said).
+// The entry of the menu: the columns of the axes and angles, the tensor range, the
+// net frame, the histogram labels and the box; false: the type has no axes (said).
 bool enter() {
   SttDisplaySet& s = S();
   const SttBlk1& b = sttblk1;
   if (b.laxstt == 0) {
-    kMe.warning();
-    line3("Data name =", sttblk2.typsttnam(b.itypstt).sv());
+    kSttDisplay.warning();
+    line("Data name =", sttblk2.typsttnam(b.itypstt).sv());
     line_i3("Data ID   =", b.idtypstt(b.itypstt));
     line("CANNOT DISPLAY THIS DATA TYPE");
     line("===> EXITING WITHOUT ACTION");
@@ -326,7 +323,7 @@ bool enter() {
   if (s.icoordsttd > b.nccstt) s.icoordsttd = b.nccstt;
   s.i1sttd = 1;
   if (b.nstt < 1) {
-    kMe.warning();
+    kSttDisplay.warning();
     line("no tensor has been saved");
     warningtail00();
     s.i2sttd = 1;
@@ -369,10 +366,10 @@ void run_menu() {
 }  // namespace
 
 void sttdisplay(int inter) {
-  ssubinfo2(kMe.name, kMe.vers, kMe.date);
+  ssubinfo2(kSttDisplay.name, kSttDisplay.vers, kSttDisplay.date);
   if (inter == 4 || inter == 5) initialise();
   else if (enter()) run_menu();
-  ssubexitinfo(kMe.name, kMe.vers, kMe.date);
+  ssubexitinfo(kSttDisplay.name, kSttDisplay.vers, kSttDisplay.date);
 }
 
 }  // namespace qov

@@ -71,7 +71,7 @@ void sttdtriangle(int code) {
   const float ymax = -2.0f * ymin;
   sttdwindow(-half, half, ymin, ymax);
   frohrep();
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"plotting data"});
+  line("plotting data");
   float* x = rrow(16);
   float* y = rrow(17);
   for (int j = 0; j < n; ++j) {

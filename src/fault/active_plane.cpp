@@ -1,6 +1,7 @@
 // The active plane of the fault data set: the plane that commands use when they
 // take one plane per datum; kept valid, shown in a table and chosen by the user.
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -9,8 +10,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "simultfs", kVers = "1.7", kDate = "2019-11-19";
-constexpr std::string_view kRule43 = "-------------------------------------------";
+constexpr RoutineIdent kIdent{"simultfs", "1.7", "2019-11-19"};
 
 void plane_table(int iplane) {
   const int out = iocom.iunstdout;
@@ -37,17 +37,17 @@ void simultfs(int& iplane, int inter) {
     iplane = b.iactfs;
   } else if (inter == 4 || inter == 5) {
     iplane = 1;
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     fio::write(out, "(5(1x,a,1x,i2))", {"INITIALIZING ACTIVE PLANE TO:", iplane});
     menutail();
   } else if (iplane > b.nmultfs || iplane < 1) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     fio::write(out, "(5(1x,a,1x,i2))", {"trying to set active plane =", iplane});
     if (iplane > b.nmultfs) {
       fio::write(out, "(5(1x,a,1x,i2))", {"max =", b.nmultfs});
       iplane = b.nmultfs;
     } else {
-      fio::write(out, "(5(1x,a))", {"min = 1"});
+      line(out, "min = 1");
       iplane = 1;
     }
     fio::write(out, "(5(1x,a,1x,i2))", {"===> RESET active plane =", iplane});
@@ -56,8 +56,8 @@ void simultfs(int& iplane, int inter) {
 
   // 2. plane count check
   if (b.nmultfs < 1 || b.nmultfs > 2) {
-    warninghead(kName, kVers, kDate);
-    fio::write(out, "(5(1x,a))", {"UNEXPECTED NB OF FAULT PLANE PER DATA"});
+    kIdent.warning();
+    line(out, "UNEXPECTED NB OF FAULT PLANE PER DATA");
     fio::write(out, "(5(1x,a,1x,i2))", {"number of planes =", b.nmultfs});
     warningtail00();
   }
@@ -66,16 +66,16 @@ void simultfs(int& iplane, int inter) {
   if (inter % 2 == 0) {
     for (;;) {
       if (inter != 10) {
-        submenuhead(kName, kVers, kDate);
-        fio::write(out, "(5(1x,a))", {kRule43});
-        fio::write(out, "(5(1x,a))", {"SETTING ACTIVE FAULT PLANE"});
-        fio::write(out, "(5(1x,a))", {kRule43});
+        kIdent.head();
+        line(out, dashes(43));
+        line(out, "SETTING ACTIVE FAULT PLANE");
+        line(out, dashes(43));
       }
       plane_table(iplane);
       if (inter == 10) return;
-      fio::write(out, "(5(1x,a))", {kRule43});
-      fio::write(out, "(5(1x,a))", {"CHANGE ACTIVE PLANE ..................100"});
-      fio::write(out, "(5(1x,a))", {"EXIT ..................................99"});
+      line(out, dashes(43));
+      line(out, "CHANGE ACTIVE PLANE ..................100");
+      line(out, "EXIT ..................................99");
       menutail();
       int ichoice = 0, ier = 0;
       inintegdef(ichoice, "your choice", 99, ier);

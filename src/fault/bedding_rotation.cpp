@@ -3,12 +3,20 @@
 #include <algorithm>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
 namespace qov {
+
+namespace {
+
+// The main program's identity (its name in 11 characters): the refusal names it.
+constexpr RoutineIdent kIdent{"qov        ", "38.4", "2024-09-14"};
+
+}  // namespace
 
 void stratrotate(float* azi2, float* dip2, float* rak2, float* eg2, const float* eg1, const float* azist,
                  const float* dipst, int n, int ndim) {
@@ -31,23 +39,23 @@ void stratrotatecmd() {
   FsBlk1& b = fsblk1;
   const int out = iocom.iunstdout;
   if (b.idtypfs(b.itypfs) != 150) {
-    warninghead("qov        ", "38.4", "2024-09-14");  // the main program's triple: its name in 11 characters
-    fio::write(out, "(5(1x,a))", {"DATA TYPE =", fsblk2.typfsnam(b.itypfs)});
-    fio::write(out, "(5(1x,a))", {"CANNOT ROTATE THIS DATA TYPE"});
-    fio::write(out, "(5(1x,a))", {"===> NO ACTION"});
+    kIdent.warning();
+    line(out, "DATA TYPE =", fsblk2.typfsnam(b.itypfs));
+    line(out, "CANNOT ROTATE THIS DATA TYPE");
+    line(out, "===> NO ACTION");
     warningtail00();
     return;
   }
   int id = 200;
   fstype(id, 11);
   const std::string_view rule(
-      "-------------------------------------------");
-  fio::write(out, "(5(1x,a))", {rule});
-  fio::write(out, "(5(1x,a))", {"ROTATING DATA"});
+      dashes(43));
+  line(out, rule);
+  line(out, "ROTATING DATA");
   stratrotate(fsrcol(fscol(b.ivazi(2))), fsrcol(fscol(b.ivdip(2))), fsrcol(fscol(b.ivrak(2))), fseg(2), fseg(1),
               fsrcol(fscol(b.ivazstratfs)), fsrcol(fscol(b.ivdipstratfs)), b.nfs, kMaxFs);
   fio::write(out, "(1x,a,1x,i4)", {"DONE:  nb of rotated data =", b.nfs});
-  fio::write(out, "(5(1x,a))", {rule});
+  line(out, rule);
 }
 
 }  // namespace qov

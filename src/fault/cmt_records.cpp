@@ -80,9 +80,9 @@ int read_event(const Line (&layout)[N], int i, bool& started) {
 }
 
 void reader_warning(std::initializer_list<fio::Item> line1, std::string_view line2) {
-  warninghead("fsread", "12.7", "2016-10-18");
+  kFsRead.warning();
   fio::write(iocom.iunstdout, line1.size() == 1 ? "(3(1x,a))" : "(1x,a,1x,i6)", line1);
-  fio::write(iocom.iunstdout, "(3(1x,a))", {line2});
+  line(line2);
   warningtail00();
 }
 
@@ -118,7 +118,7 @@ int fsreaddatum(int iunit, std::span<const fio::Target> targets, int idatum, std
     // The values of a last datum that the file cuts short are not kept.
     warninghead(rname, rvers, rdate);
     fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"Reached end of file inside datum", idatum});
-    fio::write(iocom.iunstdout, "(1x,a)", {"==> INCOMPLETE DATUM IGNORED"});
+    line("==> INCOMPLETE DATUM IGNORED");
     warningtail00();
   }
   return st;

@@ -14,7 +14,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "dap2r", kVers = " 3.1", kDate = "2018-05-30";
+constexpr RoutineIdent kIdent{"dap2r", " 3.1", "2018-05-30"};
 
 // 3 degrees in radians: the tolerance of a nearly strike-slip conflict.
 constexpr float kNearStrike = 0.05235988f;
@@ -22,13 +22,12 @@ constexpr float kNearStrike = 0.05235988f;
 // Arc sine and arc cosine arguments may pass 1 in magnitude by rounding.
 inline float clamp1(float x) { return std::clamp(x, -1.0f, 1.0f); }
 
-void line(std::string_view text) { fio::write(iocom.iunstdout, "(1x,a)", {text}); }
 void line_index(std::string_view text, int i) { fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {text, i}); }
 void line_angle(std::string_view text, float a) { fio::write(iocom.iunstdout, "(1x,a,1x,f10.3)", {text, deg(a)}); }
 
 // A plunge steeper than the dip, before and after its replacement.
 void steeper_frame(int i, float t, float dip, float plunge0, float plunge) {
-  errorhead(kName, kVers, kDate);
+  kIdent.error();
   line("PLUNGE STEEPER THAN DIP:");
   line_index("index          =", i);
   line_angle("trend-strike   =", t);
@@ -47,12 +46,12 @@ void conflict_frame(int i, float t, float plunge, float dip, float rake) {
   const float at = std::fabs(t);
   const bool near = (at <= kNearStrike || std::fabs(at - pi) <= kNearStrike) && std::fabs(plunge) <= kNearStrike;
   if (near) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     line("NEARLY STRIKE SLIP WITH ");
     line("ERRONEOUS DIP SLIP COMPONENT :");
     line("=> CORRECTING DIP SLIP");
   } else {
-    errorhead(kName, kVers, kDate);
+    kIdent.error();
     line("CONFLICTING MOVEMENT TYPE AND STRIKE");
     line("=> CORRECTING BY");
     line("   DISREGARDING STRIKE AND");

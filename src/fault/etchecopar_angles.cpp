@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -14,14 +15,11 @@ namespace qov {
 
 namespace {
 
-struct Ident {
-  std::string_view name, vers, date;
-};
-constexpr Ident kAddh2ad{"addh2ad", " 1.3", "2018-01-18"};
-constexpr Ident kArrhft2r{"arrhft2r", " 1.2", "2012-05-04"};
-constexpr Ident kAdaft2r{"adaft2r", " 1.3", "2018-01-18"};
+constexpr RoutineIdent kAddh2ad{"addh2ad", " 1.3", "2018-01-18"};
+constexpr RoutineIdent kArrhft2r{"arrhft2r", " 1.2", "2012-05-04"};
+constexpr RoutineIdent kAdaft2r{"adaft2r", " 1.3", "2018-01-18"};
 
-constexpr std::string_view kDashes34 = "----------------------------------";
+constexpr std::string_view kDashes34 = dashes(34);
 
 // A strike on one of the four cardinal azimuths, or strictly between two of
 // them: sector 2k is exactly 90k degrees, sector 2k+1 lies between 90k and 90(k+1).
@@ -69,14 +67,13 @@ char letter_of(float az) {
 
 std::string_view as_text(const char& c) { return std::string_view(&c, 1); }
 
-void text(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void value(std::string_view label, float v) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,f8.2)", {label, v}); }
+void value(std::string_view label, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f8.2)", {label, v}); }
 
-void open_frame(bool error, const Ident& id) {
+void open_frame(bool error, const RoutineIdent& id) {
   if (error) {
-    errorhead(id.name, id.vers, id.date);
+    id.error();
   } else {
-    warninghead(id.name, id.vers, id.date);
+    id.warning();
   }
 }
 void close_frame(bool error) {
@@ -95,11 +92,11 @@ struct Row {
   char ca, cb;
 };
 
-void summary(const Ident& id, std::initializer_list<std::string_view> head, std::initializer_list<Row> rows) {
+void summary(const RoutineIdent& id, std::initializer_list<std::string_view> head, std::initializer_list<Row> rows) {
   const int u = iocom.iunstdout;
-  errorhead(id.name, id.vers, id.date);
-  for (std::string_view line : head) text({line});
-  text({kDashes34});
+  id.error();
+  for (std::string_view t : head) line(t);
+  line(kDashes34);
   constexpr std::string_view kAngles = "(1x,'|',1x,a12,1x,2('|',1x,f6.1,1x),'|')";
   constexpr std::string_view kLetters = "(1x,'|',1x,a12,1x,2('|',1x,a6  ,1x),'|')";
   fio::write(u, kLetters, {"DATA", "INPUT", "NEW"});
@@ -107,17 +104,17 @@ void summary(const Ident& id, std::initializer_list<std::string_view> head, std:
     if (r.letters) {
       fio::write(u, kLetters, {r.name, as_text(r.ca), as_text(r.cb)});
     } else {
-      fio::write_wide(u, kAngles, {r.name, r.a, r.b});
+      fio::write(u, kAngles, {r.name, r.a, r.b});
     }
   }
-  text({kDashes34});
+  line(kDashes34);
   errortail00();
 }
 
 }  // namespace
 
 void addh2ad(float& azi, float& dip, int& ierr, float azi0, float dip0, char cdipq) {
-  const Ident& id = kAddh2ad;
+  const RoutineIdent& id = kAddh2ad;
   azi = azi0;
   dip = dip0;
   ierr = 0;
@@ -126,7 +123,7 @@ void addh2ad(float& azi, float& dip, int& ierr, float azi0, float dip0, char cdi
   if (azi < 0.0f || azi >= 360.0f) {
     modulr(&azi, &azi, 360.0f, 1);
     open_frame(false, id);
-    text({"input strike out of [0,360["});
+    line("input strike out of [0,360[");
     value("input strike =", azi0);
     value("==> strike reset to :", azi);
     close_frame(false);
@@ -136,7 +133,7 @@ void addh2ad(float& azi, float& dip, int& ierr, float azi0, float dip0, char cdi
     dip = 90.0f;
     ierr = 1;
     open_frame(true, id);
-    text({"input dip out of [0,90]"});
+    line("input dip out of [0,90]");
     value("input dip =", dip0);
     value("==> dip reset to:", dip);
     close_frame(true);
@@ -146,15 +143,15 @@ void addh2ad(float& azi, float& dip, int& ierr, float azi0, float dip0, char cdi
     c = letter_of(azi + 90.0f);
     const bool error = dip != 90.0f;
     open_frame(error, id);
-    text({"incorrect dip quadrant"});
-    text({"input dip quadrant =", as_text(cdipq)});
+    line("incorrect dip quadrant");
+    line("input dip quadrant =", as_text(cdipq));
     value("dip                =", dip);
     if (error) {
-      text({"==> dip quadrant reset to:", as_text(c)});
+      line("==> dip quadrant reset to:", as_text(c));
       ierr = 1;
     } else {
       value("strike             =", azi);
-      text({" ==> dip quadrant reset to:", as_text(c)});
+      line(" ==> dip quadrant reset to:", as_text(c));
     }
     close_frame(error);
   }
@@ -168,10 +165,10 @@ void addh2ad(float& azi, float& dip, int& ierr, float azi0, float dip0, char cdi
     c = rule.reset;
     ierr = 1;
     open_frame(true, id);
-    text({"inconsistent strike & dip quadrant"});
+    line("inconsistent strike & dip quadrant");
     value("strike       =", azi);
-    text({"dip quadrant =", as_text(was)});
-    text({"==> dip quadrant reset to:", as_text(c)});
+    line("dip quadrant =", as_text(was));
+    line("==> dip quadrant reset to:", as_text(c));
     close_frame(true);
   }
 
@@ -184,7 +181,7 @@ void addh2ad(float& azi, float& dip, int& ierr, float azi0, float dip0, char cdi
 }
 
 void arrhft2r(float& rake, int& ierr, float azi, float pitch, char cpitchq, char cmvt) {
-  const Ident& id = kArrhft2r;
+  const RoutineIdent& id = kArrhft2r;
   float p = pitch;
   ierr = 0;
   char cq = cpitchq, cm = cmvt;
@@ -193,7 +190,7 @@ void arrhft2r(float& rake, int& ierr, float azi, float pitch, char cpitchq, char
     p = 0.0f;
     ierr = 1;
     open_frame(true, id);
-    text({"input rake out of [0,90["});
+    line("input rake out of [0,90[");
     value("input rake =", pitch);
     value("==> input rake reset to:", p);
     close_frame(true);
@@ -203,16 +200,16 @@ void arrhft2r(float& rake, int& ierr, float azi, float pitch, char cpitchq, char
     cq = letter_of(azi);
     const bool error = p != 90.0f;
     open_frame(error, id);
-    text({"input rake hemis =", as_text(cpitchq)});
+    line("input rake hemis =", as_text(cpitchq));
     value("rake             =", p);
     if (error) {
-      text({"==> rake hemis reset to:", as_text(cq)});
+      line("==> rake hemis reset to:", as_text(cq));
       p = 90.0f;
       value("==> rake reset to :", p);
       ierr = 1;
     } else {
       value("strike           =", azi);
-      text({"==> rake hemis reset to:", as_text(cq)});
+      line("==> rake hemis reset to:", as_text(cq));
     }
     close_frame(error);
   }
@@ -221,8 +218,8 @@ void arrhft2r(float& rake, int& ierr, float azi, float pitch, char cpitchq, char
     cm = p == 0.0f ? 'S' : 'I';
     ierr = 1;
     open_frame(true, id);
-    text({"input fault type =", as_text(cmvt)});
-    text({"==> fault type reset to:", as_text(cm)});
+    line("input fault type =", as_text(cmvt));
+    line("==> fault type reset to:", as_text(cm));
     close_frame(true);
   }
 
@@ -236,8 +233,8 @@ void arrhft2r(float& rake, int& ierr, float azi, float pitch, char cpitchq, char
     ierr = 1;
     open_frame(true, id);
     value("strike           =", azi);
-    text({"input rake hemis =", as_text(was)});
-    text({"==> rake hemis reset to:", as_text(cq)});
+    line("input rake hemis =", as_text(was));
+    line("==> rake hemis reset to:", as_text(cq));
     close_frame(true);
   }
 
@@ -259,7 +256,7 @@ void arrhft2r(float& rake, int& ierr, float azi, float pitch, char cpitchq, char
 }
 
 void adaft2r(float& rake, float& dip, int& ierr, float azi, float slipaz, char cmvt) {
-  const Ident& id = kAdaft2r;
+  const RoutineIdent& id = kAdaft2r;
   const float dip0 = dip;
   float az = slipaz;
   ierr = 0;
@@ -268,7 +265,7 @@ void adaft2r(float& rake, float& dip, int& ierr, float azi, float slipaz, char c
   if (az < 0.0f || az >= 360.0f) {
     modulr(&az, &az, 360.0f, 1);
     open_frame(false, id);
-    text({"input slip azimuth out of [0,360[:"});
+    line("input slip azimuth out of [0,360[:");
     value("input slip azimuth =", slipaz);
     value("==> slip azimuth reset to :", az);
     close_frame(false);
@@ -280,8 +277,8 @@ void adaft2r(float& rake, float& dip, int& ierr, float azi, float slipaz, char c
     cm = (az == azi || az == back) ? 'S' : 'I';
     ierr = 1;
     open_frame(true, id);
-    text({"input fault type =", as_text(cmvt)});
-    text({"==> fault type reset to:", as_text(cm)});
+    line("input fault type =", as_text(cmvt));
+    line("==> fault type reset to:", as_text(cm));
     close_frame(true);
   }
 
@@ -290,9 +287,9 @@ void adaft2r(float& rake, float& dip, int& ierr, float azi, float slipaz, char c
     ierr = 1;
     open_frame(true, id);
     value("fault plane dip =", dip0);
-    text({"Cannot define slip by azimuth"});
-    text({"if plane dip = 90"});
-    text({"==> THIS DATA NEED BE ENTERED AS RAKE"});
+    line("Cannot define slip by azimuth");
+    line("if plane dip = 90");
+    line("==> THIS DATA NEED BE ENTERED AS RAKE");
     value("==> dip reset to:", dip);
     close_frame(true);
   }
@@ -310,15 +307,15 @@ void adaft2r(float& rake, float& dip, int& ierr, float azi, float slipaz, char c
     open_frame(true, id);
     value("input slip azimuth =", slipaz);
     value("fault strike =", azi);
-    text({"fault type =", as_text(was)});
+    line("fault type =", as_text(was));
     if (along_strike) {
-      text({"strike slip movement"});
-      text({"fault type must be either S or D"});
+      line("strike slip movement");
+      line("fault type must be either S or D");
     } else {
-      text({"dip slip movement"});
-      text({"fault type must be either N or I"});
+      line("dip slip movement");
+      line("fault type must be either N or I");
     }
-    text({"==> fault type reset to:", as_text(cm)});
+    line("==> fault type reset to:", as_text(cm));
     close_frame(true);
   }
 

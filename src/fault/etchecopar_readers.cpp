@@ -13,19 +13,15 @@ namespace qov {
 
 namespace {
 
-struct Ident {
-  std::string_view name, vers, date;
-};
-constexpr Ident kRetfs{"retfs2ak", " 8.4", "2012-05-04"};
-constexpr Ident kRetfp{"retfp2ak", " 8.5", "2012-05-04"};
-constexpr Ident kRemfss{"remfss02ak", " 1.2", "2012-05-04"};
+constexpr RoutineIdent kRetfs{"retfs2ak", " 8.4", "2012-05-04"};
+constexpr RoutineIdent kRetfp{"retfp2ak", " 8.5", "2012-05-04"};
+constexpr RoutineIdent kRemfss{"remfss02ak", " 1.2", "2012-05-04"};
 
 constexpr std::string_view kEfFormat = "(t3,i3,t10,i2,t17,a1,t21,i2,t26,a1,t29,i3,t35,a1,t70,i3)";
 constexpr std::string_view kEfpFormat = "(t3,i3,t10,i2,t17,a1,t70,i3)";
 constexpr int kEndMark = 450;
 
-void text(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void count_line(std::initializer_list<fio::Item> items) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i6,1x,a)", items); }
+void count_line(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(1x,a,1x,i6,1x,a)", items); }
 
 // The raw fields of one datum as the layouts give them (EF and EFP integers
 // are turned into reals).
@@ -63,7 +59,7 @@ int read_fixed(int iunit, Layout l, Raw& r) {
   return fio::kOk;
 }
 
-int read_free(int iunit, Layout l, Raw& r, int i, const Ident& who) {
+int read_free(int iunit, Layout l, Raw& r, int i, const RoutineIdent& who) {
   FText<1> dd, sd, typ, bdd;
   int st;
   switch (l) {
@@ -126,24 +122,24 @@ std::string_view convert(const Raw& r, Layout l, const Columns& c, int i) {
 }
 
 // The end of an EF or EFP file met before its end record.
-void no_end_record(const Ident& who, int& ierr) {
-  warninghead(who.name, who.vers, who.date);
-  text({"Reached end of file without 450"});
+void no_end_record(const RoutineIdent& who, int& ierr) {
+  who.warning();
+  line("Reached end of file without 450");
   warningtail00();
   ierr = 1;
 }
 
 // The loop shared by the three readers.
-void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int& n, const Ident& who) {
+void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int& n, const RoutineIdent& who) {
   ierr = 0;
   for (int i = 1; i <= ndim; ++i) {
     Raw r;
     const int st = fixed(l) ? read_fixed(iunit, l, r) : read_free(iunit, l, r, i, who);
     if (st == fio::kError) {
-      errorhead(who.name, who.vers, who.date);
+      who.error();
       count_line({"when trying to read", i, "th data"});
-      text({"Unrecoverable error"});
-      text({"==> ABORT FILE READING"});
+      line("Unrecoverable error");
+      line("==> ABORT FILE READING");
       errortail00();
       ierr = 2;
       n = i - 1;
@@ -161,12 +157,12 @@ void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int
     c.id[i - 1] = r.nb;
     const std::string_view cause = convert(r, l, c, i);
     if (!cause.empty()) {
-      errorhead(who.name, who.vers, who.date);
+      who.error();
       count_line({"in data number", i});
-      text({cause});
-      text({"==> ERROR has been recovered"});
-      text({"==> by modifying the data"});
-      text({"==> INPUT FILE NEEDS CORRECTIONS"});
+      line(cause);
+      line("==> ERROR has been recovered");
+      line("==> by modifying the data");
+      line("==> INPUT FILE NEEDS CORRECTIONS");
       errortail00();
       ierr = 1;
     }
@@ -186,19 +182,19 @@ void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int
     more = fsmoredata(iunit);
   }
   if (more) {
-    warninghead(who.name, who.vers, who.date);
-    text({"data have not have been fully read"});
+    who.warning();
+    line("data have not have been fully read");
     count_line({"Stopped at max nb of data =", ndim});
     warningtail00();
   }
 }
 
-bool format_refused(int iformat, const Ident& who, int& ierr, int& n) {
+bool format_refused(int iformat, const RoutineIdent& who, int& ierr, int& n) {
   if (iformat == 1 || iformat == 2) return false;
-  errorhead(who.name, who.vers, who.date);
-  text({"incorrect format type"});
+  who.error();
+  line("incorrect format type");
   count_line({"iformat", iformat});
-  text({"==> NO ACTION"});
+  line("==> NO ACTION");
   errortail00();
   ierr = 2;
   n = 0;

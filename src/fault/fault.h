@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "dialog/dialog.h"
 #include "platform/checked_array.h"
 #include "platform/fortio.h"
 #include "platform/ftext.h"
@@ -219,6 +220,8 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
 // Modes 4, 5: store the defaults (format 1, no output file open); any other
 // mode: the output menu until 99.
 void fswrite0(int inter);
+// Name, version and date of the output menu and its writers.
+inline constexpr RoutineIdent kFsWrite{"fswrite    ", " 9.1", "2020-09-24"};
 // Writes one block of layout (type id, format ifmt) on the open unit iunit:
 // header lines, one record per datum, the EF/EFP end record. ier 0 written,
 // 1 a write failed or the pair has no layout. EF and EFP write an id outside
@@ -234,12 +237,14 @@ void fswriteblock(int id, int ifmt, int iunit, int& ier);
 int fsoutformats(int id, int ifmt = 0, std::string_view* name = nullptr, std::string_view* suffix = nullptr,
                  bool* writable = nullptr);
 
-// ==== fault data input (main menu 100): section kept by the fault input ====
+// ==== fault data input (main menu 100) ============================
 // Modes 4, 5: store the defaults (format 1, header set-up 3, 2, 1, 2); any
 // other mode: the input menu until 99. A failed read empties the set ("====>
 // DATA RESET TO NONE"); a read given up before any record was read leaves it
 // as it was.
 void fsread0(int inter);
+// The input's identity (its menu, frames and the warnings of its readers).
+inline constexpr RoutineIdent kFsRead{"fsread", "12.7", "2016-10-18"};
 // True when the format ifmt of type id is read as a column table.
 bool fstableformat(int id, int ifmt);
 // Column-table read of the current type and read format ifmtinfs: sets the

@@ -5,6 +5,7 @@
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "platform/fortio.h"
 #include "platform/table_text.h"
@@ -14,8 +15,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fsread", kVers = "12.7", kDate = "2016-10-18";
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr std::string_view kDashed41 = "- - - - - - - - - - - - - - - - - - - - -";
 constexpr std::string_view kDashed43 = "- - - - - - - - - - - - - - - - - - - - - -";
 constexpr std::string_view kNotYet = "not yet available";
@@ -72,8 +71,7 @@ int hdr_ndisplay = 3, hdr_iskip = 2, hdr_ititle = 1, hdr_iheader = 2;
 FsBlk1 saved1;
 constinit FsBlk2 saved2;  // laid out at compile time: no start-up work
 
-void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void cline(std::initializer_list<fio::Item> items) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i6,1x,a)", items); }
+void cline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(1x,a,1x,i6,1x,a)", items); }
 
 // Fills fmtfsnam and nfmtfs with the formats of type id; returns their number.
 int build_format_list(int id) {
@@ -96,13 +94,13 @@ const InputFormat* format_entry(int id, int ifmt) {
   return nullptr;
 }
 
-// Entry steps 2 and 3: a readable selected type with its format list.
+// At the entry of the menu: a selected type that can be read, with its list of formats.
 void select_readable(int& selidx, int& selid) {
   while (build_format_list(selid) == 0) {
-    warninghead(kName, kVers, kDate);
+    kFsRead.warning();
     typestatus1("CANNOT READ", "FAULT", fsblk2.typfsnam(selidx).sv(), selid, selidx, fsblk1.ntypfs,
                 iocom.iunstdout, 3);
-    tline({"===> CHANGE DATA TYPE TO READ"});
+    line("===> CHANGE DATA TYPE TO READ");
     warningtail00();
     typeselect1(selidx, selid, "FAULT", fsblk2.typfsnam, fsblk1.idtypfs, fsblk1.ntypfs, 25, 1, 0);
   }
@@ -113,30 +111,30 @@ void show_menu(int selidx, int selid) {
   const FsBlk1& b = fsblk1;
   const FsBlk2& t = fsblk2;
   const int u = iocom.iunstdout;
-  submenuhead(kName, kVers, kDate);
+  kFsRead.head();
   if (!iocom.lwito(2)) return;
   typestatus1("CURRENTLY LOADED", "FAULT", t.typfsnam(b.itypfs).sv(), b.idtypfs(b.itypfs), b.itypfs, b.ntypfs, u, 3);
   cline({"Currently stored", b.nfs, "data"});
-  tline({kDashes43});
-  tline({"I - DATA TYPE"});
-  tline({kDashes43});
-  tline({"CURRENT DEFAULT TYPE:"});
+  line(dashes(43));
+  line("I - DATA TYPE");
+  line(dashes(43));
+  line("CURRENT DEFAULT TYPE:");
   typestatus1("READY TO READ", "FAULT", t.typfsnam(selidx).sv(), selid, selidx, b.ntypfs, u, 5);
   cline({"Can read at most", kMaxFs, "data"});
-  tline({kDashed41});
-  tline({"CHANGE TYPE ..........................100"});
-  tline({kDashes43});
-  tline({"II - DATA FORMAT"});
-  tline({kDashes43});
-  tline({"CURRENT DEFAULT FORMAT:"});
-  tline({"Format name  :", t.fmtfsnam(b.ifmtinfs)});
+  line(kDashed41);
+  line("CHANGE TYPE ..........................100");
+  line(dashes(43));
+  line("II - DATA FORMAT");
+  line(dashes(43));
+  line("CURRENT DEFAULT FORMAT:");
+  line("Format name  :", t.fmtfsnam(b.ifmtinfs));
   cline({"Format index :", b.ifmtinfs});
-  tline({kDashed41});
-  tline({"CHANGE FORMAT                     Command"});
+  line(kDashed41);
+  line("CHANGE FORMAT                     Command");
   for (int k = 1; k <= b.nfmtfs; ++k) fio::write(u, "(1x,a35,'....',i2)", {t.fmtfsnam(k), k});
-  tline({kDashes43});
-  tline({"TYPE+FORMAT OK => READ FILE .........1000"});
-  tline({"EXIT ..................................99"});
+  line(dashes(43));
+  line("TYPE+FORMAT OK => READ FILE .........1000");
+  line("EXIT ..................................99");
   menutail();
 }
 
@@ -149,25 +147,25 @@ void reset_to_none() {
   int id0 = 0;
   fstype(id0, 1);
 }
-constexpr DataReader kReader{kName, kVers, kDate, give_back, reset_to_none};
+constexpr DataReader kReader{kFsRead, give_back, reset_to_none};
 
 // Closing report of the paths that opened the file themselves.
 void closing_report() {
   fio::close(12);
-  submenuhead(kName, kVers, kDate);
-  tline({"Input file", trimmed(fsblk2.filfs.sv()), "is closed"});
-  tline({"Title =", trimmed(fsblk2.titfs.sv())});
+  kFsRead.head();
+  line("Input file", trimmed(fsblk2.filfs.sv()), "is closed");
+  line("Title =", trimmed(fsblk2.titfs.sv()));
   cline({"Could read up to:", kMaxFs, "DATA"});
   cline({"Actually read   :", fsblk1.nfs, "DATA"});
-  tline({kDashed43});
+  line(kDashed43);
 }
 
 // The error frame of a read that failed once the file was open, then the reset.
 void read_failed(std::string_view message) {
-  errorhead(kName, kVers, kDate);
-  tline({FText<35>(message)});
+  kFsRead.error();
+  line(FText<35>(message));
   fio::close(12);
-  tline({"Input file", trimmed(fsblk2.filfs.sv()), "has been closed"});
+  line("Input file", trimmed(fsblk2.filfs.sv()), "has been closed");
   errortail00();
   readnotdone(kReader, true);
 }
@@ -228,12 +226,12 @@ void read_line_file(const InputFormat& f, std::string_view purpose) {
       break;
   }
   if (ier == 1) {
-    warninghead(kName, kVers, kDate);
-    tline({"THE INPUT FILE CONTAINS ERRORS"});
-    tline({"DATA HAVE BEEN ALTERED TO RECOVER ERRORS"});
-    tline({"EXECUTION CONTINUES WITH ALTERED DATA"});
-    tline({"==> NEED TO CORRECT INPUT FILE"});
-    tline({"==>       AND RUN AGAIN"});
+    kFsRead.warning();
+    line("THE INPUT FILE CONTAINS ERRORS");
+    line("DATA HAVE BEEN ALTERED TO RECOVER ERRORS");
+    line("EXECUTION CONTINUES WITH ALTERED DATA");
+    line("==> NEED TO CORRECT INPUT FILE");
+    line("==>       AND RUN AGAIN");
     warningtail00();
   } else if (ier != 0) {
     read_failed("WHILE READING DATA");
@@ -260,11 +258,11 @@ void read_sequence(int selidx, int selid) {
   const Path path = entry != nullptr ? entry->path : Path::None;
   if (path == Path::None) {
     // Nothing can be read with this format: the set stays as it is.
-    warninghead(kName, kVers, kDate);
+    kFsRead.warning();
     typestatus1("CANNOT READ", "FAULT", t.typfsnam(selidx).sv(), selid, selidx, b.ntypfs, iocom.iunstdout, 3);
-    tline({"format    =", t.fmtfsnam(b.ifmtinfs)});
-    tline({"WITH THIS FORMAT"});
-    tline({"==> NO ACTION"});
+    line("format    =", t.fmtfsnam(b.ifmtinfs));
+    line("WITH THIS FORMAT");
+    line("==> NO ACTION");
     warningtail00();
     return;
   }
@@ -329,8 +327,8 @@ void read_sequence(int selidx, int selid) {
 void fsread0(int inter) {
   FsBlk1& b = fsblk1;
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
-    tline({"INITIALIZING FAULT DATA INPUT"});
+    kFsRead.head();
+    line("INITIALIZING FAULT DATA INPUT");
     b.nfmtfs = 1;
     b.ifmtinfs = 1;
     hdr_ndisplay = 3;
@@ -364,7 +362,7 @@ void fsread0(int inter) {
       // The format list is shared with the fault writer: keep it the reader's.
       build_format_list(selid);
     } else {
-      unknownanswer(kName, kVers, kDate);
+      kFsRead.unknown_answer();
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
@@ -13,7 +14,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "sfs", kVers = "1.8", kDate = "2016-05-26";
+constexpr RoutineIdent kIdent{"sfs", "1.8", "2016-05-26"};
 
 constexpr int kDefaults[16] = {101, 101, 1, 5, 1, 5, 1, 5, 101, 101, 6, 8, 6, 8, 6, 8};
 
@@ -28,8 +29,6 @@ constexpr std::string_view kKind[5] = {"Symbols for slip on great circle", "Symb
                                        "Symbol for az,rake with az in [0,180]",
                                        "Symbol az,rake with az out of [0,180]"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
-
 void plane_lines(int p) {
   for (int k = 0; k < 8; ++k) {
     const std::string label = std::string(kLines[k]) + std::to_string(10 * p + kLineCode[k]);
@@ -41,26 +40,26 @@ void plane_lines(int p) {
 
 void sfs(int inter) {
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
-    text("INITIALIZING FAULT AND SLIP PARAMETERS");
+    kIdent.head();
+    line("INITIALIZING FAULT AND SLIP PARAMETERS");
     for (int k = 1; k <= 16; ++k) fsblk1.isymbfs(k) = kDefaults[k - 1];
     fsblk1.icolornpfs(1) = 4;
     fsblk1.icolornpfs(2) = 2;
   }
   if (inter % 2 != 0) return;
-  const std::string rule(36, '-');
+  constexpr std::string_view rule = dashes(36);
   for (;;) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     if (iocom.lwito(2)) {
-      text("FAULT & SLIP PARAMETERS:");
-      text(rule);
-      text("FIRST NODAL PLANE");
+      line("FAULT & SLIP PARAMETERS:");
+      line(rule);
+      line("FIRST NODAL PLANE");
       plane_lines(1);
-      text(rule);
-      text("SECOND NODAL PLANE");
+      line(rule);
+      line("SECOND NODAL PLANE");
       plane_lines(2);
-      text(rule);
-      text("EXIT ......................99");
+      line(rule);
+      line("EXIT ......................99");
       menutail();
     }
     int answer = 99, ierr = 0;
@@ -68,13 +67,13 @@ void sfs(int inter) {
     if (answer == 99) return;
     const int p = answer / 10, kind = answer % 10;
     if ((p != 1 && p != 2) || kind > 4) {
-      unknownanswer(kName, kVers, kDate);
+      kIdent.unknown_answer();
       continue;
     }
-    text(rule);
-    text(p == 1 ? "FIRST NODAL PLANE" : "SECOND NODAL PLANE");
-    text(kKind[kind]);
-    text(rule);
+    line(rule);
+    line(p == 1 ? "FIRST NODAL PLANE" : "SECOND NODAL PLANE");
+    line(kKind[kind]);
+    line(rule);
     const int base = 8 * (p - 1);
     if (kind <= 2) {
       sdspaxsymb(fsblk1.isymbfs(base + 2 * kind + 1), fsblk1.isymbfs(base + 2 * kind + 2), 200);

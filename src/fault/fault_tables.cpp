@@ -13,8 +13,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fsread", kVers = "12.7", kDate = "2016-10-18";
-
 bool is_two_plane(int id) { return id == 300 || id == 313 || id == 320 || id == 323; }
 
 }  // namespace
@@ -77,8 +75,8 @@ void fsreadtable(int& ier, bool& lsecond, int& ndisplay, int& iskip, int& ititle
   if (ier != 0) return;
 
   if (dipdir) {
-    submenuhead(kName, kVers, kDate);
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"Converting dip direction to strike"});
+    kFsRead.head();
+    line("Converting dip direction to strike");
     const int js = b.jfsacol(vstrike);
     for (int i = 1; i <= b.nfs; ++i) b.rfs(i, js) -= 90.0f;
     t.varfsnam(vstrike) = strike_name;
@@ -88,9 +86,9 @@ void fsreadtable(int& ier, bool& lsecond, int& ndisplay, int& iskip, int& ititle
       int nchar = 0;
       intg2char(t.cfs(i), nchar, 21, i);
     }
-    submenuhead(kName, kVers, kDate);
+    kFsRead.head();
   } else {
-    submenuhead(kName, kVers, kDate);
+    kFsRead.head();
   }
 }
 

@@ -13,9 +13,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fstype";
-constexpr std::string_view kVers = " 4.6";
-constexpr std::string_view kDate = "2016-05-26";
+constexpr RoutineIdent kIdent{"fstype", " 4.6", "2016-05-26"};
 
 // What a variable of a schema stands for (which variable-index field points to it).
 enum class Role { Azi1, Dip1, Rak1, Azi2, Dip2, Rak2, X, Y, Z, RakeRange, AziStrat, DipStrat };
@@ -162,7 +160,7 @@ void extend_to_200() {
 }
 
 void write_type_line(std::string_view text, const FText<25>& name) {
-  fio::write(iocom.iunstdout, "(5(1x,a))", {text, name});
+  line(text, name);
 }
 
 }  // namespace
@@ -178,7 +176,7 @@ void fstype(int& id, int inter) {
     int ier = 0;
     ival2ind1(index, id, b.idtypfs, 0, b.ntypfs, ier);
     if (ier != 0) {
-      errorhead(kName, kVers, kDate);
+      kIdent.error();
       fio::write(out, "(1x,a,1x,i4)", {"FAULT data id =", id});
       fio::write(out, "(1x,a,1x,i4)", {"NO SUCH DATA TYPE AVALAIBLE"});
       index = 0;
@@ -191,8 +189,8 @@ void fstype(int& id, int inter) {
   } else if (inter == 2 || inter == 3) {
     index = b.itypfs;
   } else if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
-    fio::write(out, "(5(1x,a))", {"INITIALIZING FAULT DATA TYPE"});
+    kIdent.head();
+    line(out, "INITIALIZING FAULT DATA TYPE");
     index = 0;
     b.itypfs = 0;
     b.ntypfs = 10;
@@ -205,14 +203,14 @@ void fstype(int& id, int inter) {
   // 2. dialog, even modes
   if (inter % 2 == 0) {
     for (;;) {
-      submenuhead(kName, kVers, kDate);
+      kIdent.head();
       if (iocom.lwito(2)) {
         typestatus1("CURRENT", "FAULT", t.typfsnam(index).sv(), b.idtypfs(index), index, b.ntypfs, out, 3);
       }
       int idsel = b.idtypfs(index);
       typeselect1(index, idsel, "FAULT", t.typfsnam, b.idtypfs, b.ntypfs, 25, 2, 0);
       if (index < 0 || index > b.ntypfs) {
-        warninghead(kName, kVers, kDate);
+        kIdent.warning();
         fio::write(out, "(1x,a,1x,i4)", {"OUT OF BOUNDS TYPE INDEX =", index});
         index = 0;
         fio::write(out, "(1x,a,1x,i4)", {"RESET TYPE INDEX         =", index});
@@ -233,13 +231,13 @@ void fstype(int& id, int inter) {
     if (index == iold && inter != 4 && inter != 5 && b.idtypfs(index) != 0) {
       // the same type: data and schema stay
     } else if (b.idtypfs(index) == 200) {
-      warninghead(kName, kVers, kDate);
-      fio::write(out, "(5(1x,a))", {"DATA TYPE SETTING:"});
+      kIdent.warning();
+      line(out, "DATA TYPE SETTING:");
       write_type_line("INITIAL DATA TYPE =", t.typfsnam(iold));
       write_type_line("FINAL   DATA TYPE =", t.typfsnam(index));
-      fio::write(out, "(5(1x,a))", {"CANNOT SET THIS TYPE"});
-      fio::write(out, "(5(1x,a))", {"===> NO ACTION"});
-      fio::write(out, "(5(1x,a))", {"===> KEEP INITIAL DATA TYPE"});
+      line(out, "CANNOT SET THIS TYPE");
+      line(out, "===> NO ACTION");
+      line(out, "===> KEEP INITIAL DATA TYPE");
       warningtail00();
       b.itypfs = iold;
       // after the rebuild of mode 4 the old index is type 0: set it up as such
@@ -263,11 +261,11 @@ void fstype(int& id, int inter) {
     if (index == kIndex200 && iold == kIndex150 && b.idtypfs(index) == 200 && b.idtypfs(iold) == 150) {
       extend_to_200();
     } else {
-      errorhead(kName, kVers, kDate);
-      fio::write(out, "(5(1x,a))", {"DATA EXTENSION FAILURE:"});
+      kIdent.error();
+      line(out, "DATA EXTENSION FAILURE:");
       write_type_line("INITIAL DATA TYPE =", t.typfsnam(iold));
       write_type_line("FINAL   DATA TYPE =", t.typfsnam(index));
-      fio::write(out, "(5(1x,a))", {"===> NO ACTION"});
+      line(out, "===> NO ACTION");
       errortail00();
       b.itypfs = iold;
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -12,32 +13,29 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fswrite    ", kVers = " 9.1", kDate = "2020-09-24";
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr int kUnit = 55;
 
 // An output file is open on unit 55 (between a write and its close).
 bool loutfs = false;
 
-void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void nline(std::string_view label, int value) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i3)", {label, value}); }
+void nline(std::string_view label, int value) { fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {label, value}); }
 
 void type_lines() {
   const FsBlk1& b = fsblk1;
-  tline({"DATA TYPE NAME =", fsblk2.typfsnam(b.itypfs)});
+  line("DATA TYPE NAME =", fsblk2.typfsnam(b.itypfs));
   nline("DATA TYPE ID   =", b.idtypfs(b.itypfs));
   nline("DATA TYPE INDEX=", b.itypfs);
 }
 
 void refuse_format() {
-  warninghead(kName, kVers, kDate);
+  kFsWrite.warning();
   type_lines();
-  tline({"FORMAT NAME    =", fsblk2.fmtfsnam(fsblk1.ifmtoutfs)});
+  line("FORMAT NAME    =", fsblk2.fmtfsnam(fsblk1.ifmtoutfs));
   nline("FORMAT INDEX   =", fsblk1.ifmtoutfs);
-  tline({"CANNOT WRITE THIS FORMAT"});
-  tline({"==> NO ACTION"});
-  tline({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
-  tline({"====> DATA ARE UNSAVED"});
+  line("CANNOT WRITE THIS FORMAT");
+  line("==> NO ACTION");
+  line("OUTPUT FILE HAS NOT BEEN WRITTEN");
+  line("====> DATA ARE UNSAVED");
   warningtail00();
 }
 
@@ -45,7 +43,7 @@ void refuse_format() {
 // the file written.
 constinit FText<97> filoutfs;
 
-const OutfFile kOut{kName, kVers, kDate, "fault data output", kUnit, filoutfs.c, 97, &loutfs};
+const OutfFile kOut{kFsWrite, "fault data output", kUnit, filoutfs.c, 97, &loutfs};
 
 void status() {
   int ilist = 0;
@@ -58,15 +56,15 @@ void show_menu() {
 }
 
 void format_information() {
-  tline({kDashes43});
-  tline({"FORMAT ABBREVIATIONS:"});
-  tline({"SD       = Strike,Dip"});
-  tline({"SDR      = Strike,Dip,Rake"});
-  tline({"SDRSD    = Strike,Dip,Rake,Strike,Dip"});
-  tline({"2(SDR)   = 2(Strike,Dip,Rake)"});
-  tline({"2(SRD)SD = 2(Strike,Dip,Rake),Strike,Dip"});
-  tline({"2(SDR)3C = 2(Strike,Dip,Rake),X,Y,Z"});
-  tline({kDashes43});
+  line(dashes(43));
+  line("FORMAT ABBREVIATIONS:");
+  line("SD       = Strike,Dip");
+  line("SDR      = Strike,Dip,Rake");
+  line("SDRSD    = Strike,Dip,Rake,Strike,Dip");
+  line("2(SDR)   = 2(Strike,Dip,Rake)");
+  line("2(SRD)SD = 2(Strike,Dip,Rake),Strike,Dip");
+  line("2(SDR)3C = 2(Strike,Dip,Rake),X,Y,Z");
+  line(dashes(43));
 }
 
 void write_current(int iunit, int& ier) { fswriteblock(fsblk1.idtypfs(fsblk1.itypfs), fsblk1.ifmtoutfs, iunit, ier); }
@@ -90,8 +88,8 @@ int write_block(int command) {
 void fswrite0(int inter) {
   FsBlk1& b = fsblk1;
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
-    tline({"INITIALIZING FAULT DATA OUTPUT"});
+    kFsWrite.head();
+    line("INITIALIZING FAULT DATA OUTPUT");
     loutfs = false;
     b.ifmtoutfs = 1;
     return;

@@ -43,16 +43,16 @@ void letter_warning(std::string_view t1, float v1, std::string_view t2, float v2
                     std::string_view t4, float v4, std::string_view what, char letter, std::string_view should,
                     std::string_view fix, std::string_view assume) {
   const int out = iocom.iunstdout;
-  warninghead("fsread", "12.7", "2016-10-18");
+  kFsRead.warning();
   fio::write(out, "(2(1x,a,1x,g9.3))", {t1, v1});
   fio::write(out, "(2(1x,a,1x,g9.3))", {t2, v2});
   fio::write(out, "(2(1x,a,1x,g9.3))", {t3, v3});
   fio::write(out, "(2(1x,a,1x,g9.3))", {t4, v4});
   const char l[2] = {letter, 0};
-  fio::write(out, "(3(1x,a))", {what, std::string_view(l, 1)});
-  fio::write(out, "(3(1x,a))", {should});
-  fio::write(out, "(3(1x,a))", {fix});
-  fio::write(out, "(3(1x,a))", {assume});
+  line(out, what, std::string_view(l, 1));
+  line(out, should);
+  line(out, fix);
+  line(out, assume);
   warningtail00();
 }
 

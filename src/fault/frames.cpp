@@ -37,21 +37,21 @@ void put_letter(char* c, int len, char letter) {
 
 // Report of a cosine ratio beyond 1 in sdr2ap.
 void sdr2ap_box(int i, float rake, float dip, float plunge, float q, float d) {
-  constexpr std::string_view name = "sdr2ap", vers = "1.1", date = "24-11-2009";
+  constexpr RoutineIdent kIdent{"sdr2ap", "1.1", "24-11-2009"};
   const bool err = std::fabs(q) > 1.0001f;
   if (err) {
-    errorhead(name, vers, date);
+    kIdent.error();
   } else {
-    submenuhead(name, vers, date);
+    kIdent.head();
   }
   const int out = iocom.iunstdout;
   fio::write(out, "(1x,a,1x,i5)", {"index  =", i});
   fio::write(out, "(1x,a,1x,f8.3)", {"rake   =", deg(rake)});
   fio::write(out, "(1x,a,1x,f8.3)", {"dip    =", deg(dip)});
   fio::write(out, "(1x,a,1x,f8.3)", {"plunge =", deg(plunge)});
-  fio::write(out, "(1x,a)", {"Q = cos(Dazim) = cos(rake)/cos(plunge)"});
+  line(out, "Q = cos(Dazim) = cos(rake)/cos(plunge)");
   fio::write(out, "(1x,a,1x,f10.6)", {"Q =", q});
-  fio::write(out, "(1x,a)", {q > 1.0f ? "==> Q > +1" : "==> Q < -1"});
+  line(out, q > 1.0f ? "==> Q > +1" : "==> Q < -1");
   fio::write(out, "(1x,a,1x,f8.3)", {"==> Setting Dazim =", deg(d)});
   if (err) {
     errortail00();

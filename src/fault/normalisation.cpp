@@ -12,8 +12,6 @@ namespace qov {
 
 namespace {
 
-void progress(std::string_view text) { fio::write(iocom.iunstdout, "(3(1x,a))", {text}); }
-
 // Column 10 of rfs receives the negated rake of column jr.
 void negated_rake_to_work(int jr, int n) {
   float* w = fsrcol(10);
@@ -41,7 +39,7 @@ void fsreadnorm(bool lsecond, bool lcreateid, bool ldegree) {
   }
 
   if (b.lplanefs != 0) {
-    progress("Adding fictitious rake = 0");
+    line("Adding fictitious rake = 0");
     for (int k = 1; k <= nplane; ++k) {
       float* r = fsrcol(jr[k]);
       for (int i = 0; i < n; ++i) r[i] = 0.0f;
@@ -50,44 +48,44 @@ void fsreadnorm(bool lsecond, bool lcreateid, bool ldegree) {
   }
 
   if (lsecond && nplane == 2) {
-    progress("Normalizing 1st nodal plane angles");
+    line("Normalizing 1st nodal plane angles");
     modulr(fsrcol(js[1]), fsrcol(js[1]), period, n);
     moducr(fsrcol(jr[1]), fsrcol(jr[1]), period, n);
     if (ldegree) {
-      progress("1st plane strike,dip,rake -> radians");
+      line("1st plane strike,dip,rake -> radians");
       deg2rad(fsrcol(js[1]), fsrcol(js[1]), n);
       deg2rad(fsrcol(jd[1]), fsrcol(jd[1]), n);
       deg2rad(fsrcol(jr[1]), fsrcol(jr[1]), n);
     }
     negated_rake_to_work(jr[1], n);
-    progress("Computing EG matrix");
+    line("Computing EG matrix");
     eu2se123(fseg(1), fsrcol(js[1]), fsrcol(jd[1]), fsrcol(10), n, kMaxFs);
-    progress("Computing 2nd nodal plane");
+    line("Computing 2nd nodal plane");
     p1eg2p2(fseg(2), fseg(1), n, kMaxFs);
     se1232eu(fsrcol(js[2]), fsrcol(jd[2]), fsrcol(jr[2]), fseg(2), n, kMaxFs);
     float* r2 = fsrcol(jr[2]);
     for (int i = 0; i < n; ++i) r2[i] = -r2[i];
-    progress("Normalizing 2nd nodal plane angles");
+    line("Normalizing 2nd nodal plane angles");
     modulr(fsrcol(js[2]), fsrcol(js[2]), anglerad.pi2, n);
     moducr(fsrcol(jr[2]), fsrcol(jr[2]), anglerad.pi2, n);
     t.rfscolnam(js[2]) = "strike.2";
     t.rfscolnam(jd[2]) = "dip.2";
     t.rfscolnam(jr[2]) = "rak.2";
   } else if (planes) {
-    progress("Normalizing strike & rake");
+    line("Normalizing strike & rake");
     for (int k = 1; k <= nplane; ++k) {
       modulr(fsrcol(js[k]), fsrcol(js[k]), period, n);
       moducr(fsrcol(jr[k]), fsrcol(jr[k]), period, n);
     }
     if (ldegree) {
-      progress("strike, dip, rake -> radians");
+      line("strike, dip, rake -> radians");
       for (int k = 1; k <= nplane; ++k) {
         deg2rad(fsrcol(js[k]), fsrcol(js[k]), n);
         deg2rad(fsrcol(jd[k]), fsrcol(jd[k]), n);
         deg2rad(fsrcol(jr[k]), fsrcol(jr[k]), n);
       }
     }
-    progress("Building EG: strike,dip,-rake -> EG");
+    line("Building EG: strike,dip,-rake -> EG");
     for (int k = 1; k <= nplane; ++k) {
       negated_rake_to_work(jr[k], n);
       eu2se123(fseg(k), fsrcol(js[k]), fsrcol(jd[k]), fsrcol(10), n, kMaxFs);
@@ -97,10 +95,10 @@ void fsreadnorm(bool lsecond, bool lcreateid, bool ldegree) {
   if (b.lstratfs != 0) {
     const int jbs = b.jfsacol(b.ivazstratfs);
     const int jbd = b.jfsacol(b.ivdipstratfs);
-    progress("Normalizing bedding strike, dip");
+    line("Normalizing bedding strike, dip");
     modulr(fsrcol(jbs), fsrcol(jbs), period, n);
     if (ldegree) {
-      progress("bedding strike, dip -> radians");
+      line("bedding strike, dip -> radians");
       deg2rad(fsrcol(jbs), fsrcol(jbs), n);
       deg2rad(fsrcol(jbd), fsrcol(jbd), n);
     }
@@ -108,13 +106,13 @@ void fsreadnorm(bool lsecond, bool lcreateid, bool ldegree) {
 
   if (b.lrkrgfs != 0 && ldegree) {
     const int jrr = b.jfsacol(b.ivrkrgfs);
-    progress("rake range -> radians");
+    line("rake range -> radians");
     deg2rad(fsrcol(jrr), fsrcol(jrr), n);
   }
 
   if (lcreateid && b.nivarfs > 0) {
     const int jid = b.jfsacol(b.ividfs);
-    progress("Creating ID number");
+    line("Creating ID number");
     t.ifscolnam(jid) = "added id";
     for (int i = 1; i <= n; ++i) b.ifs(i, jid) = i;
   }

@@ -5,6 +5,7 @@
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -14,9 +15,8 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fsrangene", kVers = "1.5", kDate = "2016-05-26";
-constexpr std::string_view kRule43 = "-------------------------------------------";
-constexpr std::string_view kRule35 = "-----------------------------------";
+constexpr RoutineIdent kIdent{"fsrangene", "1.5", "2016-05-26"};
+constexpr std::string_view kRule35 = dashes(35);
 
 // Settings of the generator, kept for the whole run.
 struct GenSettings {
@@ -36,47 +36,47 @@ int type_index(int id) {
 }
 
 void warn(std::string_view l1, std::string_view l2 = {}) {
-  warninghead(kName, kVers, kDate);
-  fio::write(iocom.iunstdout, "(3(1x,a))", {l1});
-  if (!l2.empty()) fio::write(iocom.iunstdout, "(3(1x,a))", {l2});
+  kIdent.warning();
+  line(l1);
+  if (!l2.empty()) line(l2);
   warningtail00();
 }
 
 void show_menu() {
   const FsBlk1& b = fsblk1;
   const int out = iocom.iunstdout;
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   if (iocom.lwito(2)) {
-    fio::write(out, "(3(1x,a))", {kRule43});
-    fio::write(out, "(3(1x,a))", {"SYNTHETIC FAULT DATA GENERATION"});
-    fio::write(out, "(3(1x,a))", {kRule43});
+    line(out, dashes(43));
+    line(out, "SYNTHETIC FAULT DATA GENERATION");
+    line(out, dashes(43));
     int ilist = 0;
     fsstatus(ilist, out, 1);
     typestatus1("NEW GENERATED", "FAULT", fsblk2.typfsnam(gen.idxgen).sv(), gen.idgen, gen.idxgen, b.ntypfs, out, 3);
-    fio::write(out, "(3(1x,a))", {kRule35});
+    line(out, kRule35);
     fio::write(out, "(1x,a,1x,i6,1x,a)", {"Can generate at most", kMaxFs, "data"});
     fio::write(out, "(1x,a,1x,i6,1x,a)", {"Initial index =", gen.ifirst});
     fio::write(out, "(1x,a,1x,i6,1x,a)", {"Final   index =", gen.nlast});
-    fio::write(out, "(3(1x,a))", {kRule35});
+    line(out, kRule35);
     fio::write(out, "(1x,a,1x,i6,1x,a)", {"Number of data to generate ......10", gen.nlast});
-    fio::write(out, "(3(1x,a))", {"Set data type to generate .......20"});
-    fio::write(out, "(3(1x,a))", {kRule43});
-    fio::write(out, "(3(1x,a))", {"GENERATE SYNTHETIC DATA ........100"});
-    fio::write(out, "(3(1x,a))", {"EXIT.............................99"});
+    line(out, "Set data type to generate .......20");
+    line(out, dashes(43));
+    line(out, "GENERATE SYNTHETIC DATA ........100");
+    line(out, "EXIT.............................99");
   }
   menutail();
 }
 
 void choose_type() {
   const int out = iocom.iunstdout;
-  fio::write(out, "(3(1x,a))", {kRule43});
-  fio::write(out, "(3(1x,a))", {"TYPE OF DATA TO GENERATE"});
-  fio::write(out, "(3(1x,a))", {kRule43});
-  fio::write(out, "(3(1x,a))", {"Data type...................Command"});
+  line(out, dashes(43));
+  line(out, "TYPE OF DATA TO GENERATE");
+  line(out, dashes(43));
+  line(out, "Data type...................Command");
   for (int k : gen.idxtype) {
     fio::write(out, "(1x,a25,'.......',i3)", {fsblk2.typfsnam(k), fsblk1.idtypfs(k)});
   }
-  fio::write(out, "(3(1x,a))", {kRule43});
+  line(out, dashes(43));
   int ians = 0, ier = 0;
   ininteg1(ians, "your choice", ier);
   if (std::find(std::begin(gen.idtype), std::end(gen.idtype), ians) == std::end(gen.idtype)) {
@@ -119,7 +119,7 @@ void generate() {
     }
   }
 
-  fio::write(out, "(3(1x,a))", {"Generating data"});
+  line(out, "Generating data");
   fsrand3(fsrcol(js[1]), fsrcol(jd[1]), fsrcol(jr[1]), kMaxFs, gen.ifirst, n);
   b.nfs = n;
   for (int i = 1; i <= n; ++i) {
@@ -131,12 +131,12 @@ void generate() {
   }
   for (int i = 1; i <= n; ++i) b.rfs(i, 10) = -b.rfs(i, jr[1]);
 
-  fio::write(out, "(3(1x,a))", {"Building EG p1: strike,dip,-rake -> EG"});
+  line(out, "Building EG p1: strike,dip,-rake -> EG");
   eu2se123(fseg(1), fsrcol(js[1]), fsrcol(jd[1]), fsrcol(10), n, kMaxFs);
 
   if (b.nmultfs >= 2) {
-    fio::write(out, "(3(1x,a))", {"Computing 2nd nodal plane"});
-    fio::write(out, "(3(1x,a))", {"Building EG p2: strike,dip,-rake -> EG"});
+    line(out, "Computing 2nd nodal plane");
+    line(out, "Building EG p2: strike,dip,-rake -> EG");
     p1eg2p2(fseg(2), fseg(1), n, kMaxFs);
     float* s2 = fsrcol(js[2]);
     float* r2 = fsrcol(jr[2]);
@@ -170,8 +170,8 @@ void fsrand3(float* aza, float* dipa, float* rakea, int ndim, int i1, int i2) {
 
 void fsrangene(int inter) {
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"INITIALIZING FAULT RANDOM GENERATION"});
+    kIdent.head();
+    line("INITIALIZING FAULT RANDOM GENERATION");
     gen = GenSettings{};
     for (int k = 0; k < 3; ++k) gen.idxtype[k] = type_index(gen.idtype[k]);
     gen.idgen = gen.idtype[0];

@@ -16,7 +16,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "rtpfs2ak", kVers = " 4.0", kDate = "2018-05-30";
+constexpr RoutineIdent kIdent{"rtpfs2ak", " 4.0", "2018-05-30"};
 
 // Class limits of the plunge excess and of the slip-plane angle: 3 and 10 degrees.
 constexpr float kLimit1 = 0.05235988f, kLimit2 = 0.17453292f;
@@ -64,8 +64,7 @@ struct TpWork {
 };
 TpWork w;
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
-void text_int(std::string_view t, int v) { fio::write_wide(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
+void text_int(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 
 // Dip direction to trend minus strike, reduced into (-180, 180].
 float dazim_of(float trend, float dipdir) {
@@ -76,10 +75,10 @@ float dazim_of(float trend, float dipdir) {
 
 void rejected_table(int nread) {
   const int out = iocom.iunstdout;
-  errorhead(kName, kVers, kDate);
+  kIdent.error();
   fio::write(out, "(1x,79('-'))", {});
-  text("         REJECTED ERRONEOUS INPUT DATA");
-  text("    SHOULD CORRECT THE INPUT FILE MANUALLY");
+  line("         REJECTED ERRONEOUS INPUT DATA");
+  line("    SHOULD CORRECT THE INPUT FILE MANUALLY");
   fio::write(out, "(1x,79('-'))", {});
   fio::write(out, "(1x,a4,2(1x,a6,1x,a5),a3,a5,1x,a7,24x,a5)",
              {"#inp", "dipaz", "dip", "trend", "plunge", "mvt", "id", "comment", "to do"});
@@ -87,7 +86,7 @@ void rejected_table(int nread) {
   for (int i = 1; i <= nread; ++i) {
     if (w.itag1(i) != 0) continue;
     // A value as the file gave it widens its field rather than show asterisks.
-    fio::write_wide(out, "(1x,i4,2(1x,f6.1,1x,f5.1),1x,i1,1x,i5,1x,a30,1x,a9)",
+    fio::write(out, "(1x,i4,2(1x,f6.1,1x,f5.1),1x,i1,1x,i5,1x,a30,1x,a9)",
                {i, w.azmd1(i), w.dipd1(i), w.sltrnd1(i), w.slplnd1(i), w.imvt1(i),
                 w.inpid1(i), FText<30>(kRejected[w.itag3(i) - 1]), FText<9>(kFix)});
   }
@@ -97,19 +96,19 @@ void rejected_table(int nread) {
 
 void summary_table(int severity, int n, const int* id) {
   const int out = iocom.iunstdout;
-  if (severity == 2) errorhead(kName, kVers, kDate);
-  if (severity == 1) warninghead(kName, kVers, kDate);
+  if (severity == 2) kIdent.error();
+  if (severity == 1) kIdent.warning();
   fio::write(out, "(1x,105('-'))", {});
-  text("   ACCEPTED INPUT DATA: SUMMARY OF PROBLEMS");
-  text("  ERRONEOUS DATA ARE AUTOMATICALLY CORRECTED");
-  text("  YET SHOULD CORRECT THE INPUT FILE MANUALLY");
+  line("   ACCEPTED INPUT DATA: SUMMARY OF PROBLEMS");
+  line("  ERRONEOUS DATA ARE AUTOMATICALLY CORRECTED");
+  line("  YET SHOULD CORRECT THE INPUT FILE MANUALLY");
   fio::write(out, "(1x,105('-'))", {});
-  text("#inp = input file data #   #sto = stored index #");
-  text("Asp = (slip,plane) angle   Dazim = trend - strike");
+  line("#inp = input file data #   #sto = stored index #");
+  line("Asp = (slip,plane) angle   Dazim = trend - strike");
   fio::write(out, "(1x,a,1x,f10.3)", {"Asp threshold 1 =", deg(kLimit1)});
   fio::write(out, "(1x,a,1x,f10.3)", {"Asp threshold 2 =", deg(kLimit2)});
-  text("Calculations rely on plunge for dip > 60 deg");
-  text("                     trend  for dip < 60 deg");
+  line("Calculations rely on plunge for dip > 60 deg");
+  line("                     trend  for dip < 60 deg");
   fio::write(out, "(1x,105('-'))", {});
   fio::write(out, "(2(1x,a4),2(1x,a5,1x,a4),a3,a5,1x,a6,1x,a5,1x,a4,1x,a7,        31x,a5)",
              {"#sto", "#inp", "dipdir", "dip", "trend", "plunge", "mvt", "id", "Dazim", "plunge", "Asp", "comment",
@@ -122,7 +121,7 @@ void summary_table(int severity, int n, const int* id) {
     if (w.itag3(k) > 0) rem[nrem++] = kStatusRemark[w.itag3(k) - 1];
     if (nrem == 0) continue;
     const int i = w.ilinefile(k);
-    fio::write_wide(out, "(2(1x,i4),2(1x,f5.1,1x,f4.1),1x,i1,1x,i5,1x,f6.1,        1x,f5.1,1x,f4.1,1x,a37,1x,a9)",
+    fio::write(out, "(2(1x,i4),2(1x,f5.1,1x,f4.1),1x,i1,1x,i5,1x,f6.1,        1x,f5.1,1x,f4.1,1x,a37,1x,a9)",
                {k, i, w.azmd1(i), w.dipd1(i), w.sltrnd1(i), w.slplnd1(i), w.imvt1(i),
                 id[k - 1], deg(w.dazim2(k)), deg(w.slplnd2(k)), deg(w.errangle(k)), FText<37>(rem[0].comment),
                 FText<9>(rem[0].todo)});
@@ -144,10 +143,10 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
   const int out = iocom.iunstdout;
   ierr = 0;
   if (iformat != 1 && iformat != 2) {
-    errorhead(kName, kVers, kDate);
-    text("incorrect format type");
+    kIdent.error();
+    line("incorrect format type");
     text_int("iformat", iformat);
-    text("==> NO ACTION");
+    line("==> NO ACTION");
     errortail00();
     ierr = 2;
     n = 0;
@@ -156,25 +155,25 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
   // The work arrays hold kMaxFs data: a larger capacity is cut to it.
   const int cap = ndim < 0 ? 0 : (ndim > kMaxFs ? kMaxFs : ndim);
 
-  text("Reading input file begins");
+  line("Reading input file begins");
   int nread = 0;
   bool ended = false, failed = false;
   for (int i = 1; i <= cap; ++i) {
     float v1 = 0, v2 = 0, v3 = 0, v4 = 0;
     int mvt = 0, idv = 0;
     const fio::Target t[] = {v1, v2, v3, v4, mvt, idv};
-    const int st = fsreaddatum(iunit, t, i, kName, kVers, kDate);
+    const int st = fsreaddatum(iunit, t, i, kIdent.name, kIdent.vers, kIdent.date);
     if (st == fio::kEnd) {
       ended = true;
       break;
     }
     if (st != fio::kOk) {
-      errorhead(kName, kVers, kDate);
+      kIdent.error();
       text_int("Last read line = ", i - 1);
       fio::write(out, "(1x,a,1x,i6,1x,a)", {"Error when trying to read the", i, "th data line"});
-      text("Unrecoverable error");
-      text("===> ABORTING FILE READING");
-      text("===> INPUT IS INCOMPLETE");
+      line("Unrecoverable error");
+      line("===> ABORTING FILE READING");
+      line("===> INPUT IS INCOMPLETE");
       errortail00();
       ierr = 1;
       failed = true;
@@ -200,20 +199,20 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
   // lines up to the end of the file are no data.
   if (!ended && !failed && !fsmoredata(iunit)) ended = true;
   if (ended) {
-    text("Reading from input file is complete");
+    line("Reading from input file is complete");
     text_int("Last read line = ", nread);
   } else if (!failed) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     text_int("Last read line = ", cap);
     text_int("Stopped at max nb of data =", cap);
-    text("===> DATA ARE MOST PROBABLY NOT FULLY READ");
+    line("===> DATA ARE MOST PROBABLY NOT FULLY READ");
     warningtail00();
     ierr = 1;
   }
   if (nread == 0) {
-    warninghead(kName, kVers, kDate);
-    text("END OF INPUT:");
-    text("NO DATA HAVE BEEN READ");
+    kIdent.warning();
+    line("END OF INPUT:");
+    line("NO DATA HAVE BEEN READ");
     warningtail00();
     ierr = 2;
     return;

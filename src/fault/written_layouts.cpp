@@ -1,11 +1,11 @@
 // Written fault layouts: the output formats of each fault type, and the writer of
 // one block in each of the thirteen layouts (TAB tables, EM, EMP, EF, EFP).
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "dialog/dialog.h"
 #include "fault/fault.h"
@@ -18,14 +18,10 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fswrite    ", kVers = " 9.1", kDate = "2020-09-24";
-constexpr std::string_view kTab = "\t";
-
 // The records of a layout.
 enum class Kind { None, Table, EM, EMP, EF, EFP };
-// How a table's column-names line is written: built as one text from the
-// trimmed names, or listed item by item with the names at their full length.
-enum class Names { Built, Listed };
+// The names in a table's column-names line: trimmed, or at their full length.
+enum class Names { Trimmed, Full };
 
 // What a field of a table record holds. Strike, Dip and Rake are those of the
 // active plane; Planes gives strike, dip and rake of planes 1 to nmultfs,
@@ -48,7 +44,7 @@ struct FsLayout {
   TableText<40> name;    // in the output menu
   TableText<20> suffix;  // of the default file name
   Kind kind;
-  Names names = Names::Built;
+  Names names = Names::Trimmed;
   bool workdeg = false;  // the slip columns are turned into degrees in place
   int nfield = 0;
   Field fields[kMaxFields] = {};
@@ -65,25 +61,25 @@ constexpr std::string_view kName3C = "2(SDR)3C:2(SDR),X,Y,Z+id,lab,2(a,p)";
 
 // Every format of the output menu, in menu order per type.
 constexpr FsLayout kLayouts[] = {
-    {100, 1, "SDR: Strike,Dip,Rake + az,plng", "_fs_sdr.csv", Kind::Table, Names::Built, false, 5,
+    {100, 1, "SDR: Strike,Dip,Rake + az,plng", "_fs_sdr.csv", Kind::Table, Names::Trimmed, false, 5,
      {kStrike, kDip, kRake, kSlipAz, kSlipPl}},
-    {100, 2, "SDR: Strike,Dip,Rake + id,az,plng", "_fs_sdriap.csv", Kind::Table, Names::Built, false, 6,
+    {100, 2, "SDR: Strike,Dip,Rake + id,az,plng", "_fs_sdriap.csv", Kind::Table, Names::Trimmed, false, 6,
      {kStrike, kDip, kRake, kId, kSlipAz, kSlipPl}},
     {100, 3, "EM: Modified Etchecopar", "_fs_em.csv", Kind::EM},
     {100, 4, "EF: Original Etchecopar's faille", "_fs_ef.csv", Kind::EF},
     {150, 1, "SDRSD: Strike,Dip,Rake,Strike,Dip", "", Kind::None},
-    {200, 1, "2(SDR)SD: 2(SDR),Strike,Dip + id", "_fs_2(sdr)sd.csv", Kind::Table, Names::Listed, false, 4,
+    {200, 1, "2(SDR)SD: 2(SDR),Strike,Dip + id", "_fs_2(sdr)sd.csv", Kind::Table, Names::Full, false, 4,
      {kPlanesDown, kBedStrike, kBedDip, kId}},
-    {300, 1, "2(SDR): 2(SDR) + id,label", "_fps_2(sdr).csv", Kind::Table, Names::Built, false, 3,
+    {300, 1, "2(SDR): 2(SDR) + id,label", "_fps_2(sdr).csv", Kind::Table, Names::Trimmed, false, 3,
      {kPlanes, kId, kLabel}},
-    {313, 1, kName3C, "_fps_2(sdr)3c.csv", Kind::Table, Names::Listed, true, 8,
+    {313, 1, kName3C, "_fps_2(sdr)3c.csv", Kind::Table, Names::Full, true, 8,
      {kPlanes, kCoords, kId, kLabel, kSlipAz1, kSlipPl1, kSlipAz2, kSlipPl2}},
-    {320, 1, "2(SDR): 2(Strike,Dip,Rake) + id,lab", "_cps_2(sdr).csv", Kind::Table, Names::Built, false, 3,
+    {320, 1, "2(SDR): 2(Strike,Dip,Rake) + id,lab", "_cps_2(sdr).csv", Kind::Table, Names::Trimmed, false, 3,
      {kPlanes, kId, kLabel}},
-    {323, 1, kName3C, "_cps_2(sdr)3c.csv", Kind::Table, Names::Listed, true, 8,
+    {323, 1, kName3C, "_cps_2(sdr)3c.csv", Kind::Table, Names::Full, true, 8,
      {kPlanes, kCoords, kId, kLabel, kSlipAz1, kSlipPl1, kSlipAz2, kSlipPl2}},
-    {400, 1, "SD: Strike,Dip", "_fp_sd.csv", Kind::Table, Names::Built, false, 2, {kStrike, kDip}},
-    {400, 2, "SD: Strike,Dip + id", "_fp_sd.csv", Kind::Table, Names::Built, false, 3, {kStrike, kDip, kId}},
+    {400, 1, "SD: Strike,Dip", "_fp_sd.csv", Kind::Table, Names::Trimmed, false, 2, {kStrike, kDip}},
+    {400, 2, "SD: Strike,Dip + id", "_fp_sd.csv", Kind::Table, Names::Trimmed, false, 3, {kStrike, kDip, kId}},
     {400, 3, "EMP: Modified Etchecopar", "_fp_em.csv", Kind::EMP},
     {400, 4, "EFP: Original Etchecopar's faille", "_fp_ef.csv", Kind::EFP},
 };
@@ -97,7 +93,6 @@ const FsLayout* layout_of(int id, int ifmt) {
 
 constexpr std::string_view kEfFormat = "(t3,i3,t10,i2,t17,a1,t21,i2,t26,a1,t35,a1,t70,i3,t74,1a3)";
 constexpr std::string_view kEfpFormat = "(t3,i3,t10,i2,t17,a1,t70,i3)";
-constexpr std::string_view kListedNames = "(1x,20('''',a,'''',a1))";
 constexpr int kEndMark = 450;
 
 // ---- values as written -----------------------------------------------------
@@ -168,86 +163,6 @@ int efnumber(int id, int& nchanged) {
   ++nchanged;
   return ((id % 1000) + 1000) % 1000;
 }
-
-template <std::size_t... I>
-std::array<fio::Item, sizeof...(I)> zero_items(std::index_sequence<I...>) {
-  return {fio::Item(static_cast<int>(I * 0))...};
-}
-
-// One record in the making: its edit descriptors, its items and the texts
-// that its quoted items point into. A capacity overrun makes write() fail.
-// The record is written widening: a number too wide for its field (an id of
-// five digits, a coordinate in metres) gets the narrowest field that holds
-// it, so that it reads back whole.
-class Record {
- public:
-  explicit Record(bool lead) {
-    add("(");
-    if (lead) desc("1x");
-  }
-  // fW.d.
-  void real(float v, int w, int d) {
-    char t[16];
-    std::snprintf(t, sizeof t, "f%d.%d", w, d);
-    desc(t);
-    item(v);
-  }
-  // iW.
-  void integer(int v, int w) {
-    char t[16];
-    std::snprintf(t, sizeof t, "i%d", w);
-    desc(t);
-    item(v);
-  }
-  // The text between apostrophes, each apostrophe in it doubled.
-  void quoted(std::string_view text) {
-    int n = 0;
-    outfquote(text_ + ntext_, kText - ntext_, n, text);
-    if (n < static_cast<int>(text.size())) bad_ = true;
-    desc("'''',a,''''");
-    item(std::string_view(text_ + ntext_, static_cast<std::size_t>(n)));
-    ntext_ += n;
-  }
-  void tab() {
-    desc("a1");
-    item(kTab);
-  }
-  int write(int unit) {
-    add(")");
-    if (bad_) return fio::kError;
-    return fio::write_wide(unit, std::string_view(fmt_, static_cast<std::size_t>(nfmt_)),
-                           std::span<const fio::Item>(items_.data(), static_cast<std::size_t>(nitems_)));
-  }
-
- private:
-  static constexpr int kItems = 48, kFmt = 512, kText = 256;
-  void add(std::string_view s) {
-    if (nfmt_ + static_cast<int>(s.size()) > kFmt) {
-      bad_ = true;
-      return;
-    }
-    std::copy(s.begin(), s.end(), fmt_ + nfmt_);
-    nfmt_ += static_cast<int>(s.size());
-  }
-  void desc(std::string_view d) {
-    if (ndesc_++ > 0) add(",");
-    add(d);
-  }
-  void item(fio::Item it) {
-    if (nitems_ >= kItems) {
-      bad_ = true;
-      return;
-    }
-    items_[static_cast<std::size_t>(nitems_++)] = it;
-  }
-  char fmt_[kFmt];
-  int nfmt_ = 0, ndesc_ = 0;
-  std::array<fio::Item, kItems> items_ = zero_items(std::make_index_sequence<kItems>());
-  int nitems_ = 0;
-  char text_[kText];
-  int ntext_ = 0;
-  bool bad_ = false;
-};
 
 // ---- table columns -----------------------------------------------------------
 
@@ -322,29 +237,11 @@ void slip_columns(const FsLayout& l) {
 }
 
 int write_names(int unit, const FsLayout& l, const Col* cols, int ncol) {
-  char text[1024];
-  if (l.names == Names::Built) {
-    int n = 0;
-    for (int c = 0; c < ncol && n < 1000; ++c) {
-      if (c > 0) text[n++] = '\t';
-      text[n++] = '\'';
-      int m = 0;
-      outfquote(text + n, 1000 - n, m, trimmed(col_name(cols[c])));
-      n += m;
-      text[n++] = '\'';
-    }
-    return fio::write(unit, "(6(1x,a))", {std::string_view(text, static_cast<std::size_t>(n))});
-  }
-  std::array<fio::Item, 2 * kMaxCols> items = zero_items(std::make_index_sequence<2 * kMaxCols>());
-  int ni = 0, n = 0;
+  std::string_view names[kMaxCols];
   for (int c = 0; c < ncol; ++c) {
-    if (c > 0) items[static_cast<std::size_t>(ni++)] = kTab;
-    int m = 0;
-    outfquote(text + n, 1000 - n, m, col_name(cols[c]));
-    items[static_cast<std::size_t>(ni++)] = std::string_view(text + n, static_cast<std::size_t>(m));
-    n += m;
+    names[c] = l.names == Names::Trimmed ? trimmed(col_name(cols[c])) : col_name(cols[c]);
   }
-  return fio::write(unit, kListedNames, std::span<const fio::Item>(items.data(), static_cast<std::size_t>(ni)));
+  return outfnames(unit, std::span<const std::string_view>(names, static_cast<std::size_t>(ncol)), '\t');
 }
 
 int write_table(int unit, const FsLayout& l) {
@@ -354,9 +251,9 @@ int write_table(int unit, const FsLayout& l) {
   if (write_names(unit, l, cols, ncol) != fio::kOk) return fio::kError;
   slip_columns(l);
   for (int i = 1; i <= b.nfs; ++i) {
-    Record r(true);
+    OutfRecord r(true);
     for (int c = 0; c < ncol; ++c) {
-      if (c > 0) r.tab();
+      if (c > 0) r.sep();
       const Col& k = cols[c];
       switch (k.what) {
         case Cv::Azimuth: r.real(azimuth1(deg(b.rfs(i, fscol(k.var)))), 6, 1); break;
@@ -384,18 +281,6 @@ int write_table(int unit, const FsLayout& l) {
 
 // ---- Etchecopar records ------------------------------------------------------
 
-// The column-names line of EM and EMP; true when the write failed.
-template <std::size_t N>
-bool write_fixed_names(int unit, const std::string_view (&names)[N]) {
-  std::array<fio::Item, 2 * N> items = zero_items(std::make_index_sequence<2 * N>());
-  std::size_t ni = 0;
-  for (std::size_t k = 0; k < N; ++k) {
-    if (k > 0) items[ni++] = kTab;
-    items[ni++] = names[k];
-  }
-  return fio::write(unit, kListedNames, std::span<const fio::Item>(items.data(), ni)) != fio::kOk;
-}
-
 // The data that EF or EFP cannot hold in their fixed columns: number, id
 // and angles (degrees) of the first kNamed, and how many.
 struct LeftOut {
@@ -419,7 +304,9 @@ int write_etchecopar(int unit, Kind kind, int& nchanged, LeftOut& left) {
   if (kind == Kind::EM || kind == Kind::EMP) {
     static constexpr std::string_view kEmNames[] = {"strike", "dip", "dd", "slip", "sd", "typ", "nb"};
     static constexpr std::string_view kEmpNames[] = {"strike", "dip", "dd", "nb"};
-    if (kind == Kind::EM ? write_fixed_names(unit, kEmNames) : write_fixed_names(unit, kEmpNames)) {
+    if (outfnames(unit, kind == Kind::EM ? std::span<const std::string_view>(kEmNames)
+                                         : std::span<const std::string_view>(kEmpNames),
+                  '\t') != fio::kOk) {
       return fio::kError;
     }
   }
@@ -448,20 +335,20 @@ int write_etchecopar(int unit, Kind kind, int& nchanged, LeftOut& left) {
         } else {
           azd2cp0(dd, s + 90.0f);
         }
-        Record r(false);
+        OutfRecord r(false);
         r.real(s, 6, 1);
-        r.tab();
+        r.sep();
         r.real(dip, 6, 1);
-        r.tab();
+        r.sep();
         r.quoted(dd.sv());
-        r.tab();
+        r.sep();
         if (kind == Kind::EM) {
           r.real(pitch, 6, 1);
-          r.tab();
+          r.sep();
           r.quoted(sd.sv());
-          r.tab();
+          r.sep();
           r.quoted(typ.sv());
-          r.tab();
+          r.sep();
         }
         r.integer(id, 4);
         ios = r.write(unit);
@@ -500,9 +387,9 @@ int write_etchecopar(int unit, Kind kind, int& nchanged, LeftOut& left) {
 // The ids that EF or EFP could not hold in their three columns.
 void warn_changed_ids(int nchanged) {
   const int u = iocom.iunstdout;
-  warninghead(kName, kVers, kDate);
+  kFsWrite.warning();
   fio::write(u, "(1x,a,1x,i6)", {"IDS OUTSIDE [-99,999] IN COLUMNS 70-72 =", nchanged});
-  fio::write(u, "(3(1x,a))", {"==> WRITTEN AS ID MODULO 1000 (0 TO 999)"});
+  line(u, "==> WRITTEN AS ID MODULO 1000 (0 TO 999)");
   warningtail00();
 }
 
@@ -510,9 +397,9 @@ void warn_changed_ids(int nchanged) {
 // LeftOut::kNamed) and counted; `ef` names the rake too, `fixed` for EF and EFP.
 void warn_left_out(const LeftOut& left, bool ef, bool fixed) {
   const int u = iocom.iunstdout;
-  warninghead(kName, kVers, kDate);
-  fio::write(u, "(3(1x,a))", {ef ? "STRIKE, DIP (0 TO 90) OR RAKE" : "STRIKE OR DIP (0 TO 90)"});
-  fio::write(u, "(3(1x,a))", {fixed ? "CANNOT STAND IN THE FIXED COLUMNS FOR:" : "CANNOT BE READ BACK FROM THIS LAYOUT FOR:"});
+  kFsWrite.warning();
+  line(u, ef ? "STRIKE, DIP (0 TO 90) OR RAKE" : "STRIKE OR DIP (0 TO 90)");
+  line(u, fixed ? "CANNOT STAND IN THE FIXED COLUMNS FOR:" : "CANNOT BE READ BACK FROM THIS LAYOUT FOR:");
   // A degree value as a table writes it, without its leading blanks.
   auto shown = [](float v) {
     if (!std::isfinite(v)) return std::string("not a number");
@@ -558,15 +445,8 @@ void fswriteblock(int id, int ifmt, int iunit, int& ier) {
 
   // Title line: quoted except in the fixed-column layouts.
   const std::string_view title = trimmed(fsblk2.titfs.sv());
-  if (l->kind == Kind::EF || l->kind == Kind::EFP) {
-    if (fio::write(iunit, "(6(1x,a))", {title}) != fio::kOk) return;
-  } else {
-    char text[2 * 80];
-    int n = 0;
-    outfquote(text, static_cast<int>(sizeof text), n, title);
-    if (fio::write(iunit, "(1x,'''',a,'''')", {std::string_view(text, static_cast<std::size_t>(n))}) != fio::kOk)
-      return;
-  }
+  const bool fixed = l->kind == Kind::EF || l->kind == Kind::EFP;
+  if ((fixed ? fio::write(iunit, "(6(1x,a))", {title}) : outftitle(iunit, title)) != fio::kOk) return;
 
   int nchanged = 0;
   LeftOut left;

@@ -14,10 +14,10 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kWeight{"hstweight", " 4.0", "2013-06-07"};
+constexpr RoutineIdent kWeight{"hstweight", " 4.0", "2013-06-07"};
 
 void exiting() {
-  text("==> EXITING WITHOUT ACTION");
+  line("==> EXITING WITHOUT ACTION");
   errortail00();
 }
 
@@ -36,44 +36,44 @@ void axis_lines(int isource, int itarget) {
 bool checks(int itarget, int isource, int kind) {
   const BlkHst8& s = blkhst8;
   if (!valid(isource)) {
-    error(kWeight);
+    kWeight.error();
     bad_number_mcn("initial histogram nb         =", isource);
     exiting();
     return false;
   }
   if (s.itypehst0(isource) < 1) {
-    error(kWeight);
+    kWeight.error();
     num("initial histogram nb =", isource);
     num("histogram type       =", s.itypehst0(isource));
-    text("initial type < 1");
+    line("initial type < 1");
     exiting();
     return false;
   }
   if (!valid(itarget)) {
-    error(kWeight);
+    kWeight.error();
     bad_number_mcn("weighted histogram nb        =", itarget);
     exiting();
     return false;
   }
   // Weighting a histogram into itself would clear the counts it weights.
   if (itarget == isource) {
-    error(kWeight);
+    kWeight.error();
     pair_lines(isource, itarget);
     exiting();
     return false;
   }
   if (s.ixhst0(isource) != s.ixhst0(itarget)) {
-    error(kWeight);
+    kWeight.error();
     axis_lines(isource, itarget);
-    text("==> DIFFERENT X AXIS ");
+    line("==> DIFFERENT X AXIS ");
     exiting();
     return false;
   }
   if (kind != 1 && kind != 2) {
-    error(kWeight);
+    kWeight.error();
     pair_lines(isource, itarget);
     num("weight type           =", kind);
-    text("type is outside [1, 2]");
+    line("type is outside [1, 2]");
     exiting();
     return false;
   }
@@ -109,9 +109,9 @@ void hstweight(int itarget, int isource, int kind) {
     const float area = plunge ? f2 - f1 : f1 - f2;
     s.weight1(i) = area;
     if (!(area > 0.0f)) {
-      error(kWeight);
+      kWeight.error();
       axis_lines(isource, itarget);
-      text(plunge ? "Plunge area correction problem:" : "Dip area correction problem");
+      line(plunge ? "Plunge area correction problem:" : "Dip area correction problem");
       num("Interval nb =", i);
       real("         X1 =", s.xbndhst0(i, ix));
       real("         X2 =", s.xbndhst0(i + 1, ix));

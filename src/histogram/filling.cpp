@@ -14,19 +14,19 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kClear{"hstclear", "", ""};
-constexpr Identity kAdd{"hstadd", "", ""};
-constexpr Identity kComp{"hstcompend", "", ""};
-constexpr Identity kSize{"ghstsize", "", ""};
+constexpr RoutineIdent kClear{"hstclear", "", ""};
+constexpr RoutineIdent kAdd{"hstadd", "", ""};
+constexpr RoutineIdent kComp{"hstcompend", "", ""};
+constexpr RoutineIdent kSize{"ghstsize", "", ""};
 
 constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 // The bad-number report; returns false (after the frame) for a bad number.
-bool check_number(const Identity& id, int ihst) {
+bool check_number(const RoutineIdent& id, int ihst) {
   if (valid(ihst)) return true;
-  error(id);
+  id.error();
   bad_number_mcn("histogram nb =", ihst);
-  text("==> EXITING WITHOUT ACTION");
+  line("==> EXITING WITHOUT ACTION");
   errortail00();
   return false;
 }
@@ -34,23 +34,23 @@ bool check_number(const Identity& id, int ihst) {
 void value_frame(bool reject, bool below, int ihst, float bound, float v) {
   const BlkHst8& s = blkhst8;
   if (reject) {
-    error(kAdd);
-    text(below ? "VALUE BELOW LOWEST HISTOGRAM BIN" : "VALUE ABOVE HIGHEST HISTOGRAM BIN");
+    kAdd.error();
+    line(below ? "VALUE BELOW LOWEST HISTOGRAM BIN" : "VALUE ABOVE HIGHEST HISTOGRAM BIN");
   } else {
-    warning(kAdd);
-    text(below ? "Value below lowest histogram bin" : "Value above highest histogram bin");
-    text(" but close enough");
+    kAdd.warning();
+    line(below ? "Value below lowest histogram bin" : "Value above highest histogram bin");
+    line(" but close enough");
   }
   num("Histogram number =", ihst);
-  text2("X axis label     =", s.labelhst0(5, ihst).sv());
+  line("X axis label     =", s.labelhst0(5, ihst).sv());
   if (below) real(reject ? "Lowest bin value =" : "lowest bin value =", bound);
   else real("highest bin value =", bound);
   real("Value            =", v);
   if (reject) {
-    text("==> Value is discarded");
+    line("==> Value is discarded");
     errortail00();
   } else {
-    text(below ? "==> Value added to first bin" : "==> Value added to last bin");
+    line(below ? "==> Value added to first bin" : "==> Value added to last bin");
     warningtail00();
   }
 }
@@ -151,7 +151,7 @@ void hstcompend(int ihst) {
   if (s.ntothst0(ihst) > 0) {
     s.avghst0(ihst) = s.sumhst0(ihst) / static_cast<float>(s.ntothst0(ihst));
   } else {
-    error(kComp);
+    kComp.error();
     num("histogram nb           =", ihst);
     num("nb of retained data    =", s.ntothst0(ihst));
     num("nb of rejected data    =", s.nrejhst0(ihst));

@@ -17,7 +17,7 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kFrm{"hstfrmplt", " 7.2", "2019-07-31"};
+constexpr RoutineIdent kFrm{"hstfrmplt", " 7.2", "2019-07-31"};
 
 // The y ticks of an extent: the first row whose bound S does not exceed.
 struct TickRow {
@@ -178,10 +178,10 @@ void hstfrmplt(int& ihst) {
   } else if (rose::is_rose(itype)) {
     rose_frame(ihst, itype, row);
   } else {
-    warning(kFrm);
+    kFrm.warning();
     num("plot type =", itype);
     range("is outside [", 1, 9);
-    text("==> NO ACTION");
+    line("==> NO ACTION");
     warningtail00();
   }
   stextangle(angle, 1);

@@ -1,26 +1,20 @@
-// Line layouts shared by the histogram routines: texts, numbers in 3 or 8
-// columns, reals in f12.3, and the lines that report a bad histogram number.
+// Line layouts shared by the histogram routines: numbers in 3 or 8 columns,
+// reals in f12.3, and the lines that report a bad histogram number.
 #pragma once
 
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
 namespace qov::hstline {
 
-struct Identity {
-  std::string_view name, vers, date;
-};
-
-inline constexpr std::string_view kRule43 = "-------------------------------------------";
-inline constexpr std::string_view kRule32 = "--------------------------------";
+inline constexpr std::string_view kRule32 = dashes(32);
 
 inline bool menu_lines() { return iocom.lwito(2); }
-inline void text(std::string_view t) { fio::write(iocom.iunstdout, "(10(1x,a))", {t}); }
-inline void text2(std::string_view a, std::string_view b) { fio::write(iocom.iunstdout, "(10(1x,a))", {a, b}); }
 inline void num(std::string_view t, int v) { fio::write(iocom.iunstdout, "(4(1x,a,1x,i3))", {t, v}); }
 inline void count(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i8)", {t, v}); }
 inline void real(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f12.3)", {t, v}); }
@@ -29,10 +23,6 @@ inline void range(std::string_view prefix, int lo, int hi) {
   fio::write(iocom.iunstdout, "(4(1x,a,1x,i3))", {prefix, lo, ",", hi, "]"});
 }
 inline void nb_range() { range("nb is outside [", 1, blkhst8.nhst); }
-
-inline void head(const Identity& id) { submenuhead(id.name, id.vers, id.date); }
-inline void error(const Identity& id) { errorhead(id.name, id.vers, id.date); }
-inline void warning(const Identity& id) { warninghead(id.name, id.vers, id.date); }
 
 inline bool valid(int ihst) { return ihst >= 1 && ihst <= blkhst8.nhst; }
 
@@ -55,12 +45,12 @@ inline void bad_number_mcn(std::string_view label, int ihst) {
 // the report (its number lines written by `lines`), then the number in use
 // nhst is taken (written back); false, after "==> EXITING WITHOUT ACTION",
 // when no histogram is in use.
-inline bool fall_back_on_last(const Identity& id, int& ihst, void (*lines)(int ihst)) {
+inline bool fall_back_on_last(const RoutineIdent& id, int& ihst, void (*lines)(int ihst)) {
   if (valid(ihst)) return true;
-  error(id);
+  id.error();
   lines(ihst);
   if (blkhst8.nhst < 1) {
-    text("==> EXITING WITHOUT ACTION");
+    line("==> EXITING WITHOUT ACTION");
     errortail00();
     return false;
   }
@@ -91,10 +81,10 @@ inline void dialog_numbers(int ihst) {
 // The end of a menu that sets one number: its command 100, the exit, the
 // closing line.
 inline void choose_and_exit(std::string_view choose) {
-  text(kRule43);
-  text(choose);
-  text(kRule43);
-  text("EXIT .......................99");
+  line(dashes(43));
+  line(choose);
+  line(dashes(43));
+  line("EXIT .......................99");
   menutail();
 }
 
@@ -119,6 +109,6 @@ int to_dialog(int inter);
 // back into ihst); `after` (may be null) runs before the closing line.
 // Returns the mode to go on with: the even mode at or below inter after a
 // replacement, else inter.
-int raise_to_last(const Identity& id, int& ihst, int inter, void (*after)(int& ihst));
+int raise_to_last(const RoutineIdent& id, int& ihst, int inter, void (*after)(int& ihst));
 
 }  // namespace qov::hstline

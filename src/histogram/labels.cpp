@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kLabel{"shstlabel", " 2.1", "2015-02-17"};
-constexpr Identity kNtot{"shstlabntot", " 1.0", "2013-04-30"};
+constexpr RoutineIdent kLabel{"shstlabel", " 2.1", "2015-02-17"};
+constexpr RoutineIdent kNtot{"shstlabntot", " 1.0", "2013-04-30"};
 
 struct LabelDefault {
   const char* text;
@@ -30,13 +31,13 @@ constexpr std::string_view kChart[] = {
     "|          6: N = Ntotal        |",
 };
 
-void bad_histogram(const Identity& id, int ihst) {
-  error(id);
+void bad_histogram(const RoutineIdent& id, int ihst) {
+  id.error();
   num("current number of histograms =", blkhst8.nhst);
   num("maximum number of histograms =", kNHst);
   num("histogram nb =", ihst);
   nb_range();
-  text("==> NO ACTION");
+  line("==> NO ACTION");
   errortail00();
 }
 
@@ -47,24 +48,24 @@ void bad_index_lines(int ihst, int k) {
 }
 
 void show_menu(std::string_view label, int ion, int k, int ihst) {
-  head(kLabel);
+  kLabel.head();
   if (!menu_lines()) return;
-  text(kRule43);
-  text("HISTOGRAM LABELS SETTING");
-  text(kRule43);
+  line(dashes(43));
+  line("HISTOGRAM LABELS SETTING");
+  line(dashes(43));
   num("histogram nb =", ihst);
   num("current number of histograms =", blkhst8.nhst);
   num("maximum number of histograms =", kNHst);
-  text(kRule43);
-  text("POSITIONS <-> INDEX:");
-  text(kRule43);
-  for (std::string_view l : kChart) text(l);
-  text(kRule43);
+  line(dashes(43));
+  line("POSITIONS <-> INDEX:");
+  line(dashes(43));
+  for (std::string_view l : kChart) line(l);
+  line(dashes(43));
   num("label index...........1", k);
-  text2("label text............2", label);
+  line("label text............2", label);
   num("draw label (0/1)......3", ion);
-  text(kRule43);
-  text("EXIT ................99");
+  line(dashes(43));
+  line("EXIT ................99");
   menutail();
 }
 
@@ -83,7 +84,7 @@ void shstlabel(char* label, int len, int& ion, int& k, int ihst, int inter) {
     work.resize(n, ' ');
   };
   if (k < 1 || k > kNLabHst) {
-    error(kLabel);
+    kLabel.error();
     bad_index_lines(ihst, k);
     k = 6;
     num("==> label number reset to =", k);
@@ -94,16 +95,16 @@ void shstlabel(char* label, int len, int& ion, int& k, int ihst, int inter) {
     set_work(s.labelhst0(k, ihst).sv());
     ion = s.onlabelhst0(k, ihst) ? 1 : 0;
   } else if (inter == 4 || inter == 5) {
-    head(kLabel);
-    text("INITIALIZING HISTOGRAM FRAME: label");
+    kLabel.head();
+    line("INITIALIZING HISTOGRAM FRAME: label");
     set_work(kDefaults[k - 1].text);
     ion = kDefaults[k - 1].ion;
   } else if (ion < 0 || ion > 1) {
-    error(kLabel);
+    kLabel.error();
     num("histogram nb   =", ihst);
     num("label number   =", k);
     num("drawing switch =", ion);
-    text("should be in [0,1]");
+    line("should be in [0,1]");
     ion = 0;
     num("==>reset to =", ion);
     errortail00();
@@ -137,9 +138,9 @@ void shstlabntot(int k, int ihst) {
     return;
   }
   if (k < 1 || k > kNLabHst) {
-    error(kNtot);
+    kNtot.error();
     bad_index_lines(ihst, k);
-    text("==> NO ACTION");
+    line("==> NO ACTION");
     errortail00();
     return;
   }

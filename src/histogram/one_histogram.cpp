@@ -1,5 +1,6 @@
 // The set-up menu of one histogram: every setting and statistic on one
 // screen, each change handed to its setter within the modification switch.
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kOne{"shst1", " 1.2", "04-09-2009"};
+constexpr RoutineIdent kOne{"shst1", " 1.2", "04-09-2009"};
 
 // A menu line with a command when `editable`, with a colon otherwise.
 std::string_view pick(bool editable, std::string_view with_command, std::string_view with_colon) {
@@ -25,12 +26,12 @@ void show_menu(int ihst, int iswitch) {
   const int ix = s.ixhst0(ihst);
   const int nb = s.nbinhst0(ix);
   const bool e1 = iswitch >= 1, e2 = iswitch >= 2, e3 = iswitch == 3;
-  head(kOne);
+  kOne.head();
   if (!menu_lines()) return;
   auto i8 = [](std::string_view t, int v) { fio::write(iocom.iunstdout, "(4(1x,a,1x,i8))", {t, v}); };
-  text(kRule43);
-  text("Histogram settings");
-  text(kRule43);
+  line(dashes(43));
+  line("Histogram settings");
+  line(dashes(43));
   num("Maximum nb of histograms :", kNHst);
   num("Current nb of histograms :", s.nhst);
   num("Histogram nb             :", ihst);
@@ -39,9 +40,9 @@ void show_menu(int ihst, int iswitch) {
   i8("Min                      :", s.minihst0(ihst));
   i8("Number of retained data  :", s.ntothst0(ihst));
   i8("Number of rejected data  :", s.nrejhst0(ihst));
-  text(kRule32);
-  text("X axis and bins");
-  text(kRule32);
+  line(kRule32);
+  line("X axis and bins");
+  line(kRule32);
   num("Max nb of x - axes       :", kNHst);
   num("Max nb of bins           :", kNBinHst);
   num(pick(e3, "X axis nb ...................100", "X axis nb .....................:"), ix);
@@ -51,22 +52,22 @@ void show_menu(int ihst, int iswitch) {
   num(pick(e1, "nb of bins ..................110", "nb of bins ....................:"), nb);
   num(pick(e1, "nb of bins within major tics 110", "nb of bins within major tics...:"), s.nxtichst0(ix));
   num(pick(e1, "major interv. between labels 110", "major interv. between labels...:"), s.nxlabhst0(ix));
-  text(kRule32);
-  text("Y axis");
-  text(kRule32);
+  line(kRule32);
+  line("Y axis");
+  line(kRule32);
   num(pick(e1, "y extrema type...............200", "y extrema type.................:"), s.nyextyphst0(ihst));
   label_line(pick(e1, "y-label .....................210", "y-label .......................:"), 8, ihst);
   real(pick(e1, "Max .........................220", "Max ...........................:"), s.ymaxhst0(ihst));
   real(pick(e1, "Min .........................220", "Min ...........................:"), s.yminhst0(ihst));
-  text(kRule32);
-  text("Plot");
-  text(kRule32);
+  line(kRule32);
+  line("Plot");
+  line(kRule32);
   num(pick(e2, "Type ........................300", "Type ..........................:"), s.ipltypehst0(ihst));
   num(pick(e1, "Style .......................310", "Style .........................:"), s.iplstylehst0(ihst));
   num(pick(e1, "Fill color ..................320", "Fill color ....................:"), s.iplflcolhst0(ihst));
-  text(kRule32);
-  text(pick(e1, "|nb|on|        label        .com", "|nb|on|        label            "));
-  text(kRule32);
+  line(kRule32);
+  line(pick(e1, "|nb|on|        label        .com", "|nb|on|        label            "));
+  line(kRule32);
   for (int k = 1; k <= kNLabHst; ++k) {
     const int on = s.onlabelhst0(k, ihst) ? 1 : 0;
     if (e1)
@@ -74,8 +75,8 @@ void show_menu(int ihst, int iswitch) {
     else
       fio::write(iocom.iunstdout, "(1x,'|',i2,'|',i2,'|',a24)", {k, on, s.labelhst0(k, ihst)});
   }
-  text(kRule43);
-  text("EXIT .........................99");
+  line(dashes(43));
+  line("EXIT .........................99");
   menutail();
 }
 
@@ -114,14 +115,14 @@ bool run_setter(int choice, int ihst, int iswitch, int mode) {
 
 void shst1(int ihst, int& iswitch, int inter) {
   if (!valid(ihst)) {
-    error(kOne);
+    kOne.error();
     bad_number_mcn("histogram nb                 =", ihst);
-    text("==> EXITING WITHOUT ACTION");
+    line("==> EXITING WITHOUT ACTION");
     errortail00();
     return;
   }
   if (iswitch < 0 || iswitch > 3) {
-    error(kOne);
+    kOne.error();
     num("maximum number of histograms =", kNHst);
     num("current number of histograms =", blkhst8.nhst);
     num("histogram nb                 =", ihst);
@@ -130,7 +131,7 @@ void shst1(int ihst, int& iswitch, int inter) {
     errortail00();
   }
   if (inter == 4 || inter == 5) {
-    head(kOne);
+    kOne.head();
     num("INITIALISING HISTOGRAM NB:", ihst);
     int iv = 0, nbin = 0, nxtic = 0, nxlab = 0, h = ihst;
     float a = 0.0f, b = 0.0f;

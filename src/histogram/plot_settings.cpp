@@ -2,6 +2,7 @@
 // orientations), the plot style and the fill colour, each with its menu.
 #include <span>
 
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 #include "plot/plot.h"
@@ -12,9 +13,9 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kType{"shistoploty", " 4.4", "03-09-2009"};
-constexpr Identity kStyle{"shistoplost", " 2.4", "03-09-2009"};
-constexpr Identity kFill{"shistofillc", " 1.4", "03-09-2009"};
+constexpr RoutineIdent kType{"shistoploty", " 4.4", "03-09-2009"};
+constexpr RoutineIdent kStyle{"shistoplost", " 2.4", "03-09-2009"};
+constexpr RoutineIdent kFill{"shistofillc", " 1.4", "03-09-2009"};
 
 constexpr std::string_view kTypeLines[] = {
     "Type of plot ..............command", "Standard X-Y histogram ........1", "Polar (rose) diagram:",
@@ -27,50 +28,50 @@ constexpr std::string_view kStyleLines[] = {
 
 bool style_ok(int s) { return s == 0 || s == 1 || s == 10 || s == 11 || s == 12; }
 
-void refuse_number(const Identity& id, int ihst) {
-  error(id);
+void refuse_number(const RoutineIdent& id, int ihst) {
+  id.error();
   bad_number_nca(ihst);
-  text("==> NO ACTION");
+  line("==> NO ACTION");
   errortail00();
 }
 
 // The common head of the three menus, with the stored and the working value.
-void menu_head(const Identity& id, std::string_view title, std::string_view current, std::string_view next,
+void menu_head(const RoutineIdent& id, std::string_view title, std::string_view current, std::string_view next,
                int stored, int value, int ihst) {
-  head(id);
+  id.head();
   if (!menu_lines()) return;
-  text(kRule43);
-  text(title);
-  text(kRule43);
+  line(dashes(43));
+  line(title);
+  line(dashes(43));
   dialog_numbers(ihst);
-  text(kRule43);
+  line(dashes(43));
   num(current, stored);
   num(next, value);
-  text(kRule43);
+  line(dashes(43));
 }
 
 void type_outside(int v) {
   num("plot type =", v);
-  text("outside");
+  line("outside");
   range("[", 1, 9);
 }
 
 void style_outside(int v) {
   num("plot style =", v);
-  text("outside");
+  line("outside");
   fio::write(iocom.iunstdout, "(10(1x,a,1x,i3))", {"[", 0, ",", 1, "]U[", 10, ",", 12, "]"});
 }
 
 void style_check_lines(int v) {
   if (v >= 0 && v <= 12) return style_outside(v);
   num("plot style =", v);
-  text("outside");
+  line("outside");
   range("[", 0, 12);
 }
 
 // A setting chosen among codes: the plot type or the plot style.
 struct CodeSetting {
-  Identity id;
+  RoutineIdent id;
   std::string_view title, current, next, reset;
   std::span<const std::string_view> lines;
   Arr<int, kNHst> BlkHst8::*field;
@@ -97,7 +98,7 @@ void run(const CodeSetting& c, int& v, int ihst, int inter) {
   } else if (inter == 2 || inter == 3) {
     v = stored(ihst);
   } else if (!c.ok(v)) {
-    warning(c.id);
+    c.id.warning();
     c.check_lines(v);
     v = c.def;
     num(c.reset, v);
@@ -107,9 +108,9 @@ void run(const CodeSetting& c, int& v, int ihst, int inter) {
     for (;;) {
       menu_head(c.id, c.title, c.current, c.next, stored(ihst), v, ihst);
       if (menu_lines()) {
-        for (std::string_view l : c.lines) text(l);
-        text(kRule43);
-        text("SET & EXIT ...................99");
+        for (std::string_view l : c.lines) line(l);
+        line(dashes(43));
+        line("SET & EXIT ...................99");
         menutail();
       }
       const int choice = your_choice();
@@ -118,9 +119,9 @@ void run(const CodeSetting& c, int& v, int ihst, int inter) {
         v = choice;
         continue;
       }
-      warning(c.id);
+      c.id.warning();
       c.refused_lines(choice);
-      text("==> NO ACTION");
+      line("==> NO ACTION");
       warningtail00();
     }
   }
@@ -145,9 +146,9 @@ void shstfillcolor(int& icolor, int ihst, int inter) {
       menu_head(kFill, "Plot fill color setting", "Current fill color      :", "New     fill color      :",
                 blkhst8.iplflcolhst0(ihst), icolor, ihst);
       if (menu_lines()) {
-        text("Change new fill color .......100");
-        text(kRule43);
-        text("SET & EXIT ...................99");
+        line("Change new fill color .......100");
+        line(dashes(43));
+        line("SET & EXIT ...................99");
         menutail();
       }
       const int choice = your_choice();
@@ -156,8 +157,8 @@ void shstfillcolor(int& icolor, int ihst, int inter) {
         sfillcolor(icolor, 0);
         continue;
       }
-      warning(kFill);
-      text("Unexpected answer ==> NO ACTION");
+      kFill.warning();
+      line("Unexpected answer ==> NO ACTION");
       warningtail00();
     }
   }

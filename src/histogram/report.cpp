@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kWrite{"hstwrite   ", " 3.0", "2012-04-27"};
+constexpr RoutineIdent kWrite{"hstwrite   ", " 3.0", "2012-04-27"};
 
 // An fW.3 field as wide as the value needs, W at least w (no asterisks).
 std::string f3(float v, int w) {
@@ -80,22 +81,22 @@ void report(int u, int ihst1, int ihst2) {
 void check_range(int& ihst1, int& ihst2) {
   const int nhst = blkhst8.nhst;
   if (ihst1 < 1 || ihst1 > nhst) {
-    error(kWrite);
+    kWrite.error();
     bad_number_mcn("histogram init nb            =", ihst1);
     ihst1 = 1;
     num("==> RESET init histogram nb =", ihst1);
     errortail00();
   }
   if (ihst2 < ihst1) {
-    warning(kWrite);
+    kWrite.warning();
     num("maximum number of histograms =", kNHst);
     num("current number of histograms =", nhst);
     num("histogram init nb            =", ihst1);
     num("histogram final nb           =", ihst2);
-    fio::write(iocom.iunstdout, "(5(1x,a))", {"Final < Initial ==> NO OUTPUT "});
+    line("Final < Initial ==> NO OUTPUT ");
     warningtail00();
   } else if (ihst2 > nhst) {
-    error(kWrite);
+    kWrite.error();
     num("maximum number of histograms =", kNHst);
     num("current number of histograms =", nhst);
     num("histogram final nb           =", ihst2);
@@ -116,15 +117,15 @@ void hstwrite(int iunit, int& ihst1, int& ihst2, int inter) {
   } else {
     int choice = 100;
     for (;;) {
-      head(kWrite);
-      text(kRule43);
-      text("READY TO WRITE HISTOGRAMS TO FILE");
-      text("Current histogram set up ..10");
+      kWrite.head();
+      line(dashes(43));
+      line("READY TO WRITE HISTOGRAMS TO FILE");
+      line("Current histogram set up ..10");
       num("initial histogram .........11", ihst1);
       num("final   histogram .........12", ihst2);
-      text(kRule43);
-      text("WRITE ....................100");
-      text("EXIT ......................99");
+      line(dashes(43));
+      line("WRITE ....................100");
+      line("EXIT ......................99");
       menutail();
       int ierr = 0;
       inintegdef(choice, "your choice", choice, ierr);

@@ -1,5 +1,6 @@
 // The program's twelve standard histograms: their presets at start-up, the
 // histogram of each analysed quantity, and the layout menu.
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 #include "platform/table_text.h"
@@ -12,7 +13,7 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kStd{"sqovhst", "11.5", "2013-06-06"};
+constexpr RoutineIdent kStd{"sqovhst", "11.5", "2013-06-06"};
 
 struct Label {
   int k;
@@ -57,8 +58,8 @@ void set_label(int k, std::string_view t, bool on, int ihst) {
 }
 
 void presets(int inter) {
-  head(kStd);
-  text("INITIALIZING QOV HISTOGRAMS");
+  kStd.head();
+  line("INITIALIZING QOV HISTOGRAMS");
   int iswitch = 3;
   shstall(iswitch, inter);
   int nb = kNHst;
@@ -105,13 +106,13 @@ void sqovhst(int inter) {
   if (inter == 4 || inter == 5) presets(inter);
   if (inter % 2 != 0) return;
   for (;;) {
-    head(kStd);
-    text(kRule43);
-    text("HISTOGRAMS LAYOUT");
-    text(kRule43);
-    text("modify histogram  .........10");
-    text(kRule43);
-    text("EXIT ......................99");
+    kStd.head();
+    line(dashes(43));
+    line("HISTOGRAMS LAYOUT");
+    line(dashes(43));
+    line("modify histogram  .........10");
+    line(dashes(43));
+    line("EXIT ......................99");
     menutail();
     const int choice = your_choice();
     if (choice == 99) return;

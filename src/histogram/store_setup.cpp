@@ -1,5 +1,6 @@
 // The histogram store, its global initialisation and set-up menu, and the
 // number of histograms in use.
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kAll{"shstall", " 7.1", "2012-05-15"};
-constexpr Identity kNb{"shstnb", " 4.1", "03-09-2009"};
+constexpr RoutineIdent kAll{"shstall", " 7.1", "2012-05-15"};
+constexpr RoutineIdent kNb{"shstnb", " 4.1", "03-09-2009"};
 
 constexpr const char* kStoreLabels[kNLabHst] = {"X", "Y", "-X", "-Y", "X", "UR", "UL", "N"};
 
@@ -43,7 +44,7 @@ void initialise_store() {
 
 void check_switch(int& iswitch) {
   if (iswitch >= 0 && iswitch <= 3) return;
-  error(kAll);
+  kAll.error();
   num("maximum number of histograms =", kNHst);
   num("current number of histograms =", blkhst8.nhst);
   reset_switch(iswitch);
@@ -51,24 +52,24 @@ void check_switch(int& iswitch) {
 }
 
 void show_global_menu(int iswitch) {
-  head(kAll);
+  kAll.head();
   if (!menu_lines()) return;
-  text(kRule43);
-  text("      Global Histogram set up");
-  text(kRule43);
+  line(dashes(43));
+  line("      Global Histogram set up");
+  line(dashes(43));
   num("maximum number of histograms ..:", kNHst);
   num(iswitch == 3 ? "nb of histograms to use .....100" : "nb of histograms to use .......:", blkhst8.nhst);
-  text(kRule43);
-  text(iswitch >= 1 ? "|histo nb|        X label        |command|" : "|histo nb|    X label            |");
-  text(kRule43);
+  line(dashes(43));
+  line(iswitch >= 1 ? "|histo nb|        X label        |command|" : "|histo nb|    X label            |");
+  line(dashes(43));
   for (int i = 1; i <= blkhst8.nhst; ++i) {
     if (iswitch >= 1)
       fio::write(iocom.iunstdout, "(1x,'|',3x,i2,3x,'|',a23,'|',2x,i3,2x,'|')", {i, blkhst8.labelhst0(5, i), i});
     else
       fio::write(iocom.iunstdout, "(1x,'|',3x,i2,3x,'|',a23,'|')", {i, blkhst8.labelhst0(5, i)});
   }
-  text(kRule43);
-  text("EXIT .........................99");
+  line(dashes(43));
+  line("EXIT .........................99");
   menutail();
 }
 
@@ -76,8 +77,8 @@ void show_global_menu(int iswitch) {
 
 void shstall(int& iswitch, int inter) {
   if (inter == 4 || inter == 5) {
-    head(kAll);
-    text("HISTOGRAMS INITIALIZATION");
+    kAll.head();
+    line("HISTOGRAMS INITIALIZATION");
     int nb = 0;
     shstnb(nb, inter);
     initialise_store();
@@ -100,13 +101,13 @@ void shstall(int& iswitch, int inter) {
 
 void shstnb(int& nb, int inter) {
   if (inter == 4 || inter == 5) {
-    head(kNb);
+    kNb.head();
     nb = 0;
     num("INITIALISING NB OF HISTOGRAMS TO:", nb);
   } else if (inter == 2 || inter == 3) {
     nb = blkhst8.nhst;
   } else if (nb < 0 || nb > kNHst) {
-    error(kNb);
+    kNb.error();
     num("setting nb of histogram =", nb);
     num("maximum nb of histogram =", kNHst);
     nb = kNHst;
@@ -116,11 +117,11 @@ void shstnb(int& nb, int inter) {
   }
   if (inter % 2 == 0) {
     for (;;) {
-      head(kNb);
+      kNb.head();
       if (menu_lines()) {
-        text(kRule43);
-        text("Setting number of histograms");
-        text(kRule43);
+        line(dashes(43));
+        line("Setting number of histograms");
+        line(dashes(43));
         num("Maximum nb of histograms:", kNHst);
         num("Current nb of histograms:", blkhst8.nhst);
         num("New     nb of histograms:", nb);

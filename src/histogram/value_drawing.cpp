@@ -13,7 +13,7 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kVal{"hstvalplt", " 5.0", "06-10-2009"};
+constexpr RoutineIdent kVal{"hstvalplt", " 5.0", "06-10-2009"};
 
 bool style_ok(int s) { return s == 0 || s == 1 || s == 10 || s == 11 || s == 12; }
 
@@ -81,7 +81,7 @@ void hstvalplt(int& ihst) {
   if (!fall_back_on_last(kVal, ihst, bad_number_nca)) return;
   const int ix = s.ixhst0(ihst);
   if (s.ipltypehst0(ihst) < 1 || s.ipltypehst0(ihst) > 9) {
-    warning(kVal);
+    kVal.warning();
     num("Plot type =", s.ipltypehst0(ihst));
     range("is outside [", 1, 9);
     int scratch = 0;
@@ -91,7 +91,7 @@ void hstvalplt(int& ihst) {
   }
   const int itype = s.ipltypehst0(ihst);
   if (!style_ok(s.iplstylehst0(ihst))) {
-    warning(kVal);
+    kVal.warning();
     num("Plot style =", s.iplstylehst0(ihst));
     fio::write(iocom.iunstdout, "(10(1x,a,1x,i3))", {"is outside [", 0, ",", 1, "]U[", 10, ",", 12, "]"});
     int scratch = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 
@@ -11,9 +12,9 @@ namespace qov {
 
 int hstline::to_dialog(int inter) { return inter % 2 != 0 ? inter - 1 : inter; }
 
-int hstline::raise_to_last(const Identity& id, int& ihst, int inter, void (*after)(int& ihst)) {
+int hstline::raise_to_last(const RoutineIdent& id, int& ihst, int inter, void (*after)(int& ihst)) {
   if (valid(ihst)) return inter;
-  error(id);
+  id.error();
   bad_number_nca(ihst);
   int nb = blkhst8.nhst + 1;
   shstnb(nb, 0);
@@ -28,8 +29,8 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kInd{"shstxind", " 1.1", "03-09-2009"};
-constexpr Identity kBin{"shstxbin", " 7.0", "06-10-2009"};
+constexpr RoutineIdent kInd{"shstxind", " 1.1", "03-09-2009"};
+constexpr RoutineIdent kBin{"shstxbin", " 7.0", "06-10-2009"};
 
 void choose_axis_of_new(int& ihst) {
   int ix = blkhst8.nhst;
@@ -44,7 +45,7 @@ struct Bins {
 // The checks of the bins, in their order; returns the mode to go on with.
 int check_bins(Bins& b, int inter) {
   if (b.nbin < 1 || b.nbin > kNBinHst) {
-    error(kBin);
+    kBin.error();
     num("nb of intervals =", b.nbin);
     range("is outside [", 1, kNBinHst);
     b.nbin = kNBinHst;
@@ -57,22 +58,22 @@ int check_bins(Bins& b, int inter) {
   const float width = b.xmax - b.xmin;
   const bool reversed = b.xmin >= b.xmax;
   if (reversed || !scalable(width)) {
-    error(kBin);
+    kBin.error();
     real("xmin =", b.xmin);
     real("xmax =", b.xmax);
-    text(reversed            ? "xmin > xmax"
+    line(reversed            ? "xmin > xmax"
          : width > kMaxRange ? "xmax - xmin too wide to scale"
                              : "xmax - xmin too narrow to scale");
     b.xmin = 0.0f;
     b.xmax = 10.0f;
-    text("==> RESET to:");
+    line("==> RESET to:");
     real("xmin =", b.xmin);
     real("xmax =", b.xmax);
     errortail00();
     inter = to_dialog(inter);
   }
   if (b.nxtic < 1 || b.nxtic > b.nbin) {
-    warning(kBin);
+    kBin.warning();
     num("nb of intervals             =", b.nbin);
     num("nb of intervals within tics =", b.nxtic);
     b.nxtic = b.nbin;
@@ -87,21 +88,21 @@ int check_bins(Bins& b, int inter) {
 // of 2^31 or more counts as 181 bins; below 1 it gives 0 bins and the width
 // typed stays (the checks then set 180 bins).
 void width_dialog(Bins& b) {
-  text(kRule43);
-  text("The interval width you enter below");
-  text("  need not be accurate.");
-  text("It will be readjusted so that");
-  text("  the whole range remains a multiple of it");
-  text(kRule43);
+  line(dashes(43));
+  line("The interval width you enter below");
+  line("  need not be accurate.");
+  line("It will be readjusted so that");
+  line("  the whole range remains a multiple of it");
+  line(dashes(43));
   float width = b.w;
   int ierr = 0;
   for (;;) {
     inrealdef(width, "interval width", width, ierr);
     if (width > 0.0f) break;
-    error(kBin);
+    kBin.error();
     real("interval width", width);
-    text("REQUIRED interval size > 0");
-    text("==> ASK AGAIN");
+    line("REQUIRED interval size > 0");
+    line("==> ASK AGAIN");
     errortail00();
   }
   const float range = b.xmax - b.xmin;
@@ -120,27 +121,27 @@ void width_dialog(Bins& b) {
 }
 
 void show_bins_menu(const Bins& b, std::string_view xlabel, int ihst) {
-  head(kBin);
+  kBin.head();
   if (!menu_lines()) return;
   const int ix = blkhst8.ixhst0(ihst);
-  text(kRule43);
-  text("X axis bin setting");
-  text(kRule43);
+  line(dashes(43));
+  line("X axis bin setting");
+  line(dashes(43));
   dialog_numbers(ihst);
-  text(kRule32);
+  line(kRule32);
   num("X axis nb               :", ix);
   num("Max nb of x - axes      :", kNHst);
   num("Max nb of x - intervals :", kNBinHst);
-  text(kRule32);
-  text2("x-label ........................120", xlabel);
+  line(kRule32);
+  line("x-label ........................120", xlabel);
   real("value mini .....................200", b.xmin);
   real("value maxi .....................300", b.xmax);
   num("nb of bins .....................400", b.nbin);
   num("bins within major tics .........450", b.nxtic);
   num("major intervals between labels .460", b.nxlab);
   real("interval size ..................500", b.w);
-  text(kRule43);
-  text("EXIT ............................99");
+  line(dashes(43));
+  line("EXIT ............................99");
   menutail();
 }
 
@@ -149,7 +150,7 @@ void show_bins_menu(const Bins& b, std::string_view xlabel, int ihst) {
 void shstxind(int& ix, int& ihst, int inter) {
   inter = raise_to_last(kInd, ihst, inter, nullptr);
   if ((inter < 2 || inter > 5) && (ix < 1 || ix > kNHst)) {
-    error(kInd);
+    kInd.error();
     num("histogram nb =", ihst);
     num("current number of histograms =", blkhst8.nhst);
     num("maximum number of histograms =", kNHst);
@@ -162,7 +163,7 @@ void shstxind(int& ix, int& ihst, int inter) {
     inter = to_dialog(inter);
   }
   if (inter == 4 || inter == 5) {
-    head(kInd);
+    kInd.head();
     num("INITIALISING X AXIS INDEX OF HISTOGRAM NB:", ihst);
     ix = std::min(ihst, kNHst);
   } else if (inter == 2 || inter == 3) {
@@ -170,15 +171,15 @@ void shstxind(int& ix, int& ihst, int inter) {
   }
   if (inter % 2 == 0) {
     for (;;) {
-      head(kInd);
+      kInd.head();
       if (menu_lines()) {
-        text(kRule43);
-        text("X axis index setting");
-        text(kRule43);
+        line(dashes(43));
+        line("X axis index setting");
+        line(dashes(43));
         num("histogram nb            :", ihst);
         num("Current nb of histograms:", blkhst8.nhst);
         num("Maximum nb of histograms:", kNHst);
-        text(kRule43);
+        line(dashes(43));
         num("Maximum number of X axis:", kNHst);
         num("Current X axis index    :", blkhst8.ixhst0(ihst));
         num("New     X axis index    :", ix);
@@ -206,7 +207,7 @@ void shstxbin2(float& xmin, float& xmax, int& nbin, int& nxtic, int& nxlab, char
     label.resize(n, ' ');
   };
   if (inter == 4 || inter == 5) {
-    head(kBin);
+    kBin.head();
     num("INITIALISING X AXIS OF HISTOGRAM NB:", ihst);
     b = Bins{0.0f, 10.0f, 0.0f, 10, 5, 1};
     set_label("X-undefined");

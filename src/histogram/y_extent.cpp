@@ -2,6 +2,7 @@
 // maximum themselves, and their estimate from an expected number of data.
 #include <cmath>
 
+#include "dialog/rules.h"
 #include "histogram/histogram.h"
 #include "histogram/histogram_lines.h"
 
@@ -11,16 +12,16 @@ namespace {
 
 using namespace hstline;
 
-constexpr Identity kType{"shstyextype", " 2.4", "03-09-2009"};
-constexpr Identity kExt{"shstyext", " 7.6", "03-09-2009"};
-constexpr Identity kEst{"shstyextest", " 5.5", "03-09-2009"};
+constexpr RoutineIdent kType{"shstyextype", " 2.4", "03-09-2009"};
+constexpr RoutineIdent kExt{"shstyext", " 7.6", "03-09-2009"};
+constexpr RoutineIdent kEst{"shstyextest", " 5.5", "03-09-2009"};
 
 constexpr std::string_view kTypeLines[] = {
     "ymin & ymax = last set ........0", "ymax = data mode ..............1", "ymin = data minimum ...........2",
     "ymin & ymax = mode & mini......3"};
 
 void type_outside(int v) {
-  warning(kType);
+  kType.warning();
   num("y extrema type =", v);
   range("outside [", 0, 3);
 }
@@ -32,12 +33,12 @@ void axis_and_stored(int ihst) {
   num("histogram nb            :", ihst);
   num("Current nb of histograms:", s.nhst);
   num("Maximum nb of histograms:", kNHst);
-  text(kRule32);
+  line(kRule32);
   num("X axis    nb              :", ix);
   num("Max nb of x axes          :", kNHst);
   num("Current nb of x intervals :", s.nbinhst0(ix));
   num("Max nb of x intervals     :", kNBinHst);
-  text(kRule32);
+  line(kRule32);
   real("current ymax              :", s.ymaxhst0(ihst));
   real("current ymin              :", s.yminhst0(ihst));
   count("current mode              :", s.modehst0(ihst));
@@ -58,18 +59,18 @@ float estimate(int nest, float coef, int ihst) {
 // A y extent that a subplot can be scaled to: its height, and the half side
 // ymax of a rose's square, zero or within the scalable widths. Another one
 // is reset to 0 and 10 with an error frame.
-void check_extent(const Identity& id, float& ymin, float& ymax) {
+void check_extent(const RoutineIdent& id, float& ymin, float& ymax) {
   const float height = std::fabs(ymax - ymin), side = 2.0f * std::fabs(ymax);
   const bool height_ok = height == 0.0f || scalable(height);
   if (height_ok && (side == 0.0f || scalable(side))) return;
-  error(id);
+  id.error();
   real("ymin =", ymin);
   real("ymax =", ymax);
   const bool wide = height_ok ? side > kMaxRange : !(height < kMinRange);
-  text(wide ? "y extent too wide to scale" : "y extent too narrow to scale");
+  line(wide ? "y extent too wide to scale" : "y extent too narrow to scale");
   ymin = 0.0f;
   ymax = 10.0f;
-  text("==> RESET to:");
+  line("==> RESET to:");
   real("ymin =", ymin);
   real("ymax =", ymax);
   errortail00();
@@ -85,27 +86,27 @@ struct Estimate {
 void edit_extent(int ihst, float& ymin, float& ymax, const Estimate* est) {
   const BlkHst8& s = blkhst8;
   for (;;) {
-    head(est ? kEst : kExt);
+    (est ? kEst : kExt).head();
     if (menu_lines()) {
-      text(kRule43);
+      line(dashes(43));
       if (est) {
-        text("Y axis min-max estimation");
-        text("ymin = 0");
-        text("ymax = Ndata/Ninterval + coef * sqrt(Ndata)");
+        line("Y axis min-max estimation");
+        line("ymin = 0");
+        line("ymax = Ndata/Ninterval + coef * sqrt(Ndata)");
       } else {
-        text("Y axis min-max setting");
+        line("Y axis min-max setting");
       }
-      text(kRule43);
+      line(dashes(43));
       axis_and_stored(ihst);
       if (!est) count("current min               :", s.minihst0(ihst));
       count("current number of data    :", s.ntothst0(ihst));
       if (est) count("estimated total nb of data:", est->nest);
-      text(kRule43);
+      line(dashes(43));
       real("estimated ymax ..............100", ymax);
       real("estimated ymin ..............200", ymin);
       if (est) real("coef.........................300", *est->coef);
-      text(kRule43);
-      text("EXIT .........................99");
+      line(dashes(43));
+      line("EXIT .........................99");
       menutail();
     }
     const int choice = your_choice();
@@ -125,9 +126,9 @@ void edit_extent(int ihst, float& ymin, float& ymax, const Estimate* est) {
 
 void shstyextype(int& itype, int ihst, int inter) {
   if (!valid(ihst)) {
-    error(kType);
+    kType.error();
     bad_number_nca(ihst);
-    text("==> NO ACTION");
+    line("==> NO ACTION");
     errortail00();
     return;
   }
@@ -143,19 +144,19 @@ void shstyextype(int& itype, int ihst, int inter) {
   }
   if (inter % 2 == 0) {
     for (;;) {
-      head(kType);
+      kType.head();
       if (menu_lines()) {
-        text(kRule43);
-        text("Y axis extrema method setting");
-        text(kRule43);
+        line(dashes(43));
+        line("Y axis extrema method setting");
+        line(dashes(43));
         dialog_numbers(ihst);
-        text(kRule43);
+        line(dashes(43));
         num("Current y extrema type  :", blkhst8.nyextyphst0(ihst));
         num("New     y extrema type  :", itype);
-        text(kRule43);
-        for (std::string_view l : kTypeLines) text(l);
-        text(kRule43);
-        text("SET & EXIT ...................99");
+        line(dashes(43));
+        for (std::string_view l : kTypeLines) line(l);
+        line(dashes(43));
+        line("SET & EXIT ...................99");
         menutail();
       }
       const int choice = your_choice();
@@ -164,7 +165,7 @@ void shstyextype(int& itype, int ihst, int inter) {
         itype = choice;
       } else {
         type_outside(choice);
-        text("==> NO ACTION");
+        line("==> NO ACTION");
         warningtail00();
       }
     }

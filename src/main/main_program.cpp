@@ -12,6 +12,7 @@
 #include "columnfile/columnfile.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "display/display.h"
 #include "display/fault_display.h"
 #include "display/stress_display.h"
@@ -32,13 +33,12 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "qov        ", kVers = "38.4", kDate = "2024-09-14";
-constexpr std::string_view kRule43 = "-------------------------------------------";
-constexpr std::string_view kRule41 = "-----------------------------------------";
+constexpr RoutineIdent kIdent{"qov        ", "38.4", "2024-09-14"};
+constexpr std::string_view kRule41 = dashes(41);
 
 // ---- start-up steps ---------------------------------------------------------
 
-void start_run_info(MainLocals&) { smaininfo2(kName, kVers, kDate); }
+void start_run_info(MainLocals&) { smaininfo2(kIdent.name, kIdent.vers, kIdent.date); }
 void start_banner(MainLocals&) { progheadxw2(); }
 void run_info_without_user(MainLocals&) {
   int code = 2;
@@ -203,10 +203,10 @@ void command_files(MainLocals& m, int mode) {
 // ---- lines with values ------------------------------------------------------
 
 void show_plot_prefix(const MainLocals& m) {
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"Plot file prefix :", m.plotprefix.sv()});
+  line("Plot file prefix :", m.plotprefix.sv());
 }
 void show_plot_file(const MainLocals& m) {
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"plot file name :", trimmed(m.plotfile.sv())});
+  line("plot file name :", trimmed(m.plotfile.sv()));
 }
 void show_fault_status(const MainLocals&) {
   int ilist = 0;
@@ -222,14 +222,14 @@ void show_stress_status(const MainLocals&) {
 // Each later subsystem adds its command lines (and the data-status
 // summaries) at their places.
 constexpr MainMenuLine kMenu[] = {
-    {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {0, dashes(43), nullptr, 0, nullptr, nullptr},
     {0, "GENERAL PARAMETERS", nullptr, 0, nullptr, nullptr},
-    {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {0, dashes(43), nullptr, 0, nullptr, nullptr},
     {1, "input/output status ....................1", io_status, 0, nullptr, nullptr},
     {2, "Run info set up ........................2", run_info_setup, 2, nullptr, nullptr},
-    {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {0, dashes(43), nullptr, 0, nullptr, nullptr},
     {0, "PLOT PARAMETERS", nullptr, 0, nullptr, nullptr},
-    {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {0, dashes(43), nullptr, 0, nullptr, nullptr},
     {0, "", nullptr, 0, nullptr, show_plot_prefix},
     {0, "", nullptr, 0, nullptr, show_plot_file},
     {10, "Open  plot file .......................10", open_plot, 2, nullptr, nullptr},
@@ -237,9 +237,9 @@ constexpr MainMenuLine kMenu[] = {
     {12, "Modify plot attributes ................12", menu_call<splotattributes>, 0, nullptr, nullptr},
     {14, "Modify axes ...........................14", menu_call<snaxis>, 2, nullptr, nullptr},
     {20, "Close plot file .......................20", close_plot, 0, nullptr, nullptr},
-    {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {0, dashes(43), nullptr, 0, nullptr, nullptr},
     {0, "REPRESENTATION:", nullptr, 0, nullptr, nullptr},
-    {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {0, dashes(43), nullptr, 0, nullptr, nullptr},
     {31, "Modify stereo projection ..............31", stereo_projection, 2, nullptr, nullptr},
     {32, "Modify histogram ......................32", histogram_setup, 2, nullptr, nullptr},
     {33, "Modify Mohr set up ....................33", mohr_setup, 2, nullptr, nullptr},
@@ -264,7 +264,7 @@ constexpr MainMenuLine kMenu[] = {
     {255, "Optimal stress .......................255", menu_call<fs2steff>, 0, fault_slip, nullptr},
     {260, "Optimize tensors .....................260", menu_call<sttoptim>, 0, slip_and_ratio, nullptr},
     {290, "Set plot symbols .....................290", menu_call<sstt>, 2, nullptr, nullptr},
-    {0, kRule43, nullptr, 0, nullptr, nullptr},
+    {0, dashes(43), nullptr, 0, nullptr, nullptr},
     {300, "ANALYSE TENSOR + FAULTS ..............300", menu_call<fsxsttanalyse>, 0, slip_and_stress_type, nullptr},
     {310, "MAP TENSOR OR FAULTS .................310", menu_call<fsxsttmap>, 0, sites_located, nullptr},
     {5000, "Use command file ....................5000", command_files, 0, nullptr, nullptr},
@@ -359,12 +359,12 @@ void qovreset() {
 }
 
 void qovmenu(const MainLocals& m) {
-  mainmenuhead(kName, kVers, kDate);
+  mainmenuhead(kIdent.name, kIdent.vers, kIdent.date);
   if (!iocom.lwito(2)) return;
-  for (const MainMenuLine& line : kMenu) {
-    if (line.shown && !line.shown()) continue;
-    if (line.show) line.show(m);
-    else fio::write(iocom.iunstdout, "(5(1x,a))", {line.text});
+  for (const MainMenuLine& row : kMenu) {
+    if (row.shown && !row.shown()) continue;
+    if (row.show) row.show(m);
+    else line(row.text);
   }
   menutail();
 }

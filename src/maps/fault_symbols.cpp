@@ -19,16 +19,14 @@ MapFsPar mapfspar;
 
 namespace {
 
-constexpr std::string_view kName = "smapfs", kVers = " 2.0", kDate = "2013-03-08";
-constexpr SymbolRoutine kWho{kName, kVers, kDate};
+constexpr RoutineIdent kIdent{"smapfs", " 2.0", "2013-03-08"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(2(1x,a,1x,f10.3))", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 
 void menu(float& size, int& iloc, int& istrike, int& idiprake, int& islip) {
   for (;;) {
-    symbol_menu_head(kWho, "FAULT MAP PARAMETERS :");
+    symbol_menu_head(kIdent, "FAULT MAP PARAMETERS :");
     rvalue("Location symbol size ......10", size);
     ivalue("Location type .............20", iloc);
     ivalue("Strike type ...............30", istrike);
@@ -69,17 +67,16 @@ void place(float* xo, float* yo, const float* xt, const float* yt, int n, float 
 
 }  // namespace
 
-void symbol_menu_head(const SymbolRoutine& who, std::string_view title) {
-  constexpr std::string_view rule = dashes(43);
-  submenuhead(who.name, who.vers, who.date);
-  text(rule);
-  text(title);
-  text(rule);
+void symbol_menu_head(const RoutineIdent& who, std::string_view title) {
+  who.head();
+  line(dashes(43));
+  line(title);
+  line(dashes(43));
 }
 
 int symbol_menu_choice() {
-  text(std::string(43, '-'));
-  text("EXIT ..........................99");
+  line(dashes(43));
+  line("EXIT ..........................99");
   menutail();
   int choice = 99, ierr = 0;
   inintegdef(choice, "your choice", 99, ierr);
@@ -87,20 +84,19 @@ int symbol_menu_choice() {
 }
 
 void symbol_choices(std::initializer_list<std::string_view> lines) {
-  const std::string rule(30, '-');
-  text(rule);
-  for (std::string_view t : lines) text(t);
-  text(rule);
+  line(dashes(30));
+  for (std::string_view t : lines) line(t);
+  line(dashes(30));
 }
 
 namespace {
 
 template <class T>
-void reset_value(const SymbolRoutine& who, std::string_view before, std::string_view after, T& v, T reset,
+void reset_value(const RoutineIdent& who, std::string_view before, std::string_view after, T& v, T reset,
                  void (*write)(std::string_view, T)) {
-  warninghead(who.name, who.vers, who.date);
+  who.warning();
   write(before, v);
-  text("==> RESET TO:");
+  line("==> RESET TO:");
   v = reset;
   write(after, v);
   warningtail00();
@@ -108,11 +104,11 @@ void reset_value(const SymbolRoutine& who, std::string_view before, std::string_
 
 }  // namespace
 
-void symbol_reset(const SymbolRoutine& who, std::string_view before, std::string_view after, float& v, float reset) {
+void symbol_reset(const RoutineIdent& who, std::string_view before, std::string_view after, float& v, float reset) {
   reset_value(who, before, after, v, reset, rvalue);
 }
 
-void symbol_reset(const SymbolRoutine& who, std::string_view before, std::string_view after, int& v, int reset) {
+void symbol_reset(const RoutineIdent& who, std::string_view before, std::string_view after, int& v, int reset) {
   reset_value(who, before, after, v, reset, ivalue);
 }
 
@@ -147,14 +143,14 @@ void smapfs(float& sizmaxa, int& iloctypa, int& istrika, int& idprka, int& islip
   if (inter == 2 || inter == 3) {
     sizmaxa = b.symsizfs, iloctypa = b.iloctypfs, istrika = b.istrikfs, idprka = b.idprkfs, islipa = b.islipfs;
   } else if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
-    text("INITIALIZING FAULT MAP PARAMETERS");
+    kIdent.head();
+    line("INITIALIZING FAULT MAP PARAMETERS");
     sizmaxa = 0.1f, iloctypa = -4, istrika = 1, idprka = 0, islipa = 0;
   } else {
-    if (!(sizmaxa > 0.0f)) symbol_reset(kWho, "size location symbol =", "sizmaxa =", sizmaxa, 0.4f);
-    if (istrika < 0 || istrika > 1) symbol_reset(kWho, "istrika =", "istrika =", istrika, 0);
-    if (idprka < 0 || idprka > 2) symbol_reset(kWho, "idprka =", "idprka =", idprka, 0);
-    if (islipa < 0 || islipa > 1) symbol_reset(kWho, "islipa =", "islipa =", islipa, 0);
+    if (!(sizmaxa > 0.0f)) symbol_reset(kIdent, "size location symbol =", "sizmaxa =", sizmaxa, 0.4f);
+    if (istrika < 0 || istrika > 1) symbol_reset(kIdent, "istrika =", "istrika =", istrika, 0);
+    if (idprka < 0 || idprka > 2) symbol_reset(kIdent, "idprka =", "idprka =", idprka, 0);
+    if (islipa < 0 || islipa > 1) symbol_reset(kIdent, "islipa =", "islipa =", islipa, 0);
   }
   if (inter % 2 == 0) menu(sizmaxa, iloctypa, istrika, idprka, islipa);
   b.symsizfs = sizmaxa, b.iloctypfs = iloctypa, b.istrikfs = istrika, b.idprkfs = idprka, b.islipfs = islipa;

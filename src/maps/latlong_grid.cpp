@@ -20,11 +20,9 @@ GridLl gridll;
 
 namespace {
 
-constexpr std::string_view kSet = "sllgrid3", kSetVers = " 3.1", kSetDate = "2024-09-09";
-constexpr std::string_view kDraw = "drawllgrid", kDrawVers = " 2.6", kDrawDate = "2024-09-09";
-constexpr std::string_view kRule = dashes(43);
+constexpr RoutineIdent kSet{"sllgrid3", " 3.1", "2024-09-09"};
+constexpr RoutineIdent kDraw{"drawllgrid", " 2.6", "2024-09-09"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,f8.3))", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,i6))", {t, v}); }
 void count4(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,i4))", {t, v}); }
@@ -38,16 +36,16 @@ struct GridArgs {
 
 void grid_menu(const GridArgs& g) {
   for (;;) {
-    submenuhead(kSet, kSetVers, kSetDate);
+    kSet.head();
     if (iocom.lwito(2)) {
-      text(kRule);
-      text("LATITUDE-LONGITUDE GRID PARAMETERS");
-      text(kRule);
-      text("latitude min, max and inc .............10");
+      line(dashes(43));
+      line("LATITUDE-LONGITUDE GRID PARAMETERS");
+      line(dashes(43));
+      line("latitude min, max and inc .............10");
       rvalue("latitude minimum ......................11", g.latmin);
       rvalue("latitude maximum ......................12", g.latmax);
       rvalue("latitude increment ....................13", g.latinc);
-      text("longitude min, max and inc ............20");
+      line("longitude min, max and inc ............20");
       rvalue("longitude minimum .....................21", g.longmin);
       rvalue("longitude maximum .....................22", g.longmax);
       rvalue("longitude increment ...................23", g.longinc);
@@ -57,12 +55,12 @@ void grid_menu(const GridArgs& g) {
       ivalue("nb of decimals ........................34", g.ndectic);
       ivalue("grid type .............................40", g.igridtyp);
       if (gridstep::too_many_tick_points(g.nptgrid, g.npttic, g.igridtyp)) {
-        text(kRule);
-        text("WARNING: too many points for tick marks ?");
-        text(kRule);
+        line(dashes(43));
+        line("WARNING: too many points for tick marks ?");
+        line(dashes(43));
       }
-      text(kRule);
-      text("EXIT SUBROUTINE .......................99");
+      line(dashes(43));
+      line("EXIT SUBROUTINE .......................99");
       menutail();
     }
     const int choice = axmenu::your_choice();
@@ -147,10 +145,10 @@ void sllgrid3(float& latmin, float& latmax, float& longmin, float& longmax, floa
 
 void drawllgrid() {
   const GridLl& g = gridll;
-  submenuhead(kDraw, kDrawVers, kDrawDate);
+  kDraw.head();
   const int type = g.igridtyp;
   if (type < 1 || type > 3) {
-    text("NO LAT-LONG GRID");
+    line("NO LAT-LONG GRID");
     menutail();
     return;
   }

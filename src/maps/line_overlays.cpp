@@ -25,11 +25,9 @@ namespace {
 using overlay::Bounds;
 using overlay::Window;
 
-constexpr std::string_view kName = "contours1", kVers = " 7.7", kDate = "2024-09-11";
 constexpr int kUnit = 2;
-constexpr std::string_view kRule43 = dashes(43), kRule30 = dashes(30);
+constexpr std::string_view kRule30 = dashes(30);
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 void rule65() { fio::write(iocom.iunstdout, "(1x,65('-'))", {}); }
 
 struct Kind {
@@ -90,18 +88,18 @@ int list_values(Records& r, std::span<const fio::Target> t) {
 // The file ended inside a curve or a vertex list, or a short record was
 // followed by more records.
 void truncated(std::string_view what, int nrec) {
-  warninghead(kName, kVers, kDate);
-  text(what);
-  fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"after record #", nrec});
-  text("==> END OF READING");
+  kContours1.warning();
+  line(what);
+  fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"after record #", nrec});
+  line("==> END OF READING");
   warningtail00();
 }
 
 // A negative count read from a header.
 void bad_count(std::string_view what, int n, int nrec) {
-  warninghead(kName, kVers, kDate);
-  fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {what, n});
-  fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"in record #", nrec});
+  kContours1.warning();
+  fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {what, n});
+  fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"in record #", nrec});
   warningtail00();
 }
 
@@ -120,7 +118,7 @@ struct Reading {
     rule65();
   }
   void row(std::initializer_list<fio::Item> v) const {
-    if (listing) fio::write_wide(iocom.iunstdout, kRowFmt, v);
+    if (listing) fio::write(iocom.iunstdout, kRowFmt, v);
   }
 
   End utig();
@@ -288,6 +286,15 @@ End Reading::gshhs() {
   const std::array<fio::Target, 2> vertex{lon, lat};
   Arr<float, kCurveBuff>& xp = cc2dbuff.xp;
   Arr<float, kCurveBuff>& yp = cc2dbuff.yp;
+  // The next vertex into lon, lat: kOk; kEnd when the file ends inside the
+  // polygon (reported); kError when its record does not read.
+  const auto next_vertex = [&]() {
+    const int st = list_values(r, vertex);
+    if (st != fio::kEnd && st != kTruncated) return st == fio::kOk ? fio::kOk : fio::kError;
+    truncated("END OF FILE INSIDE A POLYGON", r.nrec);
+    return fio::kEnd;
+  };
+  const auto end_of = [](int st) { return st == fio::kEnd ? End::Normal : End::Error; };
   for (;;) {
     int st = r.next();
     if (st == fio::kEnd) return End::Normal;
@@ -302,14 +309,14 @@ End Reading::gshhs() {
     }
     if (set.lclipcont) {
       if (west > east) {
-        warninghead(kName, kVers, kDate);
-        text("PROBLEM IN INPUT FILE ?");
+        kContours1.warning();
+        line("PROBLEM IN INPUT FILE ?");
         rule65();
         fio::write(iocom.iunstdout, kNamesFmt, {"line #", "code", "# points", "type", "west", "east", "south", "north"});
-        fio::write_wide(iocom.iunstdout, kRowFmt, {count, code, n, type, west, east, south, north});
+        fio::write(iocom.iunstdout, kRowFmt, {count, code, n, type, west, east, south, north});
         rule65();
-        text("longitude mini > maxi");
-        text("=> No global longitude clipping for this polygon");
+        line("longitude mini > maxi");
+        line("=> No global longitude clipping for this polygon");
         warningtail00();
       }
       const bool selected = overlay::polygon_selected(west, east, south, north, window, bounds);
@@ -317,18 +324,14 @@ End Reading::gshhs() {
         ++count;
         row({count, code, n, type, west, east, south, north});
         if (listing) {
-          fio::write_wide(iocom.iunstdout, "(1x,'|',4(7x,'|'),2(f7.1,'|'),2(7x,'|') )",
-                          {overlay::reduce(west, window), overlay::reduce(east, window)});
+          fio::write(iocom.iunstdout, "(1x,'|',4(7x,'|'),2(f7.1,'|'),2(7x,'|') )",
+                     {overlay::reduce(west, window), overlay::reduce(east, window)});
         }
       }
       overlay::ClipLine clip(window.west, window.east, bounds.latmin, bounds.latmax);
       for (int i = 1; i <= n; ++i) {
-        st = list_values(r, vertex);
-        if (st == fio::kEnd || st == kTruncated) {
-          truncated("END OF FILE INSIDE A POLYGON", r.nrec);
-          return End::Normal;
-        }
-        if (st != fio::kOk) return End::Error;
+        st = next_vertex();
+        if (st != fio::kOk) return end_of(st);
         if (selected) clip.point(overlay::reduce(lon, window), lat, i == 1);
       }
       continue;
@@ -337,25 +340,17 @@ End Reading::gshhs() {
     row({count, code, n, type, west, east, south, north});
     if (n < 1) continue;
     // Pieces of at most 1000 vertices, each starting on the last of the one before.
-    st = list_values(r, vertex);
-    if (st == fio::kEnd || st == kTruncated) {
-      truncated("END OF FILE INSIDE A POLYGON", r.nrec);
-      return End::Normal;
-    }
-    if (st != fio::kOk) return End::Error;
+    st = next_vertex();
+    if (st != fio::kOk) return end_of(st);
     xp(1) = lon, yp(1) = lat;
     int last = (n - 1) / (kCurveBuff - 1);
     if ((n - 1) % (kCurveBuff - 1) == 0) --last;
     for (int k = 0; k <= last; ++k) {
       const int m = k == last ? n - (kCurveBuff - 1) * k : kCurveBuff;
       for (int i = 2; i <= m; ++i) {
-        st = list_values(r, vertex);
-        if (st == fio::kEnd || st == kTruncated) {
-          truncated("END OF FILE INSIDE A POLYGON", r.nrec);
-          overlay::buffered_curve(i - 1);
-          return End::Normal;
-        }
-        if (st != fio::kOk) return End::Error;
+        st = next_vertex();
+        if (st == fio::kEnd) overlay::buffered_curve(i - 1);  // the vertices read so far
+        if (st != fio::kOk) return end_of(st);
         xp(i) = lon, yp(i) = lat;
       }
       const float lastx = xp(m), lasty = yp(m);
@@ -371,8 +366,8 @@ End Reading::selection() {
   const std::array<fio::Target, 4> head{n, kind, closed, npdeg};
   int st = list_values(r, head);
   if (st != fio::kOk || n < 0) {
-    errorhead(kName, kVers, kDate);
-    text("WHILE READING 1st LINE");
+    kContours1.error();
+    line("WHILE READING 1st LINE");
     errortail00();
     return End::Error;
   }
@@ -381,14 +376,14 @@ End Reading::selection() {
   // count still has one vertex more.
   long nplot = closed == 1 ? static_cast<long>(n) + 1 : n;
   if (nplot > kCurveBuff) {
-    warninghead(kName, kVers, kDate);
+    kContours1.warning();
     const auto counts = [&]() {
-      fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of vertices to read     =", n});
-      fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of vertices to plot     =", nplot});
+      fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of vertices to read     =", n});
+      fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of vertices to plot     =", nplot});
     };
     counts();
-    fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Max number of vertices to plot =", kCurveBuff});
-    text("=> RESETTING TO:");
+    fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Max number of vertices to plot =", kCurveBuff});
+    line("=> RESETTING TO:");
     nplot = kCurveBuff;
     n = closed == 1 ? kCurveBuff - 1 : kCurveBuff;
     counts();
@@ -399,8 +394,8 @@ End Reading::selection() {
   for (int i = 1; i <= n; ++i) {
     st = list_values(r, vertex);
     if (st != fio::kOk) {
-      errorhead(kName, kVers, kDate);
-      fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"WHILE READING DATA LINE #", i});
+      kContours1.error();
+      fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"WHILE READING DATA LINE #", i});
       errortail00();
       return End::Error;
     }
@@ -414,7 +409,7 @@ End Reading::selection() {
 }
 
 void closed_line() {
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"input file", trimmed(contoursset.filcont.sv()), "closed"});
+  line("input file", trimmed(contoursset.filcont.sv()), "closed");
 }
 
 void read_file(int k, const Bounds& b, const Window& w) {
@@ -424,25 +419,25 @@ void read_file(int k, const Bounds& b, const Window& w) {
   int ier = 0;
   opef1(s.filcont, trimmed(purpose.sv()), kUnit, "old", "read", 0, 0, ier);
   if (ier != 0) {
-    errorhead(kName, kVers, kDate);
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"COULD NOT OPEN POLYGON INPUT FILE:", trimmed(s.filcont.sv())});
-    text(" ==> READING ABORTED");
-    text(" ==> BACK TO MENU");
+    kContours1.error();
+    line("COULD NOT OPEN POLYGON INPUT FILE:", trimmed(s.filcont.sv()));
+    line(" ==> READING ABORTED");
+    line(" ==> BACK TO MENU");
     errortail00();
     return;
   }
   Reading rd{s, b, w, {}, 0, iocom.lwito(2)};
   if (rd.listing) {
     rule65();
-    text(s.lclipcont ? kind.clipped : kind.unclipped);
+    line(s.lclipcont ? kind.clipped : kind.unclipped);
     rule65();
   }
   End (Reading::*readers[6])() = {&Reading::utig, &Reading::ign, &Reading::gebco,
                                   &Reading::usgs, &Reading::gshhs, &Reading::selection};
   const End end = (rd.*readers[k - 1])();
   if (end == End::Normal) {
-    text(kRule43);
-    fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"total nb of plotted curves = ", rd.count});
+    line(dashes(43));
+    fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"total nb of plotted curves = ", rd.count});
     menutail();
     fio::close(kUnit);
     closed_line();
@@ -450,36 +445,36 @@ void read_file(int k, const Bounds& b, const Window& w) {
   }
   fio::close(kUnit);
   closed_line();
-  errorhead(kName, kVers, kDate);
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"WHILE READING FILE", trimmed(s.filcont.sv())});
+  kContours1.error();
+  line("WHILE READING FILE", trimmed(s.filcont.sv()));
   errortail00();
 }
 
 void show_menu(const Bounds& b, const Window& w) {
   const ContoursSet& s = contoursset;
-  submenuhead(kName, kVers, kDate);
+  kContours1.head();
   if (!iocom.lwito(2)) return;
-  text(kRule43);
-  text(" MAPPING CONTOURS");
-  text(kRule43);
+  line(dashes(43));
+  line(" MAPPING CONTOURS");
+  line(dashes(43));
   fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {"Clipping on ................10", s.lclipcont});
   if (s.lclipcont) {
     fio::write(iocom.iunstdout, "(2(1x,a,1x,f9.3))", {"  _|_________________|_ latmax =", b.latmax});
-    text("   |                 |");
-    text("   |                 |");
+    line("   |                 |");
+    line("   |                 |");
     fio::write(iocom.iunstdout, "(2(1x,a,1x,f9.3))", {"  _|_________________|_ latmin =", b.latmin});
-    text("   |                 |");
-    text("longmin           longmax");
+    line("   |                 |");
+    line("longmin           longmax");
     fio::write(iocom.iunstdout, "(1x,f9.3,7x,f9.3)", {b.longmin, b.longmax});
     fio::write(iocom.iunstdout, "(1x,f9.3,7x,f9.3)", {w.west, w.east});
     fio::write(iocom.iunstdout, "(2(1x,a,1x,f9.3))", {"Longitude origin =", w.orig});
   }
   fio::write(iocom.iunstdout, "(2(1x,a,1x,f9.3))", {"Nb of points for 1 deg .....11", s.rnpdegcont});
-  text(kRule30);
-  text("TYPE OF LINE FILE:");
-  for (const Kind& k : kKinds) text(k.line);
-  text(kRule43);
-  text("EXIT .......................99");
+  line(kRule30);
+  line("TYPE OF LINE FILE:");
+  for (const Kind& k : kKinds) line(k.line);
+  line(dashes(43));
+  line("EXIT .......................99");
   menutail();
 }
 
@@ -488,8 +483,8 @@ void show_menu(const Bounds& b, const Window& w) {
 void contours1(float longmin, float longmax, float latmin, float latmax, int inter) {
   ContoursSet& s = contoursset;
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
-    text("INITIALIZING MAP CONTOURS");
+    kContours1.head();
+    line("INITIALIZING MAP CONTOURS");
     s.rnpdegcont = 10.0f;
     s.lclipcont = true;
     s.filcont = "none";
@@ -497,7 +492,7 @@ void contours1(float longmin, float longmax, float latmin, float latmax, int int
   }
   const Bounds b{longmin, longmax, latmin, latmax};
   Window w;
-  if (s.lclipcont) w = overlay::prepare_window(b, kName, kVers, kDate);
+  if (s.lclipcont) w = overlay::prepare_window(b, kContours1);
   for (;;) {
     show_menu(b, w);
     int choice = 99, ierr = 0;
@@ -507,7 +502,7 @@ void contours1(float longmin, float longmax, float latmin, float latmax, int int
       read_file(choice, b, w);
     } else if (choice == 10) {
       inlogicdef(s.lclipcont, "clip to grid bounds", s.lclipcont, ierr);
-      if (s.lclipcont) w = overlay::prepare_window(b, kName, kVers, kDate);
+      if (s.lclipcont) w = overlay::prepare_window(b, kContours1);
     } else if (choice == 11) {
       inrealdef(s.rnpdegcont, "Nb of points for 1 deg (polygons)", s.rnpdegcont, ierr);
     }

@@ -19,10 +19,8 @@ constinit MapPointSet mappointset;
 
 namespace {
 
-constexpr std::string_view kName = "mappoint", kVers = " 2.5", kDate = "2024-09-07";
-constexpr std::string_view kRule43 = dashes(43);
+constexpr RoutineIdent kIdent{"mappoint", " 2.5", "2024-09-07"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 void lvalue(std::string_view t, bool v) { fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f8.3)", {t, v}); }
@@ -41,10 +39,10 @@ PointFile pointfile;
 
 void show_menu(bool lproj) {
   const MapPointSet& p = mappointset;
-  submenuhead(kName, kVers, kDate);
-  text(kRule43);
-  text("MAPPING POINTS");
-  text(kRule43);
+  kIdent.head();
+  line(dashes(43));
+  line("MAPPING POINTS");
+  line(dashes(43));
   lvalue("use projection ........................13", lproj);
   lvalue("screen listing ........................14", p.llistpt);
   ivalue("line color ............................51", p.icolorlinpt);
@@ -53,11 +51,11 @@ void show_menu(bool lproj) {
   rvalue("symbol size ...........................54", p.sizsymbpt);
   rvalue("X or longitude ........................10", p.xpt);
   rvalue("Y or latitude .........................20", p.ypt);
-  text(kRule43);
-  text("Plot single point (x,y ) .............100");
-  text("Plot set of point (file) .............200");
-  text(kRule43);
-  text("EXIT THIS SUBROUTINE ..................99");
+  line(dashes(43));
+  line("Plot single point (x,y ) .............100");
+  line("Plot set of point (file) .............200");
+  line(dashes(43));
+  line("EXIT THIS SUBROUTINE ..................99");
   menutail();
 }
 
@@ -73,19 +71,19 @@ int read_points() {
   readreal6(ier, f.title, f.name, "long-lat data input", 12, ndisplay, iskip, ititle, iheader, jcol, jfcol,
             f.namvar, nvar, 2, f.rdat, f.namrcol, ndata, ncol, kCurveBuff, 2, 1, 0);
   if (ier != 0) {
-    warninghead(kName, kVers, kDate);
-    text("INPUT FILE HAS NOT BEEN READ");
-    text("====> NO DATA");
-    text("====> SKIPPING PLOT");
+    kIdent.warning();
+    line("INPUT FILE HAS NOT BEEN READ");
+    line("====> NO DATA");
+    line("====> SKIPPING PLOT");
     warningtail00();
     return -1;
   }
   if (ndata > kCurveBuff) ndata = kCurveBuff;
   if (ndata < 0) ndata = 0;
   for (int i = 1; i <= ndata; ++i) cc2dbuff.xp(i) = f.rdat(i, 1), cc2dbuff.yp(i) = f.rdat(i, 2);
-  text("INPUT FILE HAS BEEN READ");
+  line("INPUT FILE HAS BEEN READ");
   ivalue("NB OF DATA =", ndata);
-  text("====> GOING TO PLOT");
+  line("====> GOING TO PLOT");
   return ndata;
 }
 
@@ -94,23 +92,23 @@ void plot_points(int n, bool lproj) {
   float* y = cc2dbuff.yp.data();
   equals();
   if (lproj) {
-    text("PROJECTING LOCATIONS");
-    text("LONG, LAT (input) --> X, Y");
+    line("PROJECTING LOCATIONS");
+    line("LONG, LAT (input) --> X, Y");
     deg2rad(x, x, n);
     deg2rad(y, y, n);
     projlln(x, y, x, y, n);
   } else {
-    text("NO PROJECTION");
-    text("X, Y = input");
+    line("NO PROJECTION");
+    line("X, Y = input");
     equals();
   }
   equals();
-  text("PLOTTING LOCATION");
+  line("PLOTTING LOCATION");
   equals();
   symbols_at_sites(x, y, n);
   if (!mappointset.llistpt) return;
   equals();
-  text("Plotted coordinates:");
+  line("Plotted coordinates:");
   equals();
   // The names are texts of 10 characters: each stands left-aligned in its
   // field of 8, cut to its first 8 characters.
@@ -119,8 +117,8 @@ void plot_points(int n, bool lproj) {
   fio::write(iocom.iunstdout, "(1x,'|',a3, 2('|',a8  ) ,'|')", {"nb", xname.sv(), yname.sv()});
   fio::write(iocom.iunstdout, "(1x,'|',a3, 2('|',a8  ) ,'|')", {"nb", f.namrcol(1).sv(), f.namrcol(2).sv()});
   for (ptblock.ipt = 1; ptblock.ipt <= n; ++ptblock.ipt) {
-    fio::write_wide(iocom.iunstdout, "(1x,'|',i3, 2('|',f8.3) ,'|')",
-                    {ptblock.ipt, cc2dbuff.xp(ptblock.ipt), cc2dbuff.yp(ptblock.ipt)});
+    fio::write(iocom.iunstdout, "(1x,'|',i3, 2('|',f8.3) ,'|')",
+               {ptblock.ipt, cc2dbuff.xp(ptblock.ipt), cc2dbuff.yp(ptblock.ipt)});
   }
   equals();
 }
@@ -130,8 +128,8 @@ void plot_points(int n, bool lproj) {
 void mappoint(bool& lproj, int inter) {
   MapPointSet& p = mappointset;
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
-    text("INITIALIZING PARAMETERS");
+    kIdent.head();
+    line("INITIALIZING PARAMETERS");
     p = MapPointSet{true, 0.0f, 0.0f, -5, 0.3f, 1, 1};
     pointfile.namrcol(1) = "X-long";
     pointfile.namrcol(2) = "Y-lat";

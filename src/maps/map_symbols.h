@@ -8,13 +8,9 @@
 
 namespace qov {
 
-// The identity of a symbol routine, for its menu head and warning frames.
-struct SymbolRoutine {
-  std::string_view name, vers, date;
-};
 // The head of a symbol set-up menu: the routine's head, then the title
 // between two lines of 43 dashes.
-void symbol_menu_head(const SymbolRoutine& who, std::string_view title);
+void symbol_menu_head(const RoutineIdent& who, std::string_view title);
 // The end of a symbol set-up menu: 43 dashes, "EXIT ...99" and the closing
 // line, then the question "your choice" with default 99.
 int symbol_menu_choice();
@@ -22,8 +18,8 @@ int symbol_menu_choice();
 void symbol_choices(std::initializer_list<std::string_view> lines);
 // A setting the routine will not take: a warning with the value (written
 // after `before`), "==> RESET TO:" and the value `reset` (after `after`).
-void symbol_reset(const SymbolRoutine& who, std::string_view before, std::string_view after, float& v, float reset);
-void symbol_reset(const SymbolRoutine& who, std::string_view before, std::string_view after, int& v, int reset);
+void symbol_reset(const RoutineIdent& who, std::string_view before, std::string_view after, float& v, float reset);
+void symbol_reset(const RoutineIdent& who, std::string_view before, std::string_view after, int& v, int reset);
 
 // The user-unit length of one page centimetre along the page's x axis in
 // the current subplot.

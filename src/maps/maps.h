@@ -2,6 +2,7 @@
 // latitude-longitude grid, the line overlays, the map points and the site symbols.
 #pragma once
 
+#include "dialog/dialog.h"
 #include "maps/projection/projection.h"
 
 namespace qov {
@@ -82,6 +83,8 @@ extern ContoursSet contoursset;
 // Bounds in degrees (not read by modes 4 and 5, which initialise silently);
 // any other mode runs the menu, which reads and draws map line files.
 void contours1(float longmin, float longmax, float latmin, float latmax, int inter);
+// Name, version and date of the menu and the drawing of its files.
+inline constexpr RoutineIdent kContours1{"contours1", " 7.7", "2024-09-11"};
 
 // ---- map points --------------------------------------------------------------------
 struct MapPointSet {

@@ -8,6 +8,7 @@
 
 #include "axes/axes.h"
 #include "dialog/dialog.h"
+#include "maps/maps.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
@@ -16,10 +17,6 @@
 namespace qov::overlay {
 
 namespace {
-
-constexpr std::string_view kName = "contours1", kVers = " 7.7", kDate = "2024-09-11";
-
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 
 bool inside(float lon, float lat, float xmin, float xmax, float ymin, float ymax) {
   int iloc = 0;
@@ -39,7 +36,7 @@ int side_points(float perrad, float a) {
 void side_listing(int s, float a) {
   if (!iocom.lwito(2)) return;
   fio::write(iocom.iunstdout, "(1x,a,1x,i3,1x,a,1x,f10.4)", {"Side # ", s, "Angle =", deg(a)});
-  text(ptblock.ptinfo.sv());
+  line(ptblock.ptinfo.sv());
 }
 
 // The running point of a side from 0 to `end` with np points.
@@ -53,22 +50,22 @@ void running_point(int np, float end) {
 float clamp_cos(float c) { return c > 1.0f ? 1.0f : (c < -1.0f ? -1.0f : c); }
 
 void coincident(int s, const float* lon, const float* lat) {
-  errorhead(kName, kVers, kDate);
-  text("INCONSISTENT POLYGON CONTOUR:");
-  fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Side # ", s});
+  kContours1.error();
+  line("INCONSISTENT POLYGON CONTOUR:");
+  fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Side # ", s});
   fio::write(iocom.iunstdout, "(3(1x,a8))", {"Vertex #", "longitude", "latitude"});
   for (int k = 0; k < 2; ++k) {
-    fio::write_wide(iocom.iunstdout, "(1x,i8,2(1x,f8.3))", {s + k, deg(lon[s - 1 + k]), deg(lat[s - 1 + k])});
+    fio::write(iocom.iunstdout, "(1x,i8,2(1x,f8.3))", {s + k, deg(lon[s - 1 + k]), deg(lat[s - 1 + k])});
   }
-  text("||(OV1 x OV2) x OV1|| = 0");
-  text("V2 = V1 ?");
-  text("==> SKIPPING THIS SIDE");
+  line("||(OV1 x OV2) x OV1|| = 0");
+  line("V2 = V1 ?");
+  line("==> SKIPPING THIS SIDE");
   errortail00();
 }
 
 }  // namespace
 
-Window prepare_window(const Bounds& b, std::string_view name, std::string_view vers, std::string_view date) {
+Window prepare_window(const Bounds& b, const RoutineIdent& who) {
   Window w;
   w.orig = b.longmin;
   w.west = b.longmin;
@@ -76,8 +73,8 @@ Window prepare_window(const Bounds& b, std::string_view name, std::string_view v
   float span = w.east - w.west;
   if (span == 0.0f) {
     if (b.longmax - b.longmin <= 0.0f) {
-      warninghead(name, vers, date);
-      text("INCONSISTENT BOUNDS");
+      who.warning();
+      line("INCONSISTENT BOUNDS");
       fio::write(iocom.iunstdout, "(2(1x,a,1x,f9.3))", {"longitude min =", b.longmin});
       fio::write(iocom.iunstdout, "(2(1x,a,1x,f9.3))", {"longitude max =", b.longmax});
       warningtail00();
@@ -168,7 +165,7 @@ void selection_polygon(int npl, int kind, float npdeg) {
   float* ye = cc3dbuff.ye.data();
   float* ze = cc3dbuff.ze.data();
   if (kind == 1 || kind == 2) {
-    if (iocom.lwito(2)) text(kind == 1 ? "Boundaries = great circles" : "Boundaries = long,lat lines");
+    if (iocom.lwito(2)) line(kind == 1 ? "Boundaries = great circles" : "Boundaries = long,lat lines");
     FText<20> name(kind == 1 ? "Angle (radians)" : "Barycentic coef");
     scptnam(name, 1);
     for (int s = 1; s <= npl - 1; ++s) {
@@ -211,8 +208,8 @@ void selection_polygon(int npl, int kind, float npdeg) {
     return;
   }
   if (iocom.lwito(2)) {
-    text("Boundaries = Xp-Yp lines");
-    fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of sides =", npl});
+    line("Boundaries = Xp-Yp lines");
+    fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"Number of sides =", npl});
   }
   projlln(lon, lat, lon, lat, npl);
   map_polyline(lon, lat, npl);

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "dialog/dialog.h"
 #include "maps/map_pen.h"
 
 namespace qov::overlay {
@@ -20,7 +21,7 @@ struct Window {
   float orig = 0, west = 0, east = 0;
 };
 // Prepares it (with the "INCONSISTENT BOUNDS" warning of equal bounds).
-Window prepare_window(const Bounds& b, std::string_view name, std::string_view vers, std::string_view date);
+Window prepare_window(const Bounds& b, const RoutineIdent& who);
 // A longitude reduced into [orig, orig + 360).
 float reduce(float lon, const Window& w);
 

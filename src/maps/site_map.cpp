@@ -5,6 +5,7 @@
 
 #include "axes/axes.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "maps/maps.h"
 #include "maps/site_map.h"
@@ -19,12 +20,11 @@ constinit SiteMapSet sitemapset;
 
 namespace {
 
-constexpr std::string_view kName = "fsxsttmap", kVers = " 5.1", kDate = "2024-09-13";
-constexpr std::string_view kRule43 = "-------------------------------------------";
-constexpr std::string_view kRule41 = "-----------------------------------------";
-constexpr std::string_view kRule30 = "------------------------------";
+constexpr RoutineIdent kIdent{"fsxsttmap", " 5.1", "2024-09-13"};
+constexpr RoutineIdent kWarn{kIdent.name, {}, {}};  // its warnings show no version and date
+constexpr std::string_view kRule41 = dashes(41);
+constexpr std::string_view kRule30 = dashes(30);
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 void lvalue(std::string_view t, bool v) { fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {t, v}); }
 
@@ -33,7 +33,7 @@ void entry_range(std::string_view what, int ncc, int n, bool& lmap, int& i1, int
   lmap = ncc >= 2;
   i1 = 1;
   if (n < 1) {
-    warninghead(kName, {}, {});
+    kWarn.warning();
     ivalue(what, n);
     warningtail00();
     lmap = false;
@@ -48,14 +48,14 @@ void plane_check() {
   SiteMapSet& s = sitemapset;
   if (s.inpmap <= fsblk1.nmultfs) return;
   const int it = fsblk1.itypfs;
-  warninghead(kName, {}, {});
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name              =", fsblk2.typfsnam(it).sv()});
+  kWarn.warning();
+  line("Data name              =", fsblk2.typfsnam(it).sv());
   ivalue("Data ID                =", fsblk1.idtypfs(it));
   ivalue("Number of fault data   =", fsblk1.nfs);
   ivalue("Number of nodal planes =", fsblk1.nmultfs);
   ivalue("Nodal planes to plot   =", s.inpmap);
-  text("Nodal planes to plot > total");
-  text("=> RESETTING:");
+  line("Nodal planes to plot > total");
+  line("=> RESETTING:");
   s.inpmap = 0;
   ivalue("Nodal planes to plot   =", s.inpmap);
   warningtail00();
@@ -63,34 +63,34 @@ void plane_check() {
 
 void show_menu(const SiteMapEntry& e) {
   const SiteMapSet& s = sitemapset;
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   if (!iocom.lwito(2)) return;
-  text(kRule43);
-  text("PLOT PARAMETERS");
+  line(dashes(43));
+  line("PLOT PARAMETERS");
   fio::write(iocom.iunstdout, "(1x,a,3(1x,a20))", {"plot file name:", trimmed(s.plotmapnam.sv())});
-  text("Open plot file ........................10");
-  text("Modify scaling ........................11");
-  text("Modify plot attributes ................12");
+  line("Open plot file ........................10");
+  line("Modify scaling ........................11");
+  line("Modify plot attributes ................12");
   lvalue("A4 Landscape (0) or Portrait (1) ......19", s.lportmap);
-  text("Close plot file .......................20");
-  text(kRule43);
-  text("REPRESENTATION:");
+  line("Close plot file .......................20");
+  line(dashes(43));
+  line("REPRESENTATION:");
   lvalue("Use projection ........................30", s.lprojmap);
-  text("Set map projection ....................31");
-  text(s.lprojmap ? "Lat long grid .........................32" : "X Y grid ..............................32");
+  line("Set map projection ....................31");
+  line(s.lprojmap ? "Lat long grid .........................32" : "X Y grid ..............................32");
   lvalue("Scale to fit grid .....................33", s.lscalemap);
   lvalue("Plot contours .........................34", s.lcontmap);
   lvalue("Plot location symbols .................35", s.lpointmap);
   int ilist = 0;
   fsstatus(ilist, iocom.iunstdout, 1);
-  text(kRule41);
+  line(kRule41);
   lvalue("map faults          :", e.lmapfs);
   if (e.lmapfs) {
     ivalue("nb of faults to map :", e.nfsmap);
     ivalue("initial fault to map .................101", e.ifs1map);
     ivalue("final   fault to map .................102", e.ifs2map);
-    text("Fault symbols ........................103");
-    text("Fault map symbols ....................104");
+    line("Fault symbols ........................103");
+    line("Fault map symbols ....................104");
     ivalue("Nodal planes to plot .................105", s.inpmap);
     lvalue("map fault locations ..................151", s.llocfsmap);
     lvalue("map fault directions .................152", s.lazfsmap);
@@ -98,42 +98,42 @@ void show_menu(const SiteMapEntry& e) {
   }
   ilist = 0;
   sttdatastatus(ilist, iocom.iunstdout, 1);
-  text(kRule41);
+  line(kRule41);
   lvalue("map stress tensors   :", e.lmapstt);
   if (e.lmapstt) {
     ivalue("nb of tensors to map :", e.nsttmap);
     ivalue("initial tensor to map ................201", e.istt1map);
     ivalue("final   tensor to map ................202", e.istt2map);
-    text("Stress symbols .......................203");
-    text("Stress map symbols ...................204");
+    line("Stress symbols .......................203");
+    line("Stress map symbols ...................204");
     lvalue("Write stress variables ...............210", s.lliststtmap);
     lvalue("map stress location ..................251", s.llocsttmap);
     if (sttblk1.lshstt) lvalue("map sh directions ....................252", s.lshmap);
   }
-  text(kRule43);
-  text("RUN => CREATE MAP ...................1000");
-  text("RETURN TO MAIN ........................99");
+  line(dashes(43));
+  line("RUN => CREATE MAP ...................1000");
+  line("RETURN TO MAIN ........................99");
   menutail();
 }
 
 void plane_menu() {
   const SiteMapSet& s = sitemapset;
-  text(kRule30);
-  text("NODAL PLANES TO PLOT:");
+  line(kRule30);
+  line("NODAL PLANES TO PLOT:");
   ivalue("Available nodal planes      :", fsblk1.nmultfs);
   ivalue("Current set up              :", s.inpmap);
-  text("All available...............0");
-  text("First  only ................1");
-  if (fsblk1.nmultfs >= 2) text("Second only ................2");
-  text(kRule30);
+  line("All available...............0");
+  line("First  only ................1");
+  if (fsblk1.nmultfs >= 2) line("Second only ................2");
+  line(kRule30);
 }
 
 // The final datum of a range, refused while the set is empty.
 void final_of_range(std::string_view question, std::string_view what, int n, int first, int& last, int& count) {
   if (n < 1) {
-    warninghead(kName, {}, {});
+    kWarn.warning();
     ivalue(what, n);
-    text("==> NO ACTION");
+    line("==> NO ACTION");
     warningtail00();
     return;
   }
@@ -232,8 +232,8 @@ void act(int choice, SiteMapEntry& e) {
 }
 
 void initialise() {
-  submenuhead(kName, kVers, kDate);
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"INITIALIZING PARAMETERS"});
+  kIdent.head();
+  line("INITIALIZING PARAMETERS");
   sitemapset = SiteMapSet{};
   sitemapset.plotmapnam = "qov_map.ps";
   float a = 0, b = 0, c = 0, d = 0, f = 0, g = 0, t = 0;
@@ -278,10 +278,10 @@ void menu_loop() {
 }  // namespace
 
 void fsxsttmap(int inter) {
-  ssubinfo2(kName, kVers, kDate);
+  ssubinfo2(kIdent.name, kIdent.vers, kIdent.date);
   if (inter == 4 || inter == 5) initialise();
   else menu_loop();
-  ssubexitinfo(kName, kVers, kDate);
+  ssubexitinfo(kIdent.name, kIdent.vers, kIdent.date);
 }
 
 }  // namespace qov

@@ -20,14 +20,12 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "fsxsttmap";
+constexpr RoutineIdent kWarn{"fsxsttmap", {}, {}};  // the map's warnings show no version and date
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
-void dashes() { fio::write(iocom.iunstdout, "(1x,43 ('-'))", {}); }
 void title(std::string_view t) {
-  dashes();
-  text(t);
-  dashes();
+  line(dashes(43));
+  line(t);
+  line(dashes(43));
 }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 
@@ -80,11 +78,11 @@ void scale(const SiteMapSet& s, bool proj) {
   if (!(ymax > ymin || ymax < ymin)) ymin -= 1.0f, ymax += 1.0f;
   float x0 = 2.0f, y0 = 2.0f, w = s.lportmap ? 17.0f : 26.0f, h = s.lportmap ? 26.0f : 17.0f;
   if (!scalable(w, h, xmin, xmax, ymin, ymax)) {
-    warninghead(kName, {}, {});
-    text("GRID TOO WIDE OR TOO NARROW TO SCALE:");
+    kWarn.warning();
+    line("GRID TOO WIDE OR TOO NARROW TO SCALE:");
     fio::write(iocom.iunstdout, "(1x,a,2(1x,g13.6))", {"X min, max =", xmin, xmax});
     fio::write(iocom.iunstdout, "(1x,a,2(1x,g13.6))", {"Y min, max =", ymin, ymax});
-    text("==> SCALING UNCHANGED");
+    line("==> SCALING UNCHANGED");
     warningtail00();
     return;
   }
@@ -93,13 +91,13 @@ void scale(const SiteMapSet& s, bool proj) {
 }
 
 void not_mapped(std::string_view typnam, int id, std::string_view count, int n, int ncc, std::string_view what) {
-  warninghead(kName, {}, {});
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name             =", typnam});
+  kWarn.warning();
+  line("Data name             =", typnam);
   ivalue("Data ID               =", id);
   ivalue(count, n);
   ivalue("Number of coordinates =", ncc);
-  text("Mapping requires 1 datum + 2 coordinates");
-  text(what);
+  line("Mapping requires 1 datum + 2 coordinates");
+  line(what);
   warningtail00();
 }
 
@@ -114,10 +112,10 @@ void project_rows(float* wx, float* wy, const float* lon, const float* lat, int 
 void stress_listing(const SiteMapEntry& e) {
   const SttBlk1& b = sttblk1;
   const SttBlk2& c = sttblk2;
-  const std::string rule(50, '-');
-  text(rule);
-  text("Selected stress tensor spatial data");
-  text(rule);
+  constexpr std::string_view rule = dashes(50);
+  line(rule);
+  line("Selected stress tensor spatial data");
+  line(rule);
   const int vx = b.ivccstt(1), vy = b.ivccstt(2);
   const float* cx = b.rstt.col(b.jsttacol(vx));
   const float* cy = b.rstt.col(b.jsttacol(vy));
@@ -138,7 +136,7 @@ void stress_listing(const SiteMapEntry& e) {
       fio::write(iocom.iunstdout, "(1x,'|',i6, 2('|',g13.6) ,'|')", {i, cx[i - 1], cy[i - 1]});
     }
   }
-  text(rule);
+  line(rule);
 }
 
 }  // namespace
@@ -190,31 +188,31 @@ void sitemaprun(const SiteMapEntry& e) {
   int jcfs[2] = {10, 11}, jcst[2] = {16, 17};
   const int r1 = e.ifs1map - 1, q1 = e.istt1map - 1;
   if (proj) {
-    dashes();
-    text("PROJECTING LOCATIONS");
-    text("Input = (Long, Lat) --> (X, Y)");
-    dashes();
+    line(dashes(43));
+    line("PROJECTING LOCATIONS");
+    line("Input = (Long, Lat) --> (X, Y)");
+    line(dashes(43));
     if (fsneed) {
-      text("PROJECTING FAULT LOCATIONS");
+      line("PROJECTING FAULT LOCATIONS");
       project_rows(f.rfs.col(10) + r1, f.rfs.col(11) + r1, f.rfs.col(f.jfsacol(f.ivccfs(1))) + r1,
                    f.rfs.col(f.jfsacol(f.ivccfs(2))) + r1, e.nfsmap);
     }
     if (sttneed) {
-      text("PROJECTING STRESS LOCATIONS");
+      line("PROJECTING STRESS LOCATIONS");
       project_rows(t.rstt.col(16) + q1, t.rstt.col(17) + q1, t.rstt.col(t.jsttacol(t.ivccstt(1))) + q1,
                    t.rstt.col(t.jsttacol(t.ivccstt(2))) + q1, e.nsttmap);
     }
   } else {
-    dashes();
-    text("NO PROJECTION OF LOCATIONS");
-    text("Input = (X, Y)");
-    dashes();
+    line(dashes(43));
+    line("NO PROJECTION OF LOCATIONS");
+    line("Input = (X, Y)");
+    line(dashes(43));
     if (fsneed) {
-      text("GETTING FAULT LOCATIONS");
+      line("GETTING FAULT LOCATIONS");
       for (int k = 0; k < 2; ++k) jcfs[k] = f.jfsacol(f.ivccfs(k + 1));
     }
     if (sttneed) {
-      text("GETTING STRESS LOCATIONS");
+      line("GETTING STRESS LOCATIONS");
       for (int k = 0; k < 2; ++k) jcst[k] = t.jsttacol(t.ivccstt(k + 1));
     }
   }
@@ -236,8 +234,8 @@ void sitemaprun(const SiteMapEntry& e) {
         }
       }
       if (s.lslipmap) {
-        dashes();
-        text("PLOTTING SLIP DIRECTIONS");
+        line(dashes(43));
+        line("PLOTTING SLIP DIRECTIONS");
         for (int p = p1; p <= p2; ++p) {
           fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {"Getting Azimuth nodal plane #", p});
           sdr2ap(f.rfs.col(12) + r1, f.rfs.col(13) + r1, column(f.ivazi, p), column(f.ivdip, p),
@@ -245,7 +243,7 @@ void sitemaprun(const SiteMapEntry& e) {
           fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {"Mapping nodal plane #", p});
           dmapslip(x, y, f.rfs.col(12) + r1, f.rfs.col(13) + r1, e.nfsmap);
         }
-        dashes();
+        line(dashes(43));
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "maps/map_symbols.h"
 #include "maps/maps.h"
 #include "math/geometry.h"
@@ -16,19 +17,17 @@ MapShPar mapshpar;
 
 namespace {
 
-constexpr std::string_view kSet = "smapsh2", kSetVers = " 2.0", kSetDate = "2013-03-08";
-constexpr std::string_view kDraw = "dmapsh2", kDrawVers = " 6.1", kDrawDate = "2024-02-14";
-constexpr SymbolRoutine kWho{kSet, kSetVers, kSetDate};
+constexpr RoutineIdent kSet{"smapsh2", " 2.0", "2013-03-08"};
+constexpr RoutineIdent kDraw{"dmapsh2", " 6.1", "2024-02-14"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(2(1x,a,1x,f10.3))", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 
 void menu(float& sizmax, float& sizmin, int& iepi, int& ish) {
   for (;;) {
-    symbol_menu_head(kWho, "Sh MAP PARAMETERS :");
-    text("Major size = epicenter symbol size");
-    text(std::string(30, '-'));
+    symbol_menu_head(kSet, "Sh MAP PARAMETERS :");
+    line("Major size = epicenter symbol size");
+    line(dashes(30));
     rvalue("Major size ................10", sizmax);
     rvalue("Minor size ................20", sizmin);
     ivalue("Epicenter type ............30", iepi);
@@ -77,10 +76,10 @@ void pair(const Shape& s, float xc, float yc, float dx, float dy, float angle) {
 }
 
 void bad_isv(int i, int isv, std::string_view which) {
-  warninghead(kDraw, kDrawVers, kDrawDate);
+  kDraw.warning();
   fio::write(iocom.iunstdout, "(5(1x,a,1x,i4))", {"data nb =", i, "isv     =", isv});
-  text("isv outside [1,3]");
-  text(which);
+  line("isv outside [1,3]");
+  line(which);
   warningtail00();
 }
 
@@ -91,13 +90,13 @@ void smapsh2(float& sizmaxa, float& sizmina, int& iepia, int& isha, int inter) {
   if (inter == 2 || inter == 3) {
     sizmaxa = b.sizmax, sizmina = b.sizmin, iepia = b.iepi, isha = b.ish;
   } else if (inter == 4 || inter == 5) {
-    submenuhead(kSet, kSetVers, kSetDate);
-    text("INITIALIZING Sh MAP PARAMETERS");
+    kSet.head();
+    line("INITIALIZING Sh MAP PARAMETERS");
     sizmaxa = 0.1f, sizmina = 0.04f, iepia = -1, isha = 1;
   } else {
-    if (!(sizmaxa > 0.0f)) symbol_reset(kWho, "sizmaxa =", "sizmaxa =", sizmaxa, 0.4f);
-    if (!(sizmina > 0.0f)) symbol_reset(kWho, "sizmina =", "sizmina =", sizmina, 0.2f);
-    if (isha < -2 || isha > 2) symbol_reset(kWho, "isha =", "isha =", isha, 0);
+    if (!(sizmaxa > 0.0f)) symbol_reset(kSet, "sizmaxa =", "sizmaxa =", sizmaxa, 0.4f);
+    if (!(sizmina > 0.0f)) symbol_reset(kSet, "sizmina =", "sizmina =", sizmina, 0.2f);
+    if (isha < -2 || isha > 2) symbol_reset(kSet, "isha =", "isha =", isha, 0);
   }
   if (inter % 2 == 0) menu(sizmaxa, sizmina, iepia, isha);
   b.sizmax = sizmaxa, b.sizmin = sizmina, b.iepi = iepia, b.ish = isha;

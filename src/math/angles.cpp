@@ -13,9 +13,15 @@ AngleRad anglerad;
 AngleRadI angleradi;
 AngleRadS anglerads;
 
+namespace {
+
+constexpr RoutineIdent kIdent{"trigoset   ", " 8.0", "2017-03-10"};
+
+}  // namespace
+
 void trigoset() {
-  submenuhead("trigoset   ", " 8.0", "2017-03-10");
-  fio::write(iocom.iunstdout, "(1x,a)", {"Initializing /anglerad/ block"});
+  kIdent.head();
+  line("Initializing /anglerad/ block");
 
   AngleRad& a = anglerad;
   a.pio2 = 1.5707964f;

@@ -22,16 +22,18 @@ void ll2ccn(float* x, float* y, float* z, const float* lon, const float* lat, in
 
 namespace {
 
+constexpr RoutineIdent kIdent{"cc2lln     ", " 3.4", "2017-03-08"};
+
 void warn_not_unit(int n, int i, float x, float y, float z, float norm) {
-  warninghead("cc2lln     ", " 3.4", "2017-03-08");
+  kIdent.warning();
   const int u = iocom.iunstdout;
-  fio::write(u, "(3(1x,a))", {"Expecting unitary V = (Vx,Vy,Vz)"});
+  line(u, "Expecting unitary V = (Vx,Vy,Vz)");
   fio::write(u, "(1x,a,1x,i6)", {"Loop final   index =", n});
   fio::write(u, "(1x,a,1x,i6)", {"Loop current index =", i});
   fio::write(u, "(3(1x,a,1x,f8.4))", {"Vx =", x, "Vy =", y, "Vz =", z});
   fio::write(u, "(3(1x,a,1x,f8.4))", {"||V|| =", norm});
-  fio::write(u, "(3(1x,a))", {"V is not unitary"});
-  fio::write(u, "(3(1x,a))", {"==> Normalizing it to 1"});
+  line(u, "V is not unitary");
+  line(u, "==> Normalizing it to 1");
   warningtail00();
 }
 

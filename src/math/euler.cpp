@@ -63,7 +63,7 @@ constexpr float kCosLimit = 1.0f + 8.0f * 0x1p-23f;
 // Texts and element positions that differ between the two inverses. The
 // positions are 0-based offsets into one frame (row j, column k -> 3(k-1) + j-1).
 struct InverseKind {
-  const char* name;
+  RoutineIdent who;
   const char* vertical;
   const char* gt1;      // "1 < se(3,3) ="
   const char* ltm1eps;  // "-1-eps < se(3,3) ="
@@ -76,15 +76,15 @@ struct InverseKind {
   int zx, zy;           // psi at phi = 0: angle of (se[zx], se[zy]); at phi = pi: (se[zx], -se[zy])
 };
 
-constexpr InverseKind kInv123 = {"se1232eu   ", "Vertical s3", "1 < se(3,3) =", "-1-eps < se(3,3) =",
+constexpr InverseKind kInv123 = {{"se1232eu   ", " 4.1", "2017-03-13"},
+                                 "Vertical s3", "1 < se(3,3) =", "-1-eps < se(3,3) =",
                                  "===> reset se(3,3) =", "se(3,3) =", "COULD NOT LOCATE se(3,3) IN [-1,1]",
                                  8, 7, 6, 5, 2, 0, 1};
-constexpr InverseKind kInv231 = {"se2312eu   ", "Vertical s1", "1 < se(3,1) =", "-1-eps < se(3,1) =",
+constexpr InverseKind kInv231 = {{"se2312eu   ", " 4.1", "2017-03-13"},
+                                 "Vertical s1", "1 < se(3,1) =", "-1-eps < se(3,1) =",
                                  "===> reset se(3,1) =", "se(3,1) =", "COULD NOT LOCATE se(3,1) IN [-1,1]",
                                  2, 1, 0, 8, 5, 3, 4};
 
-constexpr const char* kVersion = " 4.1";
-constexpr const char* kDate = "2017-03-13";
 constexpr const char* kText = "(5(1x,a))";
 constexpr const char* kLabInt = "(5(1x,a,1x,i6))";
 constexpr const char* kLabReal = "(5(1x,a,1x,f8.5))";
@@ -94,9 +94,9 @@ void report_clamp(const InverseKind& kind, int i, float old, float reset) {
   const bool above = old > 1.0f;
   const bool error = above ? old > kCosLimit : old < -kCosLimit;
   if (error)
-    errorhead(kind.name, kVersion, kDate);
+    kind.who.error();
   else
-    warninghead(kind.name, kVersion, kDate);
+    kind.who.warning();
   const int u = iocom.iunstdout;
   fio::write(u, kLabInt, {"data number =", i});
   fio::write(u, kText, {kind.vertical});
@@ -116,7 +116,7 @@ void report_clamp(const InverseKind& kind, int i, float old, float reset) {
 }
 
 void report_nan(const InverseKind& kind, int i, float elem, float theta, float phi, float psi) {
-  errorhead(kind.name, kVersion, kDate);
+  kind.who.error();
   const int u = iocom.iunstdout;
   fio::write(u, kText, {"FAILED TEST"});
   fio::write(u, kText, {kind.locate});

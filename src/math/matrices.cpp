@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -14,6 +15,9 @@
 namespace qov {
 
 namespace {
+
+constexpr RoutineIdent kM22invert{"m22invert  ", " 1.4", "2024-02-10"};
+constexpr RoutineIdent kM33corth{"m33corth   ", " 7.1", "2017-12-13"};
 
 // Work array of a call: on the stack for the small matrices of the inner
 // loops, on the heap beyond.
@@ -158,13 +162,13 @@ void m22invert(float* binv, const float* b) {
   float det;
   m22determt(det, b);
   if (det == 0.0f) {
-    errorhead("m22invert  ", " 1.4", "2024-02-10");
+    kM22invert.error();
     const int u = iocom.iunstdout;
     const char* f = "(5(1x,a,1x,g15.3))";
     fio::write(u, f, {"det(B) =", det});
     fio::write(u, f, {"b(1,1) =", b[0], "b(1,2) =", b[2]});
     fio::write(u, f, {"b(2,1) =", b[1], "b(2,2) =", b[3]});
-    fio::write(u, "(5(1x,a))", {"=> Cannot Invert B"});
+    line(u, "=> Cannot Invert B");
     errortailstop(1);
     return;  // the program goes on: binv keeps what it held
   }
@@ -175,8 +179,8 @@ void m22invert(float* binv, const float* b) {
 void m33corth2(const float* se, int ifirst, int ilast, float tol1, float tol2, int& ier) {
   ier = 0;
   const int u = iocom.iunstdout;
-  submenuhead("m33corth   ", " 7.1", "2017-12-13");
-  fio::write(u, "(1x,a)", {"Checking [V1,V2,V3] orthogonality"});
+  kM33corth.head();
+  line(u, "Checking [V1,V2,V3] orthogonality");
   static constexpr const char* kLabels[3] = {"angle (V1,V2) =", "angle (V1,V3) =", "angle (V2,V3) ="};
   static constexpr int kPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
   for (int k = ifirst; k <= ilast; ++k) {
@@ -193,9 +197,9 @@ void m33corth2(const float* se, int ifirst, int ilast, float tol1, float tol2, i
     if (!any_flagged) continue;
     for (int p = 0; p < 3; ++p) any_big = any_big || big[p];
     if (any_big)
-      warninghead("m33corth   ", " 7.1", "2017-12-13");
+      kM33corth.warning();
     else
-      fio::write(u, "(1x,a)", {"---------------------------"});
+      line(u, dashes(27));
     fio::write(u, "(3(1x,a,1x,i4))", {"matrix number =", k});
     for (int p = 0; p < 3; ++p) {
       if (!flagged[p]) continue;
@@ -206,7 +210,7 @@ void m33corth2(const float* se, int ifirst, int ilast, float tol1, float tol2, i
     }
     if (any_big) warningtail00();
   }
-  fio::write(u, "(1x,a)", {"Done"});
+  line(u, "Done");
   menutail();
 }
 

@@ -116,13 +116,16 @@ void smcrcm2xyz2(float* x, float* y, float* z, int& n, const float* g2g1, float 
 
 namespace {
 
-void figure_too_big(const char* name, int nv, int nmax) {
-  errorhead(name, " 2.3", "2024-02-13");
+constexpr RoutineIdent kArrow2d{"arrow2d    ", " 2.3", "2024-02-13"},
+    kRectangle1{"rectangle1 ", " 2.3", "2024-02-13"};
+
+void figure_too_big(const RoutineIdent& who, int nv, int nmax) {
+  who.error();
   const int u = iocom.iunstdout;
   fio::write(u, "(1x,a,1x,i3)", {"Number of vertices     =", nv});
   fio::write(u, "(1x,a,1x,i3)", {"=> required array size =", nv});
   fio::write(u, "(1x,a,1x,i3)", {"Array size             =", nmax});
-  fio::write(u, "(1x,a)", {"=> ARRAY TO SMALL TO PROCEED !"});
+  line(u, "=> ARRAY TO SMALL TO PROCEED !");
   errortailstop(2);
 }
 
@@ -134,7 +137,7 @@ void arrow2d(float* x1, float* y1, int& nv, int nmax) {
                                   -3.0f / 28.0f, -1.0f / 14.0f, -3.0f / 14.0f};
   nv = 7;
   if (nmax < nv) {
-    figure_too_big("arrow2d    ", nv, nmax);
+    figure_too_big(kArrow2d, nv, nmax);
     return;
   }
   std::copy(kx, kx + 7, x1);
@@ -146,7 +149,7 @@ void rectangle1(float* x1, float* y1, int& nv, int nmax) {
   static constexpr float ky[4] = {-3.0f / 28.0f, -3.0f / 28.0f, 3.0f / 28.0f, 3.0f / 28.0f};
   nv = 4;
   if (nmax < nv) {
-    figure_too_big("rectangle1 ", nv, nmax);
+    figure_too_big(kRectangle1, nv, nmax);
     return;
   }
   std::copy(kx, kx + 4, x1);

@@ -302,9 +302,9 @@ template <class V, bool L3>
 // The error rule as template arguments, so that the fault loop holds no
 // branch on it (the loop's parts are inlined by force: with this many
 // instances the compiler would otherwise call them): where the error starts from, and what the error type makes
-// of it (kAngle the angle itself, kSense 0 or 180, kRange the angle beyond
+// of it (Angle the angle itself, Sense 0 or 180, Range the angle beyond
 // the half rake range).
-enum ErrKind { kAngle = 0, kSense = 1, kRange = 2 };
+enum class ErrKind { Angle, Sense, Range };
 
 // The result columns of the last group of lanes, and the columns it reads,
 // as buffers of one group: filled from the block's columns before the
@@ -358,7 +358,7 @@ struct TailCols {
 
 // The per-fault error of faults i.. from the angle of the last plane of the
 // call (those of the first plane are in their column by then).
-template <class V, int NP, ErrFrom FROM, int KIND>
+template <class V, int NP, ErrFrom FROM, ErrKind KIND>
 [[gnu::always_inline]] inline V fault_error(const TensorCols& c, V last, int i, int j) {
   const V first = NP == 2 ? at<V>(c.drake[0], j) : last;
   V err;
@@ -367,9 +367,9 @@ template <class V, int NP, ErrFrom FROM, int KIND>
   else if constexpr (FROM == ErrFrom::Mean) err = (first + last) * cst<V>(0.5f);
   else if constexpr (FROM == ErrFrom::Min) err = sel<V>(last < first, last, first);
   else err = at<V>(c.read, j);
-  if constexpr (KIND == kSense) {
+  if constexpr (KIND == ErrKind::Sense) {
     err = sel<V>(err < cst<V>(90.0f), cst<V>(0.0f), cst<V>(180.0f));
-  } else if constexpr (KIND == kRange) {
+  } else if constexpr (KIND == ErrKind::Range) {
     err = err - at<V>(rangedeg, i);
     err = sel<V>(err < cst<V>(0.0f), cst<V>(0.0f), err);
   }
@@ -377,9 +377,8 @@ template <class V, int NP, ErrFrom FROM, int KIND>
   return err;
 }
 
-// The last plane's angles with the per-fault errors, accumulated as ACC says
-// (0 not, 1 sum in fault order, 2 maximum).
-template <class V, bool L3, int NP, int ACC, ErrFrom FROM, int KIND>
+// The last plane's angles with the per-fault errors, accumulated as ACC says.
+template <class V, bool L3, int NP, ErrAcc ACC, ErrFrom FROM, ErrKind KIND>
 void error_pass(const TensorRows<V>& tvs, const TensorCols& cs, const TensorCols& tail, int nv, int nfs,
                 FsErrAcc& acc) {
   constexpr int kL = kLanesOf<V>;
@@ -391,9 +390,9 @@ void error_pass(const TensorRows<V>& tvs, const TensorCols& cs, const TensorCols
   V vmax = cst<V>(0.0f);
   for (int i = 0; i < nv; i += kL) {
     const V err = fault_error<V, NP, FROM, KIND>(c, angle_at<V, L3>(tv, c, NP - 1, i, i), i, i);
-    if constexpr (ACC == 1) {
+    if constexpr (ACC == ErrAcc::Sum) {
       for (int k = 0; k < kL; ++k) sum = sum + lane(err, k);
-    } else if constexpr (ACC == 2) {
+    } else if constexpr (ACC == ErrAcc::Max) {
       vmax = sel<V>(err > vmax, err, vmax);
     }
   }
@@ -402,8 +401,8 @@ void error_pass(const TensorRows<V>& tvs, const TensorCols& cs, const TensorCols
   if (nv < nfs) {
     const V err = fault_error<V, NP, FROM, KIND>(tail, angle_at<V, L3>(tv, tail, NP - 1, nv, 0), nv, 0);
     for (int k = 0; k < nfs - nv; ++k) {
-      if constexpr (ACC == 1) sum = sum + lane(err, k);
-      if constexpr (ACC == 2) smax = lane(err, k) > smax ? lane(err, k) : smax;
+      if constexpr (ACC == ErrAcc::Sum) sum = sum + lane(err, k);
+      if constexpr (ACC == ErrAcc::Max) smax = lane(err, k) > smax ? lane(err, k) : smax;
     }
   }
   acc.sum = sum;
@@ -412,19 +411,19 @@ void error_pass(const TensorRows<V>& tvs, const TensorCols& cs, const TensorCols
 
 // The error pass of the rule in force, chosen once per tensor. With one
 // plane the first and the last are the same plane.
-template <class V, bool L3, int NP, int ACC, ErrFrom FROM>
-void error_pass_of_kind(int kind, const TensorRows<V>& tv, const TensorCols& c, const TensorCols& tail,
+template <class V, bool L3, int NP, ErrAcc ACC, ErrFrom FROM>
+void error_pass_of_kind(ErrKind kind, const TensorRows<V>& tv, const TensorCols& c, const TensorCols& tail,
                         int nv, int nfs, FsErrAcc& acc) {
   switch (kind) {
-    case kSense: error_pass<V, L3, NP, ACC, FROM, kSense>(tv, c, tail, nv, nfs, acc); break;
-    case kRange: error_pass<V, L3, NP, ACC, FROM, kRange>(tv, c, tail, nv, nfs, acc); break;
-    default: error_pass<V, L3, NP, ACC, FROM, kAngle>(tv, c, tail, nv, nfs, acc); break;
+    case ErrKind::Sense: error_pass<V, L3, NP, ACC, FROM, ErrKind::Sense>(tv, c, tail, nv, nfs, acc); break;
+    case ErrKind::Range: error_pass<V, L3, NP, ACC, FROM, ErrKind::Range>(tv, c, tail, nv, nfs, acc); break;
+    default: error_pass<V, L3, NP, ACC, FROM, ErrKind::Angle>(tv, c, tail, nv, nfs, acc); break;
   }
 }
-template <class V, bool L3, int NP, int ACC>
+template <class V, bool L3, int NP, ErrAcc ACC>
 void error_pass_of_rule(const ErrorRule& e, const TensorRows<V>& tv, const TensorCols& c,
                         const TensorCols& tail, int nv, int nfs, FsErrAcc& acc) {
-  const int kind = e.iftm == 2 ? kSense : e.iftm == 3 && e.range ? kRange : kAngle;
+  const ErrKind kind = e.iftm == 2 ? ErrKind::Sense : e.iftm == 3 && e.range ? ErrKind::Range : ErrKind::Angle;
   switch (e.from) {
     case ErrFrom::First:
       if constexpr (NP == 2) {
@@ -457,9 +456,9 @@ bool fault_loop(const TensorConsts& tc, const ErrorRule& e, const TensorCols& cs
     if (r > 0) angle_at<V, L3>(tv, tail.cols, 0, nv, 0);
   }
   switch (e.acc) {
-    case 1: error_pass_of_rule<V, L3, NP, 1>(e, tv, c, tail.cols, nv, nfs, acc); break;
-    case 2: error_pass_of_rule<V, L3, NP, 2>(e, tv, c, tail.cols, nv, nfs, acc); break;
-    default: error_pass_of_rule<V, L3, NP, 0>(e, tv, c, tail.cols, nv, nfs, acc); break;
+    case ErrAcc::Sum: error_pass_of_rule<V, L3, NP, ErrAcc::Sum>(e, tv, c, tail.cols, nv, nfs, acc); break;
+    case ErrAcc::Max: error_pass_of_rule<V, L3, NP, ErrAcc::Max>(e, tv, c, tail.cols, nv, nfs, acc); break;
+    default: error_pass_of_rule<V, L3, NP, ErrAcc::None>(e, tv, c, tail.cols, nv, nfs, acc); break;
   }
   if (r > 0) tail.template give<L2, L3, L4>(c, NP, nv, r);
   return any<V>(vbad);

@@ -22,11 +22,15 @@ struct TensorConsts {
 // itself when the plane choice has no rule).
 enum class ErrFrom { First, Last, Mean, Min, Read };
 
+// What the error pass gathers of the per-fault errors: nothing, their sum in
+// fault order, or their maximum.
+enum class ErrAcc { None, Sum, Max };
+
 struct ErrorRule {
   ErrFrom from = ErrFrom::First;
-  int iftm = 1;         // fault error type
-  bool range = false;   // the rake-range rule applies
-  int acc = 0;          // 0 nothing to accumulate, 1 sum in fault order, 2 maximum
+  int iftm = 1;               // fault error type
+  bool range = false;         // the rake-range rule applies
+  ErrAcc acc = ErrAcc::None;
 };
 
 // The inputs and result columns of one tensor, for the planes of the call.
@@ -66,7 +70,8 @@ using FaultLoop = bool (*)(const TensorConsts&, const ErrorRule&, const TensorCo
 // The predicted rakes' reduction into (-p/2, p/2], the bits of moducr.
 using RakeReduce = void (*)(float* xout, const float* xin, float p, int n);
 
-// By level (1 to 4) and number of planes (1, 2); the reduction of the width.
+// By level of sttonfs2 (kMisfitAngles .. kMisfitRatios, rows 0 to 3) and
+// number of planes (1, 2); the reduction of the width.
 struct LoopTable {
   FaultLoop loop[4][2];
   RakeReduce reduce;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "misfit/misfit.h"
 #include "platform/fortio.h"
@@ -14,9 +15,8 @@ FsInvBlk fsinvblk;
 
 namespace {
 
-constexpr std::string_view kName = "sfsinv     ", kVers = " 5.7", kDate = "2016-05-25";
-constexpr std::string_view kRule43 = "-------------------------------------------";
-constexpr std::string_view kRule33 = "---------------------------------";
+constexpr RoutineIdent kIdent{"sfsinv     ", " 5.7", "2016-05-25"};
+constexpr std::string_view kRule33 = dashes(33);
 
 constexpr const char* kPlaneNames[5] = {"1st  fault plane", "2nd  fault plane", "Both fault planes",
                                         "Best fault plane", "Input nb"};
@@ -34,9 +34,7 @@ struct ShortNames {
 };
 ShortNames shortnames;
 
-// One line of a message or menu: each text after one blank.
-void line(std::string_view text) { fio::write(iocom.iunstdout, "(5(1x,a))", {text}); }
-void line2(std::string_view a, std::string_view b) { fio::write(iocom.iunstdout, "(5(1x,a))", {a, b}); }
+// A text and a number, or a text and a percentage.
 void intline(std::string_view text, int v) { fio::write(iocom.iunstdout, "(5(1x,a,1x,i4))", {text, v}); }
 void pctline(std::string_view text, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f7.1)", {text, v}); }
 
@@ -47,7 +45,7 @@ int data_to_explain(float pct, float margin) {
   const int nfs = fsblk1.nfs;
   int n = static_cast<int>(pct * static_cast<float>(nfs) / 100.0f + margin);
   if (n < 1 && nfs >= 1) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     pctline("% of data to explain =", pct);
     intline("with nb of data      =", nfs);
     line("gives no data to explain");
@@ -63,10 +61,10 @@ void rake_range_head() {
   const FsInvBlk& v = fsinvblk;
   line("trying to set:");
   intline("iftm2inva   =", 3);
-  line2("ftm type    =", v.namftm2inv(3));
+  line("ftm type    =", v.namftm2inv(3));
   line("with fault data:");
   fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {"Rake range  =", fsblk1.lrkrgfs != 0});
-  line2("Data name   =", fsblk2.typfsnam(fsblk1.itypfs));
+  line("Data name   =", fsblk2.typfsnam(fsblk1.itypfs));
   intline("Data ID     =", fsblk1.idtypfs(fsblk1.itypfs));
   line("NEED DATA WITH RAKE RANGE");
 }
@@ -74,9 +72,9 @@ void rake_range_head() {
 // Lines 1 to 7 of the print.
 void print_head(int unit, int ifp, int iftm, int iftmg) {
   const FsInvBlk& v = fsinvblk;
-  fio::write(unit, "(5(1x,a))", {kRule43});
+  fio::write(unit, "(5(1x,a))", {dashes(43)});
   fio::write(unit, "(5(1x,a))", {"INVERSION PARAMETERS"});
-  fio::write(unit, "(5(1x,a))", {kRule43});
+  fio::write(unit, "(5(1x,a))", {dashes(43)});
   fio::write(unit, "(1x,a6,1x,a)", {"switch", "name of current set up"});
   fio::write(unit, "(3x,i2,3x,a21)", {ifp, v.namfp2inv(ifp)});
   fio::write(unit, "(3x,i2,3x,a21)", {iftm, v.namftm2inv(iftm)});
@@ -90,7 +88,7 @@ void print_setup(int unit, float pct, int ifp, int iftm, int iftmg) {
   fio::write(unit, "(5(1x,a))", {"global error:", v.namsetinv});
   fio::write(unit, "(1x,a,1x,f7.1)", {"%  of data to explain:", pct});
   fio::write(unit, "(5(1x,a,1x,i4))", {"nb of data to explain:", v.n2inva});
-  fio::write(unit, "(5(1x,a))", {kRule43});
+  fio::write(unit, "(5(1x,a))", {dashes(43)});
 }
 
 void menu_line(const FText<21>& name, int code) {
@@ -99,24 +97,24 @@ void menu_line(const FText<21>& name, int code) {
 
 void show_menu(float pct, int ifp, int iftm, int iftmg) {
   const FsInvBlk& v = fsinvblk;
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   print_head(iocom.iunstdout, ifp, iftm, iftmg);
-  line(kRule43);
+  line(dashes(43));
   line("fault plane choice");
   if (fsblk1.nmultfs >= 2) {
     for (int k = 1; k <= 4; ++k) menu_line(v.namfp2inv(k), 100 + k);
   } else {
     menu_line(v.namfp2inv(1), 101);
   }
-  line(kRule43);
+  line(dashes(43));
   line("fault plane error");
   for (int k = 1; k <= 3; ++k) menu_line(v.namftm2inv(k), 200 + k);
-  line(kRule43);
+  line(dashes(43));
   line("global error");
   for (int k = 1; k <= 2; ++k) menu_line(v.namftmg2inv(k), 300 + k);
   line(kRule33);
   pctline("% of data to explain ..........10", pct);
-  line(kRule43);
+  line(dashes(43));
   line("EXIT ..........................99");
   menutail();
 }
@@ -137,7 +135,7 @@ void run_menu(float& pct, int& ifp, int& iftm, int& iftmg) {
       if (fsblk1.nmultfs >= 2 || (fsblk1.nmultfs == 1 && k == 1)) {
         ifp = k;
       } else {
-        warninghead(kName, kVers, kDate);
+        kIdent.warning();
         intline("trying to set ifp2inva =", k);
         intline("with  nmultfs =", fsblk1.nmultfs);
         line("===> NO ACTION");
@@ -149,12 +147,12 @@ void run_menu(float& pct, int& ifp, int& iftm, int& iftmg) {
       if (fsblk1.lrkrgfs != 0) {
         iftm = 3;
       } else {
-        warninghead(kName, kVers, kDate);
+        kIdent.warning();
         rake_range_head();
         line("==> INCORRECT DATA TYPE");
         line("==> MODIFICATION NOT DONE");
         intline("iftm2inva   =", iftm);
-        line2("ftm type    =", v.namftm2inv(iftm));
+        line("ftm type    =", v.namftm2inv(iftm));
         warningtail00();
       }
     } else if (ans == 301 || ans == 302) {
@@ -166,28 +164,28 @@ void run_menu(float& pct, int& ifp, int& iftm, int& iftmg) {
 // The caller's values against their ranges.
 void check_ranges(float& pct, int& ifp, int& iftm, int& iftmg) {
   if (pct < 0.0f || pct > 100.0f) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     pctline("trying to set % =", pct);
     pctline("===> RESET % =", 100.0f);
     warningtail00();
     pct = 100.0f;
   }
   if (ifp < 1 || ifp > 5) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     intline("trying to set ifp2inva =", ifp);
     intline("===> RESET ifp2inva =", 1);
     warningtail00();
     ifp = 1;
   }
   if (iftm < 1 || iftm > 3) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     intline("trying to set iftm2inva =", iftm);
     intline("===> RESET iftm2inva =", 1);
     warningtail00();
     iftm = 1;
   }
   if (iftmg < 1 || iftmg > 2) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     intline("trying to set iftmg2inva =", iftmg);
     intline("===> RESET iftmg2inva =", 1);
     warningtail00();
@@ -199,23 +197,23 @@ void check_ranges(float& pct, int& ifp, int& iftm, int& iftmg) {
 void check_faults(float pct, int& ifp, int& iftm) {
   FsInvBlk& v = fsinvblk;
   if (ifp >= 2 && fsblk1.nmultfs < 2) {
-    warninghead(kName, kVers, kDate);
-    line2("trying to invert", v.namfp2inv(ifp));
+    kIdent.warning();
+    line("trying to invert", v.namfp2inv(ifp));
     intline("ifp2inva      =", ifp);
     intline("with nmultfs =", fsblk1.nmultfs);
     intline("===> RESET ifp2inva =", 1);
-    line2("===> invert", v.namfp2inv(1));
+    line("===> invert", v.namfp2inv(1));
     warningtail00();
     ifp = 1;
   }
   v.n2inva = data_to_explain(pct, 0.0001f);
   if (iftm == 3 && fsblk1.lrkrgfs == 0) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     rake_range_head();
     line("==>INCORRECT DATA TYPE");
     line("==>RESET TO:");
     intline("iftm2inva   =", 1);
-    line2("ftm type    =", v.namftm2inv(1));
+    line("ftm type    =", v.namftm2inv(1));
     warningtail00();
     iftm = 1;
   }
@@ -224,7 +222,7 @@ void check_faults(float pct, int& ifp, int& iftm) {
 void initialise(float& pct, int& iftmg, int& ifp, int& iftm) {
   FsInvBlk& v = fsinvblk;
   ShortNames& s = shortnames;
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   fio::write(iocom.iunstdout, "(5(1x,a,1x,i4))", {"INITIALIZING INVERSION PARAMETERS"});
   pct = 100.0f;
   iftmg = 1;

@@ -17,9 +17,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "sttonfs    ", kVers = "15.3", kDate = "2018-01-03";
-
-void line(std::string_view text) { fio::write(iocom.iunstdout, "(1x,a)", {text}); }
 void textline(std::string_view text, std::string_view value) {
   fio::write(iocom.iunstdout, "(1x,a,1x,a)", {text, value});
 }
@@ -30,7 +27,7 @@ void intline(std::string_view text, int v, int width) {
 // The rake-range error type asked of fault data without rake ranges.
 void warn_no_rake_range() {
   const FsInvBlk& v = fsinvblk;
-  warninghead(kName, kVers, kDate);
+  kSttOnFs.warning();
   line("inversion parameters:");
   intline("iftm2inva   =", v.iftm2inva, 4);
   textline("ftm type    =", v.namftm2inv(v.iftm2inva).sv());
@@ -45,7 +42,7 @@ void warn_no_rake_range() {
 
 // The number of data to explain reset to `n` for a set of nfs data.
 void reset_n2inva(int nfs, int n) {
-  errorhead(kName, kVers, kDate);
+  kSttOnFs.error();
   intline("total nb of data =", nfs, 6);
   intline("nb of data to invert =", fsinvblk.n2inva, 6);
   fsinvblk.n2inva = n;
@@ -160,7 +157,7 @@ void fsxsttmisfit(int it, const FsErrAcc& acc, bool last) {
       return;
     }
     if (type == 2) return;
-    errorhead(kName, kVers, kDate);
+    kSttOnFs.error();
     intline("global error index =", type, 4);
     v.iftmg2inva = 1;
     intline("==> reset global error index =", v.iftmg2inva, 4);

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "dialog/dialog.h"
 #include "platform/checked_array.h"
 #include "platform/ftext.h"
 
@@ -48,6 +49,13 @@ void sfsxstt(int inter);
 // the order of the errors of the call's last tensor. Refuses fault data
 // without slip and tensors without axes and ratio.
 void sttonfs2(int it1, int it2, int level);
+// The levels of sttonfs2, each computing what the one below it does and more.
+inline constexpr int kMisfitAngles = 1;    // the slip-shear angles
+inline constexpr int kMisfitStresses = 2;  // also the shear and normal stresses
+inline constexpr int kMisfitRakes = 3;     // also the predicted rakes
+inline constexpr int kMisfitRatios = 4;    // also the matching stress ratios
+// Name, version and date of the misfit computation (its frames and refusals).
+inline constexpr RoutineIdent kSttOnFs{"sttonfs    ", "15.3", "2018-01-03"};
 
 // The lane width of sttonfs2's fault loops: 16, 8 or 4 floats as the
 // processor offers AVX-512F, AVX2 or only SSE2, chosen at the first call; 1

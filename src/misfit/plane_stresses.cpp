@@ -34,8 +34,6 @@ namespace {
 
 using namespace engine;
 
-constexpr std::string_view kName = "sttonfs    ", kVers = "15.3", kDate = "2018-01-03";
-
 // ---- lane width ---------------------------------------------------------------
 bool processor_has(int lanes) {
   switch (lanes) {
@@ -77,7 +75,7 @@ void report_cosines(int it, const TensorConsts& tc, const TensorCols& c, int np,
       frame_at(eg, c.eg[p], i);
       const Shear<float> o = shear_on(t, eg);
       if (!(o.tau > kTauZero && labs(o.c) > 1.000001f)) continue;
-      errorhead(kName, kVers, kDate);
+      kSttOnFs.error();
       fio::write(out, "(1x,a,1x,i6)", {"stress tensor # =", it});
       fio::write(out, "(1x,a,1x,i6)", {"fault slip    # =", i + 1});
       fio::write(out, "(1x,a,1x,f8.5)", {"tau13           =", o.t1});
@@ -88,17 +86,6 @@ void report_cosines(int it, const TensorConsts& tc, const TensorCols& c, int np,
       errortail00();
     }
   }
-}
-
-void refuse(std::string_view name, int id, std::string_view need) {
-  const int out = iocom.iunstdout;
-  warninghead(kName, kVers, kDate);
-  fio::write(out, "(3(1x,a))", {"Data name =", name});
-  fio::write(out, "(1x,a,1x,i4)", {"Data ID   =", id});
-  fio::write(out, "(3(1x,a))", {"INCORRECT DATA TYPE"});
-  fio::write(out, "(3(1x,a))", {need});
-  fio::write(out, "(3(1x,a))", {"===> EXITING WITHOUT ACTION"});
-  warningtail00();
 }
 
 }  // namespace
@@ -131,14 +118,16 @@ void sttonfs2(int it1, int it2, int level) {
   SttBlk1& sb = sttblk1;
   FsxsttBlk& rb = fsxsttblk;
   if (fb.lslipfs == 0) {
-    refuse(fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), "NEED FAULT + SLIP DATA");
+    refuse_data_type(kSttOnFs, fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), 4, "NEED FAULT + SLIP DATA");
     return;
   }
   if (sb.lr0stt == 0) {
-    refuse(sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), "NEED R0 + AXIS DATA");
+    refuse_data_type(kSttOnFs, sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), 4, "NEED R0 + AXIS DATA");
     return;
   }
-  const bool l2 = level >= 2 && level <= 4, l3 = level == 3 || level == 4, l4 = level == 4;
+  // What the level adds: the stresses (l2), the predicted rakes (l3), the matching ratios (l4).
+  const bool l2 = level >= kMisfitStresses && level <= kMisfitRatios;
+  const bool l3 = level == kMisfitRakes || level == kMisfitRatios, l4 = level == kMisfitRatios;
   const int jr0 = sb.jsttacol(sb.ivr0stt);
   const int ifp = fsinvblk.ifp2inva;
   int p1 = 1, p2 = fb.nmultfs;
@@ -227,7 +216,7 @@ void sttonfs2(int it1, int it2, int level) {
     const bool side = v.n2inva == nfs && v.iftmg2inva == 1 && !(v.iftm2inva == 3 && fb.lrkrgfs == 0);
     if (!side) {
       take(it);
-      rule.acc = v.n2inva < nfs ? 0 : v.iftmg2inva == 2 ? 2 : 1;
+      rule.acc = v.n2inva < nfs ? ErrAcc::None : v.iftmg2inva == 2 ? ErrAcc::Max : ErrAcc::Sum;
       FsErrAcc acc;
       if (loop(t, rule, c, nfs, acc)) report_cosines(it, t, c, np, nfs);
       fsxsttmisfit(it, acc, it == it2);
@@ -235,7 +224,7 @@ void sttonfs2(int it1, int it2, int level) {
       continue;
     }
     const int nb = std::min(kSide, it2 - it + 1);
-    rule.acc = 0;
+    rule.acc = ErrAcc::None;
     const float* err[kSide];
     for (int k = 0; k < nb; ++k) {
       take(it + k);

@@ -12,10 +12,16 @@ namespace qov {
 // resident memory only where results are computed.
 constinit FsxsttBlk fsxsttblk;
 
+namespace {
+
+constexpr RoutineIdent kIdent{"sfsxstt    ", " 1.6", "2016-05-25"};
+
+}  // namespace
+
 void sfsxstt(int inter) {
   if (inter != 4 && inter != 5) return;
-  submenuhead("sfsxstt    ", " 1.6", "2016-05-25");
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"INITIALIZING FAULT x TENSOR array"});
+  kIdent.head();
+  line("INITIALIZING FAULT x TENSOR array");
   FsxsttBlk& b = fsxsttblk;
   for (int p = 1; p <= 2; ++p) {
     b.kdrake(p) = 5 * p - 4;

@@ -27,6 +27,10 @@ enum class Op : std::uint8_t {
 
 inline bool is_data(Op op) { return op >= Op::A && op <= Op::O; }
 
+// The most groups open at once inside the format's own parentheses: the
+// parser refuses a deeper format, and the walker keeps one frame per group.
+inline constexpr int kMaxGroupDepth = 29;
+
 // One descriptor. w = -1 means "no width given" (a, and the defaults of
 // f/e/g), d = -1 "no decimals given", e = -1 "no exponent width",
 // m = -1 "no minimum digits".

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/format_parse.h"
+#include "platform/format_walk.h"
 #include "platform/fortio.h"
 
 namespace qov::fio {
@@ -186,9 +187,12 @@ void store_text(const Target& t, std::string_view s) {
 
 namespace {
 
+// The input editor of a format's walk: fields cut from the records and
+// stored in the targets.
 struct FieldReader {
   NextRecord next = nullptr;
   void* ctx = nullptr;
+  std::span<const Target> targets;
   std::string rec;
   std::size_t pos = 0;
   bool blank_zero = false;
@@ -293,9 +297,25 @@ struct FieldReader {
         return false;
     }
   }
-};
 
-constexpr int kMaxDepth = 32;
+  std::size_t& column() { return pos; }
+  // A literal in an input format passes over as many columns.
+  void literal(std::string_view text) { pos += text.size(); }
+  int next_record() {
+    const int st = next(ctx, rec);
+    if (st == kOk) pos = 0;
+    return st;
+  }
+  bool item(const Ins& in, std::size_t k) { return read_item(in, targets[k]); }
+  void setting(const Ins& in) {
+    switch (in.op) {
+      case Op::Scale: scale = in.w; break;
+      case Op::BlankNull: blank_zero = false; break;
+      case Op::BlankZero: blank_zero = true; break;
+      default: break;  // signs and $ concern output only
+    }
+  }
+};
 
 }  // namespace
 
@@ -305,92 +325,10 @@ int read_fmt_from(NextRecord next, void* ctx, std::string_view fmt, std::span<co
   FieldReader r;
   r.next = next;
   r.ctx = ctx;
-  int st = next(ctx, r.rec);
+  r.targets = targets;
+  const int st = next(ctx, r.rec);
   if (st != kOk) return st;
-  struct Frame { int begin; int left; };
-  Frame stack[kMaxDepth];
-  int sp = 0;
-  std::size_t it = 0;
-  const std::size_t n = targets.size();
-  const std::size_t np = p.ins.size();
-  std::size_t pc = 0;
-  std::size_t it_at_revert = static_cast<std::size_t>(-1);
-  for (;;) {
-    if (pc == np) {
-      if (it >= n) return kOk;
-      if (!p.has_data || it == it_at_revert) return kError;  // nothing left to take the items
-      it_at_revert = it;
-      st = next(ctx, r.rec);
-      if (st != kOk) return st;
-      r.pos = 0;
-      pc = static_cast<std::size_t>(p.revert);
-      sp = 0;
-      continue;
-    }
-    const Ins& in = p.ins[pc];
-    switch (in.op) {
-      case Op::Begin:
-        if (sp >= kMaxDepth) return kError;
-        stack[sp++] = Frame{static_cast<int>(pc), in.rep};
-        ++pc;
-        break;
-      case Op::End:
-        if (--stack[sp - 1].left > 0) {
-          pc = static_cast<std::size_t>(stack[sp - 1].begin) + 1;
-        } else {
-          --sp;
-          ++pc;
-        }
-        break;
-      case Op::Lit:
-        // A literal in an input format passes over as many columns.
-        r.pos += static_cast<std::size_t>(in.lit_len);
-        ++pc;
-        break;
-      case Op::X:
-        r.pos += static_cast<std::size_t>(in.rep);
-        ++pc;
-        break;
-      case Op::TR:
-        r.pos += static_cast<std::size_t>(in.w);
-        ++pc;
-        break;
-      case Op::T:
-        r.pos = static_cast<std::size_t>(in.w - 1);
-        ++pc;
-        break;
-      case Op::TL:
-        r.pos = r.pos >= static_cast<std::size_t>(in.w) ? r.pos - static_cast<std::size_t>(in.w) : 0;
-        ++pc;
-        break;
-      case Op::Slash:
-        for (int k = 0; k < in.rep; ++k) {
-          st = next(ctx, r.rec);
-          if (st != kOk) return st;
-          r.pos = 0;
-        }
-        ++pc;
-        break;
-      case Op::Colon:
-        if (it >= n) return kOk;
-        ++pc;
-        break;
-      case Op::Scale: r.scale = in.w; ++pc; break;
-      case Op::BlankNull: r.blank_zero = false; ++pc; break;
-      case Op::BlankZero: r.blank_zero = true; ++pc; break;
-      case Op::SignPlus: case Op::SignSuppress: case Op::SignDefault: case Op::Dollar:
-        ++pc;
-        break;
-      default:
-        for (int k = 0; k < in.rep; ++k) {
-          if (it >= n) return kOk;
-          if (!r.read_item(in, targets[it])) return kError;
-          ++it;
-        }
-        ++pc;
-        break;
-    }
-  }
+  return walk_format(p, targets.size(), r);
 }
 
 }  // namespace detail

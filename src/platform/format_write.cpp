@@ -1,398 +1,27 @@
-// Edit formats: the parser (with its cache) and formatted output editing of
-// integers, reals, logicals and texts into records.
+// Formatted output: integers, reals, logicals and texts edited into records
+// by a parsed format, each record handed to the caller's sink.
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
-#include <memory>
-#include <unordered_map>
 
+#include "platform/decimal_rounding.h"
 #include "platform/format_parse.h"
+#include "platform/format_walk.h"
 #include "platform/fortio.h"
 
 namespace qov::fio {
-namespace detail {
-
-// ---- parser ----------------------------------------------------------------
-
-namespace {
-
-char up(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-constexpr int kMaxNesting = 30;      // group depth (the editors keep a stack of 32)
-constexpr std::size_t kMaxFoldedLiteral = 4096;  // longest text a literal-only group folds into
-constexpr int kMaxWidth = 1000000;   // widths, decimals and tab positions
-
-class Parser {
- public:
-  explicit Parser(std::string_view s) : s_(s) {}
-
-  Program run() {
-    Program p;
-    prog_ = &p;
-    // Strip the outer parentheses when they enclose the whole format.
-    std::size_t b = 0, e = s_.size();
-    while (b < e && is_blank(s_[b])) ++b;
-    while (e > b && is_blank(s_[e - 1])) --e;
-    bool outer = false;
-    if (b < e && s_[b] == '(') {
-      std::size_t close = matching(b);
-      if (close != std::string_view::npos) {
-        std::size_t after = close + 1;
-        while (after < e && is_blank(s_[after])) ++after;
-        if (after == e) {
-          outer = true;
-          s_ = s_.substr(b + 1, close - b - 1);
-        }
-      }
-    }
-    if (!outer) s_ = s_.substr(b, e - b);
-    pos_ = 0;
-    list(0);
-    if (p.error.empty() && pos_ < s_.size()) fail("unbalanced parentheses");
-    for (const Ins& in : p.ins)
-      if (is_data(in.op)) p.has_data = true;
-    return p;
-  }
-
- private:
-  // Index of the parenthesis closing the one at `open`, skipping literals.
-  std::size_t matching(std::size_t open) const {
-    int depth = 0;
-    for (std::size_t k = open; k < s_.size(); ++k) {
-      char c = s_[k];
-      if (c == '\'' || c == '"') {
-        for (++k; k < s_.size(); ++k) {
-          if (s_[k] == c) {
-            if (k + 1 < s_.size() && s_[k + 1] == c) { ++k; continue; }
-            break;
-          }
-        }
-      } else if (c == '(') {
-        ++depth;
-      } else if (c == ')') {
-        if (--depth == 0) return k;
-      }
-    }
-    return std::string_view::npos;
-  }
-
-  void fail(const char* why) {
-    if (prog_->error.empty()) prog_->error = std::string(why) + " at column " + std::to_string(pos_ + 1);
-  }
-  bool ok() const { return prog_->error.empty(); }
-  void skip() { while (pos_ < s_.size() && is_blank(s_[pos_])) ++pos_; }
-  char peek() { skip(); return pos_ < s_.size() ? up(s_[pos_]) : '\0'; }
-  // An unsigned number (blanks between digits are ignored), or -1.
-  int number() {
-    skip();
-    if (pos_ >= s_.size() || !is_digit(s_[pos_])) return -1;
-    long long v = 0;
-    while (pos_ < s_.size()) {
-      if (is_digit(s_[pos_])) {
-        v = v * 10 + (s_[pos_] - '0');
-        if (v > 1000000000) { fail("number too large"); return -1; }
-        ++pos_;
-      } else if (is_blank(s_[pos_]) && pos_ + 1 < s_.size()) {
-        std::size_t k = pos_;
-        while (k < s_.size() && is_blank(s_[k])) ++k;
-        if (k < s_.size() && is_digit(s_[k])) pos_ = k; else break;
-      } else {
-        break;
-      }
-    }
-    return static_cast<int>(v);
-  }
-  void emit(Ins in) { prog_->ins.push_back(in); }
-
-  // A group of literals only, such as 50('@'), becomes one literal of the
-  // whole repeated text: it edits the same record, and a run or a reversion
-  // to it no longer loops over one character at a time.
-  bool fold_literals(int begin, int rep) {
-    std::vector<Ins>& ins = prog_->ins;
-    const std::size_t first = static_cast<std::size_t>(begin) + 1;
-    std::string body;
-    for (std::size_t k = first; k < ins.size(); ++k) {
-      if (ins[k].op != Op::Lit) return false;
-      body.append(prog_->lits, static_cast<std::size_t>(ins[k].lit_off), static_cast<std::size_t>(ins[k].lit_len));
-    }
-    if (body.empty() || body.size() * static_cast<std::size_t>(rep) > kMaxFoldedLiteral) return false;
-    Ins in{Op::Lit};
-    in.lit_off = static_cast<int>(prog_->lits.size());
-    in.lit_len = static_cast<int>(body.size() * static_cast<std::size_t>(rep));
-    for (int k = 0; k < rep; ++k) prog_->lits += body;
-    ins.resize(static_cast<std::size_t>(begin));
-    emit(in);
-    return true;
-  }
-
-  void list(int depth) {
-    while (ok()) {
-      char c = peek();
-      if (c == '\0') {
-        if (depth > 0) fail("missing ')'");
-        return;
-      }
-      if (c == ',') { ++pos_; continue; }
-      if (c == ')') {
-        if (depth == 0) fail("unbalanced ')'");
-        return;
-      }
-      item(depth);
-    }
-  }
-
-  void item(int depth) {
-    // Optional signed number: a repeat count or a scale factor.
-    int sign = 1;
-    bool had_sign = false;
-    char c = peek();
-    if (c == '+' || c == '-') { sign = (c == '-') ? -1 : 1; had_sign = true; ++pos_; }
-    int n = number();
-    c = peek();
-    if (c == 'P') {
-      ++pos_;
-      if (n < 0) { fail("scale factor needs a number"); return; }
-      Ins in{Op::Scale};
-      in.w = sign * n;
-      emit(in);
-      return;
-    }
-    if (had_sign) { fail("sign without P"); return; }
-    if (n == 0 && c != 'X') { fail("zero repeat count"); return; }
-    const int rep = n < 0 ? 1 : n;
-    if (c == '(') {
-      ++pos_;
-      if (depth + 1 >= kMaxNesting) { fail("groups nested too deep"); return; }
-      const int begin = static_cast<int>(prog_->ins.size());
-      if (depth == 0) prog_->revert = begin;
-      Ins b{Op::Begin};
-      b.rep = rep;
-      emit(b);
-      list(depth + 1);
-      if (!ok()) return;
-      if (peek() != ')') { fail("missing ')'"); return; }
-      ++pos_;
-      if (fold_literals(begin, rep)) return;
-      Ins e{Op::End};
-      e.jump = begin;
-      prog_->ins[static_cast<std::size_t>(begin)].jump = static_cast<int>(prog_->ins.size());
-      emit(e);
-      return;
-    }
-    if (c == '\'' || c == '"') {
-      literal(rep);
-      return;
-    }
-    if (c == 'H') {
-      // nH: the next n characters as they stand.
-      ++pos_;
-      if (n < 1 || pos_ + static_cast<std::size_t>(n) > s_.size()) { fail("bad H literal"); return; }
-      Ins in{Op::Lit};
-      in.lit_off = static_cast<int>(prog_->lits.size());
-      in.lit_len = n;
-      prog_->lits.append(s_.substr(pos_, static_cast<std::size_t>(n)));
-      pos_ += static_cast<std::size_t>(n);
-      emit(in);
-      return;
-    }
-    if (c == '\0') { fail("repeat count without descriptor"); return; }
-    ++pos_;
-    switch (c) {
-      case 'X': {
-        Ins in{Op::X};
-        in.rep = n < 0 ? 1 : n;
-        if (in.rep > kMaxWidth) { fail("skip too large"); return; }
-        emit(in);
-        return;
-      }
-      case '/': {
-        Ins in{Op::Slash};
-        in.rep = rep;
-        emit(in);
-        return;
-      }
-      case ':': emit(Ins{Op::Colon}); return;
-      case '$': case '\\': emit(Ins{Op::Dollar}); return;
-      case 'T': {
-        Op op = Op::T;
-        char c2 = peek();
-        if (c2 == 'L') { op = Op::TL; ++pos_; } else if (c2 == 'R') { op = Op::TR; ++pos_; }
-        Ins in{op};
-        in.w = number();
-        if (in.w < 0 || (op == Op::T && in.w < 1)) { fail("tab needs a position"); return; }
-        if (in.w > kMaxWidth) { fail("tab position too large"); return; }
-        emit(in);
-        return;
-      }
-      case 'S': {
-        char c2 = peek();
-        if (c2 == 'P') { ++pos_; emit(Ins{Op::SignPlus}); }
-        else if (c2 == 'S') { ++pos_; emit(Ins{Op::SignSuppress}); }
-        else emit(Ins{Op::SignDefault});
-        return;
-      }
-      case 'B': {
-        char c2 = peek();
-        if (c2 == 'N') { ++pos_; emit(Ins{Op::BlankNull}); return; }
-        if (c2 == 'Z') { ++pos_; emit(Ins{Op::BlankZero}); return; }
-        data(Op::B, rep);
-        return;
-      }
-      case 'A': data(Op::A, rep); return;
-      case 'I': data(Op::I, rep); return;
-      case 'F': data(Op::F, rep); return;
-      case 'D': data(Op::D, rep); return;
-      case 'G': data(Op::G, rep); return;
-      case 'L': data(Op::L, rep); return;
-      case 'Z': data(Op::Z, rep); return;
-      case 'O': data(Op::O, rep); return;
-      case 'E': {
-        char c2 = peek();
-        if (c2 == 'S') { ++pos_; data(Op::ES, rep); return; }
-        if (c2 == 'N') { ++pos_; data(Op::EN, rep); return; }
-        data(Op::E, rep);
-        return;
-      }
-      default:
-        --pos_;
-        fail("unknown edit descriptor");
-        return;
-    }
-  }
-
-  void literal(int rep) {
-    const char q = s_[pos_];
-    ++pos_;
-    std::string text;
-    bool closed = false;
-    while (pos_ < s_.size()) {
-      char c = s_[pos_++];
-      if (c == q) {
-        if (pos_ < s_.size() && s_[pos_] == q) { text.push_back(q); ++pos_; continue; }
-        closed = true;
-        break;
-      }
-      text.push_back(c);
-    }
-    if (!closed) { fail("unterminated literal"); return; }
-    if (rep > 1000) { fail("literal repeated too often"); return; }
-    Ins in{Op::Lit};
-    in.lit_off = static_cast<int>(prog_->lits.size());
-    in.lit_len = static_cast<int>(text.size());
-    prog_->lits += text;
-    for (int k = 0; k < rep; ++k) emit(in);
-  }
-
-  void data(Op op, int rep) {
-    Ins in{op};
-    in.rep = rep;
-    in.w = number();
-    if (peek() == '.') {
-      ++pos_;
-      int d = number();
-      if (d < 0) { fail("missing digits after '.'"); return; }
-      if (op == Op::I || op == Op::Z || op == Op::B || op == Op::O) in.m = d; else in.d = d;
-    }
-    if ((op == Op::E || op == Op::D || op == Op::ES || op == Op::EN || op == Op::G) && in.d >= 0 &&
-        peek() == 'E') {
-      std::size_t save = pos_;
-      ++pos_;
-      int e = number();
-      if (e < 0) pos_ = save; else in.e = e;
-    }
-    if (in.w > kMaxWidth || in.d > kMaxWidth || in.e > kMaxWidth || in.m > kMaxWidth) {
-      fail("width too large");
-      return;
-    }
-    switch (op) {
-      case Op::A:
-        break;
-      case Op::I: case Op::Z: case Op::B: case Op::O:
-        if (in.w < 0) in.w = 12;  // the usual default width of a 4-byte integer
-        break;
-      case Op::L:
-        if (in.w < 0) in.w = 1;  // the letter alone, as gfortran writes it
-        break;
-      case Op::F:
-        // "f" alone takes the default width of a real; "fw" has no decimals.
-        if (in.w < 0) { in.w = 15; in.d = 7; }
-        else if (in.d < 0) in.d = 0;
-        break;
-      case Op::E: case Op::D: case Op::ES: case Op::EN: case Op::G:
-        if (in.w < 0) { in.w = 15; in.d = 7; in.e = -1; }
-        else if (in.d < 0) in.d = 0;
-        break;
-      default:
-        break;
-    }
-    if (op != Op::A && in.w == 0 && op != Op::I && op != Op::F && op != Op::Z && op != Op::B && op != Op::O) {
-      fail("zero width");
-      return;
-    }
-    emit(in);
-  }
-
-  std::string_view s_;
-  std::size_t pos_ = 0;
-  Program* prog_ = nullptr;
-};
-
-struct SvHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-struct SvEq {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const noexcept { return a == b; }
-};
-
-}  // namespace
-
-Program parse_format(std::string_view fmt) { return Parser(fmt).run(); }
-
-const Program& parse_cached(std::string_view fmt) {
-  using Cache = std::unordered_map<std::string, std::unique_ptr<Program>, SvHash, SvEq>;
-  thread_local Cache cache;
-  // Most formats are literals, written again and again from the same place:
-  // a small table indexed by the text's address finds them without hashing
-  // the text (its entries point into `cache`; the text is still compared).
-  struct Recent {
-    const std::string* text = nullptr;
-    const Program* prog = nullptr;
-  };
-  constexpr std::size_t kRecent = 64;
-  thread_local Recent recent[kRecent];
-  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(fmt.data()) >> 3 ^ fmt.size()) % kRecent];
-  if (slot.text != nullptr && *slot.text == fmt) return *slot.prog;
-  auto it = cache.find(fmt);
-  if (it == cache.end()) {
-    // Formats built at run time could grow the cache without end: start
-    // afresh now and then (no Program is kept across calls by callers).
-    if (cache.size() >= 4096) {
-      cache.clear();
-      std::fill(std::begin(recent), std::end(recent), Recent{});
-    }
-    it = cache.emplace(std::string(fmt), std::make_unique<Program>(parse_format(fmt))).first;
-  }
-  slot = Recent{&it->first, it->second.get()};
-  return *slot.prog;
-}
-
-}  // namespace detail
-
-// ---- output editing --------------------------------------------------------
 
 namespace {
 
 using detail::Ins;
+using detail::kMaxDigits;
 using detail::Op;
 using detail::Program;
+using detail::RecordSink;
+using detail::scaled_fixed_text;
+using detail::sci_digits;
 
 // The record being built: characters are placed at `pos`; positioning past
 // the end leaves a gap that blanks fill only when something is written
@@ -418,10 +47,17 @@ struct Rec {
   void clear() { len = 0; pos = 0; }
 };
 
+// Widening (a widening write, or any write on the screen unit): an i or f
+// field too narrow for its value gets the narrowest width that holds it
+// instead of asterisks (an integer under g is edited as an i field). The
+// width is settled from the edited value before the field is placed, for
+// both alike, so a field widens wherever it stands in the record: one
+// placed before the record's end (by a T or TL back) covers as many more
+// characters of what follows it as it is wider.
 struct Mode {
   bool plus = false;   // SP
   int scale = 0;       // kP
-  bool widen = false;  // i and f fields too narrow widen instead of showing asterisks
+  bool widen = false;  // see above
 };
 
 // Right-justifies `len` characters of `body` (with an optional sign before
@@ -494,206 +130,6 @@ void edit_special(Rec& r, int w, double x, const Mode& mode) {
   else r.stars(static_cast<std::size_t>(w));
 }
 
-constexpr int kMaxDigits = 120;  // decimals and significant digits accepted
-
-// ---- exact decimal rounding ----------------------------------------------
-//
-// Reals are rounded from their exact binary value, ties to even, as the
-// Fortran runtime does. The common cases are done in 128-bit integers; the
-// rest goes through std::to_chars, which is exact too.
-
-using u128 = unsigned __int128;
-
-struct Pow10 {
-  u128 v[39];
-  constexpr Pow10() : v() {
-    v[0] = 1;
-    for (int k = 1; k < 39; ++k) v[k] = v[k - 1] * 10;
-  }
-};
-constexpr Pow10 kPow10;
-
-int bitlen(u128 x) {
-  const auto hi = static_cast<std::uint64_t>(x >> 64);
-  if (hi) return 128 - __builtin_clzll(hi);
-  const auto lo = static_cast<std::uint64_t>(x);
-  return lo ? 64 - __builtin_clzll(lo) : 0;
-}
-
-// A finite positive double as m * 2^e.
-void decompose(double ax, std::uint64_t& m, int& e) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &ax, sizeof bits);
-  const int be = static_cast<int>((bits >> 52) & 0x7ff);
-  const std::uint64_t frac = bits & ((1ULL << 52) - 1);
-  if (be == 0) { m = frac; e = -1074; } else { m = frac | (1ULL << 52); e = be - 1075; }
-}
-
-// round(m * 2^e * 10^k), ties to even; false when it does not fit here.
-bool scaled_round(std::uint64_t m, int e, int k, u128& out) {
-  if (k >= 0) {
-    if (k > 19) return false;
-    const u128 p = static_cast<u128>(m) * kPow10.v[k];
-    if (e >= 0) {
-      if (p != 0 && bitlen(p) + e > 127) return false;
-      out = p << e;
-      return true;
-    }
-    const int s = -e;
-    if (s >= 127) { out = 0; return true; }  // below 2^-10: rounds to 0
-    u128 q = p >> s;
-    const u128 rem = p - (q << s), half = static_cast<u128>(1) << (s - 1);
-    if (rem > half || (rem == half && (q & 1))) ++q;
-    out = q;
-    return true;
-  }
-  const int j = -k;
-  if (j > 38) return false;
-  u128 num, den = kPow10.v[j];
-  if (e >= 0) {
-    if (bitlen(m) + e > 127) return false;
-    num = static_cast<u128>(m) << e;
-  } else {
-    const int s = -e;
-    if (bitlen(den) + s > 126) { out = 0; return true; }  // far below 0.5
-    den <<= s;
-    num = m;
-  }
-  u128 q, rem;
-  if ((num >> 64) == 0 && (den >> 64) == 0) {
-    const auto n64 = static_cast<std::uint64_t>(num), d64 = static_cast<std::uint64_t>(den);
-    q = n64 / d64;
-    rem = n64 % d64;
-  } else {
-    q = num / den;
-    rem = num - q * den;
-  }
-  const u128 other = den - rem;
-  if (rem > other || (rem == other && (q & 1))) ++q;
-  out = q;
-  return true;
-}
-
-// Decimal digits of n (at most 39).
-int u128_digits(u128 n, char* out) {
-  if ((n >> 64) == 0) {
-    return static_cast<int>(std::to_chars(out, out + 40, static_cast<std::uint64_t>(n)).ptr - out);
-  }
-  char tmp[40];
-  int k = 0;
-  while (n) {
-    tmp[k++] = static_cast<char>('0' + static_cast<int>(n % 10));
-    n /= 10;
-  }
-  for (int j = 0; j < k; ++j) out[j] = tmp[k - 1 - j];
-  return k;
-}
-
-// |x| rounded to d decimals as "int.frac" (no point when d = 0).
-int fixed_text(double ax, int d, char* buf, int cap) {
-  if (d <= 19 && ax != 0) {
-    std::uint64_t m;
-    int e;
-    decompose(ax, m, e);
-    u128 n;
-    if (scaled_round(m, e, d, n)) {
-      char dig[44];
-      const int nd = n == 0 ? 0 : u128_digits(n, dig);
-      int len = 0;
-      if (nd <= d) {
-        buf[len++] = '0';
-        if (d > 0) {
-          buf[len++] = '.';
-          std::memset(buf + len, '0', static_cast<std::size_t>(d - nd));
-          len += d - nd;
-          std::memcpy(buf + len, dig, static_cast<std::size_t>(nd));
-          len += nd;
-        }
-      } else {
-        std::memcpy(buf, dig, static_cast<std::size_t>(nd - d));
-        len = nd - d;
-        if (d > 0) {
-          buf[len++] = '.';
-          std::memcpy(buf + len, dig + (nd - d), static_cast<std::size_t>(d));
-          len += d;
-        }
-      }
-      return len;
-    }
-  }
-  auto res = std::to_chars(buf, buf + cap, ax, std::chars_format::fixed, d);
-  if (res.ec != std::errc()) return -1;
-  return static_cast<int>(res.ptr - buf);
-}
-
-// |x| rounded to `sig` significant digits: the digits and the exponent e of
-// the form 0.ddd x 10^e (e = 0 for zero).
-void sci_digits(double ax, int sig, char* digits, int& e) {
-  if (ax == 0) {
-    std::memset(digits, '0', static_cast<std::size_t>(sig));
-    e = 0;
-    return;
-  }
-  if (sig >= 1 && sig <= 19) {
-    std::uint64_t m;
-    int e2;
-    decompose(ax, m, e2);
-    const int b = bitlen(m) - 1 + e2;  // 2^b <= ax < 2^(b+1)
-    int p = (b * 78913) >> 18;         // floor(b log10 2), never above floor(log10 ax)
-    u128 n = 0;
-    bool ok = true;
-    for (int pass = 0; pass < 4; ++pass) {
-      if (!scaled_round(m, e2, sig - 1 - p, n)) { ok = false; break; }
-      if (n < kPow10.v[sig]) break;
-      ++p;
-    }
-    if (ok && n >= kPow10.v[sig - 1] && n < kPow10.v[sig]) {
-      u128_digits(n, digits);
-      e = p + 1;
-      return;
-    }
-  }
-  char buf[kMaxDigits + 40];
-  auto res = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, sig - 1);
-  int n = 0;
-  const char* p = buf;
-  for (; p < res.ptr && *p != 'e'; ++p)
-    if (*p != '.') digits[n++] = *p;
-  int ex = 0;
-  std::from_chars(p + (p[1] == '+' ? 2 : 1), res.ptr, ex);
-  e = ex + 1;
-}
-
-// Fixed-point text of |x| * 10^k with d decimals.
-int scaled_fixed_text(double ax, int d, int k, char* out, int cap) {
-  if (k == 0) return fixed_text(ax, d, out, cap);
-  const int p = d + k;
-  if (p < 0 || p > kMaxDigits) return fixed_text(ax * std::pow(10.0, k), d, out, cap);
-  char tmp[kMaxDigits + 400];
-  const int len = fixed_text(ax, p, tmp, static_cast<int>(sizeof tmp));
-  if (len < 0) return -1;
-  char dig[kMaxDigits + 400];
-  int nd = 0, intlen = len;
-  for (int j = 0; j < len; ++j) {
-    if (tmp[j] == '.') intlen = j; else dig[nd++] = tmp[j];
-  }
-  const int newint = intlen + k;  // digits before the point after scaling
-  int n = 0;
-  if (newint <= 0) {
-    out[n++] = '0';
-  } else {
-    int j = 0;
-    while (j < newint - 1 && dig[j] == '0') ++j;  // leading zeros go
-    for (; j < newint; ++j) out[n++] = j < nd ? dig[j] : '0';
-  }
-  if (d > 0) {
-    out[n++] = '.';
-    for (int j = newint; j < newint + d; ++j) out[n++] = (j >= 0 && j < nd) ? dig[j] : '0';
-  }
-  (void)cap;
-  return n;
-}
-
 bool edit_f(Rec& r, int w, int d, double x, const Mode& mode) {
   if (!std::isfinite(x)) { edit_special(r, w, x, mode); return true; }
   if (d > kMaxDigits) return false;
@@ -710,6 +146,7 @@ bool edit_f(Rec& r, int w, int d, double x, const Mode& mode) {
     return true;
   }
   if (len + (sign ? 1 : 0) > w && body[0] == '0' && d > 0) { ++body; --len; }
+  if (mode.widen) w = std::max(w, len + (sign ? 1 : 0));
   put_field(r, w, sign, body, len);
   return true;
 }
@@ -852,7 +289,8 @@ bool edit_g_real(Rec& r, const Ins& in, double x, bool single, const Mode& mode)
   if (ax != 0) s = single ? g_digits(static_cast<float>(ax), d) : g_digits(ax, d);
   if (s >= 0) {
     Mode m2 = mode;
-    m2.scale = 0;  // the scale factor does not apply to the F form
+    m2.scale = 0;       // the scale factor does not apply to the F form
+    m2.widen = false;   // nor widening: a G field keeps its width
     if (w - nb < 1) { r.stars(static_cast<std::size_t>(w)); return true; }
     const std::size_t at = r.pos;
     if (!edit_f(r, w - nb, d - s, x, m2)) return false;
@@ -909,17 +347,9 @@ bool edit_item(Rec& r, const Ins& in, const Item& it, const Mode& mode) {
       if (it.kind != K::Logical) return false;
       edit_l(r, in.w, it.b);
       return true;
-    case Op::F: {
+    case Op::F:
       if (!real) return false;
-      const std::size_t pos = r.pos, len = r.len;
-      if (!edit_f(r, in.w, in.d, it.d, mode)) return false;
-      if (mode.widen && pos >= len && in.w > 0 && std::isfinite(it.d) && r.buf[pos] == '*') {
-        // The narrowest field that holds the value.
-        r.pos = r.len = pos;
-        return edit_f(r, 0, in.d, it.d, mode);
-      }
-      return true;
-    }
+      return edit_f(r, in.w, in.d, it.d, mode);
     case Op::E: case Op::D: case Op::ES: case Op::EN:
       if (!real) return false;
       return edit_e(r, in, it.d, mode);
@@ -940,8 +370,6 @@ bool edit_item(Rec& r, const Ins& in, const Item& it, const Mode& mode) {
   }
 }
 
-constexpr int kMaxDepth = 32;
-
 }  // namespace
 
 namespace detail {
@@ -952,97 +380,41 @@ int run_format(std::string_view fmt, std::span<const Item> items, RecordSink sin
   // The record buffer is reused from call to call (no allocation once warm).
   thread_local Rec r;
   r.clear();
-  Mode mode;
-  mode.widen = widen;
-  struct Frame { int begin; int left; };
-  Frame stack[kMaxDepth];
-  int sp = 0;
-  std::size_t it = 0;
-  const std::size_t n = items.size();
-  const std::size_t np = p.ins.size();
-  std::size_t pc = 0;
-  int status = kOk;
-  bool sink_ok = true;
-  bool no_advance = false;
-  std::size_t it_at_revert = static_cast<std::size_t>(-1);
-  auto emit = [&]() {
-    if (!sink(ctx, r.view(), 0)) sink_ok = false;
-    r.clear();
+  // The output editor of the walk: items edited into the record, each
+  // finished record handed to the sink. It uses `r` itself rather than a
+  // reference to it: the compiler then specialises the edits for that record.
+  struct RecordWriter {
+    Mode mode;
+    std::span<const Item> items;
+    RecordSink sink;
+    void* ctx;
+    bool sink_ok = true;
+    bool no_advance = false;
+
+    std::size_t& column() { return r.pos; }
+    void literal(std::string_view text) { r.put(text.data(), text.size()); }
+    int next_record() {
+      if (!sink(ctx, r.view(), 0)) sink_ok = false;
+      r.clear();
+      return kOk;
+    }
+    bool item(const Ins& in, std::size_t k) { return edit_item(r, in, items[k], mode); }
+    void setting(const Ins& in) {
+      switch (in.op) {
+        case Op::Scale: mode.scale = in.w; break;
+        case Op::SignPlus: mode.plus = true; break;
+        case Op::SignSuppress: case Op::SignDefault: mode.plus = false; break;
+        case Op::Dollar: no_advance = true; break;
+        default: break;  // BN and BZ concern input only
+      }
+    }
   };
-  for (;;) {
-    if (pc == np) {
-      if (it >= n) break;
-      // Items left but nothing to take them: no data descriptor at all, or
-      // none in the part the format reverts to (it would loop for ever).
-      if (!p.has_data || it == it_at_revert) { status = kError; break; }
-      emit();
-      it_at_revert = it;
-      pc = static_cast<std::size_t>(p.revert);
-      sp = 0;
-      continue;
-    }
-    const Ins& in = p.ins[pc];
-    switch (in.op) {
-      case Op::Begin:
-        if (sp >= kMaxDepth) { status = kError; goto done; }
-        stack[sp++] = Frame{static_cast<int>(pc), in.rep};
-        ++pc;
-        break;
-      case Op::End:
-        if (--stack[sp - 1].left > 0) {
-          pc = static_cast<std::size_t>(stack[sp - 1].begin) + 1;
-        } else {
-          --sp;
-          ++pc;
-        }
-        break;
-      case Op::Lit:
-        r.put(p.lits.data() + in.lit_off, static_cast<std::size_t>(in.lit_len));
-        ++pc;
-        break;
-      case Op::X:
-      case Op::TR:
-        r.pos += static_cast<std::size_t>(in.op == Op::X ? in.rep : in.w);
-        ++pc;
-        break;
-      case Op::T:
-        r.pos = static_cast<std::size_t>(in.w - 1);
-        ++pc;
-        break;
-      case Op::TL:
-        r.pos = r.pos >= static_cast<std::size_t>(in.w) ? r.pos - static_cast<std::size_t>(in.w) : 0;
-        ++pc;
-        break;
-      case Op::Slash:
-        for (int k = 0; k < in.rep; ++k) emit();
-        ++pc;
-        break;
-      case Op::Colon:
-        if (it >= n) goto done;
-        ++pc;
-        break;
-      case Op::Scale: mode.scale = in.w; ++pc; break;
-      case Op::SignPlus: mode.plus = true; ++pc; break;
-      case Op::SignSuppress: case Op::SignDefault: mode.plus = false; ++pc; break;
-      case Op::BlankNull: case Op::BlankZero: ++pc; break;
-      case Op::Dollar:
-        no_advance = true;
-        ++pc;
-        break;
-      default:
-        for (int k = 0; k < in.rep; ++k) {
-          if (it >= n) goto done;
-          if (!edit_item(r, in, items[it], mode)) { status = kError; goto done; }
-          ++it;
-        }
-        ++pc;
-        break;
-    }
-  }
-done:
-  if (!sink(ctx, r.view(), kLastRecord | (no_advance ? kNoAdvance : 0))) sink_ok = false;
+  RecordWriter w{Mode{}, items, sink, ctx};
+  w.mode.widen = widen;
+  int status = walk_format(p, items.size(), w);
+  if (!sink(ctx, r.view(), kLastRecord | (w.no_advance ? kNoAdvance : 0))) w.sink_ok = false;
   r.clear();
-  if (status == kOk && !sink_ok) status = kError;
+  if (status == kOk && !w.sink_ok) status = kError;
   return status;
 }
 

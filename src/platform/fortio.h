@@ -17,9 +17,8 @@ inline constexpr int kOk = 0;
 inline constexpr int kEnd = -1;      // end of file (or of an internal text)
 inline constexpr int kError = 1;     // any other failure (bad number, unit not open, write failed)
 
-// The preconnected standard output, the screen of menus, messages and
-// listings. What is written there widens its i and f fields to hold their
-// values (as write_wide below): asterisks are for fixed-column files only.
+// The preconnected standard output, the screen of menus, messages, listings
+// and error frames. Every write there widens (see write_wide).
 inline constexpr int kScreenUnit = 6;
 
 // One value handed to a formatted write.
@@ -30,6 +29,7 @@ struct Item {
   bool b = false;
   std::string_view t;
 
+  Item() : kind(Kind::Int) {}                                    // an integer 0
   Item(int v) : kind(Kind::Int), i(v) {}                         // NOLINT
   Item(long v) : kind(Kind::Int), i(v) {}                        // NOLINT
   Item(long long v) : kind(Kind::Int), i(v) {}                   // NOLINT
@@ -143,13 +143,22 @@ int unit_of_file(std::string_view path);
 
 // Writes the records of a format to a unit. Returns kOk, or kError when the
 // unit is not open for writing, the format fails or the system write fails.
+// On the screen unit the write widens, as write_wide does; on any other unit
+// a field too narrow for its value shows asterisks.
 int write(int unit, std::string_view fmt, std::initializer_list<Item> items);
 int write(int unit, std::string_view fmt, std::span<const Item> items);
-// As write, for messages and listings that show what a user typed or a file
-// held, and for the records of the tables the program writes, on any unit:
-// an i or f field too narrow for its value widens to the narrowest field that
-// holds it, in that record only, instead of showing asterisks (write does so
-// on the screen unit only). A field that holds its value is as write makes it.
+// As write, widening on any unit: an i or f field too narrow for its value
+// widens to the narrowest field that holds it, in that record only, instead
+// of showing asterisks; a field that holds its value is as write makes it.
+// Two kinds of record widen. The screen shows a value whole: a message or a
+// listing shows what a user typed or a file held, whatever its size (write
+// does it there). A table that the program writes (the fault and stress
+// tables, the result table) must read back with the values it was written
+// with, and asterisks would lose them: its writer uses write_wide. The
+// fixed-column files (Etchecopar's EF and EFP) do not widen: their reader
+// takes each value from its own columns, so a widened field would be read
+// cut or run into the next one; their writers keep every value within its
+// columns instead.
 int write_wide(int unit, std::string_view fmt, std::initializer_list<Item> items);
 int write_wide(int unit, std::string_view fmt, std::span<const Item> items);
 // As write, but the last record gets no end of line (a prompt that the

@@ -10,40 +10,37 @@ namespace qov {
 
 namespace {
 
-using setter::text;
-
-constexpr setter::Identity kAttr{"splotattributes     ", " 1.0", "2020-10-16"};
+constexpr RoutineIdent kAttr{"splotattributes     ", " 1.0", "2020-10-16"};
 
 void menu_lines(bool current) {
-  constexpr std::string_view rule = dashes(43);
   const int u = iocom.iunstdout;
-  text(rule);
-  text("         SETTING PLOT ATTRIBUTES");
-  text(rule);
-  text("GET SETTINGS");
+  line(dashes(43));
+  line("         SETTING PLOT ATTRIBUTES");
+  line(dashes(43));
+  line("GET SETTINGS");
   fio::write(u, "(1x,a,1x,l1)", {" from currently stored..... 1", current});
   fio::write(u, "(1x,a,1x,l1)", {" from initialisation....... 1", !current});
-  text(rule);
-  text("LINE ATTRIBUTES:");
-  text(" thickness ................10");
-  text(" style ....................11");
-  text(" color ....................12");
-  text("POLYGON FILL ATTRIBUTES:");
-  text(" interior style ...........20");
-  text(" interior color ...........21");
-  text("TEXT ATTRIBUTES:");
-  text(" font .....................30");
-  text(" size .....................31");
-  text(" justification ............32");
-  text(" angle ....................33");
-  text(" color ....................34");
-  text("SYMBOL ATTRIBUTES:");
-  text(" type .....................40");
-  text(" size .....................41");
-  text("COLOR:");
-  text(" color table ..............50");
-  text(rule);
-  text("EXIT THIS SET UP  .........99");
+  line(dashes(43));
+  line("LINE ATTRIBUTES:");
+  line(" thickness ................10");
+  line(" style ....................11");
+  line(" color ....................12");
+  line("POLYGON FILL ATTRIBUTES:");
+  line(" interior style ...........20");
+  line(" interior color ...........21");
+  line("TEXT ATTRIBUTES:");
+  line(" font .....................30");
+  line(" size .....................31");
+  line(" justification ............32");
+  line(" angle ....................33");
+  line(" color ....................34");
+  line("SYMBOL ATTRIBUTES:");
+  line(" type .....................40");
+  line(" size .....................41");
+  line("COLOR:");
+  line(" color table ..............50");
+  line(dashes(43));
+  line("EXIT THIS SET UP  .........99");
   menutail();
 }
 
@@ -51,18 +48,18 @@ void menu_lines(bool current) {
 
 void splotattributes(int inter) {
   if (inter == 7 && !iocom.lplotopen) {
-    errorhead(kAttr.name, kAttr.vers, kAttr.date);
-    text("TRYING TO PROPAGATE PLOT ATTRIBUTES");
-    text(" WITH CLOSED PLOT FILE");
-    text("===> NO ACTION");
+    kAttr.error();
+    line("TRYING TO PROPAGATE PLOT ATTRIBUTES");
+    line(" WITH CLOSED PLOT FILE");
+    line("===> NO ACTION");
     errortail00();
     return;
   }
   int ival = 0;
   float rval = 0;
   if (inter == 4 || inter == 5 || inter == 7) {
-    submenuhead(kAttr.name, kAttr.vers, kAttr.date);
-    text(inter == 7 ? "UPDATING PLOT ATTRIBUTESS" : "INITIALIZING PLOT ATTRIBUTESS");
+    kAttr.head();
+    line(inter == 7 ? "UPDATING PLOT ATTRIBUTESS" : "INITIALIZING PLOT ATTRIBUTESS");
     const int m = inter;
     if (inter != 7) {
       scolortable(m);
@@ -84,7 +81,7 @@ void splotattributes(int inter) {
   bool current = true;
   int m = 2;
   for (;;) {
-    submenuhead(kAttr.name, kAttr.vers, kAttr.date);
+    kAttr.head();
     if (iocom.lwito(2)) menu_lines(current);
     int answer = 99, ierr = 0;
     inintegdef(answer, "your choice", 99, ierr);

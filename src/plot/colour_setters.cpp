@@ -9,13 +9,10 @@ namespace qov {
 
 namespace {
 
-using setter::Identity;
-using setter::text;
-
 constexpr std::string_view kI6 = "(1x,a,3(1x,i6))";
 
 struct ColourSetter {
-  Identity id;
+  RoutineIdent id;
   int Plt2Blk::*field;
   int def;
   std::string_view notice, title, question;
@@ -44,28 +41,28 @@ void run(const ColourSetter& s, int& k, int inter) {
   if (inter == 2 || inter == 3) k = stored;
   if (inter == 4 || inter == 5) k = s.def;
   if (inter == 5) {
-    submenuhead(s.id.name, s.id.vers, s.id.date);
-    fio::write(u, "(5(1x,a))", {s.notice, colour_name(k)});
+    s.id.head();
+    line(u, s.notice, colour_name(k));
   }
   const int ncolor = plt2blk.ncolor;
   if (k > ncolor || k < 0) {
-    warninghead(s.id.name, s.id.vers, s.id.date);
-    fio::write_wide(u, kI6, {"trying to set color nb =", k});
+    s.id.warning();
+    fio::write(u, kI6, {"trying to set color nb =", k});
     if (k > ncolor) {
-      fio::write_wide(u, kI6, {"when max color nb      =", ncolor});
+      fio::write(u, kI6, {"when max color nb      =", ncolor});
       k = k % (ncolor + 1);
       if (k == 0) k = 1;
     } else {
-      text("when min color nb      = 0");
+      line("when min color nb      = 0");
       k = 1;
     }
-    fio::write_wide(u, kI6, {"===> RESET color nb    =", k});
+    fio::write(u, kI6, {"===> RESET color nb    =", k});
     warningtail00();
   }
   if (inter % 2 == 0) {
     setter::dialog_head(s.id, s.title);
-    fio::write_wide(u, kI6, {"current value:", stored});
-    fio::write_wide(u, kI6, {"new     value:", k});
+    fio::write(u, kI6, {"current value:", stored});
+    fio::write(u, kI6, {"new     value:", k});
     for (int i = 0; i <= ncolor && i <= kMaxColor; ++i)
       fio::write(u, "(1x,a8,17('.'),i3)", {pltcharblk.colornam(i), i});
     menutail();

@@ -9,12 +9,9 @@ namespace qov {
 
 namespace {
 
-using setter::Identity;
-using setter::text;
-
-constexpr Identity kTable{"scolortable", " 1.6", "2020-10-14"};
-constexpr Identity kNb{"scolornb            ", " 1.6", "2020-10-14"};
-constexpr Identity kRgb{"scolorgb            ", " 3.1", "2024-02-13"};
+constexpr RoutineIdent kTable{"scolortable", " 1.6", "2020-10-14"};
+constexpr RoutineIdent kNb{"scolornb            ", " 1.6", "2020-10-14"};
+constexpr RoutineIdent kRgb{"scolorgb            ", " 3.1", "2024-02-13"};
 
 constexpr std::string_view kI3 = "(5(1x,a,1x,i3))";
 constexpr std::string_view kI4 = "(5(1x,a,1x,i4))";
@@ -38,13 +35,13 @@ constexpr DefaultColour kDefaults[kMaxColor + 1] = {
 std::string rule(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
 
 void init_table() {
-  submenuhead(kTable.name, kTable.vers, kTable.date);
-  text("INITIALIZING COLOR TABLE WITH 19 COLORS");
-  text("0/1         : BKG,WHITE / FRG,BLACK");
-  text("2/3/4/5/6/7 : R/G/B/C/M/Y");
-  text("8/9/10/11/12: GREY 20/30/40/50/70 %");
-  text("13/14/15    : Orange/C Green/S Green");
-  text("16/17/18    : Azure/Violet/Pink");
+  kTable.head();
+  line("INITIALIZING COLOR TABLE WITH 19 COLORS");
+  line("0/1         : BKG,WHITE / FRG,BLACK");
+  line("2/3/4/5/6/7 : R/G/B/C/M/Y");
+  line("8/9/10/11/12: GREY 20/30/40/50/70 %");
+  line("13/14/15    : Orange/C Green/S Green");
+  line("16/17/18    : Azure/Violet/Pink");
   int n = kMaxColor;
   scolornb(n, 1);
   for (int k = 0; k <= kMaxColor; ++k) {
@@ -55,7 +52,7 @@ void init_table() {
 }
 
 void file_closed_line(const FText<80>& fname) {
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"Input file", trimmed(fname.sv()), "is closed"});
+  line("Input file", trimmed(fname.sv()), "is closed");
 }
 
 void read_table_file() {
@@ -79,16 +76,16 @@ void read_table_file() {
   }
   fio::close(kColourUnit);
   if (ios == fio::kOk) {
-    submenuhead(kTable.name, kTable.vers, kTable.date);
+    kTable.head();
     file_closed_line(fname);
-    fio::write_wide(iocom.iunstdout, kI4, {"Could read up to:", kMaxColor, "DATA"});
-    fio::write_wide(iocom.iunstdout, kI4, {"Actually read   :", plt2blk.ncolor, "DATA"});
+    fio::write(iocom.iunstdout, kI4, {"Could read up to:", kMaxColor, "DATA"});
+    fio::write(iocom.iunstdout, kI4, {"Actually read   :", plt2blk.ncolor, "DATA"});
     menutail();
     return;
   }
-  errorhead(kTable.name, kTable.vers, kTable.date);
-  if (ios == fio::kEnd) text("END OF FILE REACHED UNEXPECTEDLY");
-  fio::write_wide(iocom.iunstdout, kI4, {"WHILE READING LINE NUMBER ", line_nb});
+  kTable.error();
+  if (ios == fio::kEnd) line("END OF FILE REACHED UNEXPECTEDLY");
+  fio::write(iocom.iunstdout, kI4, {"WHILE READING LINE NUMBER ", line_nb});
   file_closed_line(fname);
   errortail00();
 }
@@ -96,21 +93,21 @@ void read_table_file() {
 void table_menu() {
   const int u = iocom.iunstdout;
   for (;;) {
-    submenuhead(kTable.name, kTable.vers, kTable.date);
-    text("SETTING COLOR TABLE");
-    text(rule(43));
-    fio::write_wide(u, kI4, {"Current nb of colors:", plt2blk.ncolor});
-    text(rule(43));
+    kTable.head();
+    line("SETTING COLOR TABLE");
+    line(rule(43));
+    fio::write(u, kI4, {"Current nb of colors:", plt2blk.ncolor});
+    line(rule(43));
     fio::write(u, "(1x,'|',  a5,    '|',a10,'|',3(1x,a6  ,1x,'|'))", {"index", "name", "red%", "green%", "blue%"});
     for (int k = 0; k <= plt2blk.ncolor && k <= kMaxColor; ++k)
       fio::write(u, "(1x,'|',1x,i3,1x,'|',a10,'|',3(1x,f6.1,1x,'|'))",
                  {k, pltcharblk.colornam(k), plt2blk.red(k), plt2blk.green(k), plt2blk.blue(k)});
-    text(rule(43));
-    fio::write_wide(u, kI4, {"change nb of colors ..........100", plt2blk.ncolor});
-    text("set 1 rgb color ..............200");
-    text("read color table from file ...300");
-    text(rule(43));
-    text("EXIT ..........................99");
+    line(rule(43));
+    fio::write(u, kI4, {"change nb of colors ..........100", plt2blk.ncolor});
+    line("set 1 rgb color ..............200");
+    line("read color table from file ...300");
+    line(rule(43));
+    line("EXIT ..........................99");
     menutail();
     int answer = 99, ierr = 0;
     inintegdef(answer, "your choice", 99, ierr);
@@ -140,24 +137,24 @@ void scolortable(int inter) {
 void scolornb(int& n, int inter) {
   const int u = iocom.iunstdout;
   if (inter < 0 || inter > 5) {
-    warninghead(kNb.name, kNb.vers, kNb.date);
-    fio::write_wide(u, kI3, {"inter =", inter});
-    text("Accepted range = [0,5]");
-    text("===> NO ACTION");
+    kNb.warning();
+    fio::write(u, kI3, {"inter =", inter});
+    line("Accepted range = [0,5]");
+    line("===> NO ACTION");
     warningtail00();
     return;
   }
   if ((inter == 0 || inter == 1) && (n > kMaxColor || n < 1)) {
-    warninghead(kNb.name, kNb.vers, kNb.date);
-    fio::write_wide(u, kI3, {"trying to set nb of color  =", n});
+    kNb.warning();
+    fio::write(u, kI3, {"trying to set nb of color  =", n});
     if (n > kMaxColor) {
-      fio::write_wide(u, kI3, {"max nb of color  =", kMaxColor});
+      fio::write(u, kI3, {"max nb of color  =", kMaxColor});
       n = kMaxColor;
     } else {
-      text("min nb of color  = 1");
+      line("min nb of color  = 1");
       n = 1;
     }
-    fio::write_wide(u, kI3, {"===> RESET nb of color =", n});
+    fio::write(u, kI3, {"===> RESET nb of color =", n});
     warningtail00();
   }
   if (inter == 2 || inter == 3) n = plt2blk.ncolor;
@@ -165,20 +162,20 @@ void scolornb(int& n, int inter) {
     n = 4;
     plt2blk.ncolor = 4;
     plt2blk.lcolor = true;
-    submenuhead(kNb.name, kNb.vers, kNb.date);
-    fio::write_wide(u, kI3, {"INITIALIZING NUMBER OF COLORS TO:", n});
+    kNb.head();
+    fio::write(u, kI3, {"INITIALIZING NUMBER OF COLORS TO:", n});
   }
   if (inter % 2 == 0) {
     for (;;) {
-      submenuhead(kNb.name, kNb.vers, kNb.date);
-      text("SETTING THE NUMBER OF COLORS:");
-      text(rule(43));
-      fio::write_wide(u, kI3, {"max nb of colors ................", kMaxColor});
-      fio::write_wide(u, kI3, {"current nb of colors ............", plt2blk.ncolor});
-      fio::write_wide(u, kI3, {"new nb of colors to apply .....10", n});
-      text(rule(43));
-      text("CANCEL AND EXIT ...............98");
-      text("UPDATE AND EXIT ...............99");
+      kNb.head();
+      line("SETTING THE NUMBER OF COLORS:");
+      line(rule(43));
+      fio::write(u, kI3, {"max nb of colors ................", kMaxColor});
+      fio::write(u, kI3, {"current nb of colors ............", plt2blk.ncolor});
+      fio::write(u, kI3, {"new nb of colors to apply .....10", n});
+      line(rule(43));
+      line("CANCEL AND EXIT ...............98");
+      line("UPDATE AND EXIT ...............99");
       menutail();
       int answer = 99, ierr = 0;
       inintegdef(answer, "your choice", 99, ierr);
@@ -189,14 +186,14 @@ void scolornb(int& n, int inter) {
   }
   plt2blk.lcolor = n != 1;
   if (inter != 1 && inter != 3) {
-    fio::write_wide(u, kI3, {"NB of colors =", n});
-    text(plt2blk.lcolor ? "==> Color plot" : "==> Black & White plot");
+    fio::write(u, kI3, {"NB of colors =", n});
+    line(plt2blk.lcolor ? "==> Color plot" : "==> Black & White plot");
   }
   const int old = plt2blk.ncolor;
   plt2blk.ncolor = n;
   if (n < old) {
-    text("The nb of colors has been reduced");
-    text("==> checking current set up versus new max");
+    line("The nb of colors has been reduced");
+    line("==> checking current set up versus new max");
     // Each colour above the new range is reported and stored as the value
     // the report announces.
     int k = 0;
@@ -206,17 +203,17 @@ void scolornb(int& n, int inter) {
     sfillcolor(k, 1);
     stextcolor(k, 3);
     stextcolor(k, 1);
-    text("==> checking done");
+    line("==> checking done");
   }
 }
 
 void scolorrgb(int k, char* name, int len, float& r, float& g, float& b, int inter) {
   const int u = iocom.iunstdout;
   if (k < 0 || k > plt2blk.ncolor || k > kMaxColor) {
-    errorhead(kRgb.name, kRgb.vers, kRgb.date);
-    fio::write_wide(u, kI3, {"trying to set color nb =", k});
+    kRgb.error();
+    fio::write(u, kI3, {"trying to set color nb =", k});
     fio::write(u, "(1x,a,i3,a)", {"When color index range = [0,", plt2blk.ncolor, "]"});
-    text("===> NO ACTION");
+    line("===> NO ACTION");
     errortail00();
     return;
   }
@@ -236,44 +233,44 @@ void scolorrgb(int k, char* name, int len, float& r, float& g, float& b, int int
     set_name(pltcharblk.colornam(k).sv());
   }
   if (inter == 4 || inter == 5) {
-    submenuhead(kRgb.name, kRgb.vers, kRgb.date);
-    fio::write_wide(u, kI3, {"INITIALIZING Color nb =", k, "as 50% Grey"});
+    kRgb.head();
+    fio::write(u, kI3, {"INITIALIZING Color nb =", k, "as 50% Grey"});
     r = g = b = 50.0f;
     set_name("50% Grey");
   }
   if (inter < 0 || inter > 5) {
-    warninghead(kRgb.name, kRgb.vers, kRgb.date);
-    fio::write_wide(u, kI3, {"inter =", inter});
-    text("Accepted range = [0,5]");
-    text("===> NO ACTION");
+    kRgb.warning();
+    fio::write(u, kI3, {"inter =", inter});
+    line("Accepted range = [0,5]");
+    line("===> NO ACTION");
     warningtail00();
     return;
   }
   if (inter % 2 == 0) {
     const std::string_view sname(name, static_cast<std::size_t>(len));
     for (;;) {
-      submenuhead(kRgb.name, kRgb.vers, kRgb.date);
-      text("               SETTING COLOR               ");
-      text(rule(43));
-      fio::write_wide(u, kI3, {"max nb of colors ... =", kMaxColor});
-      fio::write_wide(u, kI3, {"current nb of colors =", plt2blk.ncolor});
-      text(rule(43));
-      fio::write_wide(u, kI3, {"MODIFYING SETTING FOR COLOR INDEX =", k});
-      text(rule(43));
-      text("Color name:");
-      fio::write(u, "(5(1x,a))", {"current =", pltcharblk.colornam(k)});
-      fio::write(u, "(5(1x,a))", {"new     =", sname});
-      text("change new name........................20");
-      text(rule(41));
-      text("RGB components:");
+      kRgb.head();
+      line("               SETTING COLOR               ");
+      line(rule(43));
+      fio::write(u, kI3, {"max nb of colors ... =", kMaxColor});
+      fio::write(u, kI3, {"current nb of colors =", plt2blk.ncolor});
+      line(rule(43));
+      fio::write(u, kI3, {"MODIFYING SETTING FOR COLOR INDEX =", k});
+      line(rule(43));
+      line("Color name:");
+      line(u, "current =", pltcharblk.colornam(k));
+      line(u, "new     =", sname);
+      line("change new name........................20");
+      line(rule(41));
+      line("RGB components:");
       fio::write(u, "(1x,a7,'|',3(1x,a6  ,1x,'|'))", {" ", "red%", "green%", "blue%"});
       fio::write(u, "(1x,a7,'|',3(1x,f6.1,1x,'|'))",
                  {"current", plt2blk.red(k), plt2blk.green(k), plt2blk.blue(k)});
       fio::write(u, "(1x,a7,'|',3(1x,f6.1,1x,'|'))", {"new", r, g, b});
-      text("change new rgb setting ................30");
-      text(rule(43));
-      text("DO NOT APPLY NEW SETTINGS AND EXIT ....98");
-      text("APPLY NEW SETTINGS AND EXIT ...........99");
+      line("change new rgb setting ................30");
+      line(rule(43));
+      line("DO NOT APPLY NEW SETTINGS AND EXIT ....98");
+      line("APPLY NEW SETTINGS AND EXIT ...........99");
       menutail();
       int answer = 99, ierr = 0;
       inintegdef(answer, "your choice", 99, ierr);

@@ -11,13 +11,10 @@ namespace qov {
 
 namespace {
 
-using setter::Identity;
-using setter::text;
-
-constexpr Identity kWidth{"slinewidth ", " 7.0", "2020-10-11"};
-constexpr Identity kFill{"sfillstyle          ", " 4.0", "2020-10-12"};
-constexpr Identity kSize{"ssymbolsize         ", " 3.0", "2020-10-14"};
-constexpr Identity kType{"ssymboltype         ", " 2.6", "2019-10-04"};
+constexpr RoutineIdent kWidth{"slinewidth ", " 7.0", "2020-10-11"};
+constexpr RoutineIdent kFill{"sfillstyle          ", " 4.0", "2020-10-12"};
+constexpr RoutineIdent kSize{"ssymbolsize         ", " 3.0", "2020-10-14"};
+constexpr RoutineIdent kType{"ssymboltype         ", " 2.6", "2019-10-04"};
 
 constexpr std::string_view kI6 = "(1x,a, 3(1x,i6))";
 constexpr std::string_view kF8 = "(1x,a, 3(1x,f8.3))";
@@ -45,8 +42,8 @@ void push_width() {
 void slinewidth(float& width, int inter) {
   const int u = iocom.iunstdout;
   if ((inter == 0 || inter == 1) && (width <= 0.01f || width > 1000.0f)) {
-    warninghead(kWidth.name, kWidth.vers, kWidth.date);
-    text("LINE THICKNESS OUT OF RANGE:");
+    kWidth.warning();
+    line("LINE THICKNESS OUT OF RANGE:");
     fio::write(u, kF8, {" line thickness (cm) =", width});
     fio::write(u, kF8, {" min =", 0.01f});
     fio::write(u, kF8, {" max =", 1000.0f});
@@ -57,7 +54,7 @@ void slinewidth(float& width, int inter) {
   if (inter == 2 || inter == 3) width = plt2blk.linewidth;
   if (inter == 4 || inter == 5) width = 0.02f;
   if (inter == 5) {
-    submenuhead(kWidth.name, kWidth.vers, kWidth.date);
+    kWidth.head();
     fio::write(u, "(1x,a,1x,f8.3,1x,a)", {"INITIALISING LINE THICKNESS TO:", width, "cm"});
   }
   if (inter < 0 || inter > 7) {
@@ -82,24 +79,24 @@ void slinestyle(int& /*istyle*/, int /*inter*/) {}
 void sfillstyle(int& istyle, int inter) {
   const int u = iocom.iunstdout;
   if ((inter == 0 || inter == 1) && (istyle > 1 || istyle < 0)) {
-    warninghead(kFill.name, kFill.vers, kFill.date);
+    kFill.warning();
     if (istyle > 1) {
-      fio::write_wide(u, kI6, {"trying to set style nb =", istyle});
-      fio::write_wide(u, kI6, {"max style nb =", 1});
+      fio::write(u, kI6, {"trying to set style nb =", istyle});
+      fio::write(u, kI6, {"max style nb =", 1});
       istyle = istyle % 2;
     } else {
-      fio::write_wide(u, kI6, {"trying to set nb of style  =", istyle});
-      fio::write_wide(u, kI6, {"min style nb = 0"});
+      fio::write(u, kI6, {"trying to set nb of style  =", istyle});
+      fio::write(u, kI6, {"min style nb = 0"});
       istyle = 1;
     }
-    fio::write_wide(u, kI6, {"===> RESET style nb =", istyle});
+    fio::write(u, kI6, {"===> RESET style nb =", istyle});
     warningtail00();
   }
   if (inter == 2 || inter == 3) istyle = plt2blk.fillstyle;
   if (inter == 4 || inter == 5) istyle = 1;
   if (inter == 5) {
-    submenuhead(kFill.name, kFill.vers, kFill.date);
-    text("INITIALISING FILL STYLE TO: filled");
+    kFill.head();
+    line("INITIALISING FILL STYLE TO: filled");
   }
   if (inter < 0 || inter > 7) {
     setter::refuse(kFill, inter, kI6, "Accepted range = [0,7]");
@@ -107,10 +104,10 @@ void sfillstyle(int& istyle, int inter) {
   }
   if (inter == 0 || inter == 2 || inter == 4) {
     setter::dialog_head(kFill, "     POLYGON FILL STYLES");
-    fio::write_wide(u, kI6, {"currently stored   :", plt2blk.fillstyle});
-    fio::write_wide(u, kI6, {"suggested new value:", istyle});
-    text("hollow ....................0");
-    text("filled ....................1");
+    fio::write(u, kI6, {"currently stored   :", plt2blk.fillstyle});
+    fio::write(u, kI6, {"suggested new value:", istyle});
+    line("hollow ....................0");
+    line("filled ....................1");
     menutail();
     int ierr = 0;
     inintegvindef(istyle, "your choice", istyle, 0, 1, ierr);
@@ -125,16 +122,15 @@ void ssymbolsize(float& size, int inter) {
   if (inter == 2 || inter == 3) size = plt2blk.symbolsize;
   if (inter == 4 || inter == 5) size = 0.4f;
   if (inter == 5) {
-    submenuhead(kSize.name, kSize.vers, kSize.date);
+    kSize.head();
     fio::write(u, f8, {"INITIALISING SYMBOL SIZE (cm) =", size});
   }
   if (inter % 2 == 0) {
-    submenuhead(kSize.name, kSize.vers, kSize.date);
+    kSize.head();
     if (iocom.lwito(2)) {
-      constexpr std::string_view rule = dashes(43);
-      text(rule);
-      text("SYMBOL SIZE (cm):");
-      text(rule);
+      line(dashes(43));
+      line("SYMBOL SIZE (cm):");
+      line(dashes(43));
       fio::write(u, f8, {"currently stored size =", plt2blk.symbolsize});
       fio::write(u, f8, {"ready to  store  size =", size});
       menutail();
@@ -153,34 +149,33 @@ void ssymboltype(int& itype, int inter) {
   const int u = iocom.iunstdout;
   constexpr std::string_view i4 = "(1x,a,1x,i4)";
   if (inter == 102) {
-    for (std::string_view t : kTypeList) text(t);
+    for (std::string_view t : kTypeList) line(t);
     return;
   }
   if (inter == 2 || inter == 3) itype = plt2blk.symboltype;
   if (inter == 4 || inter == 5) itype = 1;
   if (inter == 5) {
-    submenuhead(kType.name, kType.vers, kType.date);
+    kType.head();
     fio::write(u, i4, {"INITIALISING SYMBOL TYPE =", itype});
   }
   if (inter % 2 == 0) {
-    submenuhead(kType.name, kType.vers, kType.date);
+    kType.head();
     if (iocom.lwito(2)) {
-      constexpr std::string_view rule = dashes(43);
-      text(rule);
-      text("SYMBOL TYPE:");
-      text(" Negative number => filled symbol");
-      text(" N.B. Symbols also depend on");
-      text("      polygon & line attributes");
-      text(rule);
+      line(dashes(43));
+      line("SYMBOL TYPE:");
+      line(" Negative number => filled symbol");
+      line(" N.B. Symbols also depend on");
+      line("      polygon & line attributes");
+      line(dashes(43));
       if (inter == 200) {
         fio::write(u, i4, {"ready to set type =", itype});
       } else {
         fio::write(u, i4, {"currently stored type =", plt2blk.symboltype});
         fio::write(u, i4, {"ready to  store  type =", itype});
       }
-      text(rule);
-      text("Symbol type ... symbol number");
-      for (std::string_view t : kTypeList) text(t);
+      line(dashes(43));
+      line("Symbol type ... symbol number");
+      for (std::string_view t : kTypeList) line(t);
       menutail();
     }
     int ierr = 0;

@@ -13,11 +13,8 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "sqovplot   ", kVers = " 5.0", kDate = "2020-11-20";
+constexpr RoutineIdent kIdent{"sqovplot   ", " 5.0", "2020-11-20"};
 constexpr float kMargin = 3.5f, kPageW = 21.0f, kPageH = 29.0f;
-
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
-constexpr std::string_view kRule = dashes(43);
 
 void matrix_preset(int n, int m, float xcm0, float ycm0, float scale) {
   int k = n;
@@ -35,7 +32,7 @@ void window_preset(int n, int m, float xcm0, float ycm0, float xlcm, float ylcm,
 }
 
 void presets(int inter) {
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   line("INITIALIZING PLOT SCALING");
   const int m = inter % 2 == 0 ? 0 : 1;
   int first = 1;
@@ -80,15 +77,15 @@ bool window_form(int i) { return (i >= 7 && i <= 15) || (i >= 19 && i <= 30); }
 void conversion_editor() {
   int n = 1;
   for (;;) {
-    line(kRule);
+    line(dashes(43));
     line("SUBPLOTS LAYOUT");
-    line(kRule);
+    line(dashes(43));
     fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {"subplot nb mini =", 1});
     fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {"subplot nb maxi =", 32});
     line("Enter a value larger than max to set all");
-    line(kRule);
+    line(dashes(43));
     line("EXIT ......................99");
-    line(kRule);
+    line(dashes(43));
     int ierr = 0;
     inintegdef(n, "subplot nb to modify", n, ierr);
     if (n == 99) return;
@@ -123,11 +120,11 @@ constexpr std::string_view kFrame = "+--------------------+";
 constexpr std::string_view kEmpty = "|                    |";
 
 void diagrams() {
-  submenuhead(kName, kVers, kDate);
-  line(kRule);
+  kIdent.head();
+  line(dashes(43));
   line("  n : fixed box size, origin at lower left");
   line(" (n): fixed scale,    origin at center");
-  line(kRule);
+  line(dashes(43));
   // Square boxes.
   line(kFrame);
   const std::string_view sq_labels[3][2] = {{"|  | (3) |  | (6) |  |", "|  |  9  |  | 12  |  |"},
@@ -141,7 +138,7 @@ void diagrams() {
     line("|  -------  -------  |");
   }
   line(kFrame);
-  line(kRule);
+  line(dashes(43));
   // Narrow boxes.
   line(kFrame);
   for (std::string_view label : {"|  | 26  |  | 30  |  |", "|  | 25  |  | 29  |  |", "|  | 24  |  | 28  |  |",
@@ -151,7 +148,7 @@ void diagrams() {
     line("|  -------  -------  |");
   }
   line(kFrame);
-  line(kRule);
+  line(dashes(43));
   // Rows.
   line(kFrame);
   for (std::string_view label : {"|  |      15      |  |", "|  |      14      |  |", "|  |      13      |  |"}) {
@@ -162,10 +159,10 @@ void diagrams() {
     line("|  ----------------  |");
   }
   line(kFrame);
-  line(kRule);
+  line(dashes(43));
   // Full page.
   line("   full page for comments  ");
-  line(kRule);
+  line(dashes(43));
   line(kFrame);
   for (int k = 0; k < 7; ++k) line(kEmpty);
   line("|        (16)        |");
@@ -173,7 +170,7 @@ void diagrams() {
   line("|   21 = (az,rake)   |");
   for (int k = 0; k < 5; ++k) line(kEmpty);
   line(kFrame);
-  line(kRule);
+  line(dashes(43));
   // Stereonets.
   auto small_box = [] {
     line("|  ----------------  |");
@@ -189,26 +186,26 @@ void diagrams() {
     line("|  ----------------  |");
   };
   line("   Centered for stereos  ");
-  line(kRule);
+  line(dashes(43));
   line(kFrame);
   small_box();
   large_box("|  |     (17)     |  |", "|  |      19      |  |");
   line(kFrame);
-  line(kRule);
+  line(dashes(43));
   line("   Centered for stereos  ");
-  line(kRule);
+  line(dashes(43));
   line(kFrame);
   large_box("|  |     (18)     |  |", "|  |      20      |  |");
   small_box();
   line(kFrame);
-  line(kRule);
+  line(dashes(43));
   line("   Other  ");
-  line(kRule);
+  line(dashes(43));
   line(" ## :   used for");
   line(" 31 :   maps");
   line(" 32 :   beachballs");
   line(kFrame);
-  line(kRule);
+  line(dashes(43));
   menutail();
 }
 
@@ -218,13 +215,13 @@ void sqovplot(int inter) {
   if (inter == 4 || inter == 5) presets(inter);
   if (inter % 2 != 0) return;
   for (;;) {
-    submenuhead(kName, kVers, kDate);
-    line(kRule);
+    kIdent.head();
+    line(dashes(43));
     line("MULTIPLE PLOTS LAYOUT AND SCALING");
-    line(kRule);
+    line(dashes(43));
     line("modify unit conversions ...10");
     line("subplot layout ............50");
-    line(kRule);
+    line(dashes(43));
     line("EXIT ......................99");
     menutail();
     int answer = 99, ierr = 0;

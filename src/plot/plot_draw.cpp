@@ -10,6 +10,8 @@ namespace qov {
 
 namespace {
 
+constexpr RoutineIdent kIdent{"buffer2             ", " 2.4", "2019-10-02"};
+
 using Convert = void (*)(float*, float*, const float*, const float*, int);
 
 // One list through the device buffer: chunks of 501 points sharing their end
@@ -34,9 +36,9 @@ void draw_list(const float* x, const float* y, int n, Convert conv, bool polygon
 
 void buffer2(float* xbuf, float* ybuf, int nbuf, int& nout, const float* x, const float* y, int nx, int& is) {
   if (nx < is) {
-    errorhead("buffer2             ", " 2.4", "2019-10-02");
+    kIdent.error();
     fio::write(iocom.iunstdout, "(2(1x,a,1x,i6))", {"is =", is, "> nx =", nx});
-    fio::write(iocom.iunstdout, "(1x,a)", {"attempt to read past array"});
+    line("attempt to read past array");
     errortail00();
     return;
   }

@@ -10,19 +10,17 @@ namespace qov {
 
 namespace {
 
-using setter::text;
-
-constexpr setter::Identity kInit{"plinit     ", " 7.0", "2020-10-15"};
-constexpr setter::Identity kEnd{"plend      ", " 6.1", "2017-07-27"};
-constexpr setter::Identity kPage{"newpage    ", " 6.1", "2016-01-07"};
+constexpr RoutineIdent kInit{"plinit     ", " 7.0", "2020-10-15"};
+constexpr RoutineIdent kEnd{"plend      ", " 6.1", "2017-07-27"};
+constexpr RoutineIdent kPage{"newpage    ", " 6.1", "2016-01-07"};
 
 }  // namespace
 
 void plinit(char* name, int len, int imode) {
   if (iocom.lplotopen) {
-    warninghead(kInit.name, kInit.vers, kInit.date);
-    text("Plot file or window is already opened");
-    text("==> appending to current plot file/window");
+    kInit.warning();
+    line("Plot file or window is already opened");
+    line("==> appending to current plot file/window");
     warningtail00();
     return;
   }
@@ -35,8 +33,8 @@ void plinit(char* name, int len, int imode) {
 
 void plend() {
   if (!iocom.lplotopen) {
-    warninghead(kEnd.name, kEnd.vers, kEnd.date);
-    text("The plot window or file is already closed");
+    kEnd.warning();
+    line("The plot window or file is already closed");
     warningtail00();
     return;
   }
@@ -45,12 +43,12 @@ void plend() {
 }
 
 void newpage() {
-  submenuhead(kPage.name, kPage.vers, kPage.date);
-  text("IT IS SUGGESTED TO CLEAR THE PLOT");
-  text("You can:");
-  text("clear the window / add a page to the file ..0");
-  text("close the window / file and open a new one .1");
-  text("append to the current window / file ........2");
+  kPage.head();
+  line("IT IS SUGGESTED TO CLEAR THE PLOT");
+  line("You can:");
+  line("clear the window / add a page to the file ..0");
+  line("close the window / file and open a new one .1");
+  line("append to the current window / file ........2");
   menutail();
   int answer = 0, ierr = 0;
   inintegvindef(answer, "your choice", 0, 0, 2, ierr);

@@ -12,36 +12,29 @@
 
 namespace qov::setter {
 
-struct Identity {
-  std::string_view name, vers, date;
-};
-
-inline void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
-
 // A mode outside the accepted range: "inter =" in the setter's layout.
-inline void refuse(const Identity& id, int inter, std::string_view fmt, std::string_view range) {
-  warninghead(id.name, id.vers, id.date);
-  fio::write_wide(iocom.iunstdout, fmt, {"inter =", inter});
-  if (!range.empty()) text(range);
-  text("===> NO ACTION");
+inline void refuse(const RoutineIdent& id, int inter, std::string_view fmt, std::string_view range) {
+  id.warning();
+  fio::write(iocom.iunstdout, fmt, {"inter =", inter});
+  if (!range.empty()) line(range);
+  line("===> NO ACTION");
   warningtail00();
 }
 
-inline void closed_plot(const Identity& id) {
-  warninghead(id.name, id.vers, id.date);
-  text("TRYING TO PROPAGATE PLOT ATTRIBUTE");
-  text(" WITH CLOSED PLOT FILE");
-  text("===> NO ACTION");
+inline void closed_plot(const RoutineIdent& id) {
+  id.warning();
+  line("TRYING TO PROPAGATE PLOT ATTRIBUTE");
+  line(" WITH CLOSED PLOT FILE");
+  line("===> NO ACTION");
   warningtail00();
 }
 
 // Sub-menu head, rule, title, rule: the start of a setter's dialog box.
-inline void dialog_head(const Identity& id, std::string_view title) {
-  constexpr std::string_view rule = dashes(43);
-  submenuhead(id.name, id.vers, id.date);
-  text(rule);
-  text(title);
-  text(rule);
+inline void dialog_head(const RoutineIdent& id, std::string_view title) {
+  id.head();
+  line(dashes(43));
+  line(title);
+  line(dashes(43));
 }
 
 }  // namespace qov::setter

@@ -11,11 +11,10 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kSubName = "ssubplot            ", kSubVers = " 1.4", kSubDate = "2019-09-29";
-constexpr std::string_view kScaName = "splotscaling        ", kScaVers = " 1.2", kScaDate = "2024-02-19";
-constexpr std::string_view kUniName = "splotunits          ", kUniVers = " 4.2", kUniDate = "2019-10-04";
+constexpr RoutineIdent kSub{"ssubplot            ", " 1.4", "2019-09-29"};
+constexpr RoutineIdent kSca{"splotscaling        ", " 1.2", "2024-02-19"};
+constexpr RoutineIdent kUni{"splotunits          ", " 4.2", "2019-10-04"};
 
-void line(std::string_view text) { fio::write(iocom.iunstdout, "(1x,a)", {text}); }
 void line_i3(std::string_view text, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {text, v}); }
 
 std::string_view subplot_name(int n) {
@@ -29,11 +28,11 @@ void ssubplot(int& isub, int inter) {
   if (inter == 2 || inter == 3) {
     isub = plt1blk.isub;
   } else if (inter >= 4 && inter <= 7) {
-    submenuhead(kSubName, kSubVers, kSubDate);
+    kSub.head();
     isub = 1;
     line_i3("INITIALISING SUBPLOT =", isub);
   } else if (isub < 1 || isub > kNSubplot) {
-    errorhead(kSubName, kSubVers, kSubDate);
+    kSub.error();
     line_i3("trying to set subplot nb =", isub);
     line_i3("max subpplot nb          =", kNSubplot);
     line("===> NO ACTION");
@@ -41,17 +40,16 @@ void ssubplot(int& isub, int inter) {
     return;
   }
   if (inter % 2 == 0) {
-    constexpr std::string_view rule = dashes(43);
-    submenuhead(kSubName, kSubVers, kSubDate);
-    line(rule);
+    kSub.head();
+    line(dashes(43));
     line("             CHANGING SUBPLOT");
-    line(rule);
+    line(dashes(43));
     line_i3("Maximum nb of subplots :", kNSubplot);
-    line(rule);
+    line(dashes(43));
     line("CURRENT SUBPLOT:");
     line_i3("Subplot nb     :", plt1blk.isub);
     fio::write(iocom.iunstdout, "(1x,a,1x,a)", {"Subplot name   :", subplot_name(plt1blk.isub)});
-    line(rule);
+    line(dashes(43));
     line("SWITCHING TO SUBPLOT:");
     line_i3("Subplot nb     :", isub);
     fio::write(iocom.iunstdout, "(1x,a,1x,a)", {"Subplot name   :", subplot_name(isub)});
@@ -62,7 +60,7 @@ void ssubplot(int& isub, int inter) {
 
 void splotscaling(int inter) {
   if (inter != 4 && inter != 5 && inter != 7) {
-    warninghead(kScaName, kScaVers, kScaDate);
+    kSca.warning();
     line_i3("inter =", inter);
     line("Accepted values = 4,5,7");
     line("===> NO ACTION");
@@ -70,14 +68,14 @@ void splotscaling(int inter) {
     return;
   }
   if (inter == 7 && !iocom.lplotopen) {
-    errorhead(kScaName, kScaVers, kScaDate);
+    kSca.error();
     line("TRYING TO UPDATE PLOT SCALING");
     line("WITH CLOSED PLOT FILE");
     line("===> NO ACTION");
     errortail00();
     return;
   }
-  submenuhead(kScaName, kScaVers, kScaDate);
+  kSca.head();
   line(inter == 7 ? "UPDATING SUBPLOT SCALING" : "INITIALIZING SUBPLOT SCALING");
   if (iocom.lplotopen) {
     line(" 1: CM <-> DE updating (plot file open)");
@@ -114,7 +112,7 @@ void splotunits(float* v0tow, float* vtow, int imat, int inter) {
   const bool mode_ok = inter == 2 || inter == 3;
   const bool mat_ok = imat == 1 || imat == 3;
   if (!mode_ok || !mat_ok) {
-    warninghead(kUniName, kUniVers, kUniDate);
+    kUni.warning();
     fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"inter =", inter});
     fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"imat  =", imat});
     line("===> NO ACTION");

@@ -11,13 +11,10 @@ namespace qov {
 
 namespace {
 
-using setter::Identity;
-using setter::text;
-
-constexpr Identity kFont{"stextfont           ", " 4.0", "2020-10-13"};
-constexpr Identity kSize{"stextsize  ", " 8.0", "2020-10-12"};
-constexpr Identity kAlign{"stextalign          ", " 3.0", "2020-10-12"};
-constexpr Identity kAngle{"stextangle          ", " 3.0", "2020-10-12"};
+constexpr RoutineIdent kFont{"stextfont           ", " 4.0", "2020-10-13"};
+constexpr RoutineIdent kSize{"stextsize  ", " 8.0", "2020-10-12"};
+constexpr RoutineIdent kAlign{"stextalign          ", " 3.0", "2020-10-12"};
+constexpr RoutineIdent kAngle{"stextangle          ", " 3.0", "2020-10-12"};
 
 constexpr std::string_view kI6s = "(1x,a, 3(1x,i6))";
 constexpr std::string_view kI6 = "(1x,a,3(1x,i6))";
@@ -37,10 +34,10 @@ constexpr std::string_view kFontList[] = {
 bool dialog_mode(int inter) { return inter == 0 || inter == 2 || inter == 4; }
 bool store_mode(int inter) { return inter == 0 || inter == 1 || inter == 2 || inter == 4 || inter == 5; }
 
-// Steps 6 and 7 of a setter: push the stored value to an open device, or
+// The end of a setter: push the stored value to an open device, or
 // warn in modes 6 and 7 when no plot is open.
 template <typename Push>
-void push_or_warn(const Identity& id, int inter, Push push) {
+void push_or_warn(const RoutineIdent& id, int inter, Push push) {
   if (inter == 3) return;
   if (iocom.lplotopen) push();
   else if (inter == 6 || inter == 7) setter::closed_plot(id);
@@ -51,18 +48,18 @@ void push_or_warn(const Identity& id, int inter, Push push) {
 void stextfont(int& ifont, int inter) {
   const int u = iocom.iunstdout;
   if ((inter == 0 || inter == 1) && (ifont < 1 || ifont > 16)) {
-    warninghead(kFont.name, kFont.vers, kFont.date);
-    fio::write_wide(u, kI6s, {"trying to set font number =", ifont});
-    text("font number must be in [1,16]");
+    kFont.warning();
+    fio::write(u, kI6s, {"trying to set font number =", ifont});
+    line("font number must be in [1,16]");
     ifont = 1;
-    fio::write_wide(u, kI6s, {"===> RESET font number =", ifont});
+    fio::write(u, kI6s, {"===> RESET font number =", ifont});
     warningtail00();
   }
   if (inter == 2 || inter == 3) ifont = plt2blk.textfont;
   if (inter == 4 || inter == 5) ifont = 1;
   if (inter == 5) {
-    submenuhead(kFont.name, kFont.vers, kFont.date);
-    text("INITIALISING TEXT FONT TO: 1 = Helvetica");
+    kFont.head();
+    line("INITIALISING TEXT FONT TO: 1 = Helvetica");
   }
   if (inter < 0 || inter > 7) {
     setter::refuse(kFont, inter, kI6s, "Accepted range = [0,7]");
@@ -70,8 +67,8 @@ void stextfont(int& ifont, int inter) {
   }
   if (dialog_mode(inter)) {
     setter::dialog_head(kFont, "                 TEXT FONT");
-    fio::write_wide(u, kI6s, {"present value.=", ifont});
-    for (std::string_view t : kFontList) text(t);
+    fio::write(u, kI6s, {"present value.=", ifont});
+    for (std::string_view t : kFontList) line(t);
     menutail();
     int ierr = 0;
     inintegvindef(ifont, "your choice", ifont, 1, 16, ierr);
@@ -83,8 +80,8 @@ void stextfont(int& ifont, int inter) {
 void stextsize(float& height, int inter) {
   const int u = iocom.iunstdout;
   if ((inter == 0 || inter == 1) && (height <= 0.02f || height > 1000.0f)) {
-    warninghead(kSize.name, kSize.vers, kSize.date);
-    text("TEXT HEIGHT (cm) OUT OF RANGE:");
+    kSize.warning();
+    line("TEXT HEIGHT (cm) OUT OF RANGE:");
     fio::write(u, kF8a, {" text height =", height});
     fio::write(u, kF8a, {" min         =", 0.02f});
     fio::write(u, kF8a, {" max         =", 1000.0f});
@@ -95,7 +92,7 @@ void stextsize(float& height, int inter) {
   if (inter == 2 || inter == 3) height = plt2blk.textsize;
   if (inter == 4 || inter == 5) height = 0.5f;
   if (inter == 5) {
-    submenuhead(kSize.name, kSize.vers, kSize.date);
+    kSize.head();
     fio::write(u, kF8a, {"INITIALISING TEXT SIZE TO:", height, "cm"});
   }
   if (inter < 0 || inter > 7) {
@@ -116,19 +113,19 @@ void stextsize(float& height, int inter) {
 void stextalign(int& justif, int inter) {
   const int u = iocom.iunstdout;
   if ((inter == 0 || inter == 1) && (justif < -11 || justif > 11)) {
-    warninghead(kAlign.name, kAlign.vers, kAlign.date);
-    fio::write_wide(u, kI6, {"trying to set justif =", justif});
-    text("justif must be in [-11,11]");
+    kAlign.warning();
+    fio::write(u, kI6, {"trying to set justif =", justif});
+    line("justif must be in [-11,11]");
     justif = -1;
-    fio::write_wide(u, kI6, {"===> RESET justif =", justif});
+    fio::write(u, kI6, {"===> RESET justif =", justif});
     warningtail00();
   }
   if (inter == 2 || inter == 3) justif = plt2blk.justif;
   if (inter == 4 || inter == 5) justif = -1;
   if (inter == 5) {
-    submenuhead(kAlign.name, kAlign.vers, kAlign.date);
-    text("INITIALISING TEXT ALIGNMENT TO: -1");
-    text("=====> left-bottom trimmed");
+    kAlign.head();
+    line("INITIALISING TEXT ALIGNMENT TO: -1");
+    line("=====> left-bottom trimmed");
   }
   if (inter < 0 || inter > 7) {
     setter::refuse(kAlign, inter, kI6, "Accepted range = [0,7]");
@@ -136,12 +133,11 @@ void stextalign(int& justif, int inter) {
   }
   for (;;) {
     if (dialog_mode(inter)) {
-      constexpr std::string_view rule = dashes(43);
-      auto padded = [](std::string_view t) { text(FText<43>(t).sv()); };
-      submenuhead(kAlign.name, kAlign.vers, kAlign.date);
-      padded(rule);
+      auto padded = [](std::string_view t) { line(FText<43>(t).sv()); };
+      kAlign.head();
+      padded(dashes(43));
       padded("          SETTING TEXT ALIGNMENT");
-      padded(rule);
+      padded(dashes(43));
       padded(" |just| indicates where the x,y point");
       padded("      is relative to the textstring");
       padded(" if just < 0 leading and trailing blanks");
@@ -153,9 +149,9 @@ void stextalign(int& justif, int inter) {
       padded("   |---------------|---------------|");
       padded("   1               2               3");
       padded("");
-      padded(rule);
-      fio::write_wide(u, kI6, {"currently stored   :", plt2blk.justif});
-      fio::write_wide(u, kI6, {"suggested new value:", justif});
+      padded(dashes(43));
+      fio::write(u, kI6, {"currently stored   :", plt2blk.justif});
+      fio::write(u, kI6, {"suggested new value:", justif});
       menutail();
       int ierr = 0;
       inintegvindef(justif, "value of just", justif, -11, 11, ierr);
@@ -165,10 +161,10 @@ void stextalign(int& justif, int inter) {
     const bool neg = justif == 0 || justif == -4 || justif == -8;
     const bool pos = justif == 4 || justif == 8;
     if (!neg && !pos) break;
-    warninghead(kAlign.name, kAlign.vers, kAlign.date);
-    fio::write_wide(u, kI6, {"just =", justif});
+    kAlign.warning();
+    fio::write(u, kI6, {"just =", justif});
     justif = neg ? -1 : 1;
-    fio::write_wide(u, kI6, {"===> RESET just =", justif});
+    fio::write(u, kI6, {"===> RESET just =", justif});
     warningtail00();
     if (!dialog_mode(inter)) break;
   }
@@ -181,8 +177,8 @@ void stextangle(float& angle, int inter) {
   if (inter == 2 || inter == 3) angle = plt2blk.textangle;
   if (inter == 4 || inter == 5) angle = 0.0f;
   if (inter == 5) {
-    submenuhead(kAngle.name, kAngle.vers, kAngle.date);
-    text("INITIALISING TEXT ANGLE TO: 0.0");
+    kAngle.head();
+    line("INITIALISING TEXT ANGLE TO: 0.0");
   }
   if (inter < 0 || inter > 7) {
     setter::refuse(kAngle, inter, kI6, "Accepted range = [0,7]");

@@ -14,12 +14,10 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kM1Name = "mus2cm1             ", kM1Vers = " 6.6", kM1Date = "2019-10-02";
-constexpr std::string_view kM3Name = "mus2cm3             ", kM3Vers = " 4.5", kM3Date = "2019-10-02";
-constexpr std::string_view kS1Name = "sus2cm1             ";
-constexpr std::string_view kS3Name = "sus2cm3             ";
-
-void line(std::string_view text) { fio::write(iocom.iunstdout, "(1x,a)", {text}); }
+constexpr RoutineIdent kM1{"mus2cm1             ", " 6.6", "2019-10-02"};
+constexpr RoutineIdent kM3{"mus2cm3             ", " 4.5", "2019-10-02"};
+constexpr RoutineIdent kS1{"sus2cm1             ", " 6.6", "2019-10-02"};
+constexpr RoutineIdent kS3{"sus2cm3             ", " 4.5", "2019-10-02"};
 
 // The subplots a setter call works on: all 40 in modes 6 and 7, else the current one.
 void range_of(int inter, int& n1, int& n2) {
@@ -76,10 +74,10 @@ bool scalable(float xcm0, float ycm0, float xx, float xy, float yx, float yy) {
 // The refusal of a map that single precision cannot carry: its matrix and its
 // offsets. An offset is a float item, or the double that an offset beyond the
 // floats comes to (a window's offset, a float minus the product of two).
-void beyond_frame(std::string_view name, std::string_view vers, std::string_view date, float xx, float xy, float yx,
-                  float yy, const fio::Item& xcm0, const fio::Item& ycm0) {
+void beyond_frame(const RoutineIdent& who, float xx, float xy, float yx, float yy, const fio::Item& xcm0,
+                  const fio::Item& ycm0) {
   const int u = iocom.iunstdout;
-  errorhead(name, vers, date);
+  who.error();
   line("USER -> CM CONVERSION BEYOND SINGLE PRECISION:");
   fio::write(u, "(2(1x,a,g13.6))", {" xx   = ", xx, " xy   = ", xy});
   fio::write(u, "(2(1x,a,g13.6))", {" yx   = ", yx, " yy   = ", yy});
@@ -92,16 +90,15 @@ void beyond_frame(std::string_view name, std::string_view vers, std::string_view
 // its user -> device map. A singular matrix is refused: the inversion reports
 // it (with the severity step) and the subplot keeps its map. So is a map that
 // single precision cannot carry (scales or offsets beyond it, or an inverse
-// beyond it), with a frame of the setter `name`.
-bool store_map(int n, float xcm0, float ycm0, float xx, float xy, float yx, float yy, std::string_view name,
-               std::string_view vers, std::string_view date) {
+// beyond it), with a frame of the setter `who`.
+bool store_map(int n, float xcm0, float ycm0, float xx, float xy, float yx, float yy, const RoutineIdent& who) {
   if (xx * yy - xy * yx == 0.0f) {
     float b[4] = {xx, yx, xy, yy};
     m22invert(b, b);
     return false;
   }
   if (!scalable(xcm0, ycm0, xx, xy, yx, yy)) {
-    beyond_frame(name, vers, date, xx, xy, yx, yy, xcm0, ycm0);
+    beyond_frame(who, xx, xy, yx, yy, xcm0, ycm0);
     return false;
   }
   plt1blk.us0tocm(1, n) = xcm0;
@@ -150,7 +147,7 @@ void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
       yy = 1.0f;
     }
     if (m % 2 == 0) mus2cm1(xcm0, ycm0, xx, xy, yx, yy);
-    store_map(n, xcm0, ycm0, xx, xy, yx, yy, kS1Name, kM1Vers, kM1Date);
+    store_map(n, xcm0, ycm0, xx, xy, yx, yy, kS1);
   }
 }
 
@@ -187,7 +184,7 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
     if (m % 2 == 0) mus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, isoxy);
     // A window of no extent has no scale: refused, the subplot stays as it was.
     if (xumax == xumin || yumax == yumin) {
-      errorhead(kS3Name, kM3Vers, kM3Date);
+      kS3.error();
       line("USER WINDOW OF ZERO SIZE:");
       fio::write(iocom.iunstdout, "(2(1x,a,f9.3))", {" xumin = ", xumin, " yumin = ", yumin});
       fio::write(iocom.iunstdout, "(2(1x,a,f9.3))", {" xumax = ", xumax, " yumax = ", yumax});
@@ -210,7 +207,7 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
     const bool lost = (sx == 0.0f && xlcm != 0.0f) || (sy == 0.0f && ylcm != 0.0f) ||
                       (sx * sy == 0.0f && sx != 0.0f && sy != 0.0f);
     if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(sx) || !std::isfinite(sy) || lost) {
-      errorhead(kS3Name, kM3Vers, kM3Date);
+      kS3.error();
       line("USER WINDOW TOO NARROW OR TOO WIDE TO SCALE:");
       fio::write(iocom.iunstdout, "(2(1x,a,g13.6))", {" xumin = ", xumin, " yumin = ", yumin});
       fio::write(iocom.iunstdout, "(2(1x,a,g13.6))", {" xumax = ", xumax, " yumax = ", yumax});
@@ -228,11 +225,10 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
         return std::isfinite(f) ? fio::Item(f)
                                 : fio::Item(static_cast<double>(cm0) - static_cast<double>(s) * umin);
       };
-      beyond_frame(kS3Name, kM3Vers, kM3Date, sx, 0.0f, 0.0f, sy, shown(ox, xcm0, sx, xumin),
-                   shown(oy, ycm0, sy, yumin));
+      beyond_frame(kS3, sx, 0.0f, 0.0f, sy, shown(ox, xcm0, sx, xumin), shown(oy, ycm0, sy, yumin));
       continue;
     }
-    if (!store_map(n, ox, oy, sx, 0.0f, 0.0f, sy, kS3Name, kM3Vers, kM3Date)) continue;
+    if (!store_map(n, ox, oy, sx, 0.0f, 0.0f, sy, kS3)) continue;
     plt1blk.usmintocm(1, n) = xcm0;
     plt1blk.usmintocm(2, n) = ycm0;
     plt1blk.cmaxlength(1, n) = xlcm;
@@ -246,7 +242,7 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
 }
 
 void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy) {
-  submenuhead(kM1Name, kM1Vers, kM1Date);
+  kM1.head();
   if (iocom.lwito(2)) {
     const std::string eq(42, '=');
     line(eq);
@@ -286,7 +282,7 @@ void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
 
 void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin,
              float& yumax, int& isoxy) {
-  submenuhead(kM3Name, kM3Vers, kM3Date);
+  kM3.head();
   if (iocom.lwito(2)) {
     const int u = iocom.iunstdout;
     const std::string eq(42, '='), dash(42, '-');

@@ -12,8 +12,6 @@ namespace qov {
 
 namespace {
 
-void text_line(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(5(1x,a))", items); }
-
 void time_line(std::string_view label, float t) {
   if (t <= 120.0f) {
     fio::write(iocom.iunstdout, "(1x,a,1x,f11.3,1x,a)", {label, t, "seconds"});
@@ -38,23 +36,23 @@ void progheadxw2() {
   const RunInfo3Com& r = runinfo3com;
   const int out = iocom.iunstdout;
   fio::write(out, "(1x,50('@'))", {});
-  text_line({"@"});
-  text_line({"@          MAIN PROGRAM:", trimmed(r.routname(1).sv())});
-  text_line({"@               Version:", trimmed(r.routvers(1).sv())});
-  text_line({"@                  Date:", r.routdate(1).sv()});
-  text_line({"@"});
+  line("@");
+  line("@          MAIN PROGRAM:", trimmed(r.routname(1).sv()));
+  line("@               Version:", trimmed(r.routvers(1).sv()));
+  line("@                  Date:", r.routdate(1).sv());
+  line("@");
   fio::write(out, "(1x,'@',49('-'))", {});
-  text_line({"@"});
-  text_line({"@       Starting on", r.date0.sv(), "at", r.time0.sv()});
+  line("@");
+  fio::write(out, "(5(1x,a))", {"@       Starting on", r.date0.sv(), "at", r.time0.sv()});
   if (r.iruninfo == 0 || r.iruninfo == 1) {
-    text_line({"@      User:", trimmed(r.usernam.sv())});
-    text_line({"@      Host:", trimmed(r.hostnam.sv())});
+    line("@      User:", trimmed(r.usernam.sv()));
+    line("@      Host:", trimmed(r.hostnam.sv()));
   }
-  text_line({"@    System:", trimmed(r.osnam.sv())});
-  text_line({"@       CPU:", trimmed(r.cpunam.sv())});
-  text_line({"@"});
+  line("@    System:", trimmed(r.osnam.sv()));
+  line("@       CPU:", trimmed(r.cpunam.sv()));
+  line("@");
   fio::write(out, "(1x,'@',49('-'))", {});
-  text_line({"@             HIT RETURN TO CONTINUE"});
+  line("@             HIT RETURN TO CONTINUE");
   fio::write(out, "(1x,50('@'))", {});
   fio::flush_all();
   // Whatever the line holds is not used; the end of the input goes on as a
@@ -70,15 +68,15 @@ void progtail2() {
   FText<8> now;
   date10_time8(today, now);
   fio::write(out, "(1x,50('@'))", {});
-  text_line({"@ PROGRAM", trimmed(r.routname(1).sv())});
-  text_line({"@ Version:", trimmed(r.routvers(1).sv())});
-  text_line({"@ STARTED    ON:", r.date0.sv(), "AT", r.time0.sv()});
-  text_line({"@ TERMINATED ON:", today.sv(), "AT", now.sv()});
+  line("@ PROGRAM", trimmed(r.routname(1).sv()));
+  line("@ Version:", trimmed(r.routvers(1).sv()));
+  fio::write(out, "(5(1x,a))", {"@ STARTED    ON:", r.date0.sv(), "AT", r.time0.sv()});
+  fio::write(out, "(5(1x,a))", {"@ TERMINATED ON:", today.sv(), "AT", now.sv()});
 
   int count = 0, rate = 0, max = 0;
   platform::system_clock(count, rate, max);
   if (rate == 0) {
-    text_line({"@ Could not compute elapsed system clock time"});
+    line("@ Could not compute elapsed system clock time");
   } else {
     long long c = count;
     if (c < r.iclock0) c += max;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "platform/ftext.h"
 #include "runenv/runenv.h"
@@ -12,12 +13,12 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kDashes = "-------------------------------------------";
-
 // Each text as its own record.
 void lines(int unit, std::string_view fmt, std::initializer_list<std::string_view> texts) {
   for (std::string_view t : texts) fio::write(unit, fmt, {t});
 }
+
+constexpr RoutineIdent kAltsio2{"altsio2    ", " 2.0", "2024-06-03"};
 
 // Name of the running command file, for the notice when its end is met.
 constinit FText<80> running_name;
@@ -27,10 +28,9 @@ constinit FText<80> running_name;
 // from the keyboard; the end of the keyboard is left to the question.
 bool command_file_ended(int unit) {
   if (!iocom.lcmdopen || unit != iocom.iuncmd) return false;
-  static constexpr std::string_view name = "altsio2    ", vers = " 2.0", date = "2024-06-03";
   endaltsi2(running_name.sv(), 0);
-  warninghead(name, vers, date);
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"END OF COMMAND FILE", running_name.trimmed()});
+  kAltsio2.warning();
+  line("END OF COMMAND FILE", running_name.trimmed());
   lines(iocom.iunstdout, "(3(1x,a))", {"before 5000 and 5002 or 5003", "==> COMMAND FILE LEFT, INPUT FROM KEYBOARD"});
   warningtail00();
   return true;
@@ -39,12 +39,11 @@ bool command_file_ended(int unit) {
 }  // namespace
 
 void altsio2(char* fname, int len, int& irep, int inter) {
-  static constexpr std::string_view name = "altsio2    ", vers = " 2.0", date = "2024-06-03";
   const std::string_view current(fname, static_cast<std::size_t>(len));
   for (;;) {
-    submenuhead(name, vers, date);
+    kAltsio2.head();
     lines(iocom.iunstdout, "(3(1x,a))",
-          {kDashes, "ALTERNATE STANDARD INPUT", kDashes, "START COMMAND FILE ..................5001",
+          {dashes(43), "ALTERNATE STANDARD INPUT", dashes(43), "START COMMAND FILE ..................5001",
                 "EXIT COMMAND FILE AND CONTINUE.......5002", "EXIT COMMAND FILE AND QUIT ..........5003",
                 "EXIT THIS SUBROUTINE ..................99"});
     menutail();
@@ -70,25 +69,25 @@ void altsio2(char* fname, int len, int& irep, int inter) {
 }
 
 void beginaltsi2(char* fname, int len, int inter) {
-  static constexpr std::string_view name = "beginaltsi2", vers = " 4.0", date = "2024-06-03";
+  static constexpr RoutineIdent kIdent{"beginaltsi2", " 4.0", "2024-06-03"};
   iocom.iuncmd = 15;
   iocom.icmdindex = 0;
   if (iocom.lcmdopen) {
-    warninghead(name, vers, date);
+    kIdent.warning();
     lines(iocom.iunstdout, "(3(1x,a))", {"COMMAND FILE ALREADY OPEN", "==> NO ACTION"});
     warningtail00();
     return;
   }
-  if (iocom.lwito(1)) submenuhead(name, vers, date);
+  if (iocom.lwito(1)) kIdent.head();
   // A file that does not open is a recoverable error: the run goes on from
   // the keyboard (severity 0).
   int ier = 0;
   opef1(fname, len, "alternate standard input", iocom.iuncmd, "old", "read", inter, 0, ier);
   const FText<80> opened(std::string_view(fname, static_cast<std::size_t>(len)));
   if (ier != 0) {
-    errorhead(name, vers, date);
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"COULD NOT OPEN COMMAND FILE", opened.trimmed()});
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"==> NO ACTION"});
+    kIdent.error();
+    line("COULD NOT OPEN COMMAND FILE", opened.trimmed());
+    line("==> NO ACTION");
     errortail00();
     return;
   }
@@ -98,8 +97,8 @@ void beginaltsi2(char* fname, int len, int inter) {
   iocom.lcmdopen = true;
   iocom.lwito(2) = false;
   if (iocom.lwito(1)) {
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"Standard input redirected from"});
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"   Command file:", opened.trimmed()});
+    line("Standard input redirected from");
+    line("   Command file:", opened.trimmed());
     lines(iocom.iunstdout, "(3(1x,a))",
           {"Response to error or warning", "   remains from keyboard", "Level 2 standard output disabled"});
     menutail();
@@ -107,9 +106,9 @@ void beginaltsi2(char* fname, int len, int inter) {
 }
 
 void endaltsi2(std::string_view fname, int /*inter*/) {
-  static constexpr std::string_view name = "endaltsi2  ", vers = " 4.0", date = "2024-06-05";
+  static constexpr RoutineIdent kIdent{"endaltsi2  ", " 4.0", "2024-06-05"};
   if (!iocom.lcmdopen) {
-    warninghead(name, vers, date);
+    kIdent.warning();
     lines(iocom.iunstdout, "(3(1x,a))", {"NO OPEN COMMAND FILE", "==> NO ACTION"});
     warningtail00();
     return;
@@ -120,8 +119,8 @@ void endaltsi2(std::string_view fname, int /*inter*/) {
   iocom.lwito(2) = true;
   if (iocom.lwito(1)) {
     const FText<80> closed(fname);
-    submenuhead(name, vers, date);
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"Command file", closed.trimmed(), "closed"});
+    kIdent.head();
+    line("Command file", closed.trimmed(), "closed");
     lines(iocom.iunstdout, "(3(1x,a))", {"Standard input redirected from keyboard", "Level 2 standard output enabled"});
   }
 }

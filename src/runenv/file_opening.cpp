@@ -73,9 +73,9 @@ void ask_name(NameBuffer& name, const FText<40>& question, bool after_failure) {
   iocom.iunstdin = saved;
 }
 
-void opening_header(std::string_view name, std::string_view vers, std::string_view date, std::string_view ftitle) {
-  submenuhead(name, vers, date);
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"OPENING", trimmed(ftitle), "FILE"});
+void opening_header(const RoutineIdent& who, std::string_view ftitle) {
+  who.head();
+  line("OPENING", trimmed(ftitle), "FILE");
   menutail();
 }
 
@@ -106,13 +106,13 @@ void failure_lines(int unit, std::string_view first, std::string_view ftitle, co
 
 void opef1(char* fname, int len, std::string_view ftitle, int iunit, std::string_view fstatus,
            std::string_view faction, int imode, int level, int& ier) {
-  static constexpr std::string_view name = "opef1      ", vers = " 1.0", date = "2024-03-06";
+  static constexpr RoutineIdent kIdent{"opef1      ", " 1.0", "2024-03-06"};
   NameBuffer buf(std::string_view(fname, static_cast<std::size_t>(len)));
   const FText<40> question = name_question(ftitle);
   bool retry = false;
   for (;;) {
     ier = 0;
-    if (imode != 7) opening_header(name, vers, date, ftitle);
+    if (imode != 7) opening_header(kIdent, ftitle);
     if (imode == 0) ask_name(buf, question, retry);
     if (open_named(iunit, buf, fstatus, faction, true)) {
       store_base_name(fname, len, buf);
@@ -120,9 +120,9 @@ void opef1(char* fname, int len, std::string_view ftitle, int iunit, std::string
     }
     ier = 1;
     if (imode != 0) break;
-    warninghead(name, vers, date);
+    kIdent.warning();
     failure_lines(iocom.iunerrout, "COULD NOT OPEN", ftitle, buf, iunit, fstatus);
-    fio::write(iocom.iunerrout, "(3(1x,a))", {"===> RETRYING TO OPEN THE FILE"});
+    line(iocom.iunerrout, "===> RETRYING TO OPEN THE FILE");
     warningtail00();
     bool again = true;
     int ierr = 0;
@@ -130,7 +130,7 @@ void opef1(char* fname, int len, std::string_view ftitle, int iunit, std::string
     if (!again) break;
     retry = true;
   }
-  errorhead(name, vers, date);
+  kIdent.error();
   failure_lines(iocom.iunerrout, "FAILED TO OPEN", ftitle, buf, iunit, fstatus);
   errortailstop(level);
   ier = 1;
@@ -138,29 +138,29 @@ void opef1(char* fname, int len, std::string_view ftitle, int iunit, std::string
 
 void opef2(char* fname, int len, std::string_view ftitle, int iunit, std::string_view fstatus, int imode,
            int& ier) {
-  static constexpr std::string_view name = "opef2               ", vers = " 5.2", date = "2023-04-25";
+  static constexpr RoutineIdent kIdent{"opef2               ", " 5.2", "2023-04-25"};
   NameBuffer buf(std::string_view(fname, static_cast<std::size_t>(len)));
   const FText<40> question = name_question(ftitle);
   bool retry = false;
   for (;;) {
     ier = 0;
-    opening_header(name, vers, date, ftitle);
+    opening_header(kIdent, ftitle);
     if (imode == 0) ask_name(buf, question, retry);
     if (open_named(iunit, buf, fstatus, "", false)) {
       store_base_name(fname, len, buf);
       return;
     }
     if (imode != 0) {
-      errorhead(name, vers, date);
+      kIdent.error();
       failure_lines(iocom.iunstdout, "COULD NOT OPEN", ftitle, buf, iunit, fstatus);
-      fio::write(iocom.iunstdout, "(3(1x,a))", {"===> STOPPING EXECUTION"});
+      line("===> STOPPING EXECUTION");
       errortail00();
       sorryface();
       stop_program(1);
     }
-    warninghead(name, vers, date);
+    kIdent.warning();
     failure_lines(iocom.iunstdout, "COULD NOT OPEN", ftitle, buf, iunit, fstatus);
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"===> RETRYING"});
+    line("===> RETRYING");
     warningtail00();
     // Also at the keyboard: a mistyped name must leave a way out.
     bool again = true;

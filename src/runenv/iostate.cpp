@@ -8,6 +8,13 @@ namespace qov {
 
 IoCom iocom;
 
+namespace {
+
+constexpr RoutineIdent kInitsio2{"initsio2   ", " 4.0", "2012-04-25"};
+constexpr RoutineIdent kWritesio{"writesio   ", " 2.0", "2024-06-05"};
+
+}  // namespace
+
 void initsio2(int inter) {
   iocom.iunstdin = 5;
   iocom.iunstdout = fio::kScreenUnit;
@@ -19,13 +26,13 @@ void initsio2(int inter) {
   iocom.lwito(2) = true;
   iocom.lwito(3) = false;
   iocom.lpause = true;
-  submenuhead("initsio2   ", " 4.0", "2012-04-25");
-  fio::write(iocom.iunstdout, "(1x,a)", {"INITIALIZING INPUT/OUTPUT"});
+  kInitsio2.head();
+  line("INITIALIZING INPUT/OUTPUT");
   if (inter == 0) writesio(iocom.iunstdout);
 }
 
 void writesio(int iunit) {
-  submenuhead("writesio   ", " 2.0", "2024-06-05");
+  kWritesio.head();
   fio::write(iunit, "(1x,a)", {"INPUT/OUTPUT SET UP:"});
   fio::write(iunit, "(1x,a,1x,i2)", {"standard  input unit        =", iocom.iunstdin});
   fio::write(iunit, "(1x,a,1x,i2)", {"standard output unit        =", iocom.iunstdout});

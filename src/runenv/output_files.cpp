@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -14,20 +15,16 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kDashes43 = "-------------------------------------------";
-
-void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-
 // The error frame of a write that failed: the file is reported incomplete
 // and closed (its lines inside the frame); a file that this write created
 // is removed as well.
 void outffail(int iunit, std::string_view fname, bool created, std::string_view rname, std::string_view rvers,
               std::string_view rdate) {
   errorhead(rname, rvers, rdate);
-  tline({"ERROR WHILE WRITING OUTPUT FILE"});
-  tline({"File name =", trimmed(fname)});
-  tline({"===> THE FILE IS INCOMPLETE"});
-  tline({"====> DATA ARE UNSAVED"});
+  line("ERROR WHILE WRITING OUTPUT FILE");
+  line("File name =", trimmed(fname));
+  line("===> THE FILE IS INCOMPLETE");
+  line("====> DATA ARE UNSAVED");
   outfabandon(iunit, fname, created);
   errortail00();
 }
@@ -36,8 +33,8 @@ void outffail(int iunit, std::string_view fname, bool created, std::string_view 
 
 void outfabandon(int iunit, std::string_view fname, bool created) {
   const bool removed = created ? fio::close_delete(iunit) == fio::kOk : (fio::close(iunit), false);
-  tline({"output file", trimmed(fname), "closed"});
-  if (removed) tline({"===> THE FILE IS REMOVED"});
+  line("output file", trimmed(fname), "closed");
+  if (removed) line("===> THE FILE IS REMOVED");
 }
 
 bool outfpush(int iunit, bool& lopen) {
@@ -49,47 +46,47 @@ void outfclose(int iunit, std::string_view fname, std::string_view rname, std::s
                std::string_view rdate) {
   if (fio::close(iunit) != fio::kOk) {
     errorhead(rname, rvers, rdate);
-    tline({"ERROR WHILE CLOSING OUTPUT FILE", trimmed(fname)});
-    tline({"===> THE FILE MAY BE INCOMPLETE"});
+    line("ERROR WHILE CLOSING OUTPUT FILE", trimmed(fname));
+    line("===> THE FILE MAY BE INCOMPLETE");
     errortail00();
   }
-  tline({"output file", trimmed(fname), "closed"});
+  line("output file", trimmed(fname), "closed");
 }
 
 void outfshowmenu(const OutfFile& f, std::string_view title, void (*status)(), const FText<35>* names, int nfmt,
                   int ifmt, std::string_view idxfmt) {
   const int u = iocom.iunstdout;
-  submenuhead(f.rname, f.rvers, f.rdate);
-  tline({kDashes43});
-  tline({title});
-  tline({kDashes43});
-  tline({"Output file name    :", std::string_view(f.fname, static_cast<std::size_t>(f.lfname))});
+  f.writer.head();
+  line(dashes(43));
+  line(title);
+  line(dashes(43));
+  line("Output file name    :", std::string_view(f.fname, static_cast<std::size_t>(f.lfname)));
   status();
-  tline({kDashes43});
-  tline({"Current format name :", names[ifmt - 1]});
+  line(dashes(43));
+  line("Current format name :", names[ifmt - 1]);
   fio::write(u, idxfmt, {"Current format index:", ifmt});
-  tline({"modify data format:"});
-  tline({"Format............................Command"});
+  line("modify data format:");
+  line("Format............................Command");
   for (int k = 1; k <= nfmt; ++k) fio::write(u, "(1x,a36,'...',i2)", {names[k - 1], k});
-  tline({kDashes43});
-  tline({"INFORMATION ON FORMATS  ..............900"});
-  tline({"SET UP IS OK ==> WRITE TO FILE ......1000"});
-  tline({"EXIT...................................99"});
+  line(dashes(43));
+  line("INFORMATION ON FORMATS  ..............900");
+  line("SET UP IS OK ==> WRITE TO FILE ......1000");
+  line("EXIT...................................99");
   menutail();
 }
 
 void outfrefusetype(const OutfFile& f, std::string_view type_name, int type_id, int type_index,
                     std::string_view numfmt) {
   const int u = iocom.iunstdout;
-  warninghead(f.rname, f.rvers, f.rdate);
-  tline({"DATA TYPE NAME =", type_name});
+  f.writer.warning();
+  line("DATA TYPE NAME =", type_name);
   fio::write(u, numfmt, {"DATA TYPE ID   =", type_id});
   fio::write(u, numfmt, {"DATA TYPE INDEX=", type_index});
-  tline({"CANNOT WRITE THIS DATA TYPE"});
-  tline({"====> VERIFY DATA TYPE"});
-  tline({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
-  tline({"====> DATA ARE UNSAVED"});
-  tline({"====> EXITING WITHOUT SAVING DATA"});
+  line("CANNOT WRITE THIS DATA TYPE");
+  line("====> VERIFY DATA TYPE");
+  line("OUTPUT FILE HAS NOT BEEN WRITTEN");
+  line("====> DATA ARE UNSAVED");
+  line("====> EXITING WITHOUT SAVING DATA");
   warningtail00();
 }
 
@@ -99,9 +96,9 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
   // the blocks written before, which a failure here leaves in place.
   const bool created = !*f.lopen;
   if (*f.lopen) {
-    warninghead(f.rname, f.rvers, f.rdate);
-    tline({"output file", trimmed(name), "is already opened"});
-    tline({"==>  data will be appended to it"});
+    f.writer.warning();
+    line("output file", trimmed(name), "is already opened");
+    line("==>  data will be appended to it");
     warningtail00();
   } else {
     const std::size_t n = std::min(default_name.size(), static_cast<std::size_t>(f.lfname));
@@ -110,9 +107,9 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
     int ier = 0;
     opef2(f.fname, f.lfname, f.purpose, f.iunit, "new", 0, ier);
     if (ier != 0) {
-      warninghead(f.rname, f.rvers, f.rdate);
-      tline({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
-      tline({"====> DATA ARE UNSAVED"});
+      f.writer.warning();
+      line("OUTPUT FILE HAS NOT BEEN WRITTEN");
+      line("====> DATA ARE UNSAVED");
       warningtail00();
       return 1000;
     }
@@ -123,27 +120,27 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
   write(f.iunit, ier);
   bool still_open = true;
   if (ier != 0 || !outfpush(f.iunit, still_open)) {
-    outffail(f.iunit, name, created, f.rname, f.rvers, f.rdate);
+    outffail(f.iunit, name, created, f.writer.name, f.writer.vers, f.writer.date);
     *f.lopen = false;
     return 99;
   }
   *f.lopen = still_open;
 
-  submenuhead(f.rname, f.rvers, f.rdate);
-  tline({"OUTPUT FILE NAME =", name});
-  tline({"WRITING COMPLETED"});
+  f.writer.head();
+  line("OUTPUT FILE NAME =", name);
+  line("WRITING COMPLETED");
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"NUMBER OF SAVED DATA =", count});
-  tline({kDashes43});
+  line(dashes(43));
   if (*f.lopen) {
     bool yes = true;
     int ierr = 0;
     inlogicdef(yes, "close output file", true, ierr);
     if (yes) {
-      outfclose(f.iunit, name, f.rname, f.rvers, f.rdate);
+      outfclose(f.iunit, name, f.writer.name, f.writer.vers, f.writer.date);
       *f.lopen = false;
     }
   } else {
-    tline({"output file", trimmed(name), "closed"});
+    line("output file", trimmed(name), "closed");
   }
   menutail();
   return 99;
@@ -165,13 +162,14 @@ void outfmenu(const OutfFile& f, int& ifmt, int nfmt, void (*show)(), void (*inf
     } else if (ichoice == 1000) {
       command = write(command);
     } else {
-      unknownanswer(f.rname, f.rvers, f.rdate);
+      f.writer.unknown_answer();
       command = 1000;
     }
   }
   if (*f.lopen) {
-    submenuhead(f.rname, f.rvers, f.rdate);
-    outfclose(f.iunit, std::string_view(f.fname, static_cast<std::size_t>(f.lfname)), f.rname, f.rvers, f.rdate);
+    f.writer.head();
+    outfclose(f.iunit, std::string_view(f.fname, static_cast<std::size_t>(f.lfname)), f.writer.name, f.writer.vers,
+              f.writer.date);
     *f.lopen = false;
     menutail();
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
@@ -11,29 +12,27 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kDashes = "-------------------------------------------";
-
 // Each text as its own record.
 void lines(int unit, std::string_view fmt, std::initializer_list<std::string_view> texts) {
   for (std::string_view t : texts) fio::write(unit, fmt, {t});
 }
 
 void level_box_title() {
-  lines(iocom.iunstdout, "(5(1x,a))", {kDashes, "STANDARD OUTPUT CONTROLS", kDashes});
+  lines(iocom.iunstdout, "(5(1x,a))", {dashes(43), "STANDARD OUTPUT CONTROLS", dashes(43)});
 }
 
 }  // namespace
 
 void moutputn() {
-  static constexpr std::string_view name = "moutputn            ", vers = " 2.1", date = "2019-09-20";
+  static constexpr RoutineIdent kIdent{"moutputn            ", " 2.1", "2019-09-20"};
   for (;;) {
-    submenuhead(name, vers, date);
+    kIdent.head();
     level_box_title();
     fio::write(iocom.iunstdout, "(1x,'|',   a5   ,'|',   a7   ,'|',11('.'),a7)", {"level", "enabled", "command"});
     for (int k = 1; k <= 3; ++k) {
       fio::write(iocom.iunstdout, "(1x,'|',2x,i1,2x,'|',3x,l1,3x,'|',16('.'),i2)", {k, iocom.lwito(k), k});
     }
-    lines(iocom.iunstdout, "(5(1x,a))", {kDashes, "EXIT THIS SUBROUTINE ..................99"});
+    lines(iocom.iunstdout, "(5(1x,a))", {dashes(43), "EXIT THIS SUBROUTINE ..................99"});
     menutail();
     int ichoice = 99, ierr = 0;
     inintegdef(ichoice, "your choice", 99, ierr);
@@ -46,11 +45,11 @@ void moutputn() {
 }
 
 void moutput1(bool& lval, int ilev, int inter) {
-  static constexpr std::string_view name = "moutput1            ", vers = " 2.1", date = "2019-09-20";
+  static constexpr RoutineIdent kIdent{"moutput1            ", " 2.1", "2019-09-20"};
   if (ilev < 1 || ilev > 3) {
-    errorhead(name, vers, date);
+    kIdent.error();
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"output level =", ilev});
-    fio::write(iocom.iunstdout, "(5(1x,a))", {"level min    = 1"});
+    line("level min    = 1");
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"level max    = ", 3});
     lines(iocom.iunstdout, "(5(1x,a))", {"OUT OF RANGE", "===> EXITING WITHOUT ACTION"});
     errortail00();
@@ -60,12 +59,12 @@ void moutput1(bool& lval, int ilev, int inter) {
   if (inter % 2 == 0) {
     const std::string question = "enable level " + std::to_string(ilev) + " output";
     for (;;) {
-      submenuhead(name, vers, date);
+      kIdent.head();
       level_box_title();
       fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Output level =", ilev});
       fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {"Enabled      =", lval});
       lines(iocom.iunstdout, "(5(1x,a))",
-            {kDashes, "Modify set up .........................10", "SET & EXIT ............................99"});
+            {dashes(43), "Modify set up .........................10", "SET & EXIT ............................99"});
       menutail();
       int ichoice = 99, ierr = 0;
       inintegdef(ichoice, "your choice", 99, ierr);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/clock.h"
 #include "platform/fortio.h"
 #include "platform/ftext.h"
@@ -14,8 +15,6 @@ namespace qov {
 constinit RunInfo3Com runinfo3com;
 
 namespace {
-
-constexpr std::string_view kDashes = "-------------------------------------------";
 
 constexpr std::string_view kCodeLines[4] = {
     "date+user+host+os+hardw+main+subr+cmnd...0",
@@ -65,7 +64,7 @@ void ssubinfo2(std::string_view rname, std::string_view rvers, std::string_view 
   warninghead(rname, rvers, rdate);
   fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Current routine level =", r.irlevel});
   fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Can store up to level =", 3});
-  fio::write(iocom.iunstdout, "(1x,a)", {"=> Subroutine information not registered"});
+  line("=> Subroutine information not registered");
   warningtail00();
 }
 
@@ -77,22 +76,22 @@ void ssubexitinfo(std::string_view rname, std::string_view rvers, std::string_vi
   }
   errorhead(rname, rvers, rdate);
   fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Current routine level =", r.irlevel});
-  fio::write(iocom.iunstdout, "(1x,a)", {"Cannot decrease subroutine level"});
+  line("Cannot decrease subroutine level");
   errortail00();
 }
 
 void swpinfo(int& icode, int inter) {
-  static constexpr std::string_view name = "swpinfo    ", vers = " 1.1", date = "2021-02-27";
+  static constexpr RoutineIdent kIdent{"swpinfo    ", " 1.1", "2021-02-27"};
   if (inter < 0 || inter > 5) {
-    warninghead(name, vers, date);
+    kIdent.warning();
     fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {"inter =", inter});
-    fio::write(iocom.iunstdout, "(1x,a)", {"===> NO ACTION"});
+    line("===> NO ACTION");
     warningtail00();
     return;
   }
   if ((inter == 0 || inter == 1) && (icode < 0 || icode > 3)) {
-    warninghead(name, vers, date);
-    fio::write(iocom.iunstdout, "(1x,a)", {"RUN INFO CODE OUT OF RANGE:"});
+    kIdent.warning();
+    line("RUN INFO CODE OUT OF RANGE:");
     fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {" run info code =", icode});
     fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {" min =", 0});
     fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {" max =", 3});
@@ -104,17 +103,17 @@ void swpinfo(int& icode, int inter) {
   if (inter == 4 || inter == 5) {
     icode = 0;
     if (inter == 5) {
-      submenuhead(name, vers, date);
-      fio::write(iocom.iunstdout, "(1x,a)", {"INITIALISING RUN INFO"});
+      kIdent.head();
+      line("INITIALISING RUN INFO");
     }
   }
   if (inter % 2 == 0) {
-    submenuhead(name, vers, date);
-    fio::write(iocom.iunstdout, "(1x,a)", {kDashes});
-    fio::write(iocom.iunstdout, "(1x,a)", {"   RUN INFORMATION TO WRITE AND PLOT"});
-    fio::write(iocom.iunstdout, "(1x,a)", {kDashes});
+    kIdent.head();
+    line(dashes(43));
+    line("   RUN INFORMATION TO WRITE AND PLOT");
+    line(dashes(43));
     fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {"run info code current value =", icode});
-    for (std::string_view line : kCodeLines) fio::write(iocom.iunstdout, "(1x,a)", {line});
+    for (std::string_view t : kCodeLines) line(t);
     menutail();
     int ierr = 0;
     inintegvindef(icode, "run info code", icode, 0, 3, ierr);
@@ -123,7 +122,7 @@ void swpinfo(int& icode, int inter) {
 }
 
 void writeruninfo2(int iunit) {
-  static constexpr std::string_view name = "writeruninf", vers = " 2.3", date = "2021-02-28";
+  static constexpr RoutineIdent kIdent{"writeruninf", " 2.3", "2021-02-28"};
   const RunInfo3Com& r = runinfo3com;
   FText<10> today;
   FText<8> now;
@@ -136,10 +135,10 @@ void writeruninfo2(int iunit) {
   }
   block_line(iunit, "System : " + std::string(trimmed(r.osnam.sv())) + " " + std::string(trimmed(r.cpunam.sv())));
   if (r.irlevel < 1) {
-    errorhead(name, vers, date);
+    kIdent.error();
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Current routine level =", r.irlevel});
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Can store up to level =", 3});
-    fio::write(iocom.iunstdout, "(1x,a)", {"=> No program information"});
+    line("=> No program information");
     errortail00();
     fio::write(iunit, "(1x,a)", {"*** program information ERROR : routine level < 1 ***"});
     return;
@@ -154,7 +153,7 @@ void writeruninfo2(int iunit) {
                           " on " + r.routdate(k).str());
   }
   if (r.irlevel > 3) {
-    warninghead(name, vers, date);
+    kIdent.warning();
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Current subroutine level     =", r.irlevel - 1});
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Information only up to level =", 2});
     warningtail00();

@@ -2,9 +2,12 @@
 // file opening, system queries, run information and the start and end banners.
 #pragma once
 
+#include <span>
 #include <string_view>
 
+#include "dialog/dialog.h"
 #include "platform/checked_array.h"
+#include "platform/fortio.h"
 #include "platform/ftext.h"
 
 namespace qov {
@@ -102,7 +105,7 @@ void outfclose(int iunit, std::string_view fname, std::string_view rname, std::s
 void outfabandon(int iunit, std::string_view fname, bool created);
 // The output file of a data writer's menu (fault data 101, stress data 201).
 struct OutfFile {
-  std::string_view rname, rvers, rdate;  // the writer, for its boxes and frames
+  RoutineIdent writer;                   // for its boxes and frames
   std::string_view purpose;              // the file is asked as "<purpose> file name"
   int iunit;                             // the output unit
   char* fname;                           // the output file name, shown, built and opened
@@ -140,6 +143,56 @@ int outfintw(int iv, int w);
 // The text as it stands between apostrophes in a record: each apostrophe
 // doubled, into out (capacity len, cut there); nout the characters written.
 void outfquote(char* out, int len, int& nout, std::string_view text);
+
+// ---- table records ---------------------------------------------------------------
+
+// The records of the tables that the data writers write (the fault tables
+// and their EM and EMP forms, the stress tables), one line each: the title,
+// the line of column names and the data records. A text between
+// apostrophes has each apostrophe in it doubled. Each write gives kOk, or
+// kError when the record could not be written.
+
+// The title line: the trimmed title between apostrophes.
+int outftitle(int iunit, std::string_view title);
+// The line of column names: each name (as given) between apostrophes, sep
+// between two names. At most kOutfNames names.
+inline constexpr int kOutfNames = 24;
+int outfnames(int iunit, std::span<const std::string_view> names, char sep);
+
+// One data record in the making: its fields in order, then write(). The
+// record is written widening (fio::write_wide): a number too wide for its
+// field (an id of five digits, a coordinate in metres) gets the narrowest
+// field that holds it, so that it reads back whole; a field that holds its
+// value keeps its width. A record that its fields overrun (items, format
+// or quoted texts) is not written: write() gives kError.
+class OutfRecord {
+ public:
+  // `lead`: the record starts with a blank; `sep`: what sep() writes.
+  explicit OutfRecord(bool lead, char sep = '\t');
+  // A value under its edit descriptor ("f8.3", "i4").
+  void field(std::string_view edit, fio::Item v);
+  void real(float v, int w, int d);  // fW.d
+  void integer(int v, int w);        // iW
+  // The text between apostrophes.
+  void quoted(std::string_view text);
+  // The separator, in a field of its own.
+  void sep();
+  int write(int iunit);
+
+ private:
+  static constexpr int kItems = 48, kFmt = 512, kText = 256;
+  void add(std::string_view s);
+  void desc(std::string_view d);
+  void item(fio::Item it);
+  char sep_;
+  char fmt_[kFmt];
+  int nfmt_ = 0, ndesc_ = 0;
+  fio::Item items_[kItems];
+  int nitems_ = 0;
+  char text_[kText];
+  int ntext_ = 0;
+  bool bad_ = false;
+};
 
 // ---- system queries --------------------------------------------------------------
 

@@ -11,6 +11,8 @@ namespace qov {
 
 namespace {
 
+constexpr RoutineIdent kIdent{"cmplotrunin", " 2.5", "2021-02-28"};
+
 constexpr int kWidth = 60;
 
 struct Block {
@@ -62,10 +64,10 @@ void cmplotruninfo2(float xcm, float ycm) {
     b.draw("by " + trim(ri.usernam.sv()) + " on " + trim(ri.hostnam.sv()));
   b.draw("System : " + trim(ri.osnam.sv()) + " " + trim(ri.cpunam.sv()));
   if (ri.irlevel < 1) {
-    errorhead("cmplotrunin", " 2.5", "2021-02-28");
+    kIdent.error();
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Current routine level =", ri.irlevel});
     fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Can store up to level =", 3});
-    fio::write(iocom.iunstdout, "(1x,a)", {"=> No program information"});
+    line("=> No program information");
     errortail00();
     b.line = "*** program information ERROR : routine level < 1 ***";
   } else {
@@ -74,7 +76,7 @@ void cmplotruninfo2(float xcm, float ycm) {
     for (int k = 2; k <= top; ++k) b.append(routine_piece(k));
     if (ri.irlevel > 3) {
       b.append(routine_piece(3) + " -> x");
-      warninghead("cmplotrunin", " 2.5", "2021-02-28");
+      kIdent.warning();
       fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Current subroutine level     =", ri.irlevel - 1});
       fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Information only up to level =", 2});
       warningtail00();

@@ -17,12 +17,6 @@
 
 namespace qov::conv {
 
-namespace {
-
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
-
-}  // namespace
-
 void ask_friction_angle(Friction f) {
   int ier = 0;
   inrealdef(f.degs, "friction angle in degrees in [0,90]", f.degs, ier);
@@ -39,7 +33,7 @@ void ask_friction_coefficient(Friction f) {
 
 void start_defaults(const RoutineIdent& who, Friction f) {
   who.head();
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"INITIALIZING PARAMETERS"});
+  line("INITIALIZING PARAMETERS");
   f.mu = 0.6f;
   f.phi = std::atan(f.mu);
   f.degs = deg(f.phi);
@@ -122,20 +116,9 @@ std::string stripped(std::string_view text) {
              : std::string();
 }
 
-void refuse_type(const RoutineIdent& who, std::string_view name, int id, std::string_view idformat,
-                 std::string_view need) {
-  who.warning();
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name =", name});
-  fio::write(iocom.iunstdout, idformat, {"Data ID   =", id});
-  line("INCORRECT DATA TYPE");
-  line(need);
-  line("===> EXITING WITHOUT ACTION");
-  warningtail00();
-}
-
 namespace {
 
-// Step 4 of a menu pass: 20 closes the plot; 100..110 with iplot = 1 pages
+// The plot of a menu pass: 20 closes the plot; 100..110 with iplot = 1 pages
 // the open plot or opens it; 10 opens it.
 void plot_handling(int code, int iplot, FText<50>& plotfile) {
   if (code == 20) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "diagrams/routine_ident.h"
+#include "dialog/dialog.h"
 #include "search/menu_lines.h"
 #include "platform/checked_array.h"
 #include "platform/ftext.h"
@@ -51,11 +51,6 @@ void ask_last(const RoutineIdent& who, int& i2, int i1, int n, std::string_view 
 std::string number(int v);
 // A text without its leading and trailing blanks ("" for a blank text).
 std::string stripped(std::string_view text);
-
-// The refusal of a menu whose data are missing: the data type's name and
-// id (written with idformat), "INCORRECT DATA TYPE", what is needed.
-void refuse_type(const RoutineIdent& who, std::string_view name, int id, std::string_view idformat,
-                 std::string_view need);
 
 // One stay in a conversion menu: the text height at 0.5 cm and the stereonet
 // frame reset, then the menu passes until 99, the height given back.

@@ -18,7 +18,7 @@ void write(std::span<const Line> lines) {
       case Kind::Text: fio::write(out, "(3(1x,a))", {l.text}); break;
       case Kind::Name: {
         const std::string_view name(static_cast<const char*>(l.v), static_cast<std::size_t>(l.len));
-        fio::write(out, "(3(1x,a))", {l.text, trimmed(name)});
+        line(out, l.text, trimmed(name));
         break;
       }
       case Kind::I4: fio::write(out, "(1x,a,1x,i4)", {l.text, *static_cast<const int*>(l.v)}); break;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -13,14 +14,6 @@
 #include "stress/stress.h"
 
 namespace qov {
-
-namespace {
-
-constexpr std::string_view kName = "stt2cps    ", kVers = " 2.0", kDate = "2020-11-08";
-
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
-
-}  // namespace
 
 void stt2cpscomp(int icmd, int i1, int i2) {
   FsBlk1& fb = fsblk1;
@@ -48,7 +41,7 @@ void stt2cpscomp(int icmd, int i1, int i2) {
   const int n = std::max(0, i2 - i1 + 1);
   check_index(n, 0, kMaxFs, "stt2cps data");
 
-  submenuhead(kName, kVers, kDate);
+  kStt2Cps.head();
   line(conj ? "Computing: EG = SG*ES" : "Computing: EQ = QG*ES");
   const Arr2<float, 9, 2>& m = conj ? stt2cpspar.es0 : stt2cpspar.eq0;
   const int jsttid = sb.jsttacol(sb.ividstt);
@@ -89,12 +82,12 @@ void stt2cpscomp(int icmd, int i1, int i2) {
   ft.filfs = "None_Generated";
   fb.nfs = n;
 
-  line("-------------------------------------------");
+  line(dashes(43));
   line("CONJUGATE PLANES COMPUTED");
-  line("-------------------------------------------");
+  line(dashes(43));
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"NB OF FAULT & SLIP DATA SAVED :", fb.nfs});
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"new fault+slip data file name :", trimmed(ft.filfs.sv())});
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"new fault+slip data title:", trimmed(ft.titfs.sv())});
+  line("new fault+slip data file name :", trimmed(ft.filfs.sv()));
+  line("new fault+slip data title:", trimmed(ft.titfs.sv()));
   menutail();
 }
 

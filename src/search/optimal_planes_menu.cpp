@@ -5,6 +5,7 @@
 
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -21,9 +22,6 @@ constinit Stt2CpsPar stt2cpspar;
 
 namespace {
 
-constexpr RoutineIdent kWho{"stt2cps    ", " 2.0", "2020-11-08"};
-constexpr std::string_view kRule = "-------------------------------------------";
-
 // The tensor range of one stay in the menu.
 int i1cps = 0, i2cps = 0, ncps = 0;
 
@@ -31,7 +29,7 @@ using menulines::Kind;
 using menulines::Line;
 
 constexpr Line kMenu[] = {
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "PLOT PARAMETERS"},
     {Kind::Name, "plot file name :", stt2cpspar.plotfilcps.c, 50},
     {Kind::Text, "open plot file ........................10"},
@@ -39,30 +37,30 @@ constexpr Line kMenu[] = {
     {Kind::Text, "Modify plot attributes ................12"},
     {Kind::I4, "Plot results ..........................14", &stt2cpspar.iplotcps},
     {Kind::Text, "Close file = end plot .................20"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "REPRESENTATION:"},
     {Kind::Text, "Modify stereo projection ..............31"},
     {Kind::FaultStatus, ""},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "FAULT DATA PARAMETERS"},
     {Kind::I6, "nb that will be saved:", &ncps},
     {Kind::I4, "plot fault id .........................56", &stt2cpspar.iplotidcps},
     {Kind::Text, "Fault & slip symbols ..................58"},
     {Kind::StressStatus, ""},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "STRESS TENSORS PARAMETERS"},
     {Kind::I6, "Initial stress tensor to use ..........61", &i1cps},
     {Kind::I6, "Final   stress tensor to use ..........62", &i2cps},
     {Kind::I4, "plot stress id ........................66", &stt2cpspar.iplotidsttcps},
     {Kind::Text, "stress axis symbol ....................68"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "COMPUTATION PARAMETERS"},
     {Kind::F63, "friction angle in deg .................81", &stt2cpspar.fricdegcps},
     {Kind::F63, "friction coefficient ..................82", &stt2cpspar.fricmucps},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "COMPUTE CONJUGATE PLANES .............100"},
     {Kind::Text, "COMPUTE NODAL PLANES .................110"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "EXIT ..................................99"},
 };
 
@@ -82,7 +80,7 @@ void friction_update() {
 
 void defaults() {
   Stt2CpsPar& p = stt2cpspar;
-  conv::start_defaults(kWho, {p.fricmucps, p.fricphicps, p.fricdegcps});
+  conv::start_defaults(kStt2Cps, {p.fricmucps, p.fricphicps, p.fricdegcps});
   friction_update();
   plane_frames(p.eq0, anglerad.pio4);
   p.iplotcps = 1;
@@ -98,9 +96,9 @@ void command(int code) {
                            {p.iplotcps, p.iplotidcps, p.iplotidsttcps}))
     return;
   if (code == 61) {
-    conv::ask_first(kWho, i1cps, i2cps, nstt, "initial stress tensor to use", "Nb of stress tensors");
+    conv::ask_first(kStt2Cps, i1cps, i2cps, nstt, "initial stress tensor to use", "Nb of stress tensors");
   } else if (code == 62) {
-    conv::ask_last(kWho, i2cps, i1cps, nstt, "final stress tensor to use", "Nb of stress tensors");
+    conv::ask_last(kStt2Cps, i2cps, i1cps, nstt, "final stress tensor to use", "Nb of stress tensors");
   }
   ncps = i2cps - i1cps + 1;
 }
@@ -115,23 +113,23 @@ void page(int code) {
 }  // namespace
 
 void stt2cps(int inter) {
-  ssubinfo2(kWho.name, kWho.vers, kWho.date);
+  ssubinfo2(kStt2Cps.name, kStt2Cps.vers, kStt2Cps.date);
   if (inter == 4 || inter == 5) {
     defaults();
-    ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+    ssubexitinfo(kStt2Cps.name, kStt2Cps.vers, kStt2Cps.date);
     return;
   }
   const SttBlk1& s = sttblk1;
   if (s.laxstt == 0) {
-    conv::refuse_type(kWho, sttblk2.typsttnam(s.itypstt).sv(), s.idtypstt(s.itypstt), "(1x,a,1x,i6)",
+    refuse_data_type(kStt2Cps, sttblk2.typsttnam(s.itypstt).sv(), s.idtypstt(s.itypstt), 6,
                       "NEED STRESS AXIS DATA");
   } else {
     i1cps = 1;
     i2cps = s.nstt;
     ncps = s.nstt;
-    conv::stay({kWho, kMenu, command, stt2cpspar.iplotcps, stt2cpspar.plotfilcps, compute, page});
+    conv::stay({kStt2Cps, kMenu, command, stt2cpspar.iplotcps, stt2cpspar.plotfilcps, compute, page});
   }
-  ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+  ssubexitinfo(kStt2Cps.name, kStt2Cps.vers, kStt2Cps.date);
 }
 
 }  // namespace qov

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -14,14 +15,6 @@
 #include "stress/stress.h"
 
 namespace qov {
-
-namespace {
-
-constexpr std::string_view kName = "fs2steff   ", kVers = " 6.0", kDate = "2020-11-08";
-
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
-
-}  // namespace
 
 void fs2steffcomp(int icmd, int i1, int i2) {
   const FsBlk1& fb = fsblk1;
@@ -37,7 +30,7 @@ void fs2steffcomp(int icmd, int i1, int i2) {
   const int n = std::max(0, i2 - i1 + 1);
   check_index(n, 0, kSttMax, "fs2steff tensors");
 
-  submenuhead(kName, kVers, kDate);
+  kFs2StEff.head();
   line(opt ? "Computing: SG = EG*SE" : "Computing: SG = EG*QE");
   const float* m = opt ? fs2steffpar.sesteff.data() : fs2steffpar.qesteff.data();
   const int jfsid = fb.jfsacol(fb.ividfs);
@@ -56,13 +49,7 @@ void fs2steffcomp(int icmd, int i1, int i2) {
   float* ps = sb.rstt.col(jpsi);
   line("Computing: SG -> Euler");
   se2312eu(th, ph, ps, sb.sgstt.data(), n, kSttMax);
-  line("Normalizing Euler's angles");
-  line("S1 and S3 down");
-  line("theta in [0,2pi[");
-  line("phi   in [0,pi/2]");
-  line("psi   in [-pi/2,pi/2]");
-  eu2neu(th, ph, ps, n);
-  eu2s13upeu(th, ph, ps, n);
+  normalise_euler(th, ph, ps, n);
   line("Normalizing SG: Euler -> SG");
   eu2se231(sb.sgstt.data(), th, ph, ps, n, kSttMax);
   line("Computing: SG -> (azimuth,plunge)");
@@ -84,12 +71,12 @@ void fs2steffcomp(int icmd, int i1, int i2) {
   st.filstt = cut + (opt ? "_Sopt_p" : "_PBT_p") + plane;
   sb.nstt = n;
 
-  line("-------------------------------------------");
+  line(dashes(43));
   line("OPTIMAL STRESS COMPUTED");
-  line("-------------------------------------------");
+  line(dashes(43));
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"NB OF TENSORS SAVED  :", sb.nstt});
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"new tensor file name :", trimmed(st.filstt.sv())});
-  fio::write(iocom.iunstdout, "(3(1x,a))", {"new tensor file title:", trimmed(st.titstt.sv())});
+  line("new tensor file name :", trimmed(st.filstt.sv()));
+  line("new tensor file title:", trimmed(st.titstt.sv()));
   menutail();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
@@ -21,9 +22,6 @@ constinit Fs2SteffPar fs2steffpar;
 
 namespace {
 
-constexpr RoutineIdent kWho{"fs2steff   ", " 6.0", "2020-11-08"};
-constexpr std::string_view kRule = "-------------------------------------------";
-
 // The data range of one stay in the menu.
 int i1steff = 0, i2steff = 0, nsteff = 0;
 
@@ -31,7 +29,7 @@ using menulines::Line;
 using menulines::Kind;
 
 constexpr Line kMenu[] = {
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "PLOT PARAMETERS"},
     {Kind::Name, "Plot file name :", fs2steffpar.plotfilsteff.c, 50},
     {Kind::Text, "Open plot file ........................10"},
@@ -39,11 +37,11 @@ constexpr Line kMenu[] = {
     {Kind::Text, "Modify plot attributes ................12"},
     {Kind::I4, "Plot results ..........................14", &fs2steffpar.iplotsteff},
     {Kind::Text, "Close file = end plot .................20"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "REPRESENTATION:"},
     {Kind::Text, "Modify stereo projection ..............31"},
     {Kind::FaultStatus, ""},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "FAULT DATA PARAMETERS"},
     {Kind::I6, "initial fault data to use .............51", &i1steff},
     {Kind::I6, "final   fault data to use .............52", &i2steff},
@@ -52,20 +50,20 @@ constexpr Line kMenu[] = {
     {Kind::PlaneTable, ""},
     {Kind::Text, "Set active fault plane ................59"},
     {Kind::StressStatus, ""},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "STRESS TENSORS PARAMETERS"},
     {Kind::I6, "nb that will be saved:", &nsteff},
     {Kind::I4, "plot stress id ........................66", &fs2steffpar.iplotidsttsteff},
     {Kind::Text, "stress axis symbol ....................68"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "COMPUTATION PARAMETERS"},
     {Kind::F63, "friction angle in deg .................81", &fs2steffpar.fricdegsteff},
     {Kind::F63, "friction coefficient ..................82", &fs2steffpar.fricmusteff},
     {Kind::F63, "arbitrary r0 ..........................83", &fs2steffpar.r0steff},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "COMPUTE OPTIMAL STRESS ...............100"},
     {Kind::Text, "COMPUTE P, B, T ......................110"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "EXIT ..................................99"},
 };
 
@@ -77,7 +75,7 @@ void friction_update() {
 
 void defaults() {
   Fs2SteffPar& p = fs2steffpar;
-  conv::start_defaults(kWho, {p.fricmusteff, p.fricphisteff, p.fricdegsteff});
+  conv::start_defaults(kFs2StEff, {p.fricmusteff, p.fricphisteff, p.fricdegsteff});
   p.r0steff = 0.5f;
   friction_update();
   m33yrot(p.qesteff.data(), -anglerad.pio4);
@@ -96,8 +94,8 @@ void command(int code) {
     return;
   int ier = 0;
   switch (code) {
-    case 51: conv::ask_first(kWho, i1steff, i2steff, nfs, "initial fault data to use", "Nb of fault data"); break;
-    case 52: conv::ask_last(kWho, i2steff, i1steff, nfs, "final fault data to use", "Nb of fault data"); break;
+    case 51: conv::ask_first(kFs2StEff, i1steff, i2steff, nfs, "initial fault data to use", "Nb of fault data"); break;
+    case 52: conv::ask_last(kFs2StEff, i2steff, i1steff, nfs, "final fault data to use", "Nb of fault data"); break;
     case 59: simultfs(fsblk1.iactfs, 2); break;
     case 83: inrealvindef(p.r0steff, "arbitrary r0 value", p.r0steff, 0.0f, 1.0f, ier); break;
     default: break;
@@ -116,23 +114,23 @@ void page(int code) {
 }  // namespace
 
 void fs2steff(int inter) {
-  ssubinfo2(kWho.name, kWho.vers, kWho.date);
+  ssubinfo2(kFs2StEff.name, kFs2StEff.vers, kFs2StEff.date);
   if (inter == 4 || inter == 5) {
     defaults();
-    ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+    ssubexitinfo(kFs2StEff.name, kFs2StEff.vers, kFs2StEff.date);
     return;
   }
   const FsBlk1& f = fsblk1;
   if (f.lslipfs == 0) {
-    conv::refuse_type(kWho, fsblk2.typfsnam(f.itypfs).sv(), f.idtypfs(f.itypfs), "(1x,a,1x,i4)",
+    refuse_data_type(kFs2StEff, fsblk2.typfsnam(f.itypfs).sv(), f.idtypfs(f.itypfs), 4,
                       "NEED FAULT + SLIP DATA");
   } else {
     i1steff = 1;
     i2steff = f.nfs;
     nsteff = f.nfs;
-    conv::stay({kWho, kMenu, command, fs2steffpar.iplotsteff, fs2steffpar.plotfilsteff, compute, page});
+    conv::stay({kFs2StEff, kMenu, command, fs2steffpar.iplotsteff, fs2steffpar.plotfilsteff, compute, page});
   }
-  ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+  ssubexitinfo(kFs2StEff.name, kFs2StEff.vers, kFs2StEff.date);
 }
 
 }  // namespace qov

@@ -5,8 +5,8 @@
 
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
-#include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "misfit/misfit.h"
 #include "platform/fortio.h"
@@ -24,21 +24,16 @@ constinit SttOptimWork sttoptimwork;
 
 namespace {
 
-constexpr RoutineIdent kWho{"sttoptim   ", "10.0", "2020-11-08"};
-constexpr std::string_view kRule = "-------------------------------------------";
 constexpr int kRows = kSttMax;     // rows of the stress set
 constexpr int kMinTrials = 10;     // the least computing space
 
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
-void line(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
+void intline(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 
 using menulines::Kind;
 using menulines::Line;
-SttOptimPar& P = sttoptimpar;
-SttOptimWork& W = sttoptimwork;
 
 constexpr Line kMenu[] = {
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "PLOT PARAMETERS"},
     {Kind::Name, "Plot file name :", sttoptimpar.plotfilopt.c, 50},
     {Kind::Text, "Open plot file ........................10"},
@@ -47,53 +42,53 @@ constexpr Line kMenu[] = {
     {Kind::I4, "Plot during drawing ...................14", &sttoptimpar.iplotopt},
     {Kind::L1, "Superpose plots .......................16", &sttoptimpar.lsuperopt},
     {Kind::Text, "Close file = end plot .................20"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "REPRESENTATION:"},
     {Kind::Text, "Modify stereo projection ..............31"},
     {Kind::FaultStatus, ""},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "FAULT DATA PARAMETERS"},
     {Kind::I4, "Plot fault id .........................56", &sttoptimpar.iplotidfsopt},
     {Kind::L1, "Display both nodal planes .............57", &sttoptimpar.lbothopt},
     {Kind::Text, "Fault & slip symbols ..................58"},
     {Kind::StressStatus, ""},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "STRESS TENSORS PARAMETERS"},
     {Kind::I4, "Nb that will be saved:", &sttoptimwork.nsaveopt},
     {Kind::I4, "Initial nb to optimize ................61", &sttoptimwork.i1opt},
     {Kind::I4, "Final   nb to optimize ................62", &sttoptimwork.i2opt},
     {Kind::I4, "Nb of tensors to try ..................63", &sttoptimwork.ntryopt},
     {Kind::I4, "Plot stress id ........................66", &sttoptimpar.iplotidsttopt},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "COMPUTATION PARAMETERS"},
     {Kind::InvSetup, ""},
     {Kind::Text, "Modify inversion parameters ...........70"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "Optimise r0 ..........................100"},
     {Kind::Text, "Optimise theta .......................200"},
     {Kind::Text, "Optimise phi .........................300"},
     {Kind::Text, "Optimise psi .........................400"},
-    {Kind::Text, kRule},
+    {Kind::Text, dashes(43)},
     {Kind::Text, "EXIT ..................................99"},
 };
 
 void defaults() {
-  kWho.head();
+  kSttOptim.head();
   line("INITIALIZING PARAMETERS");
-  P.plotfilopt = "sttoptim.ps";
-  P.iplotopt = 1;
-  P.lsuperopt = true;
-  P.iplotidfsopt = 1;
-  P.lbothopt = false;
-  P.iplotidsttopt = 1;
-  P.plotnam(1) = "S1";
-  P.plotnam(2) = "S2";
-  P.plotnam(3) = "S3";
-  P.isubplt(1) = 6;
-  P.isubplt(2) = 2;
-  P.isubplt(3) = 5;
-  P.icolinitopt = 4;
-  P.icolfinopt = 2;
+  sttoptimpar.plotfilopt = "sttoptim.ps";
+  sttoptimpar.iplotopt = 1;
+  sttoptimpar.lsuperopt = true;
+  sttoptimpar.iplotidfsopt = 1;
+  sttoptimpar.lbothopt = false;
+  sttoptimpar.iplotidsttopt = 1;
+  sttoptimpar.plotnam(1) = "S1";
+  sttoptimpar.plotnam(2) = "S2";
+  sttoptimpar.plotnam(3) = "S3";
+  sttoptimpar.isubplt(1) = 6;
+  sttoptimpar.isubplt(2) = 2;
+  sttoptimpar.isubplt(3) = 5;
+  sttoptimpar.icolinitopt = 4;
+  sttoptimpar.icolfinopt = 2;
 }
 
 // The plane drawn while not every plane is: the plane choice 1 or 2, else 1.
@@ -101,30 +96,31 @@ void plane_rule() {
   float pct = 0;
   int g = 0, ifp = 0, t = 0;
   sfsinv4(pct, g, ifp, t, iocom.iunstdout, 3);
-  W.iplaneopt = !P.lbothopt && (ifp == 1 || ifp == 2) ? ifp : 1;
+  sttoptimwork.iplaneopt = !sttoptimpar.lbothopt && (ifp == 1 || ifp == 2) ? ifp : 1;
 }
 
-void recount() { W.nsaveopt = W.i2opt + sttblk1.nstt - W.i1opt + 1; }
+void recount() { sttoptimwork.nsaveopt = sttoptimwork.i2opt + sttblk1.nstt - sttoptimwork.i1opt + 1; }
 
 void restore_attributes() {
-  stextsize(W.textsize, 1);
-  slinecolor(W.linecolor, 1);
+  stextsize(sttoptimwork.textsize, 1);
+  slinecolor(sttoptimwork.linecolor, 1);
 }
 
-// Entry steps 1 to 5; false when the data cannot be optimised.
+// The checks of both data sets at the entry of the menu, with the columns of the
+// tensor variables; false when the data cannot be optimised.
 bool data_checks() {
   const FsBlk1& f = fsblk1;
   const SttBlk1& s = sttblk1;
   const std::string_view fname = fsblk2.typfsnam(f.itypfs).sv(), sname = sttblk2.typsttnam(s.itypstt).sv();
   if (f.lslipfs == 0) {
-    conv::refuse_type(kWho, fname, f.idtypfs(f.itypfs), "(1x,a,1x,i4)", "NEED FAULT + SLIP DATA");
+    refuse_data_type(kSttOptim, fname, f.idtypfs(f.itypfs), 4, "NEED FAULT + SLIP DATA");
     return false;
   }
   if (f.nmultfs > 1) {
-    kWho.warning();
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name    =", fname});
-    line("Data ID      =", f.idtypfs(f.itypfs));
-    line("Nb of planes =", f.nmultfs);
+    kSttOptim.warning();
+    line("Data name    =", fname);
+    intline("Data ID      =", f.idtypfs(f.itypfs));
+    intline("Nb of planes =", f.nmultfs);
     line("NOT FULLY TESTED FOR MULTIPLE PLANES");
     line("===> CHECK RESULTS AND REPORT PROBLEMS");
     warningtail00();
@@ -132,9 +128,9 @@ bool data_checks() {
   const int id = s.idtypstt(s.itypstt);
   constexpr int kBase[] = {200, 202, 203, 250, 252, 253};
   if (std::find(std::begin(kBase), std::end(kBase), id) == std::end(kBase)) {
-    kWho.warning();
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"Data name =", sname});
-    line("Data ID   =", id);
+    kSttOptim.warning();
+    line("Data name =", sname);
+    intline("Data ID   =", id);
     if (s.lr0stt != 0 && s.lshstt != 0) {
       line("CANNOT DEAL WITH Sv, Sh INFORMATION");
       line("INPUT SAME DATA WITHOUT Sv, Sh INFORMATION");
@@ -151,19 +147,19 @@ bool data_checks() {
     return false;
   }
   for (int k = 1; k <= 3; ++k) {
-    W.jazs(k) = s.jsttacol(s.ivazstt(k));
-    W.jpls(k) = s.jsttacol(s.ivplstt(k));
+    sttoptimwork.jazs(k) = s.jsttacol(s.ivazstt(k));
+    sttoptimwork.jpls(k) = s.jsttacol(s.ivplstt(k));
   }
-  W.jthe = s.jsttacol(s.ivthestt);
-  W.jphi = s.jsttacol(s.ivphistt);
-  W.jpsi = s.jsttacol(s.ivpsistt);
-  W.jr0 = s.jsttacol(s.ivr0stt);
-  W.jftm = s.jsttacol(s.ivftmstt);
-  W.jlab = s.jsttacol(s.ivlabstt);
-  W.jid = s.jsttacol(s.ividstt);
+  sttoptimwork.jthe = s.jsttacol(s.ivthestt);
+  sttoptimwork.jphi = s.jsttacol(s.ivphistt);
+  sttoptimwork.jpsi = s.jsttacol(s.ivpsistt);
+  sttoptimwork.jr0 = s.jsttacol(s.ivr0stt);
+  sttoptimwork.jftm = s.jsttacol(s.ivftmstt);
+  sttoptimwork.jlab = s.jsttacol(s.ivlabstt);
+  sttoptimwork.jid = s.jsttacol(s.ividstt);
   if (s.nstt < 1) {
-    kWho.warning();
-    line("Number of saved tensors =", s.nstt);
+    kSttOptim.warning();
+    intline("Number of saved tensors =", s.nstt);
     line("==> CANNOT PROCEED");
     line("==> EXITING");
     warningtail00();
@@ -176,35 +172,35 @@ bool data_checks() {
 // run does not fit and the routine must return.
 bool computing_space() {
   const int nstt = sttblk1.nstt;
-  if (W.nsaveopt + W.ntryopt <= kRows) return true;
-  kWho.warning();
-  line("Size of tensor array         =", kRows);
-  line("Number of stored tensors     =", nstt);
-  line("Number of tensors to store   =", W.nsaveopt);
-  line("Number of tensors to compute =", W.ntryopt);
-  line("Available computing space    =", kRows - W.nsaveopt);
+  if (sttoptimwork.nsaveopt + sttoptimwork.ntryopt <= kRows) return true;
+  kSttOptim.warning();
+  intline("Size of tensor array         =", kRows);
+  intline("Number of stored tensors     =", nstt);
+  intline("Number of tensors to store   =", sttoptimwork.nsaveopt);
+  intline("Number of tensors to compute =", sttoptimwork.ntryopt);
+  intline("Available computing space    =", kRows - sttoptimwork.nsaveopt);
   line("==> Working space is too small");
-  line("Mini nb of tensor to store   =", nstt + 1);
-  line("Mimimum computing space      =", kMinTrials);
+  intline("Mini nb of tensor to store   =", nstt + 1);
+  intline("Mimimum computing space      =", kMinTrials);
   bool ok = true;
-  if (W.nsaveopt + kMinTrials <= kRows) {
-    W.ntryopt = kRows - W.nsaveopt;
+  if (sttoptimwork.nsaveopt + kMinTrials <= kRows) {
+    sttoptimwork.ntryopt = kRows - sttoptimwork.nsaveopt;
     line("==> RESET VALUES:");
-    line("Number of tensors to compute =", W.ntryopt);
+    intline("Number of tensors to compute =", sttoptimwork.ntryopt);
   } else if (nstt + 1 + kMinTrials > kRows) {
     line("==> CANNOT PROCEED");
     line("==> Reduce the number of saved tensors");
     line("==> EXITING");
     ok = false;
   } else {
-    W.ntryopt = kMinTrials;
-    W.nsaveopt = kRows - kMinTrials;
-    W.i2opt = W.nsaveopt - nstt + W.i1opt - 1;
+    sttoptimwork.ntryopt = kMinTrials;
+    sttoptimwork.nsaveopt = kRows - kMinTrials;
+    sttoptimwork.i2opt = sttoptimwork.nsaveopt - nstt + sttoptimwork.i1opt - 1;
     line("==> RESET VALUES:");
-    line("Number of tensors to compute =", W.ntryopt);
-    line("Initial tensor index         =", W.i1opt);
-    line("Final   tensor index         =", W.i2opt);
-    line("Number of tensors to store   =", W.nsaveopt);
+    intline("Number of tensors to compute =", sttoptimwork.ntryopt);
+    intline("Initial tensor index         =", sttoptimwork.i1opt);
+    intline("Final   tensor index         =", sttoptimwork.i2opt);
+    intline("Number of tensors to store   =", sttoptimwork.nsaveopt);
   }
   warningtail00();
   return ok;
@@ -217,37 +213,42 @@ void command(int code) {
     case 11: sqovplot(0); break;
     case 12: splotattributes(0); break;
     case 14:
-      inintegvindef(P.iplotopt, "whether to plot computation results (0/1)", P.iplotopt, 0, 1, ier);
+      inintegvindef(sttoptimpar.iplotopt, "whether to plot computation results (0/1)",
+                    sttoptimpar.iplotopt, 0, 1, ier);
       break;
-    case 16: inlogicdef(P.lsuperopt, "superpose plots", P.lsuperopt, ier); break;
+    case 16: inlogicdef(sttoptimpar.lsuperopt, "superpose plots", sttoptimpar.lsuperopt, ier); break;
     case 31: {
       int iproj = 0;
       sspro(iproj, 2);
       break;
     }
     case 56:
-      inintegvindef(P.iplotidfsopt, "whether to plot fault id number (0/1)", P.iplotidfsopt, 0, 1, ier);
+      inintegvindef(sttoptimpar.iplotidfsopt, "whether to plot fault id number (0/1)",
+                    sttoptimpar.iplotidfsopt, 0, 1, ier);
       break;
     case 57:
-      inlogicdef(P.lbothopt, "display both nodal planes", P.lbothopt, ier);
+      inlogicdef(sttoptimpar.lbothopt, "display both nodal planes", sttoptimpar.lbothopt, ier);
       plane_rule();
       break;
     case 58: sfs(2); break;
     case 61:
-      inintegvindef(W.i1opt, "initial tensor to optimize", W.i1opt, 1, std::min(W.i2opt, nstt), ier);
+      inintegvindef(sttoptimwork.i1opt, "initial tensor to optimize",
+                    sttoptimwork.i1opt, 1, std::min(sttoptimwork.i2opt, nstt), ier);
       recount();
       break;
     case 62:
-      inintegvindef(W.i2opt, "final tensor to optimize", W.i2opt, W.i1opt, nstt, ier);
+      inintegvindef(sttoptimwork.i2opt, "final tensor to optimize", sttoptimwork.i2opt, sttoptimwork.i1opt, nstt, ier);
       recount();
       break;
     case 63:
       // One value is a run too: it tries the lower end of the parameter.
-      if (W.nsaveopt < kRows)
-        inintegvindef(W.ntryopt, "nb of tensors to try", W.ntryopt, 1, kRows - W.nsaveopt, ier);
+      if (sttoptimwork.nsaveopt < kRows)
+        inintegvindef(sttoptimwork.ntryopt, "nb of tensors to try",
+                      sttoptimwork.ntryopt, 1, kRows - sttoptimwork.nsaveopt, ier);
       break;
     case 66:
-      inintegvindef(P.iplotidsttopt, "whether to plot stress id number (0/1)", P.iplotidsttopt, 0, 1, ier);
+      inintegvindef(sttoptimpar.iplotidsttopt, "whether to plot stress id number (0/1)",
+                    sttoptimpar.iplotidsttopt, 0, 1, ier);
       break;
     case 70: {
       float pct = 0;
@@ -261,38 +262,38 @@ void command(int code) {
 }
 
 void plot_preparation(int code) {
-  const bool run = code >= 100 && code <= 400 && P.iplotopt != 0;
+  const bool run = code >= 100 && code <= 400 && sttoptimpar.iplotopt != 0;
   if (code == 20) {
     plend();
   } else if (iocom.lplotopen) {
     if (run) newpage();
-    else if (code == 10) plinit(P.plotfilopt, 2);
+    else if (code == 10) plinit(sttoptimpar.plotfilopt, 2);
   } else if (code == 10 || run) {
-    plinit(P.plotfilopt, 2);
+    plinit(sttoptimpar.plotfilopt, 2);
   }
 }
 
 }  // namespace
 
 void sttoptim(int inter) {
-  ssubinfo2(kWho.name, kWho.vers, kWho.date);
+  ssubinfo2(kSttOptim.name, kSttOptim.vers, kSttOptim.date);
   if (inter == 4 || inter == 5) {
     defaults();
-    ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+    ssubexitinfo(kSttOptim.name, kSttOptim.vers, kSttOptim.date);
     return;
   }
   if (!data_checks()) {
-    ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+    ssubexitinfo(kSttOptim.name, kSttOptim.vers, kSttOptim.date);
     return;
   }
   srepstereo0(5);
-  stextsize(W.textsize, 3);
-  slinecolor(W.linecolor, 3);
+  stextsize(sttoptimwork.textsize, 3);
+  slinecolor(sttoptimwork.linecolor, 3);
   float half = 0.5f;
   stextsize(half, 1);
-  W.i1opt = 1;
-  W.i2opt = sttblk1.nstt;
-  W.ntryopt = 361;
+  sttoptimwork.i1opt = 1;
+  sttoptimwork.i2opt = sttblk1.nstt;
+  sttoptimwork.ntryopt = 361;
   recount();
   plane_rule();
   {
@@ -302,7 +303,7 @@ void sttoptim(int inter) {
   }
   for (;;) {
     if (!computing_space()) break;
-    kWho.head();
+    kSttOptim.head();
     if (iocom.lwito(2)) {
       menulines::write(kMenu);
       menutail();
@@ -315,7 +316,7 @@ void sttoptim(int inter) {
     if (code == 99) break;
   }
   restore_attributes();
-  ssubexitinfo(kWho.name, kWho.vers, kWho.date);
+  ssubexitinfo(kSttOptim.name, kSttOptim.vers, kSttOptim.date);
 }
 
 }  // namespace qov

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kTextSub = 16, kFaultSub = 3, kBoxSub = 13;
 constexpr int kBox = 1, kYAxis = 2, kErrorAxis = 7;
-constexpr std::string_view kName = "sttoptim   ", kVers = "10.0", kDate = "2020-11-08";
 
 // Whether the misfit box of the run is drawn: its window can be scaled on
 // the page.
@@ -86,14 +85,14 @@ void axes(int icmd, std::string_view longname) {
   g1axbd(ymin, ymax, kYAxis);
   box_drawn = scalable(xmin, xmax, xl) && scalable(ymin, ymax, yl);
   if (!box_drawn) {
-    warninghead(kName, kVers, kDate);
+    kSttOptim.warning();
     const auto value = [](std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,g12.6)", {t, v}); };
     value("xmin =", xmin);
     value("xmax =", xmax);
     value("ymin =", ymin);
     value("ymax =", ymax);
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"WINDOW TOO NARROW OR TOO WIDE FOR THE PAGE"});
-    fio::write(iocom.iunstdout, "(3(1x,a))", {"==> MISFIT BOX NOT DRAWN"});
+    line("WINDOW TOO NARROW OR TOO WIDE FOR THE PAGE");
+    line("==> MISFIT BOX NOT DRAWN");
     warningtail00();
     return;
   }

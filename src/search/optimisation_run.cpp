@@ -16,10 +16,6 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "sttoptim   ", kVers = "10.0", kDate = "2020-11-08";
-
-void line(std::string_view t) { fio::write(iocom.iunstdout, "(3(1x,a))", {t}); }
-
 // The parameter of a run: its column, first value, step between values.
 struct Param {
   int col = 0;
@@ -148,11 +144,11 @@ void sttoptimrun(int icmd) {
   rfsinv1(lname, sname);
   const Param par = param_of(icmd, w.ntryopt);
   const FText<25> title(std::string(par.word) + std::string(trimmed(lname.sv())));
-  submenuhead(kName, kVers, kDate);
+  kSttOptim.head();
   const bool pages = p.iplotopt != 0;
   if (pages) optpages::axes(icmd, lname.sv());
   const int i1 = w.i1opt, i2 = w.i2opt, base = b.nstt;
-  sttonfs2(i1, i2, 1);
+  sttonfs2(i1, i2, kMisfitAngles);
   const int t1 = w.nsaveopt + 1, t2 = w.nsaveopt + w.ntryopt;
   for (int j = i1; j <= i2; ++j) {
     if (pages) {
@@ -160,7 +156,7 @@ void sttoptimrun(int icmd) {
       if (j == i1 || !p.lsuperopt) optpages::frame(title.sv());
     }
     fill_trials(j, par);
-    sttonfs2(t1, t2, 1);
+    sttonfs2(t1, t2, kMisfitAngles);
     const int best = best_row(j);
     const int k = base + (j - i1 + 1);
     new_row(k, best, j, icmd, title.sv());

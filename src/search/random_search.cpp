@@ -5,6 +5,7 @@
 
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
 #include "math/geometry.h"
@@ -22,17 +23,12 @@ constinit RanSearchBlk ransearchblk;
 
 namespace {
 
-constexpr std::string_view kName = "sttransearc", kVers = "28.0", kDate = "2020-10-19";
-constexpr std::string_view kRule = "-------------------------------------------";
-
 // The inversion set-up of one visit, copied at its entry.
 struct Visit {
   float pct = 0.0f;
   int iftmg = 0, ifp = 0, iftm = 0;
 };
 Visit visit;
-
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 
 // An integer edit descriptor of at least `width` columns that holds v whole:
 // counts up to 10^9 keep their narrow layouts below 10^6.
@@ -59,10 +55,10 @@ struct MenuRow {
 };
 
 constexpr MenuRow kMenu[] = {
-    {Row::Text, kRule},
+    {Row::Text, dashes(43)},
     {Row::Text, "RANDOM SEARCH OF STRESS TENSORS"},
     {Row::Text, "THAT BEST FIT THE FAULT SLIP DATA"},
-    {Row::Text, kRule},
+    {Row::Text, dashes(43)},
     {Row::Text, "PLOT PARAMETERS"},
     {Row::PlotFile, "Plot file name :"},
     {Row::Text, "Open plot file ........................10"},
@@ -70,29 +66,29 @@ constexpr MenuRow kMenu[] = {
     {Row::Text, "Modify plot attributes ................12"},
     {Row::Value, "Plot during search ....................14", &RanSearchBlk::iplotran},
     {Row::Text, "Close file = end plot .................20"},
-    {Row::Text, kRule},
+    {Row::Text, dashes(43)},
     {Row::Text, "REPRESENTATION:"},
     {Row::Text, "Modify stereo projection ..............31"},
     {Row::Text, "Modify histogram  .....................32"},
     {Row::Value, "Histogram at what steps ...............33", &RanSearchBlk::nstepran},
     {Row::FaultStatus, ""},
-    {Row::Text, kRule},
+    {Row::Text, dashes(43)},
     {Row::Text, "FAULT DATA PARAMETERS"},
     {Row::WideValue, "Plot fault id .........................56", &RanSearchBlk::iplotidran},
     {Row::Text, "Fault & slip symbols ..................58"},
     {Row::StressStatus, ""},
-    {Row::Text, kRule},
+    {Row::Text, dashes(43)},
     {Row::Text, "RANDOM TENSOR SEARCH PARAMETERS"},
     {Row::Value, "Nb of tensors to save .................62", &RanSearchBlk::nsaveran},
     {Row::Value, "Nb of tensors to try ..................63", &RanSearchBlk::ntryran},
-    {Row::Text, kRule},
+    {Row::Text, dashes(43)},
     {Row::Text, "COMPUTATION PARAMETERS"},
     {Row::Setup, ""},
     {Row::Text, "Modify inversion parameters ...........70"},
     {Row::Text, "Initialise rand .......................71"},
-    {Row::Text, kRule},
+    {Row::Text, dashes(43)},
     {Row::Text, "RUN ..................................100"},
-    {Row::Text, kRule},
+    {Row::Text, dashes(43)},
     {Row::Text, "EXIT ..................................99"},
 };
 
@@ -101,17 +97,17 @@ void print_setup() {
 }
 
 void menu() {
-  submenuhead(kName, kVers, kDate);
+  kSttRanSearc.head();
   if (!iocom.lwito(2)) return;
   const RanSearchBlk& r = ransearchblk;
   int ilist = 0;
   for (const MenuRow& row : kMenu) {
     switch (row.kind) {
-      case Row::Text: text(row.text); break;
+      case Row::Text: line(row.text); break;
       case Row::Value: value(row.text, r.*row.v); break;
       case Row::WideValue: value(row.text, r.*row.v, 8); break;
       case Row::PlotFile:
-        fio::write(iocom.iunstdout, "(5(1x,a))", {row.text.sv(), trimmed(r.filplotran.sv())});
+        line(row.text.sv(), trimmed(r.filplotran.sv()));
         break;
       case Row::FaultStatus: fsstatus(ilist, iocom.iunstdout, 1); break;
       case Row::StressStatus: sttdatastatus(ilist, iocom.iunstdout, 1); break;
@@ -123,8 +119,8 @@ void menu() {
 
 // ---- the option codes -------------------------------------------------------------
 void ask_plot() {
-  text("No plot .......0");
-  text("Plot ..........1");
+  line("No plot .......0");
+  line("Plot ..........1");
   int ier = 0;
   inintegvindef(ransearchblk.iplotran, "your choice", ransearchblk.iplotran, 0, 1, ier);
 }
@@ -186,12 +182,12 @@ constexpr CodeRow kCodes[] = {
 // ---- the run ------------------------------------------------------------------------
 // A run that would leave no row for new tensors.
 void refuse_run(int ntry, int nsave) {
-  warninghead(kName, kVers, kDate);
+  kSttRanSearc.warning();
   value("Nb of tensors to try  =", ntry);
   value("Nb of tensors to save =", nsave);
   value("Max nb of tensors     =", kSttMax);
-  text("NO ROW LEFT FOR NEW TENSORS");
-  text("===> EXITING WITHOUT ACTION");
+  line("NO ROW LEFT FOR NEW TENSORS");
+  line("===> EXITING WITHOUT ACTION");
   warningtail00();
 }
 
@@ -239,13 +235,13 @@ void labels_and_names() {
 }
 
 void report(int nt1) {
-  text(kRule);
-  text("RANDOM TENSOR SEARCH DONE");
-  text(kRule);
+  line(dashes(43));
+  line("RANDOM TENSOR SEARCH DONE");
+  line(dashes(43));
   value("NB OF TENSORS TRIED  :", nt1);
   value("NB OF TENSORS SAVED  :", ransearchblk.nsaveran);
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"new tensor file name :", trimmed(sttblk2.filstt.sv())});
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"new tensor file title:", trimmed(sttblk2.titstt.sv())});
+  line("new tensor file name :", trimmed(sttblk2.filstt.sv()));
+  line("new tensor file title:", trimmed(sttblk2.titstt.sv()));
   menutail();
 }
 
@@ -261,7 +257,7 @@ void run(int ntir) {
   ranplotpage(visit.ifp);
 
   int nt1 = 0;
-  submenuhead(kName, kVers, kDate);
+  kSttRanSearc.head();
   print_setup();
   value("Starting drawing loop ntir =", ntir);
   fio::write(iocom.iunstdout, "(5(1x,a6))", {"itir", "nt1", "it1", "it2"});
@@ -278,7 +274,7 @@ void run(int ntir) {
     const int n = p.it2 - p.it1 + 1;
     sttrand3(th, ph, ps, r0, kSttMax, p.it1, p.it2);
     eu2se231(b.sgstt.slab(p.it1), th + p.it1 - 1, ph + p.it1 - 1, ps + p.it1 - 1, n, kSttMax + 1 - p.it1);
-    sttonfs2(p.it1, p.it2, 1);
+    sttonfs2(p.it1, p.it2, kMisfitAngles);
     if (r.iplotran == 1) {
       sg2ap2(p.it1, p.it2);
       ranplotaxes(p.it1, p.it2);
@@ -293,17 +289,6 @@ void run(int ntir) {
   report(nt1);
 }
 
-void refuse_entry() {
-  const FsBlk1& f = fsblk1;
-  warninghead(kName, kVers, kDate);
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"Data name =", fsblk2.typfsnam(f.itypfs).sv()});
-  value("Data ID   =", f.idtypfs(f.itypfs));
-  text("INCORRECT DATA TYPE");
-  text("NEED FAULT + SLIP DATA");
-  text("===> EXITING WITHOUT ACTION");
-  warningtail00();
-}
-
 void initialise() {
   RanSearchBlk& r = ransearchblk;
   r.nstepran = 100;
@@ -316,8 +301,8 @@ void initialise() {
   r.plotnam(2) = "S2";
   r.plotnam(3) = "S3";
   r.istyleran = 0;
-  submenuhead(kName, kVers, kDate);
-  text("INITIALIZING RANDOM TENSOR PARAMETERS");
+  kSttRanSearc.head();
+  line("INITIALIZING RANDOM TENSOR PARAMETERS");
 }
 
 }  // namespace
@@ -371,8 +356,9 @@ void sttransearch(int inter) {
     initialise();
     return;
   }
-  if (fsblk1.lslipfs == 0) {
-    refuse_entry();
+  const FsBlk1& f = fsblk1;
+  if (f.lslipfs == 0) {
+    refuse_data_type(kSttRanSearc, fsblk2.typfsnam(f.itypfs).sv(), f.idtypfs(f.itypfs), 6, "NEED FAULT + SLIP DATA");
     return;
   }
   sfsinv4(visit.pct, visit.iftmg, visit.ifp, visit.iftm, iocom.iunstdout, 3);

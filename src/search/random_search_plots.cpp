@@ -57,14 +57,11 @@ void take_over(int ihst) {
 
 void select(int isub) { ssubplot(isub, 1); }
 
-constexpr std::string_view kName = "sttransearc", kVers = "28.0", kDate = "2020-10-19";
-
 // Whether each histogram is drawn in the current run (plotting on, its
 // extent scaled on the page).
 bool draw_r0 = false, draw_err = false;
 
 void frame_value(std::string_view text, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,g12.6)", {text, v}); }
-void frame_line(std::string_view text) { fio::write(iocom.iunstdout, "(5(1x,a))", {text}); }
 void frame_number(int ihst) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"Histogram nb =", ihst}); }
 
 // Cleared; with plotting, its y extent estimated from the number to try (an
@@ -81,10 +78,10 @@ bool histogram_frame(int ihst, int isub, float coef) {
   float ymin = 0.0f, ymax = 0.0f;
   shstyextest(ymin, ymax, r.ntryran, coef, ih, 3);
   if (!(ymax > ymin)) {
-    warninghead(kName, kVers, kDate);
+    kSttRanSearc.warning();
     frame_number(ihst);
     frame_value("Estimated ymax =", ymax);
-    frame_line("Y EXTENT OF THE HISTOGRAM IS EMPTY");
+    line("Y EXTENT OF THE HISTOGRAM IS EMPTY");
     ymax = ymin + static_cast<float>(r.ntryran);
     frame_value("==> RESET ymax =", ymax);
     warningtail00();
@@ -96,14 +93,14 @@ bool histogram_frame(int ihst, int isub, float coef) {
   int iso = 0;
   sus2cm3(xcm0, ycm0, xlcm, ylcm, xu1, xu2, yu1, yu2, iso, 3);
   if (!scalable(xmin, xmax, xlcm) || !scalable(ymin, ymax, ylcm)) {
-    warninghead(kName, kVers, kDate);
+    kSttRanSearc.warning();
     frame_number(ihst);
     frame_value("xmin =", xmin);
     frame_value("xmax =", xmax);
     frame_value("ymin =", ymin);
     frame_value("ymax =", ymax);
-    frame_line("WINDOW TOO NARROW OR TOO WIDE FOR THE PAGE");
-    frame_line("==> HISTOGRAM NOT DRAWN");
+    line("WINDOW TOO NARROW OR TOO WIDE FOR THE PAGE");
+    line("==> HISTOGRAM NOT DRAWN");
     warningtail00();
     return false;
   }

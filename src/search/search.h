@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "dialog/dialog.h"
 #include "platform/checked_array.h"
 #include "platform/ftext.h"
 
@@ -34,6 +35,8 @@ extern RanSearchBlk ransearchblk;
 // Modes 4 and 5 store the start-up values; any other mode runs the command:
 // refused without slip data, else the menu until 99.
 void sttransearch(int inter);
+// Name, version and date of the menu and its plots.
+inline constexpr RoutineIdent kSttRanSearc{"sttransearc", "28.0", "2020-10-19"};
 
 // The stress-set rows of one pass of a run: the first of several fills
 // rows 1..3000, each later one the rows below the kept tensors.
@@ -58,7 +61,7 @@ void ransearchnames(FText<80>& title, FText<80>& file, std::string_view filfs, s
 // Entry and exit of a visit: the histogram settings taken over and given back.
 void ranplotentry();
 void ranplotexit();
-// Step 3 of a run: the frames and nets (with plotting; ifp the plane choice
+// The start of a run: the frames and nets (with plotting; ifp the plane choice
 // of the visit's inversion set-up) and the histograms cleared.
 void ranplotpage(int ifp);
 // After the misfits of rows it1..it2: their axes on the three nets.
@@ -97,6 +100,8 @@ extern Fs2SteffPar fs2steffpar;
 
 // The menu: modes 4 and 5 store the defaults, any other mode runs the menu.
 void fs2steff(int inter);
+// Name, version and date of the menu and its computation.
+inline constexpr RoutineIdent kFs2StEff{"fs2steff   ", " 6.0", "2020-11-08"};
 // Commands 100 (optimal stress, matrix sesteff) and 110 (P, B, T, qesteff):
 // data i1..i2 of the fault set (active plane) become tensors 1..i2-i1+1 of
 // type 200 (203 with three coordinates), which replace the stress set.
@@ -120,6 +125,8 @@ struct Stt2CpsPar {
 extern Stt2CpsPar stt2cpspar;
 
 void stt2cps(int inter);
+// Name, version and date of the menu and its computation.
+inline constexpr RoutineIdent kStt2Cps{"stt2cps    ", " 2.0", "2020-11-08"};
 // Commands 100 (conjugate planes, es0) and 110 (nodal planes, eq0): tensors
 // i1..i2 become two-plane data 1..i2-i1+1 of type 320 (323 with three
 // coordinates), which replace the fault set.
@@ -154,6 +161,8 @@ struct SttOptimWork {
 extern SttOptimWork sttoptimwork;
 
 void sttoptim(int inter);
+// Name, version and date of the menu, its runs and their pages.
+inline constexpr RoutineIdent kSttOptim{"sttoptim   ", "10.0", "2020-11-08"};
 // A run of command 100 (r0), 200 (theta), 300 (phi) or 400 (psi) on the
 // range of the working values: the best trial of each tensor is appended.
 void sttoptimrun(int icmd);

@@ -26,8 +26,7 @@ Kind kind_of(int id, int ifmt) {
   return Kind::None;
 }
 
-void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void cline(std::initializer_list<fio::Item> items) { fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", items); }
+void cline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", items); }
 
 // Cell of variable v of tensor i in the real columns.
 float& rv(int i, int v) { return sttblk1.rstt(i, sttblk1.jsttacol(v)); }
@@ -190,9 +189,9 @@ bool read_all(Kind kind, int& i) {
   }
   // Capacity: the 3000 tensors are kept; a warning only when more follows.
   if (more_follows()) {
-    warninghead(kSttReadName, kSttReadVers, kSttReadDate);
-    tline({"reached array size"});
-    tline({"=> data may not have been fully read"});
+    kSttRead.warning();
+    line("reached array size");
+    line("=> data may not have been fully read");
     warningtail00();
   }
   return true;
@@ -217,10 +216,11 @@ void sttreadfix(int& ier) {
     FText<21> number;
     int nchar = 0;
     intg2char(number, nchar, 21, i);
-    errorhead(kSttReadName, kSttReadVers, kSttReadDate);
-    tline({std::string("WHILE READING DATA NUMBER ") + std::string(number.sv().substr(0, static_cast<std::size_t>(nchar)))});
+    kSttRead.error();
+    line(std::string("WHILE READING DATA NUMBER ") +
+         std::string(number.sv().substr(0, static_cast<std::size_t>(nchar))));
     fio::close(kUnit);
-    tline({"Input file", trimmed(t.filstt.sv()), "has been closed"});
+    line("Input file", trimmed(t.filstt.sv()), "has been closed");
     errortail00();
     ier = 1;
     return;
@@ -230,11 +230,11 @@ void sttreadfix(int& ier) {
   const bool twoaxes = kind == Kind::Axes2 || kind == Kind::Axes2cc;
   sttcompfixhead(twoaxes);
   fio::close(kUnit);
-  tline({"Input file", trimmed(t.filstt.sv()), "is closed"});
-  tline({"Title =", trimmed(t.titstt.sv())});
+  line("Input file", trimmed(t.filstt.sv()), "is closed");
+  line("Title =", trimmed(t.titstt.sv()));
   cline({"Could read up to:", kSttMax, "DATA"});
   cline({"Actually read   :", b.nstt, "DATA"});
-  tline({kDashed43});
+  line(kDashed43);
   sttcomptail();
   ier = 0;
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -13,7 +14,7 @@ namespace qov {
 namespace {
 
 constexpr std::string_view kDashed43 = "- - - - - - - - - - - - - - - - - - - - - -";
-constexpr std::string_view kDashes33 = "---------------------------------";
+constexpr std::string_view kDashes33 = dashes(33);
 
 // The note on axes read that are not orthogonal, as stored.
 constexpr std::string_view kNote[] = {
@@ -24,8 +25,6 @@ constexpr std::string_view kNote[] = {
     "   output the current stress axis", "   azimuth and plunge in a file",
     "   and compare them",             "   with the input file values",
 };
-
-void line(std::string_view text) { fio::write(iocom.iunstdout, "(3(1x,a))", {text}); }
 
 // Column (in rstt) of variable v.
 float* rcol(int v) { return sttblk1.rstt.col(sttblk1.jsttacol(v)); }
@@ -71,7 +70,7 @@ void orthogonality_check(int n) {
     for (std::string_view t : kNote) line(t);
     line(kDashes33);
   } else if (ier >= 2) {
-    warninghead(kSttReadName, kSttReadVers, kSttReadDate);
+    kSttRead.warning();
     for (std::string_view t : kNote) line(t);
     warningtail00();
   }
@@ -108,7 +107,7 @@ void euler_from_axes(int n) {
 
 void sttcompcolhead() {
   SttBlk1& b = sttblk1;
-  submenuhead(kSttReadName, kSttReadVers, kSttReadDate);
+  kSttRead.head();
   line("Generating labels");
   const int c = b.jsttacol(b.ivlabstt);
   sttblk2.csttcolnam(c) = "label_generated";
@@ -117,7 +116,7 @@ void sttcompcolhead() {
 
 void sttcompfixhead(bool twoaxes) {
   SttBlk1& b = sttblk1;
-  submenuhead(kSttReadName, kSttReadVers, kSttReadDate);
+  kSttRead.head();
   line("Generating r0");
   float* r0 = rcol(b.ivr0stt);
   for (int i = 1; i <= b.nstt; ++i) r0[i - 1] = sttreadpar.r0arb;
@@ -148,13 +147,7 @@ void sttcomptail() {
     deg2rad(ph, ph, n);
     deg2rad(ps, ps, n);
   }
-  line("Normalizing Euler's angles");
-  line("S1 and S3 down");
-  line("theta in [0,2pi[");
-  line("phi   in [0,pi/2]");
-  line("psi   in [-pi/2,pi/2]");
-  eu2neu(th, ph, ps, n);
-  eu2s13upeu(th, ph, ps, n);
+  normalise_euler(th, ph, ps, n);
   line("Building SG: Euler -> SG");
   eu2se231(b.sgstt.data(), th, ph, ps, n, kSttMax);
   line("Computing: SG -> (azimuth,plunge)");

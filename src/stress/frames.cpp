@@ -1,5 +1,5 @@
 // Principal-axis frames of the stress tensors: azimuths and plunges of S1, S2,
-// S3 to the frame sgstt and back, and the frame from S1 and S3 alone.
+// S3 to the frame sgstt and back, the frame from S1 and S3 alone, Euler angles normalised.
 #include <cmath>
 
 #include "dialog/dialog.h"
@@ -11,6 +11,8 @@
 namespace qov {
 
 namespace {
+
+constexpr RoutineIdent kIdent{"ap132sg", " 1.3", "2017-12-31"};
 
 // Columns of the azimuth and plunge of each axis in rstt.
 struct AxisCols {
@@ -71,17 +73,17 @@ void ap132sg(int i1, int i2) {
     // S1 and S3 parallel or opposite (or not numbers): no S2 can be built.
     const bool reset = !(q >= kSttParallelTol);
     if (!(q >= 0.9f && q <= 1.1f)) {
-      errorhead("ap132sg", " 1.3", "2017-12-31");
+      kIdent.error();
       const int out = iocom.iunstdout;
-      fio::write(out, "(1x,a)", {"S2 = S3 x S1"});
+      line(out, "S2 = S3 x S1");
       fio::write(out, "(1x,a,1x,i6)", {"index =", i});
       fio::write(out, "(1x,a,1x,f10.5)", {"||S2|| =", std::isfinite(q) ? q : 0.0f});
-      fio::write(out, "(1x,a)", {"=> S3 & S1 ARE NOT PERPENDICULAR"});
+      line(out, "=> S3 & S1 ARE NOT PERPENDICULAR");
       if (reset) {
-        fio::write(out, "(1x,a)", {"=> S3 // S1 OR S1 = 0 OR S3 = 0 ?"});
-        fio::write(out, "(1x,a)", {"=> RESETTING SG = I"});
+        line(out, "=> S3 // S1 OR S1 = 0 OR S3 = 0 ?");
+        line(out, "=> RESETTING SG = I");
       } else {
-        fio::write(out, "(1x,a)", {"=> CORRECTING S2 = S2/||S2||"});
+        line(out, "=> CORRECTING S2 = S2/||S2||");
       }
       errortail00();
     }
@@ -101,6 +103,16 @@ void sg2ap2(int i1, int i2) {
   for (int i = i1; i <= i2; ++i)
     for (int k = 1; k <= 3; ++k) column_to_direction(i, k, c);
   for (int k = 0; k < 3; ++k) reduce_azimuths(i1, i2, c.az[k]);
+}
+
+void normalise_euler(float* th, float* ph, float* ps, int n) {
+  line("Normalizing Euler's angles");
+  line("S1 and S3 down");
+  line("theta in [0,2pi[");
+  line("phi   in [0,pi/2]");
+  line("psi   in [-pi/2,pi/2]");
+  eu2neu(th, ph, ps, n);
+  eu2s13upeu(th, ph, ps, n);
 }
 
 }  // namespace qov

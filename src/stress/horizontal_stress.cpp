@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
@@ -15,24 +16,21 @@ Stt2ShvPar stt2shvpar;
 
 namespace {
 
-constexpr std::string_view kName = "stt2shv";
-constexpr std::string_view kVers = " 1.4";
-constexpr std::string_view kDate = "23-01-2008";
-constexpr std::string_view kDashes = "-------------------------------------------";
+constexpr RoutineIdent kSiap2sv{"siap2sv", " 2.0", "2008-01-23"};
 
-void line(std::string_view text) { fio::write(iocom.iunstdout, "(3(1x,a))", {text}); }
+constexpr RoutineIdent kIdent{"stt2shv", " 1.4", "23-01-2008"};
 
 void siap2sv_error(std::initializer_list<std::pair<std::string_view, int>> values,
                    std::string_view text) {
-  errorhead("siap2sv", " 2.0", "2008-01-23");
-  fio::write(iocom.iunstdout, "(5(1x,a))", {text});
+  kSiap2sv.error();
+  line(text);
   for (const auto& [label, v] : values)
     fio::write(iocom.iunstdout, "(5(1x,a,1x,i10))", {label, v});
   errortail00();
 }
 
 void type_warning(std::string_view what, std::string_view outcome) {
-  warninghead(kName, kVers, kDate);
+  kIdent.warning();
   fio::write(iocom.iunstdout, "(3(1x,a))",
              {"DATA TYPE =", sttblk2.typsttnam(sttblk1.itypstt)});
   line(what);
@@ -50,7 +48,7 @@ void listing(bool own_dashes) {
     type_warning("NO Sv PLUNGE LISTING FOR THIS DATA TYPE", "===> NO ACTION");
     return;
   }
-  if (own_dashes) line(kDashes);
+  if (own_dashes) line(dashes(43));
   fio::write(iocom.iunstdout, "(2(1x,a,1x,f10.3))",
              {"minimum Sv plunge required =", stt2shvpar.plsvmin});
   line("data with plunge lower than minimum:");
@@ -84,29 +82,29 @@ bool compute() {
       return false;
   }
   if (b1.lshstt == 0) return false;  // the extension was refused and has said so
-  line(kDashes);
+  line(dashes(43));
   line("Projecting S1,S2,S3 -> Sh1,Sh2,Sv");
   siap2sv2(rcol(b1.ivazshstt), icol(b1.ivisvstt), icol(b1.ivvqstt), rcol(b1.ivazstt(1)),
            rcol(b1.ivplstt(1)), rcol(b1.ivazstt(2)), rcol(b1.ivplstt(2)), rcol(b1.ivazstt(3)),
            rcol(b1.ivplstt(3)), stt2shvpar.plsvminr, b1.nstt);
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"nb of projected data =", b1.nstt});
-  line(kDashes);
+  line(dashes(43));
   return true;
 }
 
 void menu() {
   const int out = iocom.iunstdout;
-  line(kDashes);
+  line(dashes(43));
   line("PARAMS");
   fio::write(out, "(2(1x,a,1x,f10.3))", {"Minimum Sv plunge ..........50", stt2shvpar.plsvmin});
   fio::write(out, "(1x,a,1x,l1)", {"List low plunge ............51", stt2shvpar.llowpl});
   int ilist = 0;
   sttdatastatus(ilist, out, 1);
-  line(kDashes);
+  line(dashes(43));
   line("COMPUTE Sv,Sh .............100");
   line("LIST LOW PLUNGE ...........110");
   line("EXIT .......................99");
-  line(kDashes);
+  line(dashes(43));
   menutail();
 }
 
@@ -117,7 +115,7 @@ float azshnotcomputed() { return kAzShNotComputedDeg * anglerad.degtorad; }
 void stt2shv(int inter) {
   Stt2ShvPar& p = stt2shvpar;
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     line("INITIALIZING S1,2,3 -> SH,h,v");
     p.plsvmin = 70.0f;
     fio::write(iocom.iunstdout, "(2(1x,a,1x,f10.3))", {"Sv plunge threshold =", p.plsvmin});
@@ -126,7 +124,7 @@ void stt2shv(int inter) {
     return;
   }
   if (sttblk1.nstt < 1) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"Number of saved tensors =", sttblk1.nstt});
     line("==> CANNOT PROCEED");
     line("==> EXITING");
@@ -134,7 +132,7 @@ void stt2shv(int inter) {
     return;
   }
   for (;;) {
-    submenuhead(kName, kVers, kDate);
+    kIdent.head();
     if (iocom.lwito(2)) menu();
     int choice = 0, ier = 0;
     ininteg1(choice, "your choice", ier);

@@ -11,6 +11,12 @@
 
 namespace qov {
 
+namespace {
+
+constexpr RoutineIdent kIdent{"sttsort", " 1.0", "2024-09-14"};
+
+}  // namespace
+
 void sttrand3(float* th, float* ph, float* ps, float* r0, int ndim, int it1, int it2) {
   // Rows outside 1..ndim are never written.
   const int first = std::max(it1, 1);
@@ -33,10 +39,10 @@ void sttrand3(float* th, float* ph, float* ps, float* r0, int ndim, int it1, int
 void sttsort(int nkeep, int nrank) {
   SttBlk1& b1 = sttblk1;
   if (nkeep < 1 || nrank > kSttMax || nkeep > nrank || b1.itypstt == 0) {
-    errorhead("sttsort", " 1.0", "2024-09-14");
+    kIdent.error();
     fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"nb to keep =", nkeep});
     fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"nb to rank =", nrank});
-    fio::write(iocom.iunstdout, "(1x,a)", {"==> NO ACTION"});
+    line("==> NO ACTION");
     errortail00();
     return;
   }

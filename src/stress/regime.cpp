@@ -16,6 +16,8 @@ constinit YRegFramW yregframw;
 
 namespace {
 
+constexpr RoutineIdent kYregime1{"yregime1", " 2.1", "2012-06-05"};
+
 // Index of each vertical axis: base + sign * r0.
 struct RegimeBand {
   int isv;
@@ -37,7 +39,7 @@ void yregime1(float* yreg, const float* r0, const int* isv, int n) {
       yreg[x] = band->sign > 0 ? band->base + r0[x] : band->base - r0[x];
       continue;
     }
-    warninghead("yregime1", " 2.1", "2012-06-05");
+    kYregime1.warning();
     const int out = iocom.iunstdout;
     fio::write(out, "(1x,a,1x,i4)", {"PB: isv  = ", isv[x]});
     fio::write(out, "(1x,a,1x,i4)", {"data nb  = ", i});
@@ -50,7 +52,7 @@ void yregime1(float* yreg, const float* r0, const int* isv, int n) {
 
 namespace {
 
-constexpr std::string_view kFrameName = "srepyregime", kFrameVers = " 1.2", kFrameDate = "2024-02-14";
+constexpr RoutineIdent kFrame{"srepyregime", " 1.2", "2024-02-14"};
 
 void put(char* out, int len, std::string_view v) {
   for (int i = 0; i < len; ++i) out[i] = i < static_cast<int>(v.size()) ? v[i] : ' ';
@@ -59,10 +61,9 @@ void put(char* out, int len, std::string_view v) {
 // The axis dialog on one axis; its user range gets copies of the annotated ends.
 void axis_dialog(std::string_view title, float& wau1, float& wau2, float& waud, float& walas, char* walab, int len,
                  int& nawdig, int& nasubint) {
-  const std::string rule(26, '-');
-  fio::write(iocom.iunstdout, "(1x,a)", {rule});
-  fio::write(iocom.iunstdout, "(1x,a)", {title});
-  fio::write(iocom.iunstdout, "(1x,a)", {rule});
+  line(dashes(26));
+  line(title);
+  line(dashes(26));
   float usa1 = wau1, usa2 = wau2;
   m1axis01(usa1, usa2, wau1, wau2, waud, walas, walab, len, nawdig, nasubint);
 }
@@ -81,8 +82,8 @@ void srepyregime(float& wau1x, float& wau2x, float& waudx, char* walabx, int lx,
     put(walaby, ly, f.walaby.sv());
   }
   if (inter == 4 || inter == 5) {
-    submenuhead(kFrameName, kFrameVers, kFrameDate);
-    fio::write(iocom.iunstdout, "(1x,a)", {"INITIALIZING TECTONIC REGIMER FRAME PARAMETERS"});
+    kFrame.head();
+    line("INITIALIZING TECTONIC REGIMER FRAME PARAMETERS");
     wau1x = 0, wau2x = 1, waudx = 1, walasx = 0.5f;
     wau1y = -3, wau2y = 3, waudy = 2, walasy = 0.5f;
     nawdigx = 1, nasubintx = 3, nawdigy = 0, nasubinty = 3;
@@ -90,14 +91,13 @@ void srepyregime(float& wau1x, float& wau2x, float& waudx, char* walabx, int lx,
     put(walaby, ly, "Tectonic regime");
   }
   if (inter % 2 == 0) {
-    constexpr std::string_view rule = dashes(43);
     for (;;) {
-      submenuhead(kFrameName, kFrameVers, kFrameDate);
-      for (std::string_view t : {std::string_view("r0 - Gamma BOX AXIS SET UP"), std::string_view(rule),
+      kFrame.head();
+      for (std::string_view t : {std::string_view("r0 - Gamma BOX AXIS SET UP"), std::string_view(dashes(43)),
                                  std::string_view("Horizontal  r0 axis .......100"),
-                                 std::string_view("Vertical Gamma axis .......200"), std::string_view(rule),
+                                 std::string_view("Vertical Gamma axis .......200"), std::string_view(dashes(43)),
                                  std::string_view("EXIT .......................99")})
-        fio::write(iocom.iunstdout, "(1x,a)", {t});
+        line(t);
       menutail();
       int answer = 99, ierr = 0;
       inintegdef(answer, "your choice", 99, ierr);

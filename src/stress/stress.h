@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "dialog/dialog.h"
 #include "platform/checked_array.h"
 #include "platform/ftext.h"
 
@@ -100,6 +101,10 @@ void sg2ap2(int i1, int i2);    // frames -> six columns, azimuths in [0, 2 pi)
 // Below this length of S3 x S1 the two axes count as parallel (or opposite)
 // and ap132sg resets the frame to the identity.
 inline constexpr float kSttParallelTol = 1.0e-4f;
+// The Euler angles of tensors 1..n (plain arrays, radians) normalised with
+// S1 and S3 downward, theta in [0, 2 pi), phi in [0, pi/2], psi in
+// [-pi/2, pi/2], after the five lines that say so on the screen.
+void normalise_euler(float* th, float* ph, float* ps, int n);
 
 // ---- random tensors and the sort by misfit ----------------------------------
 // th, ph, ps, r0: plain arrays of ndim values, written at 1-based rows it1..it2.
@@ -180,10 +185,8 @@ struct SttReadPar {
 };
 extern SttReadPar sttreadpar;
 
-// The reader's identity triple (menu, frames, completion box).
-inline constexpr std::string_view kSttReadName = "sttread    ";
-inline constexpr std::string_view kSttReadVers = " 8.8";
-inline constexpr std::string_view kSttReadDate = "2016-11-02";
+// The reader's identity (menu, frames, completion box).
+inline constexpr RoutineIdent kSttRead{"sttread    ", " 8.8", "2016-11-02"};
 
 // Main menu 200: modes 4 and 5 initialise without dialog, any other mode
 // runs the menu until 99.

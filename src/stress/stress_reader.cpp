@@ -5,6 +5,7 @@
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "platform/table_text.h"
 #include "runenv/runenv.h"
@@ -16,7 +17,6 @@ SttReadPar sttreadpar;
 
 namespace {
 
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr std::string_view kDashed41 = "- - - - - - - - - - - - - - - - - - - - -";
 
 struct InputFormat {
@@ -44,8 +44,7 @@ constexpr InputFormat kFormats[] = {
 SttBlk1 saved1;
 constinit SttBlk2 saved2;  // laid out at compile time: no start-up work
 
-void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-void cline(std::initializer_list<fio::Item> items) { fio::write_wide(iocom.iunstdout, "(3(1x,a,1x,i6))", items); }
+void cline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", items); }
 
 // Variables of format ifmt of type id (0 for the formats sttreadfix reads,
 // -1 for none).
@@ -80,15 +79,15 @@ void type_dialog(int& selidx, int& selid) {
 // A readable selected type with its format list.
 void select_readable(int& selidx, int& selid) {
   while (build_format_list(selid) == 0) {
-    warninghead(kSttReadName, kSttReadVers, kSttReadDate);
+    kSttRead.warning();
     typestatus1("CANNOT READ", "STRESS TENSOR", sttblk2.typsttnam(selidx).sv(), selid, selidx, sttblk1.ntypstt,
                 iocom.iunstdout, 3);
     if (sttblk1.lshstt != 0) {
-      tline({"CANNOT DEAL WITH Sv, Sh INPUT"});
-      tline({"=> USE SAME DATA FILE"});
-      tline({"=> BUT DO NOT READ Sv, Sh"});
+      line("CANNOT DEAL WITH Sv, Sh INPUT");
+      line("=> USE SAME DATA FILE");
+      line("=> BUT DO NOT READ Sv, Sh");
     } else {
-      tline({"===> VERIFY DATA TYPE"});
+      line("===> VERIFY DATA TYPE");
     }
     warningtail00();
     type_dialog(selidx, selid);
@@ -100,35 +99,35 @@ void show_menu(int selidx, int selid) {
   const SttBlk1& b = sttblk1;
   const SttBlk2& t = sttblk2;
   const int u = iocom.iunstdout;
-  submenuhead(kSttReadName, kSttReadVers, kSttReadDate);
+  kSttRead.head();
   if (!iocom.lwito(2)) return;
   typestatus1("CURRENTLY LOADED", "STRESS TENSOR", t.typsttnam(b.itypstt).sv(), b.idtypstt(b.itypstt), b.itypstt,
               b.ntypstt, u, 3);
   cline({"Currently stored", b.nstt, "data"});
-  tline({kDashes43});
-  tline({"I - DATA TYPE"});
-  tline({kDashes43});
-  tline({"CURRENT DEFAULT TYPE:"});
+  line(dashes(43));
+  line("I - DATA TYPE");
+  line(dashes(43));
+  line("CURRENT DEFAULT TYPE:");
   typestatus1("", "STRESS TENSOR", t.typsttnam(selidx).sv(), selid, selidx, b.ntypstt, u, 5);
   cline({"Can read at most", kSttMax, "data lines"});
-  tline({kDashed41});
-  tline({"CHANGE TYPE ..........................100"});
-  tline({kDashes43});
-  tline({"II - DATA FORMAT"});
-  tline({kDashes43});
-  tline({"CURRENT DEFAULT FORMAT:"});
-  tline({"Format name  :", t.fmtsttnam(b.ifmtinstt)});
+  line(kDashed41);
+  line("CHANGE TYPE ..........................100");
+  line(dashes(43));
+  line("II - DATA FORMAT");
+  line(dashes(43));
+  line("CURRENT DEFAULT FORMAT:");
+  line("Format name  :", t.fmtsttnam(b.ifmtinstt));
   cline({"Format index :", b.ifmtinstt});
-  tline({kDashed41});
-  tline({"CHANGE FORMAT                     Command"});
+  line(kDashed41);
+  line("CHANGE FORMAT                     Command");
   for (int k = 1; k <= b.nfmtstt; ++k) fio::write(u, "(1x,a35,'....',i2)", {t.fmtsttnam(k), k});
   if (selid == 253 && (b.ifmtinstt == 2 || b.ifmtinstt == 3)) {
-    tline({kDashes43});
+    line(dashes(43));
     fio::write(u, "(1x,a,1x,g8.3)", {"Arbitrary value for r0 .........200", sttreadpar.r0arb});
   }
-  tline({kDashes43});
-  tline({"TYPE+FORMAT OK => READ FILE ...1000"});
-  tline({"EXIT ............................99"});
+  line(dashes(43));
+  line("TYPE+FORMAT OK => READ FILE ...1000");
+  line("EXIT ............................99");
   menutail();
 }
 
@@ -141,7 +140,7 @@ void reset_to_none() {
   int id0 = 0;
   stttype(id0, 1);
 }
-constexpr DataReader kReader{kSttReadName, kSttReadVers, kSttReadDate, give_back, reset_to_none};
+constexpr DataReader kReader{kSttRead, give_back, reset_to_none};
 
 // A column table's r0 must be a stress ratio: the first tensor whose r0 lies
 // outside [0, 1] makes the read fail as an unreadable datum. false then.
@@ -151,10 +150,10 @@ bool r0_in_range() {
   for (int i = 1; i <= b.nstt; ++i) {
     const float v = r0[i - 1];
     if (v >= 0.0f && v <= 1.0f) continue;
-    errorhead(kSttReadName, kSttReadVers, kSttReadDate);
+    kSttRead.error();
     fio::write(iocom.iunstdout, "(1x,a,1x,i0)", {"WHILE READING DATA NUMBER", i});
     fio::write(iocom.iunstdout, "(1x,a,1x,g15.8,1x,a)", {"r0 =", v, "outside [0,1]"});
-    tline({"Input file", trimmed(sttblk2.filstt.sv()), "is closed"});
+    line("Input file", trimmed(sttblk2.filstt.sv()), "is closed");
     errortail00();
     return false;
   }
@@ -201,8 +200,8 @@ void read_file(int selid) {
 void sttread0(int inter) {
   SttBlk1& b = sttblk1;
   if (inter == 4 || inter == 5) {
-    submenuhead(kSttReadName, kSttReadVers, kSttReadDate);
-    tline({"INITIALIZING STRESS TENSOR DATA INPUT"});
+    kSttRead.head();
+    line("INITIALIZING STRESS TENSOR DATA INPUT");
     b.nfmtstt = 1;
     b.ifmtinstt = 1;
     sttreadpar = SttReadPar{};
@@ -233,7 +232,7 @@ void sttread0(int inter) {
     } else if (ichoice == 1000) {
       read_file(selid);
     } else {
-      unknownanswer(kSttReadName, kSttReadVers, kSttReadDate);
+      kSttRead.unknown_answer();
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
@@ -12,7 +13,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "sstt", kVers = " 2.4", kDate = "01-04-2009";
+constexpr RoutineIdent kIdent{"sstt", " 2.4", "01-04-2009"};
 
 // S1 down, S1 up, S2 down, S2 up, S3 down, S3 up, with their menu lines.
 constexpr int kDefaultSymbols[6] = {5, 9, 4, 40, 3, 6};
@@ -21,37 +22,35 @@ constexpr std::string_view kLines[6] = {"S1 down plot symbol........10", "S1 up 
                                         "S3 down plot symbol........30", "S3 up   plot symbol........30"};
 constexpr std::string_view kAxis[3] = {"Symbols for S1", "Symbols for S2", "Symbols for S3"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
-
 }  // namespace
 
 void sstt(int inter) {
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
-    text("INITIALIZING STRESS TENSOR PARAMETERS");
+    kIdent.head();
+    line("INITIALIZING STRESS TENSOR PARAMETERS");
     for (int k = 1; k <= 6; ++k) sttblk1.isymbstt(k) = kDefaultSymbols[k - 1];
   }
   if (inter % 2 != 0) return;
-  const std::string rule(36, '-');
+  constexpr std::string_view rule = dashes(36);
   for (;;) {
-    submenuhead(kName, kVers, kDate);
-    text("STRESS TENSOR PARAMETERS:");
-    text(rule);
+    kIdent.head();
+    line("STRESS TENSOR PARAMETERS:");
+    line(rule);
     for (int k = 1; k <= 6; ++k) fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {kLines[k - 1], sttblk1.isymbstt(k)});
-    text(rule);
-    text("EXIT ......................99");
+    line(rule);
+    line("EXIT ......................99");
     menutail();
     int answer = 99, ierr = 0;
     inintegdef(answer, "your choice", 99, ierr);
     if (answer == 99) return;
     const int k = answer / 10;
     if (answer % 10 != 0 || k < 1 || k > 3) {
-      unknownanswer(kName, kVers, kDate);
+      kIdent.unknown_answer();
       continue;
     }
-    text(rule);
-    text(kAxis[k - 1]);
-    text(rule);
+    line(rule);
+    line(kAxis[k - 1]);
+    line(rule);
     sdspaxsymb(sttblk1.isymbstt(2 * k - 1), sttblk1.isymbstt(2 * k), 200);
   }
 }

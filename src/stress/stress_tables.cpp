@@ -1,9 +1,8 @@
 // Stress tensor tables: the output formats of each stress type, their eight
 // TAB-separated layouts, and the writing of one table of the set.
 #include <cmath>
-#include <string>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "dialog/dialog.h"
 #include "math/geometry.h"
@@ -79,15 +78,6 @@ const Layout* layout_of(int number) {
   return nullptr;
 }
 
-// A text as a record writes it between apostrophes: blanks trimmed (one
-// blank for a blank text), each apostrophe doubled.
-std::string quoted_body(std::string_view text) {
-  char out[160];
-  int n = 0;
-  outfquote(out, static_cast<int>(sizeof out), n, trimmed(text));
-  return std::string(out, static_cast<std::size_t>(n));
-}
-
 }  // namespace
 
 int sttoutformats(int id, int ifmt, std::string_view* name, std::string_view* suffix) {
@@ -116,43 +106,31 @@ void sttwritetab(int iunit, char sep, int& ier) {
   ier = 1;
   const Layout* lay = layout_of(sttoutlayout(b.idtypstt(b.itypstt), b.ifmtoutstt));
   if (lay == nullptr) return;
-  const std::string tab(1, sep);
 
-  // Title and column names.
-  if (fio::write(iunit, "(1x,'''',a,'''')", {quoted_body(t.titstt.sv())}) != fio::kOk) return;
-  std::vector<fio::Item> names;
-  for (int c = 0; c < lay->ncol; ++c) {
-    names.emplace_back(lay->cols[c].name);
-    names.emplace_back(tab);
+  // Title and column names ("label" ends them).
+  if (outftitle(iunit, t.titstt.sv()) != fio::kOk) return;
+  std::string_view names[kMaxCols + 1];
+  for (int c = 0; c < lay->ncol; ++c) names[c] = lay->cols[c].name;
+  names[lay->ncol] = "label";
+  if (outfnames(iunit, std::span<const std::string_view>(names, static_cast<std::size_t>(lay->ncol + 1)), sep) !=
+      fio::kOk) {
+    return;
   }
-  names.emplace_back(std::string_view("label"));
-  if (fio::write(iunit, "(1x,20('''',a,'''',a1))", names) != fio::kOk) return;
 
-  // The columns of the variables and the record's format, taken once. The
-  // records are written widening: a value too wide for its field (the id of
-  // a fault that a tensor was made from, a coordinate in metres) gets the
-  // narrowest field that holds it in that record, so that it reads back
-  // whole; every field that holds its value keeps its width.
+  // One record per tensor, each value in the field of its column, the
+  // separator after it, and the label.
   auto rc = [&](int v) { return b.jsttacol(v); };
   const int lab = rc(b.ivlabstt);
-  std::string fmt = "(1x,";
-  for (int c = 0; c < lay->ncol; ++c) {
-    fmt += lay->cols[c].edit;
-    fmt += ",a1,";
-  }
-  fmt += "'''',a,'''')";
-  const int n = b.nstt;
-  std::vector<fio::Item> items;
-  for (int i = 1; i <= n; ++i) {
-    items.clear();
-    const std::string label = quoted_body(t.cstt(i, lab).sv());
-    auto angle = [&](int v) {
-      float d = 0.0f;
-      rad2deg(&d, &b.rstt(i, rc(v)), 1);
-      items.emplace_back(d);
-    };
+  for (int i = 1; i <= b.nstt; ++i) {
+    OutfRecord r(true, sep);
     for (int c = 0; c < lay->ncol; ++c) {
-      switch (lay->cols[c].what) {
+      const Column& col = lay->cols[c];
+      auto angle = [&](int v) {
+        float d = 0.0f;
+        rad2deg(&d, &b.rstt(i, rc(v)), 1);
+        r.field(col.edit, d);
+      };
+      switch (col.what) {
         case F::Theta: angle(b.ivthestt); break;
         case F::Phi: angle(b.ivphistt); break;
         case F::Psi: angle(b.ivpsistt); break;
@@ -163,18 +141,18 @@ void sttwritetab(int iunit, char sep, int& ier) {
         case F::Az3: angle(b.ivazstt(3)); break;
         case F::Pl3: angle(b.ivplstt(3)); break;
         case F::AzSh: angle(b.ivazshstt); break;
-        case F::R0: items.emplace_back(b.rstt(i, rc(b.ivr0stt))); break;
-        case F::X: items.emplace_back(b.rstt(i, rc(b.ivccstt(1)))); break;
-        case F::Y: items.emplace_back(b.rstt(i, rc(b.ivccstt(2)))); break;
-        case F::Z: items.emplace_back(b.rstt(i, rc(b.ivccstt(3)))); break;
-        case F::ISv: items.emplace_back(b.istt(i, rc(b.ivisvstt))); break;
-        case F::SvQual: items.emplace_back(b.istt(i, rc(b.ivvqstt))); break;
-        case F::Id: items.emplace_back(b.istt(i, rc(b.ividstt))); break;
+        case F::R0: r.field(col.edit, b.rstt(i, rc(b.ivr0stt))); break;
+        case F::X: r.field(col.edit, b.rstt(i, rc(b.ivccstt(1)))); break;
+        case F::Y: r.field(col.edit, b.rstt(i, rc(b.ivccstt(2)))); break;
+        case F::Z: r.field(col.edit, b.rstt(i, rc(b.ivccstt(3)))); break;
+        case F::ISv: r.field(col.edit, b.istt(i, rc(b.ivisvstt))); break;
+        case F::SvQual: r.field(col.edit, b.istt(i, rc(b.ivvqstt))); break;
+        case F::Id: r.field(col.edit, b.istt(i, rc(b.ividstt))); break;
       }
-      items.emplace_back(tab);
+      r.sep();
     }
-    items.emplace_back(label);
-    if (fio::write_wide(iunit, fmt, items) != fio::kOk) return;
+    r.quoted(trimmed(t.cstt(i, lab).sv()));
+    if (r.write(iunit) != fio::kOk) return;
   }
   ier = 0;
 }

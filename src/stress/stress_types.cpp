@@ -14,9 +14,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "stttype";
-constexpr std::string_view kVers = " 8.4";
-constexpr std::string_view kDate = "20-08-2007";
+constexpr RoutineIdent kIdent{"stttype", " 8.4", "20-08-2007"};
 
 enum Family { kNone, kEuler, kAxis };
 
@@ -56,9 +54,6 @@ constexpr const char* kAxisLead[] = {"az s1", "pl s1", "az s2", "pl s2", "az s3"
 constexpr const char* kAxisCoord[] = {"X-long", "Y-lat", "Z-Depth"};
 constexpr const char* kAxisTail[] = {"theta", "phi", "psi", "ftm", "id #", "label"};
 
-void line(std::string_view text) {
-  fio::write(iocom.iunstdout, "(1x,a)", {text});
-}
 void line_int(std::string_view text, int v) {
   fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {text, v});
 }
@@ -171,11 +166,12 @@ void build_schema(int k) {
   setvar(b1.ivlabstt, "label", 3, 1);
 }
 
-// Steps 1 and 2: the start index (modes 0, 1, 10, 11 look the id up).
+// The index of type id, 0 (with an error frame) for an id of no type; modes 0, 1,
+// 10 and 11 start from it.
 int lookup(int id) {
   const int k = index_of(id);
   if (k >= 0) return k;
-  errorhead(kName, kVers, kDate);
+  kIdent.error();
   line_int("STRESS TENSOR data id =", id);
   line("NO SUCH DATA TYPE AVALAIBLE");
   line("==> RESETTING TO:");
@@ -187,7 +183,7 @@ int lookup(int id) {
 }
 
 void dialog(int& k) {
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   if (iocom.lwito(2))
     typestatus1("CURRENT", "STRESS TENSOR", sttblk2.typsttnam(k).sv(), sttblk1.idtypstt(k), k,
                 sttblk1.ntypstt, iocom.iunstdout, 3);
@@ -196,13 +192,13 @@ void dialog(int& k) {
               sttblk1.ntypstt, 25, 2, 0);
 }
 
-// Step 3, modes 0 to 5.
+// The change of type, modes 0 to 5.
 void change_type(int k, int inter) {
   const int old = sttblk1.itypstt;
   const bool rebuild = k != old || inter == 4 || inter == 5 || k == 0;
   if (!rebuild) return;
   if (is_extended(k)) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     line("DATA TYPE SETTING:");
     line_text("INITIAL DATA TYPE =", sttblk2.typsttnam(old));
     line_text("FINAL   DATA TYPE =", sttblk2.typsttnam(k));
@@ -217,12 +213,12 @@ void change_type(int k, int inter) {
   build_schema(k);
 }
 
-// Step 4, modes 10 and 11.
+// The extension of the current type, modes 10 and 11.
 void extend_type(int k) {
   SttBlk1& b1 = sttblk1;
   const int old = b1.itypstt;
   if (!(is_extended(k) && kTypes[k].base == b1.idtypstt(old))) {
-    errorhead(kName, kVers, kDate);
+    kIdent.error();
     line("DATA EXTENSION FAILURE:");
     line_text("INITIAL DATA TYPE =", sttblk2.typsttnam(old));
     line_text("FINAL   DATA TYPE =", sttblk2.typsttnam(k));
@@ -257,7 +253,7 @@ void stttype(int& id, int inter) {
       k = sttblk1.itypstt;
       break;
     case 4: case 5:
-      submenuhead(kName, kVers, kDate);
+      kIdent.head();
       line("INITIALIZING STRESS TENSOR DATA TYPE");
       build_table();
       k = 0;

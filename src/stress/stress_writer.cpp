@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
@@ -12,20 +13,17 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "sttwrite   ", kVers = " 6.1", kDate = "2020-09-24";
-constexpr std::string_view kDashes43 = "-------------------------------------------";
+constexpr RoutineIdent kIdent{"sttwrite   ", " 6.1", "2020-09-24"};
 constexpr int kUnit = 56;
 
 // An output table is open on unit 56 (between a write and its close).
 bool loutopen = false;
 
-void tline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a))", items); }
-
 // Output file name: "qov.stt.dat" at each entry (shown only), then the name of
 // the file written.
 constinit FText<95> filoutstt;
 
-const OutfFile kOut{kName, kVers, kDate, "stress data output", kUnit, filoutstt.c, 95, &loutopen};
+const OutfFile kOut{kIdent, "stress data output", kUnit, filoutstt.c, 95, &loutopen};
 
 void status() {
   int ilist = 0;
@@ -39,14 +37,14 @@ void show_menu() {
 }
 
 void format_information() {
-  tline({kDashes43});
-  tline({"FORMAT ABBREVIATIONS:"});
-  tline({"3ER      = 3(Euler's angles),r0"});
-  tline({"3ER2C    = 3(Euler's angles),r0,x,y"});
-  tline({"3ER3C    = 3(Euler's angles),r0,x,y,z"});
-  tline({"3(AP)R   = 3(azimuth, plunge),r0"});
-  tline({"3(AP)R2C = 3(azimuth, plunge),r0,x,y"});
-  tline({kDashes43});
+  line(dashes(43));
+  line("FORMAT ABBREVIATIONS:");
+  line("3ER      = 3(Euler's angles),r0");
+  line("3ER2C    = 3(Euler's angles),r0,x,y");
+  line("3ER3C    = 3(Euler's angles),r0,x,y,z");
+  line("3(AP)R   = 3(azimuth, plunge),r0");
+  line("3(AP)R2C = 3(azimuth, plunge),r0,x,y");
+  line(dashes(43));
 }
 
 // Closes the table file with its line.
@@ -66,8 +64,8 @@ int write_table(int) {
 void sttwrite0(int inter) {
   SttBlk1& b = sttblk1;
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
-    tline({"INITIALIZING STRESS TENSOR DATA OUTPUT"});
+    kIdent.head();
+    line("INITIALIZING STRESS TENSOR DATA OUTPUT");
     loutopen = false;
     b.ifmtoutstt = 1;
     return;

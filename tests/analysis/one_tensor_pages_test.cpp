@@ -321,24 +321,22 @@ TEST_F(OneTensorPages, WorkedFiguresOfTheS0AndMuDiagrams) {
   }
   FText<50> name("t.ps");
   plinit(name, 2);
-  Fsnx1Args a;
-  a.istt1 = a.istt2 = 1;
   FsxsttVisit v;
+  v.istt1 = v.istt2 = 1;
   fsxsttsttcolumns(v);
-  a.jthe = v.jthe, a.jphi = v.jphi, a.jpsi = v.jpsi, a.jr0 = v.jr0, a.jftm = v.jftm;
-  a.jazs = v.jazs;
-  a.jpls = v.jpls;
-  a.ifs1 = 1;
-  a.ifs2 = 2;
-  a.jrak(1) = fsblk1.jfsacol(fsblk1.ivrak(1));
-  a.jidfs = fsblk1.jfsacol(fsblk1.ividfs);
-  a.rmufric = 0.6f;
-  a.phifric = std::atan(0.6f);
-  a.s0fix = 2.0f * std::sin(a.phifric) / (1.0f + std::sin(a.phifric));
-  a.s0frac = 0.8f;
-  a.nfricline = 3;
-  a.snamset = "P1 rake diff";
-  a.ichoice = 320;
+  v.ifs1 = 1;
+  v.ifs2 = 2;
+  v.jrak(1) = fsblk1.jfsacol(fsblk1.ivrak(1));
+  v.jidfs = fsblk1.jfsacol(fsblk1.ividfs);
+  v.snamset = "P1 rake diff";
+  v.ifillcolor0 = 1;
+  FsxsttKept k;
+  k.rmufric = 0.6f;
+  k.phifric = std::atan(0.6f);
+  k.s0fix = 2.0f * std::sin(k.phifric) / (1.0f + std::sin(k.phifric));
+  k.s0frac = 0.8f;
+  k.nfricline = 3;
+  Fsnx1Args a{k, v, 320};
   fsnx1stanalyse2(a);
   EXPECT_NEAR(fsblk1.rfs(1, 11), 1.0, 1e-5);
   EXPECT_NEAR(fsblk1.rfs(2, 11), 0.6818, 1e-4);
@@ -348,7 +346,7 @@ TEST_F(OneTensorPages, WorkedFiguresOfTheS0AndMuDiagrams) {
   // A zero denominator of mu (sn 0 with s0 fixed 1) is drawn at the top of
   // the axis; the axis is that of the other values.
   fsxsttblk.rfsxstt(2, 1, fsxsttblk.ksign(1)) = 0.0f;
-  a.s0fix = 1.0f;
+  k.s0fix = 1.0f;
   a.ichoice = 340;
   fsnx1stanalyse2(a);
   float lo = 0, hi = 0;
@@ -375,8 +373,8 @@ TEST_F(OneTensorPages, WorkedFiguresOfTheS0AndMuDiagrams) {
     SCOPED_TRACE(testing::Message() << "code " << l.code << " mu " << l.mu << " s0 " << l.s0fix << " tau " << l.tau);
     fsxsttblk.rfsxstt(2, 1, fsxsttblk.ktau(1)) = l.tau;
     fsxsttblk.rfsxstt(2, 1, fsxsttblk.ksign(1)) = l.sn;
-    a.rmufric = l.mu;
-    a.s0fix = l.s0fix;
+    k.rmufric = l.mu;
+    k.s0fix = l.s0fix;
     a.ichoice = l.code;
     fio::take_output(6);
     fsnx1stanalyse2(a);
@@ -392,8 +390,8 @@ TEST_F(OneTensorPages, WorkedFiguresOfTheS0AndMuDiagrams) {
       EXPECT_EQ(fsblk1.rfs(1, 11), 0.0f);
     }
   }
-  a.rmufric = 0.6f;
-  a.s0fix = 2.0f * std::sin(a.phifric) / (1.0f + std::sin(a.phifric));
+  k.rmufric = 0.6f;
+  k.s0fix = 2.0f * std::sin(k.phifric) / (1.0f + std::sin(k.phifric));
   // Errors on the class bounds, and outside them.
   const float errors[5] = {5.0f, 180.002f, -0.5f, 15.0f, 30.0f};
   fsblk1.nfs = 5;
@@ -402,7 +400,7 @@ TEST_F(OneTensorPages, WorkedFiguresOfTheS0AndMuDiagrams) {
     fsxsttblk.rfsxstt(j, 1, fsxsttblk.ktau(1)) = 0.2f;
     fsxsttblk.rfsxstt(j, 1, fsxsttblk.ksign(1)) = 0.5f;
   }
-  a.ifs2 = 5;
+  v.ifs2 = 5;
   a.ichoice = 301;
   fio::take_output(6);
   fsnx1stanalyse2(a);

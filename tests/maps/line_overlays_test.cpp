@@ -121,6 +121,49 @@ TEST_F(LineOverlays, LongPolygonsAreDrawnInPiecesSharingAVertex) {
   }
 }
 
+// A GSHHS polygon of 1200 vertices whose file ends after `given` of them,
+// or inside the next one (a record of its longitude alone): reported with
+// the last record read (the header is record 1), with the clipped reading as
+// without it; unclipped, the vertices read are drawn (the buffer takes 1000
+// at a time, the next piece starting on the last vertex of the one before),
+// as polylines of at most 501 points sharing a point.
+TEST_F(LineOverlays, GshhsFileEndingInsideAPolygonIsReportedAndItsVerticesDrawn) {
+  e2e::ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  struct Case {
+    bool clip;
+    int given;
+    bool half;                       // a record of one value after them
+    std::vector<std::size_t> lines;  // unclipped: the polylines drawn
+  };
+  for (const Case& c : {Case{false, 0, false, {}}, Case{false, 3, false, {3}}, Case{false, 700, false, {501, 200}},
+                        Case{false, 1100, false, {501, 500, 101}}, Case{false, 0, true, {}},
+                        Case{false, 2, true, {2}}, Case{true, 0, false, {}}, Case{true, 2, false, {}},
+                        Case{true, 2, true, {}}}) {
+    SCOPED_TRACE(testing::Message() << "clip " << c.clip << " given " << c.given << " half " << c.half);
+    const std::string path = dir("cut.txt");
+    {
+      std::ofstream f(path);
+      char head[100];
+      std::snprintf(head, sizeof head, "  %6d%8d%2d  %13.3f%10.5f%10.5f%10.5f%10.5f\n", 1, 1200, 1, 1.0, 0.0, 10.0,
+                    30.0, 50.0);
+      f << head;
+      for (int i = 0; i < c.given; ++i) f << 0.01 * i << ' ' << 40.0 + 0.001 * i << '\n';
+      if (c.half) f << "5.0\n";
+    }
+    recdev::clear();
+    const std::string t = read(5, path, c.clip);
+    EXPECT_TRUE(plottest::contains(t, " END OF FILE INSIDE A POLYGON\n")) << t;
+    char after[40];
+    std::snprintf(after, sizeof after, " after record # %6d\n", 1 + c.given + (c.half ? 1 : 0));
+    EXPECT_TRUE(plottest::contains(t, after)) << t;
+    EXPECT_TRUE(plottest::contains(t, total(1))) << t;
+    if (!c.clip) {
+      EXPECT_EQ(line_sizes(), c.lines);
+    }
+  }
+}
+
 TEST_F(LineOverlays, GreatCircleSideOfFivePointTwoFiveDegreesHasFiftyTwoPointsOnTheCircle) {
   const std::string t = read(6, fixture("selection_great_circle.txt"), true);
   EXPECT_TRUE(plottest::contains(t, "Boundaries = great circles")) << t;

@@ -79,6 +79,29 @@ TEST(FortioFormat, UnusableFormatsAreRefused) {
   }
 }
 
+// 29 groups inside the format's own parentheses are the deepest a format
+// nests: both editors walk them, repeats and reversion included, and one
+// group more is refused by both.
+TEST(FortioFormat, TheDeepestGroupsAFormatTakesAreWalkedByBothEditors) {
+  auto nested = [](int groups) {
+    std::string fmt(static_cast<std::size_t>(groups) + 1, '(');
+    fmt += "2i3";
+    fmt.append(static_cast<std::size_t>(groups) + 1, ')');
+    return fmt;
+  };
+  const std::string deepest = nested(29), deeper = nested(30);
+  std::vector<std::string> recs;
+  EXPECT_EQ(fio::format(recs, deepest, {1, 2, 3}), fio::kOk);
+  EXPECT_EQ(recs, (std::vector<std::string>{"  1  2", "  3"}));
+  const std::vector<std::string> in = {"  4  5", "  6"};
+  int a = 0, b = 0, c = 0;
+  EXPECT_EQ(fio::read_fmt(in, deepest, {a, b, c}), fio::kOk);
+  EXPECT_EQ(a * 100 + b * 10 + c, 456);
+  recs.clear();
+  EXPECT_EQ(fio::format(recs, deeper, {1}), fio::kError);
+  EXPECT_EQ(fio::read_fmt(in, deeper, {a}), fio::kError);
+}
+
 TEST(FortioFormat, ItemsOfTheWrongKindAreRefusedWithTheRecordSoFar) {
   std::vector<std::string> recs;
   EXPECT_EQ(fio::format(recs, "(1x,a,f8.3)", {"x", 3}), fio::kError);

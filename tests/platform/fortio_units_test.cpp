@@ -342,6 +342,18 @@ TEST_F(FortioUnits, WideWritesWidenOnlyTheFieldsTooNarrow) {
   EXPECT_EQ(wide2, " v -2147483648 -123456.78 0");
 }
 
+// An integer and a real widen by one rule, also in a field that a T back
+// places inside the record: the widened field covers the characters after
+// it (12345 and 1234.5 in columns 2 to 6 and 2 to 7), and what follows is
+// placed by its own position (X in column 8).
+TEST_F(FortioUnits, WideFieldsPlacedInsideTheRecordWidenAlike) {
+  fio::attach_output_buffer(40);
+  ASSERT_EQ(fio::write_wide(40, "(a,t2,i2,t8,a)", {"abcdefghij", 12345, "X"}), fio::kOk);
+  ASSERT_EQ(fio::write_wide(40, "(a,t2,f4.1,t8,a)", {"abcdefghij", 1234.5f, "X"}), fio::kOk);
+  ASSERT_EQ(fio::write(40, "(a,t2,f4.1,t8,a)", {"abcdefghij", 1234.5f, "X"}), fio::kOk);
+  EXPECT_EQ(fio::take_output(40), "a12345gXij\na1234.5Xij\na****fgXij\n");
+}
+
 // The screen widens every write (menus show what was typed, whatever its
 // size); a file unit keeps the fixed columns, asterisks included.
 TEST_F(FortioUnits, ScreenWritesWidenFileWritesKeepTheirColumns) {

@@ -14,12 +14,12 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kVers = " 1.0", kDate = "2012-05-09";
+constexpr RoutineIdent kCmaxis11{"cmaxis11", " 1.0", "2012-05-09"}, kCmaxis01{"cmaxis01", " 1.0", "2012-05-09"},
+    kCmtic2{"cmtic2", " 1.0", "2012-05-09"};
 // Above this many ticks and sub-ticks an axis is not ticked at all.
 constexpr float kMaxTics = 10000.0f;
 constexpr float kFarSize = 1.0e30f;
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f9.3)", {t, v}); }
 
 void bounds_lines(float wau1, float wau2, float waud) {
@@ -62,7 +62,7 @@ void along_axis(float a, float angtic, float& angle, int& align) {
 }
 
 // The axis of cmaxis11 (nlabintk ticks per number) and of cmaxis01 (every tick).
-void annotated_axis(std::string_view name, float x1, float y1, float x2, float y2, float angtic, int nasubint,
+void annotated_axis(const RoutineIdent& who, float x1, float y1, float x2, float y2, float angtic, int nasubint,
                     int nlabintk, float wau1, float wau2, float waud, int nawdig, float walas, int inumdir,
                     std::string_view walab) {
   float size0 = 0.0f, angle0 = 0.0f;
@@ -90,26 +90,26 @@ void annotated_axis(std::string_view name, float x1, float y1, float x2, float y
       incr = -incr;
       rn = -rn;
     }
-    warninghead(name, kVers, kDate);
-    text("Inconsistent annotation increment:");
+    who.warning();
+    line("Inconsistent annotation increment:");
     bounds_lines(wau1, wau2, waud);
     rvalue("=> RESET increment =", incr);
     warningtail00();
     // Equal bounds with no increment leave no interval to tick.
     if (wau1 == wau2) tics = false;
   } else if (rn == 0.0f) {
-    warninghead(name, kVers, kDate);
-    text("Identical annotation bounds:");
+    who.warning();
+    line("Identical annotation bounds:");
     bounds_lines(wau1, wau2, waud);
-    text("=> SKIPPING TICS");
+    line("=> SKIPPING TICS");
     warningtail00();
     tics = false;
   }
   if (tics && !(rn * static_cast<float>(nasubint > 1 ? nasubint : 1) <= kMaxTics)) {
-    warninghead(name, kVers, kDate);
-    text("Too many or undefined tics:");
+    who.warning();
+    line("Too many or undefined tics:");
     bounds_lines(wau1, wau2, waud);
-    text("=> SKIPPING TICS");
+    line("=> SKIPPING TICS");
     warningtail00();
     tics = false;
   }
@@ -205,19 +205,19 @@ void annotated_axis(std::string_view name, float x1, float y1, float x2, float y
 
 void cmaxis11(float x1, float y1, float x2, float y2, float angtic, int nasubint, int nlabintk, float wau1,
               float wau2, float waud, int nawdig, float walas, int inumdir, std::string_view walab) {
-  annotated_axis("cmaxis11", x1, y1, x2, y2, angtic, nasubint, nlabintk, wau1, wau2, waud, nawdig, walas, inumdir,
+  annotated_axis(kCmaxis11, x1, y1, x2, y2, angtic, nasubint, nlabintk, wau1, wau2, waud, nawdig, walas, inumdir,
                  walab);
 }
 
 void cmaxis01(float x1, float y1, float x2, float y2, float angtic, int nasubint, float wau1, float wau2,
               float waud, int nawdig, float walas, int inumdir, std::string_view walab) {
-  annotated_axis("cmaxis01", x1, y1, x2, y2, angtic, nasubint, 1, wau1, wau2, waud, nawdig, walas, inumdir, walab);
+  annotated_axis(kCmaxis01, x1, y1, x2, y2, angtic, nasubint, 1, wau1, wau2, waud, nawdig, walas, inumdir, walab);
 }
 
 void cmtic2(const float* orig, const float* cmaxtic, const float* dtic, float rsubtic, int ntics, int nasubint,
             int nsublast) {
   if (ntics < 1) {
-    warninghead("cmtic2", kVers, kDate);
+    kCmtic2.warning();
     fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", {"ntics =", ntics, "< 1 ==> NO TICKMARKS"});
     warningtail00();
     return;

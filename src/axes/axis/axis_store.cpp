@@ -16,22 +16,18 @@ constinit AxisBlk7b axisblk7b;
 
 namespace {
 
-using axmenu::Identity;
-using axmenu::head;
-constexpr Identity kSnaxis{"snaxis", " 2.1", "2012-05-09"};
-constexpr Identity kAxis1{"s1axis1", " 3.1", "2012-05-09"};
-constexpr Identity kAxis{"s1axis", " 3.1", "2012-05-09"};
-constexpr Identity kLabel{"s1axlabel", " 1.3", "2012-05-09"};
-constexpr Identity kLink{"s1axuswdtyp", " 1.1", "2012-05-09"};
-constexpr Identity kBounds{"g1axbd", " 1.3", "2012-05-04"};
+constexpr RoutineIdent kSnaxis{"snaxis", " 2.1", "2012-05-09"};
+constexpr RoutineIdent kAxis1{"s1axis1", " 3.1", "2012-05-09"};
+constexpr RoutineIdent kAxis{"s1axis", " 3.1", "2012-05-09"};
+constexpr RoutineIdent kLabel{"s1axlabel", " 1.3", "2012-05-09"};
+constexpr RoutineIdent kLink{"s1axuswdtyp", " 1.1", "2012-05-09"};
+constexpr RoutineIdent kBounds{"g1axbd", " 1.3", "2012-05-04"};
 
 constexpr std::string_view kGeneric = "Generic 0-10 axis";
-constexpr std::string_view kRule43 = dashes(43), kRule42 = dashes(42), kRule35 = dashes(35), kRule13 = dashes(13);
+constexpr std::string_view kRule42 = dashes(42), kRule35 = dashes(35), kRule13 = dashes(13);
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(5(1x,a,1x,i4))", {t, v}); }
 void rline(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a35,3(1x,f9.3))", {t, v}); }
-void tline(std::string_view t, std::string_view v) { fio::write(iocom.iunstdout, "(5(1x,a))", {t, v}); }
 void gline(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,g13.6)", {t, v}); }
 
 bool loads(int inter) { return inter == 2 || inter == 3 || inter == 10; }
@@ -39,12 +35,12 @@ bool defaults(int inter) { return inter == 4 || inter == 5; }
 bool dialog(int inter) { return inter % 2 == 0; }
 
 // An axis number outside the store: the error frame, and nothing is done.
-bool axis_refused(const Identity& id, int iaxis) {
+bool axis_refused(const RoutineIdent& id, int iaxis) {
   if (iaxis >= 1 && iaxis <= kNAxis) return false;
-  errorhead(id.name, id.vers, id.date);
+  id.error();
   ivalue("trying to set axis nb =", iaxis);
   ivalue("max axis nb =", kNAxis);
-  text("===> NO ACTION");
+  line("===> NO ACTION");
   errortail00();
   return true;
 }
@@ -68,25 +64,25 @@ struct AxisValues {
   int* nlabintk;  // nullptr for s1axis
 };
 
-void axis_menu(const Identity& id, const AxisValues& v, int iaxis) {
+void axis_menu(const RoutineIdent& id, const AxisValues& v, int iaxis) {
   const std::string_view label(v.walab, static_cast<std::size_t>(v.len));
   const bool linked = axisblk7a.iuswdtyp(iaxis) == 1;
-  head(id);
+  id.head();
   if (!iocom.lwito(2)) return;
-  text("Sizes:");
+  line("Sizes:");
   ivalue("max nb of axis    =", kNAxis);
   ivalue("axis label length =", 30);
-  text(kRule43);
+  line(dashes(43));
   ivalue("SETTING UP AXIS #", iaxis);
-  text(kRule13);
+  line(kRule13);
   if (!linked) {
-    text("user space:");
+    line("user space:");
     rline("initial value ....................1", v.usa1);
     rline("final   value ....................2", v.usa2);
-    text(kRule13);
-    text("annotation:");
+    line(kRule13);
+    line("annotation:");
   } else {
-    text("user space = annotation");
+    line("user space = annotation");
   }
   rline("initial value ...................20", v.wau1);
   rline("final   value ...................21", v.wau2);
@@ -94,12 +90,12 @@ void axis_menu(const Identity& id, const AxisValues& v, int iaxis) {
   rline("size in cm ......................23", v.walas);
   ivalue("nb of digits after dec. point ...24", v.nawdig);
   ivalue("nb of subtics intervals..........25", v.nasubint);
-  tline("axis label ......................26", label);
+  line("axis label ......................26", label);
   if (v.nlabintk) ivalue("nb of tics intervals for label ..27", *v.nlabintk);
   axmenu::axis_menu_exit();
 }
 
-void axis_dialog(const Identity& id, const AxisValues& v, int iaxis) {
+void axis_dialog(const RoutineIdent& id, const AxisValues& v, int iaxis) {
   for (;;) {
     axis_menu(id, v, iaxis);
     const int choice = axmenu::your_choice();
@@ -128,13 +124,13 @@ void axis_dialog(const Identity& id, const AxisValues& v, int iaxis) {
 
 // The increment is repaired until it leads from wau1 to wau2 (an even mode
 // lets the user see and change the values after each repair).
-void checked_increment(const Identity& id, const AxisValues& v, int iaxis, int inter) {
+void checked_increment(const RoutineIdent& id, const AxisValues& v, int iaxis, int inter) {
   for (;;) {
     if (dialog(inter)) axis_dialog(id, v, iaxis);
     const bool bad = v.waud == 0.0f || (v.waud > 0.0f && v.wau1 > v.wau2) || (v.waud < 0.0f && v.wau2 > v.wau1);
     if (!bad) return;
-    warninghead(id.name, id.vers, id.date);
-    text("Inconsistent annotation increment:");
+    id.warning();
+    line("Inconsistent annotation increment:");
     fio::write(iocom.iunstdout, "(1x,a,1x,f9.3)", {"initial value      =", v.wau1});
     fio::write(iocom.iunstdout, "(1x,a,1x,f9.3)", {"final   value      =", v.wau2});
     fio::write(iocom.iunstdout, "(1x,a,1x,f9.3)", {"increment          =", v.waud});
@@ -151,7 +147,7 @@ void checked_increment(const Identity& id, const AxisValues& v, int iaxis, int i
   }
 }
 
-void set_axis(const Identity& id, const AxisValues& v, int iaxis, int inter) {
+void set_axis(const RoutineIdent& id, const AxisValues& v, int iaxis, int inter) {
   if (axis_refused(id, iaxis)) return;
   AxisBlk7a& a = axisblk7a;
   if (loads(inter)) {
@@ -166,7 +162,7 @@ void set_axis(const Identity& id, const AxisValues& v, int iaxis, int inter) {
     v.nasubint = a.nasubint(iaxis);
     if (v.nlabintk) *v.nlabintk = a.nlabintk(iaxis);
   } else if (defaults(inter)) {
-    head(id);
+    id.head();
     ivalue("INITIALIZING AXIS NB", iaxis);
     v.usa1 = 0.0f;
     v.usa2 = 10.0f;
@@ -231,18 +227,18 @@ void s1axlabel(char* walab, int len, int iaxis, int inter) {
   if (loads(inter)) {
     put(walab, len, axisblk7b.walab(iaxis).sv());
   } else if (defaults(inter)) {
-    head(kLabel);
+    kLabel.head();
     ivalue("INITIALIZING AXIS NB", iaxis);
     put(walab, len, kGeneric);
   }
   while (dialog(inter)) {
-    head(kLabel);
-    text("Sizes:");
+    kLabel.head();
+    line("Sizes:");
     ivalue("max nb of axis    =", kNAxis);
     ivalue("axis label length =", 30);
-    text(kRule42);
+    line(kRule42);
     ivalue("SETTING UP AXIS   #", iaxis);
-    tline("axis label ......................26", std::string_view(walab, static_cast<std::size_t>(len)));
+    line("axis label ......................26", std::string_view(walab, static_cast<std::size_t>(len)));
     axmenu::axis_menu_exit();
     const int choice = axmenu::your_choice();
     if (choice == 99) break;
@@ -261,14 +257,14 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int inter) {
     iuswdtyp = axisblk7a.iuswdtyp(iaxis);
     waous = axisblk7a.waous(iaxis);
   } else if (defaults(inter)) {
-    head(kLink);
+    kLink.head();
     ivalue("INITIALIZING US-WD FOR AXIS NB", iaxis);
     iuswdtyp = 0;
     waous = 1.0f;
   } else if (iuswdtyp < 0 || iuswdtyp > 2) {
-    warninghead(kLink.name, kLink.vers, kLink.date);
+    kLink.warning();
     ivalue("trying to set us/wd type =", iuswdtyp);
-    text("UNKNOWN TYPE");
+    line("UNKNOWN TYPE");
     iuswdtyp = 0;
     ivalue("==> RESET TYPE =", iuswdtyp);
     warningtail00();
@@ -276,7 +272,7 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int inter) {
   // A zero scale never reaches the store: a linked axis divides by it.
   const auto nonzero_scale = [&waous] {
     if (waous != 0.0f) return;
-    warninghead(kLink.name, kLink.vers, kLink.date);
+    kLink.warning();
     gline("trying to set wd/us scaling =", waous);
     waous = 1.0f;
     gline("==> RESET SCALING =", waous);
@@ -284,12 +280,12 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int inter) {
   };
   while (dialog(inter)) {
     nonzero_scale();
-    head(kLink);
+    kLink.head();
     if (iocom.lwito(2)) {
       ivalue("SETTING UP AXIS #", iaxis);
       ivalue("max nb of axis  =", kNAxis);
-      text(kRule43);
-      text(iuswdtyp == 1 ? "user space = annotation" : "user space and annotations independent");
+      line(dashes(43));
+      line(iuswdtyp == 1 ? "user space = annotation" : "user space and annotations independent");
       ivalue("user space versus annotations ...10", iuswdtyp);
       gline("annotations/user scaling  .......20", waous);
       axmenu::axis_menu_exit();
@@ -298,10 +294,10 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int inter) {
     if (choice == 99) break;
     int ierr = 0;
     if (choice == 10) {
-      text("link between user units and annotations:");
-      text("annotation & user independent ....0");
-      text("annotation = user ................1");
-      text("annotation = user * scale ........2");
+      line("link between user units and annotations:");
+      line("annotation & user independent ....0");
+      line("annotation = user ................1");
+      line("annotation = user * scale ........2");
       inintegvindef(iuswdtyp, "your choice (0-2)", iuswdtyp, 0, 2, ierr);
     } else if (choice == 20) {
       inrealdef(waous, "annotation/user scaling", waous, ierr);
@@ -314,10 +310,10 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int inter) {
 
 void g1axbd(float& usa1, float& usa2, int iaxis) {
   if (iaxis < 1 || iaxis > kNAxis) {
-    errorhead(kBounds.name, kBounds.vers, kBounds.date);
+    kBounds.error();
     ivalue("trying to get bounds of axis nb =", iaxis);
     ivalue("max axis nb =", kNAxis);
-    text("===> RETURNING [0, 10]");
+    line("===> RETURNING [0, 10]");
     errortail00();
     usa1 = 0.0f;
     usa2 = 10.0f;
@@ -329,8 +325,8 @@ void g1axbd(float& usa1, float& usa2, int iaxis) {
 
 void snaxis(int inter) {
   if (defaults(inter)) {
-    head(kSnaxis);
-    text("INITIALIZING AXES");
+    kSnaxis.head();
+    line("INITIALIZING AXES");
     for (int i = 1; i <= kNAxis; ++i) {
       int type = 0;
       float scale = 1.0f;
@@ -345,18 +341,18 @@ void snaxis(int inter) {
   }
   if (!dialog(inter)) return;
   for (;;) {
-    head(kSnaxis);
+    kSnaxis.head();
     if (iocom.lwito(2)) {
-      text("AXIS SET UP");
-      text(kRule43);
+      line("AXIS SET UP");
+      line(dashes(43));
       fio::write(iocom.iunstdout, "(1x,a10,18x,a7)", {"axis label", "axis nb"});
-      text(kRule35);
+      line(kRule35);
       for (int i = 1; i <= kNAxis; ++i) {
         fio::write(iocom.iunstdout, "(1x,a20,1x,a12,i2)", {axisblk7b.walab(i), "............", i});
       }
-      text(kRule43);
-      text("Go through all axes.............100");
-      text("EXIT.............................99");
+      line(dashes(43));
+      line("Go through all axes.............100");
+      line("EXIT.............................99");
       menutail();
     }
     const int choice = axmenu::your_choice();

@@ -88,7 +88,6 @@ void draw_box(const Box& b, const SideAxis& xa, const SideAxis& ya, bool older) 
   }
 }
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(2(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f8.3)", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 
@@ -114,27 +113,26 @@ void usbax5(float xu1, float xu2, float yu1, float yu2, float xwau1, float xwau2
 
 void m1axis01(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas, char* walab, int len,
               int& nawdig, int& nasubint) {
-  constexpr std::string_view rule = dashes(43);
   for (;;) {
     const std::string_view label(walab, static_cast<std::size_t>(len));
-    text(rule);
-    text("SET UP: AXIS INFO FOR BOXHV");
-    text(rule);
-    text("user space:");
+    line(dashes(43));
+    line("SET UP: AXIS INFO FOR BOXHV");
+    line(dashes(43));
+    line("user space:");
     rvalue("initial value ....................1", usa1);
     rvalue("final   value ....................2", usa2);
-    text(rule);
-    text("annotation:");
+    line(dashes(43));
+    line("annotation:");
     rvalue("initial value ...................20", wau1);
     rvalue("final   value ...................21", wau2);
     rvalue("increment .......................22", waud);
     rvalue("size in cm ......................23", walas);
     ivalue("nb of digits after dec. point ...24", nawdig);
     ivalue("nb of subtics ...................25", nasubint);
-    fio::write(iocom.iunstdout, "(2(1x,a))", {"axis label ......................26", label});
-    text(rule);
-    text("EXIT.............................99");
-    text(rule);
+    line("axis label ......................26", label);
+    line(dashes(43));
+    line("EXIT.............................99");
+    line(dashes(43));
     const int choice = axmenu::your_choice();
     if (choice == 99) return;
     if (axmenu::ask_row({{1, "user initial value", &usa1},

@@ -13,33 +13,31 @@ namespace qov {
 
 namespace {
 
-using axmenu::Identity;
-constexpr Identity kAxes{"s1bx2ax", " 3.1", "2012-05-09"};
-constexpr Identity kBox{"s1bx2d", " 1.4", "2012-05-09"};
-constexpr Identity kDraw{"d1bx2d", " 2.1", "2012-05-09"};
+constexpr RoutineIdent kAxes{"s1bx2ax", " 3.1", "2012-05-09"};
+constexpr RoutineIdent kBox{"s1bx2d", " 1.4", "2012-05-09"};
+constexpr RoutineIdent kDraw{"d1bx2d", " 2.1", "2012-05-09"};
 
-constexpr std::string_view kRule43 = dashes(43), kRule35 = dashes(35);
+constexpr std::string_view kRule35 = dashes(35);
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 void pair(std::string_view a, std::string_view b) { fio::write(iocom.iunstdout, "(1x,a,1x,a)", {a, b}); }
 
 bool loads(int inter) { return inter == 2 || inter == 3 || inter == 10; }
 bool defaults(int inter) { return inter == 4 || inter == 5; }
 
-bool box_refused(const Identity& id, int ibox, std::string_view what) {
+bool box_refused(const RoutineIdent& id, int ibox, std::string_view what) {
   if (ibox == 1) return false;
-  errorhead(id.name, id.vers, id.date);
+  id.error();
   ivalue(what, ibox);
   ivalue("max box nb =", kNBox);
-  text("===> NO ACTION");
+  line("===> NO ACTION");
   errortail00();
   return true;
 }
 
-void checked_axis(const Identity& id, int& iaxis, int reset) {
+void checked_axis(const RoutineIdent& id, int& iaxis, int reset) {
   if (iaxis >= 1 && iaxis <= kNAxis) return;
-  errorhead(id.name, id.vers, id.date);
+  id.error();
   ivalue("trying to set axis nb =", iaxis);
   ivalue("max axis nb =", kNAxis);
   iaxis = reset;
@@ -48,25 +46,25 @@ void checked_axis(const Identity& id, int& iaxis, int reset) {
 }
 
 void axis_list() {
-  text(kRule43);
-  text("Available axes:");
+  line(dashes(43));
+  line("Available axes:");
   pair("label:", "nb");
-  text(kRule43);
+  line(dashes(43));
   for (int k = 1; k <= kNAxis; ++k) ivalue(axisblk7b.walab(k).sv(), k);
-  text(kRule43);
+  line(dashes(43));
 }
 
 void axes_lines(int ibox, int ixaxis, int iyaxis) {
   ivalue("SETTING BOX #", ibox);
-  text(kRule43);
+  line(dashes(43));
   pair("X axis label:", axisblk7b.walab(ixaxis).sv());
   ivalue("X axis nb........................10", ixaxis);
-  text("X axis params ...................11");
-  text(kRule35);
+  line("X axis params ...................11");
+  line(kRule35);
   pair("Y axis label:", axisblk7b.walab(iyaxis).sv());
   ivalue("Y axis nb........................20", iyaxis);
-  text("Y axis params ...................21");
-  text(kRule43);
+  line("Y axis params ...................21");
+  line(dashes(43));
 }
 
 // Answers 10, 11, 20 and 21 of both box dialogs; false for any other answer.
@@ -89,14 +87,14 @@ bool axes_answer(int choice, int& ixaxis, int& iyaxis, bool with_nlab) {
 }
 
 void border_question(int& value, std::string_view question) {
-  text(kRule43);
-  text("Border types:");
-  text("line+tics+ticmarks+axelabel.......1");
-  text("line+tics+ticmarks................2");
-  text("line+tics.........................3");
-  text("line..............................4");
-  text("nothing...........................5");
-  text(kRule43);
+  line(dashes(43));
+  line("Border types:");
+  line("line+tics+ticmarks+axelabel.......1");
+  line("line+tics+ticmarks................2");
+  line("line+tics.........................3");
+  line("line..............................4");
+  line("nothing...........................5");
+  line(dashes(43));
   int ierr = 0;
   inintegvindef(value, question, value, 1, 5, ierr);
 }
@@ -111,15 +109,15 @@ void s1bx2ax(int& ixaxis, int& iyaxis, int ibox, int inter) {
     ixaxis = axisblk7a.ixbox(ibox);
     iyaxis = axisblk7a.iybox(ibox);
   } else if (defaults(inter)) {
-    axmenu::head(kAxes);
+    kAxes.head();
     ivalue("INITIALIZING BOX NB", ibox);
     ixaxis = 1;
     iyaxis = 2;
   }
   while (inter % 2 == 0) {
-    axmenu::head(kAxes);
+    kAxes.head();
     axes_lines(ibox, ixaxis, iyaxis);
-    text("EXIT.............................99");
+    line("EXIT.............................99");
     menutail();
     const int choice = axmenu::your_choice();
     if (choice == 99) break;
@@ -149,7 +147,7 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, 
     izero = a.ixy0box(ibox);
     set_label(axisblk7b.boxlab(ibox).sv());
   } else if (defaults(inter)) {
-    axmenu::head(kBox);
+    kBox.head();
     ivalue("INITIALIZING BOX NB", ibox);
     ixaxis = 1;
     iyaxis = 2;
@@ -163,18 +161,18 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, 
   }
   label.resize(n, ' ');
   while (inter % 2 == 0) {
-    axmenu::head(kBox);
+    kBox.head();
     axes_lines(ibox, ixaxis, iyaxis);
-    text("Border types:");
+    line("Border types:");
     ivalue("left ............................30", ibleft);
     ivalue("right ...........................31", ibright);
     ivalue("bottom ..........................32", ibbottom);
     ivalue("top .............................33", ibtop);
-    text(kRule43);
+    line(dashes(43));
     pair("Box label   :", label);
     ivalue("Clipping ........................40", iclip);
     ivalue("X=0 & Y=0 mark line .............50", izero);
-    text("Change box label ................60");
+    line("Change box label ................60");
     axmenu::axis_menu_exit();
     const int choice = axmenu::your_choice();
     if (choice == 99) break;
@@ -213,10 +211,10 @@ void d1bx2d(int ibox) {
   const int ix = a.ixbox(ibox), iy = a.iybox(ibox);
   // A box never set up has no axes to draw with.
   if (ix < 1 || ix > kNAxis || iy < 1 || iy > kNAxis) {
-    errorhead(kDraw.name, kDraw.vers, kDraw.date);
+    kDraw.error();
     ivalue("X axis nb =", ix);
     ivalue("Y axis nb =", iy);
-    text("===> NO ACTION");
+    line("===> NO ACTION");
     errortail00();
     return;
   }

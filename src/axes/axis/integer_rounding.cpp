@@ -14,9 +14,8 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kVers = " 2.0", kDate = "2012-05-09";
+constexpr RoutineIdent kSbint{"int2sbint2", " 2.0", "2012-05-09"}, kAx{"int2ax2", " 2.0", "2012-05-09"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 
 // One row of a width table: widths up to `upto` take these parameters.
@@ -105,17 +104,17 @@ void int2sbint2(int& inc, int& nsub, int& nlab, int iwidth, int itype) {
   } else if (itype == 210) {
     from_table(kAngles210, a, inc, nsub, nlab);
   } else {
-    warninghead("int2sbint2", kVers, kDate);
+    kSbint.warning();
     ivalue("itype =", itype);
-    text("UNKNOWN TYPE");
-    text("=> SETTING SUBINTERVAL = INTERVAL");
+    line("UNKNOWN TYPE");
+    line("=> SETTING SUBINTERVAL = INTERVAL");
     warningtail00();
     inc = a;
     if (a == 0) {
-      warninghead("int2sbint2", kVers, kDate);
+      kSbint.warning();
       ivalue("interval width =", iwidth);
-      text("UNEXPECTED INTERVAL WIDTH = 0");
-      text("=> SETTING SUBINTERVAL WIDTH = 1");
+      line("UNEXPECTED INTERVAL WIDTH = 0");
+      line("=> SETTING SUBINTERVAL WIDTH = 1");
       warningtail00();
       inc = 1;
     }
@@ -129,15 +128,15 @@ void int2ax2(int& iorig, int& iend, int& inc, int& nsub, int& nlab, int iorig0, 
   const bool direct_wrong = iorig0 < iend0 && ibase < 0;
   const bool reverse_wrong = iorig0 > iend0 && ibase > 0;
   if (direct_wrong || reverse_wrong) {
-    warninghead("int2ax2", kVers, kDate);
+    kAx.warning();
     ivalue("Origin =", iorig0);
     ivalue("End    =", iend0);
-    text(direct_wrong ? "End > Origin" : "End < Origin");
-    text(direct_wrong ? "=> DIRECT AXIS" : "=> REVERSE AXIS");
+    line(direct_wrong ? "End > Origin" : "End < Origin");
+    line(direct_wrong ? "=> DIRECT AXIS" : "=> REVERSE AXIS");
     ivalue("base =", ibase);
-    text(direct_wrong ? "base > 0 REQUIRED" : "base < 0 REQUIRED");
-    text("=> VERIFY AXIS SET UP");
-    text("=> WILL USE -BASE");
+    line(direct_wrong ? "base > 0 REQUIRED" : "base < 0 REQUIRED");
+    line("=> VERIFY AXIS SET UP");
+    line("=> WILL USE -BASE");
     warningtail00();
     b = ibase == INT_MIN ? INT_MAX : -ibase;
   }

@@ -11,7 +11,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "sqovaxis", kVers = " 3.5", kDate = "2016-10-24";
+constexpr RoutineIdent kIdent{"sqovaxis", " 3.5", "2016-10-24"};
 
 // User bounds given in units of pi (angles stored in radians) or as plain numbers.
 enum class Unit { Plain, Pi };
@@ -45,8 +45,8 @@ constexpr StandardAxis kAxes[] = {
 
 void sqovaxis(int inter) {
   if (inter != 4 && inter != 5) return;
-  submenuhead(kName, kVers, kDate);
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"INITIALIZING QOV AXES"});
+  kIdent.head();
+  line("INITIALIZING QOV AXES");
   snaxis(5);
   const int mode = inter == 5 ? 1 : 0;
   for (const StandardAxis& s : kAxes) {

@@ -13,16 +13,13 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "scall", kVers = " 7.1", kDate = "2015-11-16";
-constexpr std::string_view kRule = dashes(43);
+constexpr RoutineIdent kIdent{"scall", " 7.1", "2015-11-16"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,i6))", {t, v}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,f8.3))", {t, v}); }
-void tvalue(std::string_view t, std::string_view v) { fio::write(iocom.iunstdout, "(5(1x,a))", {t, v}); }
 
 void fixed_lines() {
-  text("current fixed parameters:");
+  line("current fixed parameters:");
   fio::write(iocom.iunstdout, "(1x,a4,7x,a5,5x,a4,3x,a5)", {"name", "value", "type", "index"});
   const PfixBlock& f = pfixblock;
   for (int k = 1; k <= f.nparfix && k <= kNParFix; ++k) {
@@ -33,8 +30,8 @@ void fixed_lines() {
 
 // Every setter of the library with mode m, from its defaults.
 void startup(int m) {
-  submenuhead(kName, kVers, kDate);
-  text("INITIALIZING CURVES PARAMETERS");
+  kIdent.head();
+  line("INITIALIZING CURVES PARAMETERS");
   FText<10> name;
   FText<35> value;
   float real = 0.0f;
@@ -59,30 +56,30 @@ void startup(int m) {
 void listing() {
   const PlevBlock& l = plevblock;
   const PtBlock& p = ptblock;
-  submenuhead(kName, kVers, kDate);
-  text(kRule);
-  text("                 CURVES");
-  text("         1 - FIXED PARAMETERS");
+  kIdent.head();
+  line(dashes(43));
+  line("                 CURVES");
+  line("         1 - FIXED PARAMETERS");
   ivalue("max nb of fixed params    :", kNParFix);
   ivalue("current nb of fixed params:", pfixblock.nparfix);
   fixed_lines();
-  text(kRule);
-  text("         2 - LEVEL PARAMETERS");
-  tvalue("level name ...............:", l.plevname);
+  line(dashes(43));
+  line("         2 - LEVEL PARAMETERS");
+  line("level name ...............:", l.plevname);
   rvalue("level initial value ......:", l.plevi);
   rvalue("level final   value ......:", l.plevf);
   rvalue("level increment ..........:", l.plevd);
   rvalue("single level value .......:", l.plevi);
   ivalue("nb of level curves .......:", l.nplev);
-  text(kRule);
-  text("         3 - RUNNING POINT PARAMETERS");
+  line(dashes(43));
+  line("         3 - RUNNING POINT PARAMETERS");
   ivalue("max nb of points .........:", kCurveBuff);
   ivalue("nb of points to draw .....:", p.np);
   rvalue("nb of segments to draw ...:", p.rnseg);
   rvalue("initial value ............:", p.pti);
   rvalue("final   value ............:", p.ptf);
   rvalue("increment ................:", p.ptd);
-  tvalue("name .....................:", p.ptname);
+  line("name .....................:", p.ptname);
   menutail();
 }
 
@@ -90,31 +87,31 @@ void menu() {
   for (;;) {
     const PlevBlock& l = plevblock;
     const PtBlock& p = ptblock;
-    submenuhead(kName, kVers, kDate);
-    text(kRule);
-    text("           CURVES PARAMETERS");
-    text(kRule);
-    text("         1 - FIXED PARAMETERS");
+    kIdent.head();
+    line(dashes(43));
+    line("           CURVES PARAMETERS");
+    line(dashes(43));
+    line("         1 - FIXED PARAMETERS");
     ivalue("max nb of fixed params ..........", kNParFix);
     ivalue("current nb of fixed params ...100", pfixblock.nparfix);
     fixed_lines();
-    text(kRule);
-    text("         2 - LEVEL PARAMETERS");
+    line(dashes(43));
+    line("         2 - LEVEL PARAMETERS");
     ivalue("nb of level curves ...........200", l.nplev);
     rvalue("level initial value ..........210", l.plevi);
     rvalue("level final   value ..........210", l.plevf);
     rvalue("level increment ..............210", l.plevd);
     rvalue("single level value ...........210", l.plevi);
-    tvalue("level name ...................210", l.plevname);
-    text(kRule);
-    text("         3 - RUNNING POINT PARAMETERS");
+    line("level name ...................210", l.plevname);
+    line(dashes(43));
+    line("         3 - RUNNING POINT PARAMETERS");
     ivalue("max nb of points ................", kCurveBuff);
     ivalue("nb of points to draw .........300", p.np);
     rvalue("nb of segments to draw .......300", p.rnseg);
     rvalue("initial value ................310", p.pti);
     rvalue("final   value ................310", p.ptf);
     rvalue("increment ....................320", p.ptd);
-    tvalue("name .........................330", p.ptname);
+    line("name .........................330", p.ptname);
     const int choice = axmenu::curve_menu_end();
     FText<10> name;
     FText<35> value;

@@ -15,15 +15,12 @@ constinit PfixBlock pfixblock;
 
 namespace {
 
-constexpr std::string_view kNb = "scparfixnb", kNbVers = " 2.2", kNbDate = "2024-02-13";
-constexpr std::string_view kFix = "scparfix", kFixVers = " 6.5", kFixDate = "2024-02-13";
-constexpr std::string_view kRule = dashes(43);
+constexpr RoutineIdent kNb{"scparfixnb", " 2.2", "2024-02-13"};
+constexpr RoutineIdent kFix{"scparfix", " 6.5", "2024-02-13"};
 constexpr std::string_view kRule28 = dashes(28);
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f8.3)", {t, v}); }
-void tvalue(std::string_view t, std::string_view v) { fio::write(iocom.iunstdout, "(5(1x,a))", {t, v}); }
 
 // The working copy of one fixed parameter.
 struct Param {
@@ -85,9 +82,9 @@ void rebuild_info(Param& p) {
 }
 
 void wrong_type() {
-  warninghead(kFix, kFixVers, kFixDate);
-  text("Wrong type of parameter");
-  text("=====> NO ACTION");
+  kFix.warning();
+  line("Wrong type of parameter");
+  line("=====> NO ACTION");
   warningtail00();
 }
 
@@ -99,23 +96,23 @@ void param_menu(Param& p, int index) {
       {"real      value .................", "integer   value .................", "character value ...............50"},
   };
   for (;;) {
-    submenuhead(kFix, kFixVers, kFixDate);
-    text(kRule);
-    text("          CURVES FIXED PARAMETERS");
-    text(kRule);
+    kFix.head();
+    line(dashes(43));
+    line("          CURVES FIXED PARAMETERS");
+    line(dashes(43));
     ivalue("max nb of fixed params .........", kNParFix);
     ivalue("current nb of fixed params .....", pfixblock.nparfix);
-    text(kRule);
-    text("Parameter to modify");
-    text(kRule);
+    line(dashes(43));
+    line("Parameter to modify");
+    line(dashes(43));
     ivalue("index  ..........................", index);
-    tvalue("name ..........................10", p.name);
+    line("name ..........................10", p.name);
     ivalue("type ..........................20", p.type);
     const int t = p.type >= 0 && p.type <= 3 ? p.type : 0;
     rvalue(kValueLines[t][0], p.real);
     ivalue(kValueLines[t][1], p.integer);
-    tvalue(kValueLines[t][2], p.value);
-    tvalue("info:", p.info);
+    line(kValueLines[t][2], p.value);
+    line("info:", p.info);
     const int choice = axmenu::curve_menu_end();
     int ierr = 0;
     if (choice == 99) return;
@@ -129,14 +126,14 @@ void param_menu(Param& p, int index) {
         break;
       }
       case 20:
-        text(kRule28);
-        text("Parameter type:");
-        text(kRule28);
-        text("name only - no value ......0");
-        text("real.......................1");
-        text("integer....................2");
-        text("character..................3");
-        text(kRule28);
+        line(kRule28);
+        line("Parameter type:");
+        line(kRule28);
+        line("name only - no value ......0");
+        line("real.......................1");
+        line("integer....................2");
+        line("character..................3");
+        line(kRule28);
         inintegvindef(p.type, "your choice", p.type, 0, 3, ierr);
         break;
       case 30:
@@ -168,10 +165,10 @@ void param_menu(Param& p, int index) {
 // is in use, after the warning.
 bool index_in_use(int& ifix1) {
   if (pfixblock.nparfix < 1) {
-    warninghead(kFix, kFixVers, kFixDate);
+    kFix.warning();
     ivalue("nparfix =", pfixblock.nparfix);
-    text("need to set nparfix > 1 first");
-    text("=====> NO ACTION");
+    line("need to set nparfix > 1 first");
+    line("=====> NO ACTION");
     warningtail00();
     return false;
   }
@@ -197,10 +194,10 @@ void scparfixnb(int& nparfixa, int inter) {
   }
   if (inter % 2 == 0) {
     for (;;) {
-      submenuhead(kNb, kNbVers, kNbDate);
-      text(kRule);
-      text("          CURVES FIXED PARAMETERS");
-      text(kRule);
+      kNb.head();
+      line(dashes(43));
+      line("          CURVES FIXED PARAMETERS");
+      line(dashes(43));
       ivalue("max nb of fixed params ..........", kNParFix);
       ivalue("current nb of fixed params ....10", nparfixa);
       const int choice = axmenu::curve_menu_end();

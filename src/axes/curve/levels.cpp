@@ -15,10 +15,8 @@ constinit PlevBlock plevblock;
 
 namespace {
 
-constexpr std::string_view kName = "sclevel2", kVers = " 4.1", kDate = "2015-11-16";
-constexpr std::string_view kRule = dashes(43);
+constexpr RoutineIdent kIdent{"sclevel2", " 4.1", "2015-11-16"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f8.3)", {t, v}); }
 
@@ -56,11 +54,11 @@ void complete(const Levels& l) {
         l.vd = 1.0f;
         return;
       }
-      errorhead(kName, kVers, kDate);
-      text("Computing increment from nb of curves");
+      kIdent.error();
+      line("Computing increment from nb of curves");
       ivalue(" Calculation type =", l.itype);
       ivalue(" nb of curves =", l.n);
-      text("==> NEED nb > 0");
+      line("==> NEED nb > 0");
       l.n = 1;
       ivalue("==> RESET nb =", l.n);
       errortail00();
@@ -68,13 +66,13 @@ void complete(const Levels& l) {
     }
     if (l.itype == 2 || l.itype == 3) {
       if (!((l.vi <= l.vf && l.vd > 0.0f) || (l.vi > l.vf && l.vd < 0.0f))) {
-        errorhead(kName, kVers, kDate);
-        text("Levels computed from increment:");
+        kIdent.error();
+        line("Levels computed from increment:");
         ivalue(" Calculation type    =", l.itype);
         value_lines(l);
-        text("==> INCONSISTENT LOOP");
-        text("==> NEED TO CORRECT IT");
-        text("==> SETTING SINGLE LEVEL");
+        line("==> INCONSISTENT LOOP");
+        line("==> NEED TO CORRECT IT");
+        line("==> SETTING SINGLE LEVEL");
         l.n = 1;
         l.itype = 1;
         ivalue(" Nb of levels        =", l.n);
@@ -88,35 +86,35 @@ void complete(const Levels& l) {
       if (r <= 5.0e-5f) return;
       const bool large = r > 0.001f;
       if (large) {
-        warninghead(kName, kVers, kDate);
-        text("Levels computed from increment:");
+        kIdent.warning();
+        line("Levels computed from increment:");
         ivalue(" Calculation type    =", l.itype);
         ivalue(" nb of levels        =", l.n);
         value_lines(l);
         rvalue(" remainder/increment =", r);
-        text("==> large remainder");
+        line("==> large remainder");
       }
       if (l.itype == 2) {
         l.vd = (l.vf - l.vi) / static_cast<float>(l.n - 1);
         if (large) {
-          text("==> RECOMPUTED:");
+          line("==> RECOMPUTED:");
           rvalue(" increment =", l.vd);
         }
       } else if (large) {
-        text("==> final level not reached");
+        line("==> final level not reached");
       }
       if (large) warningtail00();
       return;
     }
     // Type 4: a single level.
     if (l.n != 1) {
-      warninghead(kName, kVers, kDate);
-      text("Single level:");
+      kIdent.warning();
+      line("Single level:");
       ivalue(" Calculation type    =", l.itype);
       ivalue(" nb of levels        =", l.n);
       value_lines(l);
       l.n = 1;
-      text("==> RESETTING:");
+      line("==> RESETTING:");
       ivalue(" Nb of levels        =", l.n);
       warningtail00();
     }
@@ -129,10 +127,10 @@ void ask_increment(const Levels& l) {
   for (;;) {
     inrealdef(l.vd, "level increment value >0<", l.vd, ierr);
     if (l.vd != 0.0f) return;
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     rvalue("Increment =", l.vd);
-    text("Increment MUST be non zero");
-    text("==> BACK TO QUERY");
+    line("Increment MUST be non zero");
+    line("==> BACK TO QUERY");
     warningtail00();
   }
 }
@@ -142,10 +140,10 @@ void ask_number(const Levels& l) {
   for (;;) {
     inintegdef(l.n, "nb of level curves", l.n, ierr);
     if (l.n > 0) return;
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     ivalue("Nb of level curves =", l.n);
-    text("MUST BE > 0");
-    text("==> BACK TO QUERY");
+    line("MUST BE > 0");
+    line("==> BACK TO QUERY");
     warningtail00();
   }
 }
@@ -158,18 +156,18 @@ void ask_bounds(const Levels& l) {
 
 void menu(const Levels& l, std::string_view name) {
   for (;;) {
-    submenuhead(kName, kVers, kDate);
-    text(kRule);
-    text("         CURVES LEVEL PARAMETER");
-    text(kRule);
-    fio::write(iocom.iunstdout, "(5(1x,a))", {"level name       :", name});
+    kIdent.head();
+    line(dashes(43));
+    line("         CURVES LEVEL PARAMETER");
+    line(dashes(43));
+    line("level name       :", name);
     ivalue("Calculation type =", l.itype);
     rvalue("level initial value ...........10", l.vi);
     rvalue("level final   value ...........11", l.vf);
     rvalue("level increment ...............12", l.vd);
-    text("modify init, final & inc ......13");
+    line("modify init, final & inc ......13");
     ivalue("nb of level curves ............14", l.n);
-    text("modify init, final & nb .......15");
+    line("modify init, final & nb .......15");
     rvalue("single level value ............20", l.vi);
     const int choice = axmenu::curve_menu_end();
     int ierr = 0;
@@ -226,10 +224,10 @@ void sclevel2(float& plevia, float& plevfa, float& plevda, int& nplevfa, int& it
     itype = 1;
   }
   if (itype < 0 || itype > 4) {
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     ivalue("Calculation type =", itype);
-    text("==> Unknown");
-    text("==> RESETTING TYPE TO USE INCREMENT");
+    line("==> Unknown");
+    line("==> RESETTING TYPE TO USE INCREMENT");
     itype = 2;
     ivalue("Calculation type =", itype);
     warningtail00();

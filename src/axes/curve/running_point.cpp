@@ -18,30 +18,28 @@ Cc3dBuff cc3dbuff;
 
 namespace {
 
-constexpr std::string_view kNp = "scptnp", kNpVers = " 1.2", kNpDate = "2015-11-16";
-constexpr std::string_view kIf = "scptif", kD = "scptd", kNam = "scptnam", kSetVers = " 1.1",
-                           kSetDate = "2015-11-16";
-constexpr std::string_view kEnd = "scptend", kEndVers = " 2.1", kEndDate = "2015-11-20";
+constexpr RoutineIdent kNp{"scptnp", " 1.2", "2015-11-16"};
+constexpr RoutineIdent kIf{"scptif", " 1.1", "2015-11-16"};
+constexpr RoutineIdent kD{"scptd", " 1.1", "2015-11-16"};
+constexpr RoutineIdent kNam{"scptnam", " 1.1", "2015-11-16"};
+constexpr RoutineIdent kEnd{"scptend", " 2.1", "2015-11-20"};
 
 constexpr std::string_view kI7 = "(5(1x,a,1x,i7))";
 constexpr std::string_view kI6 = "(1x,a,3(1x,i6))";
 constexpr std::string_view kF8 = "(1x,a,3(1x,f8.3))";
-constexpr std::string_view kRule = dashes(43);
 
 bool even(int inter) { return inter % 2 == 0; }
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, kI7, {t, v}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, kF8, {t, v}); }
 
 // The menu loop of a setter: its box (head, dashes, `lines`, dashes, EXIT),
 // the question "your choice" with default 99 and `answer` for any code but 99.
 template <typename Lines, typename Answer>
-void setter_menu(std::string_view name, std::string_view vers, std::string_view date, Lines lines,
-                 Answer answer) {
+void setter_menu(const RoutineIdent& who, Lines lines, Answer answer) {
   for (;;) {
-    submenuhead(name, vers, date);
-    text(kRule);
+    who.head();
+    line(dashes(43));
     lines();
     const int choice = axmenu::curve_menu_end();
     if (choice == 99) return;
@@ -62,15 +60,15 @@ void scptnp(int& np, int inter) {
   if (inter == 2 || inter == 3) np = ptblock.np;
   if (inter == 4 || inter == 5) {
     np = 11;
-    submenuhead(kNp, kNpVers, kNpDate);
+    kNp.head();
     ivalue("INITIALIZING NUMBER OF POINTS TO:", np);
   }
   if (even(inter)) {
     setter_menu(
-        kNp, kNpVers, kNpDate,
+        kNp,
         [&] {
-          text("RUNNING POINT PARAMETERS:");
-          text(kRule);
+          line("RUNNING POINT PARAMETERS:");
+          line(dashes(43));
           ivalue("max nb of points ................", kCurveBuff);
           ivalue("nb of points ..................10", np);
           ivalue("nb of segments ..................", np - 1);
@@ -81,22 +79,22 @@ void scptnp(int& np, int inter) {
         });
   }
   if (np > kCurveBuff) {
-    warninghead(kNp, kNpVers, kNpDate);
+    kNp.warning();
     fio::write(iocom.iunstdout, kI7, {"nb of points =", np, "> curve buffer size =", kCurveBuff});
     np = kCurveBuff;
     ivalue("===> reset nb of points =", np);
-    text("===> WILL NOT PLOT ALL THE DATA");
+    line("===> WILL NOT PLOT ALL THE DATA");
     warningtail00();
   } else if (np == 1 && inter != 6 && inter != 7) {
-    warninghead(kNp, kNpVers, kNpDate);
+    kNp.warning();
     ivalue("nb of points =", np);
-    text("===> WILL PLOT ONLY ONE POINT");
+    line("===> WILL PLOT ONLY ONE POINT");
     warningtail00();
   } else if (np < 1) {
-    errorhead(kNp, kNpVers, kNpDate);
+    kNp.error();
     ivalue("nb of points np =", np);
-    text("===> UPSTREAM PROBLEM ?");
-    text("Increment inconsistent with bounds ?");
+    line("===> UPSTREAM PROBLEM ?");
+    line("Increment inconsistent with bounds ?");
     np = 1;
     ivalue("===> RESETTING np =", np);
     errortail00();
@@ -115,10 +113,10 @@ void scptif(float& pti, float& ptf, int inter) {
   }
   if (even(inter)) {
     setter_menu(
-        kIf, kSetVers, kSetDate,
+        kIf,
         [&] {
-          text("RUNNING POINT parameters :");
-          text(kRule);
+          line("RUNNING POINT parameters :");
+          line(dashes(43));
           rvalue("initial value .................10", pti);
           rvalue("final   value .................11", ptf);
         },
@@ -137,10 +135,10 @@ void scptd(float& ptd, int inter) {
   if (inter == 4 || inter == 5) ptd = 0.1f;
   if (even(inter)) {
     setter_menu(
-        kD, kSetVers, kSetDate,
+        kD,
         [&] {
-          text("RUNNING POINT parameters :");
-          text(kRule);
+          line("RUNNING POINT parameters :");
+          line(dashes(43));
           rvalue("increment .....................10", ptd);
         },
         [&](int choice) {
@@ -159,10 +157,10 @@ void scptnam(char* name, int len, int inter) {
   if (inter == 4 || inter == 5) put("Point.parameter");
   if (even(inter)) {
     setter_menu(
-        kNam, kSetVers, kSetDate,
+        kNam,
         [&] {
-          text("RUNNING POINT parameters :");
-          text(kRule);
+          line("RUNNING POINT parameters :");
+          line(dashes(43));
           fio::write(iocom.iunstdout, "(5(1x,a))",
                      {"name ..........................10", std::string_view(name, static_cast<std::size_t>(len))});
         },
@@ -194,29 +192,29 @@ void scptend(int itype, int inter) {
         p.ptd = 0.0f;
         break;
       }
-      errorhead(kEnd, kEndVers, kEndDate);
+      kEnd.error();
       fio::write(u, kI6, {"Calculation type =", k});
       fio::write(u, kI6, {"Computing increment from np =", p.np});
-      text("==> NEED TO SET np > 0");
+      line("==> NEED TO SET np > 0");
       errortail00();
       scall(0);
     } else if (k == 2 || k == 3) {
       if ((p.ptf >= p.pti && p.ptd > 0.0f) || (p.ptf < p.pti && p.ptd < 0.0f)) break;
-      errorhead(kEnd, kEndVers, kEndDate);
+      kEnd.error();
       fio::write(u, kI6, {"Calculation type =", k});
-      text("Computing np from td with:");
+      line("Computing np from td with:");
       rvalue("  pti =", p.pti);
       rvalue("  ptf =", p.ptf);
       rvalue("  ptd =", p.ptd);
-      text("==> INCONSISTENT LOOP");
-      text("==> NEED TO CORRECT IT");
+      line("==> INCONSISTENT LOOP");
+      line("==> NEED TO CORRECT IT");
       errortail00();
       scall(0);
     } else {
-      warninghead(kEnd, kEndVers, kEndDate);
+      kEnd.warning();
       fio::write(u, kI6, {"Calculation type =", k});
-      text("==> Unknown");
-      text("==> RESETTING TYPE TO USE NP");
+      line("==> Unknown");
+      line("==> RESETTING TYPE TO USE NP");
       k = 1;
       fio::write(u, kI6, {"Calculation type =", k});
       warningtail00();
@@ -231,25 +229,25 @@ void scptend(int itype, int inter) {
     if (q > 5.0e-5f) {
       const bool large = q > 0.001f;
       if (large) {
-        warninghead(kEnd, kEndVers, kEndDate);
+        kEnd.warning();
         fio::write(u, kI6, {"Calculation type =", k});
-        text("np computed from td with:");
+        line("np computed from td with:");
         fio::write(u, kI6, {" mp  =", kCurveBuff});
         fio::write(u, kI6, {" np  =", p.np});
         rvalue(" pti =", p.pti);
         rvalue(" ptf =", p.ptf);
         rvalue(" ptd =", p.ptd);
         rvalue(" remainder/ptd =", q);
-        text("==> large remainder");
+        line("==> large remainder");
       }
       if (k == 2) {
         p.ptd = n == 1 ? 0.0f : (p.ptf - p.pti) / p.rnseg;
         if (large) {
-          text("RECOMPUTED VALUE:");
+          line("RECOMPUTED VALUE:");
           rvalue(" ptd =", p.ptd);
         }
       } else if (large) {
-        text("==> final point is not reached");
+        line("==> final point is not reached");
       }
       if (large) warningtail00();
     }

@@ -57,7 +57,7 @@ bool within_reach(float x, float y) {
 
 void ask_grid_type(int& type) {
   for (const char* t : {"no grid ..........0", "regular grid .....1", "ticks out grid ...2", "ticks in  grid....3"}) {
-    fio::write(iocom.iunstdout, "(5(1x,a))", {std::string_view(t)});
+    line(std::string_view(t));
   }
   int ierr = 0;
   inintegvindef(type, "your choice", type, 0, 3, ierr);

@@ -18,11 +18,9 @@ GridXy gridxy;
 
 namespace {
 
-constexpr std::string_view kSet = "sxygrid2", kSetVers = " 1.3", kSetDate = "2024-09-13";
-constexpr std::string_view kDraw = "drawxygrid", kDrawVers = " 1.1", kDrawDate = "31-01-2009";
-constexpr std::string_view kRule = dashes(43);
+constexpr RoutineIdent kSet{"sxygrid2", " 1.3", "2024-09-13"};
+constexpr RoutineIdent kDraw{"drawxygrid", " 1.1", "31-01-2009"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,g13.6)", {t, v}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {t, v}); }
 
@@ -35,16 +33,16 @@ struct GridArgs {
 
 void grid_menu(const GridArgs& g) {
   for (;;) {
-    submenuhead(kSet, kSetVers, kSetDate);
+    kSet.head();
     if (iocom.lwito(2)) {
-      text(kRule);
-      text("X-Y GRID PARAMETERS");
-      text(kRule);
-      text("X min, max and inc ............10");
+      line(dashes(43));
+      line("X-Y GRID PARAMETERS");
+      line(dashes(43));
+      line("X min, max and inc ............10");
       rvalue("X minimum .....................11", g.xmin);
       rvalue("X maximum .....................12", g.xmax);
       rvalue("X increment ...................13", g.xinc);
-      text("Y min, max and inc ............20");
+      line("Y min, max and inc ............20");
       rvalue("Y minimum .....................21", g.ymin);
       rvalue("Y maximum .....................22", g.ymax);
       rvalue("Y increment ...................23", g.yinc);
@@ -54,13 +52,13 @@ void grid_menu(const GridArgs& g) {
       ivalue("nb of decimals ................34", g.ndec);
       ivalue("grid type .....................40", g.itype);
       if (gridstep::too_many_tick_points(g.nptline, g.npttic, g.itype)) {
-        text(kRule);
-        text("WARNING:");
-        text("too many points for tick marks ?");
-        text(kRule);
+        line(dashes(43));
+        line("WARNING:");
+        line("too many points for tick marks ?");
+        line(dashes(43));
       }
-      text(kRule);
-      text("EXIT ..........................99");
+      line(dashes(43));
+      line("EXIT ..........................99");
       menutail();
     }
     const int choice = axmenu::your_choice();
@@ -143,10 +141,10 @@ void sxygrid2(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, f
 
 void drawxygrid() {
   const GridXy& g = gridxy;
-  submenuhead(kDraw, kDrawVers, kDrawDate);
+  kDraw.head();
   const int type = g.itypegr;
   if (type < 1 || type > 3) {
-    text("NO X-Y GRID");
+    line("NO X-Y GRID");
     menutail();
     return;
   }

@@ -17,10 +17,9 @@ constinit MohFram mohfram;
 
 namespace {
 
-constexpr std::string_view kName = "srepmohr", kVers = " 2.1", kDate = "2015-06-01";
+constexpr RoutineIdent kIdent{"srepmohr", " 2.1", "2015-06-01"};
+constexpr RoutineIdent kS0line{"s0line", " 4.0", "2022-07-28"};
 constexpr float kTop = 0.53f;  // top of the tau axis, where friction lines are cut
-
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 
 void assign(char* out, int len, std::string_view v) {
   for (int i = 0; i < len; ++i) out[i] = i < static_cast<int>(v.size()) ? v[i] : ' ';
@@ -86,8 +85,8 @@ void srepmohr(char* xlabel, int lx, char* ylabel, int ly, char* glabel, int lg, 
     ifull = m.ifullmohr;
   }
   if (inter == 4 || inter == 5) {
-    submenuhead(kName, kVers, kDate);
-    text("INITIALIZING MOHR FRAME PARAMETERS");
+    kIdent.head();
+    line("INITIALIZING MOHR FRAME PARAMETERS");
     assign(xlabel, lx, "Sn");
     assign(ylabel, ly, "tau");
     assign(glabel, lg, "Reduced Mohr");
@@ -95,19 +94,18 @@ void srepmohr(char* xlabel, int lx, char* ylabel, int ly, char* glabel, int lg, 
     ifull = 2;
   }
   if (inter % 2 == 0) {
-    constexpr std::string_view rule = dashes(43);
     for (;;) {
-      submenuhead(kName, kVers, kDate);
-      text(rule);
-      text("MOHR FRAME PARAMETERS :");
-      text(rule);
+      kIdent.head();
+      line(dashes(43));
+      line("MOHR FRAME PARAMETERS :");
+      line(dashes(43));
       fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"nb of points for full circle ..10", npts});
       fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"full or half Mohr .............20", ifull});
       fio::write(iocom.iunstdout, "(1x,a,1x,a)", {"xlabel ..........................", std::string_view(xlabel, lx)});
       fio::write(iocom.iunstdout, "(1x,a,1x,a)", {"ylabel ..........................", std::string_view(ylabel, ly)});
       fio::write(iocom.iunstdout, "(1x,a,1x,a)", {"general label ...................", std::string_view(glabel, lg)});
-      text(rule);
-      text("EXIT ..........................99");
+      line(dashes(43));
+      line("EXIT ..........................99");
       menutail();
       int answer = 99, ierr = 0;
       inintegdef(answer, "your choice", 99, ierr);
@@ -115,9 +113,9 @@ void srepmohr(char* xlabel, int lx, char* ylabel, int ly, char* glabel, int lg, 
       if (answer == 10) {
         inintegvindef(npts, "nb of pts per curve", npts, 1, 1000, ierr);
       } else if (answer == 20) {
-        text(" do not draw mohr frame .....0");
-        text(" full mohr ..................1");
-        text(" half mohr ..................2");
+        line(" do not draw mohr frame .....0");
+        line(" full mohr ..................1");
+        line(" half mohr ..................2");
         inintegvindef(ifull, "your choice", ifull, 0, 2, ierr);
       }
     }
@@ -198,9 +196,9 @@ void s0line(float mu, const float* s0, int n) {
       drawn = within_reach(x0, y0, x1, y1);
     }
     if (!drawn) {
-      warninghead("s0line", " 4.0", "2022-07-28");
+      kS0line.warning();
       fio::write(iocom.iunstdout, "(1x,a,i3,1x,a,f7.3)", {"i=", i, "s0(i)=", s});
-      text("===> skipping line plot");
+      line("===> skipping line plot");
       warningtail00();
       continue;
     }

@@ -6,7 +6,6 @@
 
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
-#include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
 #include "dialog/rules.h"
 #include "math/geometry.h"
@@ -20,11 +19,8 @@ DspGcBk dspgcbk;
 
 namespace {
 
-using Ident = RoutineIdent;
-constexpr Ident kSdspgc{"sdspgc", " 1.4", "2024-01-02"}, kDspmg2gc{"dspmg2gc", " 8.1", "2018-01-03"},
+constexpr RoutineIdent kSdspgc{"sdspgc", " 1.4", "2024-01-02"}, kDspmg2gc{"dspmg2gc", " 8.1", "2018-01-03"},
     kDspmg2gcclr{"dspmg2gcclr", " 8.1", "2018-01-03"}, kDspmg2gcs{"dspmg2gcs", " 8.1", "2018-01-03"};
-
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 
 // The shared point buffers: the half circle in xp, yp; each circle in xe, ye, ze.
 struct Buffers {
@@ -51,7 +47,7 @@ void half_circle(float pti, float ptf) {
 }
 
 // The circle of the plane spanned by the first two columns of frame i.
-void frame_circle(const Ident& who, int* ihemi, const float* mg, int i) {
+void frame_circle(const RoutineIdent& who, int* ihemi, const float* mg, int i) {
   const float e1z = mg[2], e2z = mg[5], e3z = mg[8];
   if (e3z < -0.00001f) {
     who.warning();
@@ -60,8 +56,8 @@ void frame_circle(const Ident& who, int* ihemi, const float* mg, int i) {
     const std::string fmt = "(1x,a,1x,i" + std::to_string(std::max(3, digits)) + ")";
     fio::write(iocom.iunstdout, fmt, {"data number=", i});
     fio::write(iocom.iunstdout, "(2(1x,a,1x,f10.3))", {"e3z =", e3z});
-    text("=> unexpected e3z < 0");
-    text("=> circle in upper hemisphere ?");
+    line("=> unexpected e3z < 0");
+    line("=> circle in upper hemisphere ?");
     warningtail00();
   }
   // u = cos(tau) e1 - sin(tau) e2 is horizontal, v the line of steepest dip.
@@ -83,13 +79,13 @@ void frame_circle(const Ident& who, int* ihemi, const float* mg, int i) {
 }
 
 // The four frame routines: an optional colour and an optional subplot per circle.
-void frame_circles(const Ident& who, int* ihemi, const int* icolor, const int* isub, const float* mg, int n,
+void frame_circles(const RoutineIdent& who, int* ihemi, const int* icolor, const int* isub, const float* mg, int n,
                    int itype) {
   if (itype != 3) {
     who.warning();
     fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {"itype =", itype});
-    text("NOT in [3,3]");
-    text("=> NO ACTION");
+    line("NOT in [3,3]");
+    line("=> NO ACTION");
     warningtail00();
     return;
   }
@@ -128,19 +124,18 @@ void sdspgc(int& npgc, int inter) {
   if (inter == 4 || inter == 5) {
     npgc = 46;
     kSdspgc.head();
-    fio::write(iocom.iunstdout, "(5(1x,a))", {"INITIALIZING GREAT CIRCLE PARAMETERS"});
+    line("INITIALIZING GREAT CIRCLE PARAMETERS");
   }
   if (inter % 2 == 0) {
-    constexpr std::string_view rule = dashes(43);
     for (;;) {
       kSdspgc.head();
-      text(rule);
-      text("      GREAT CIRCLES PARAMETERS: ");
-      text(rule);
+      line(dashes(43));
+      line("      GREAT CIRCLES PARAMETERS: ");
+      line(dashes(43));
       fio::write(iocom.iunstdout, "(1x,a,1x,i7)", {"nb of points to draw ..........10", npgc});
-      text(rule);
-      text("EXIT ..........................99");
-      text(rule);
+      line(dashes(43));
+      line("EXIT ..........................99");
+      line(dashes(43));
       int answer = 99, ierr = 0;
       inintegdef(answer, "your choice", 99, ierr);
       if (answer == 99) break;

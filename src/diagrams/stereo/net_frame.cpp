@@ -19,9 +19,9 @@ constinit SteFram2 stefram2;
 
 namespace {
 
-constexpr std::string_view kFrame = "srepstereo0", kFrameVers = " 4.2", kFrameDate = "08-10-2009";
-constexpr std::string_view kLabel = "srepstereol", kLabelVers = "1.00", kLabelDate = "14-04-99";
-constexpr std::string_view kNp = "srepstereon", kNpVers = "1.00", kNpDate = "14-04-99";
+constexpr RoutineIdent kFrame{"srepstereo0", " 4.2", "08-10-2009"};
+constexpr RoutineIdent kLabel{"srepstereol", "1.00", "14-04-99"};
+constexpr RoutineIdent kNp{"srepstereon", "1.00", "14-04-99"};
 
 constexpr std::string_view kLabelName[6] = {"X axis", "Y axis", "Upper Right", "Lower Right", "Lower Left",
                                             "Upper Left"};
@@ -31,9 +31,6 @@ struct Corner {
   int align;
 };
 constexpr Corner kCorner[4] = {{0.5f, 1.0f, -5}, {0.5f, -1.0f, -5}, {-0.5f, -1.0f, -7}, {-0.5f, 1.0f, -7}};
-
-constexpr std::string_view kRule = dashes(43);
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 
 int ask_choice() {
   int answer = 99, ierr = 0;
@@ -65,8 +62,8 @@ void reference_label(float az, int k) {
 void srepstereo0(int inter) {
   SteFram2& f = stefram2;
   if (inter == 4 || inter == 5) {
-    submenuhead(kFrame, kFrameVers, kFrameDate);
-    text("INITIALIZING STEREO FRAME");
+    kFrame.head();
+    line("INITIALIZING STEREO FRAME");
     f.npcircle = 200;
     f.laxis = true;
     f.ltics = true;
@@ -83,18 +80,18 @@ void srepstereo0(int inter) {
   }
   if (inter % 2 != 0) return;
   for (;;) {
-    submenuhead(kFrame, kFrameVers, kFrameDate);
-    text(kRule);
-    text("STEREO FRAME PARAMETERS");
-    text(kRule);
-    text("position   :     label     :?:command");
+    kFrame.head();
+    line(dashes(43));
+    line("STEREO FRAME PARAMETERS");
+    line(dashes(43));
+    line("position   :     label     :?:command");
     for (int k = 1; k <= 6; ++k)
       fio::write(iocom.iunstdout, "(1x,a11,':',a15,':',l1,':..',i1)", {FText<11>(kLabelName[k - 1]), f.label(k), f.llabel(k), k});
     fio::write(iocom.iunstdout, "(1x,a,1x,i7)", {"nb of points to draw ..........10", f.npcircle});
     fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {"draw axis......................20", f.laxis});
     fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {"draw tics......................30", f.ltics});
-    text(kRule);
-    text("EXIT ..........................99");
+    line(dashes(43));
+    line("EXIT ..........................99");
     menutail();
     const int answer = ask_choice();
     int ierr = 0;
@@ -115,7 +112,7 @@ void srepstereo0(int inter) {
 }
 
 void srepstereolabel1(char* label, int len, int& idraw, int& k, int inter) {
-  static const FrameLabels labels{kLabel, kLabelVers, kLabelDate, kLabelName, 6, "label number must be in [1,6]",
+  static const FrameLabels labels{kLabel, kLabelName, 6, "label number must be in [1,6]",
                                   "INITIALIZING STEREO FRAME LABEL", default_label,
                                   [](int k) { return k <= 2; },
                                   [](int k) -> FText<15>& { return stefram2.label(k); },
@@ -126,19 +123,19 @@ void srepstereolabel1(char* label, int len, int& idraw, int& k, int inter) {
 void srepstereonp(int& npoints, int inter) {
   if (inter == 2 || inter == 3) npoints = stefram2.npcircle;
   if (inter == 4 || inter == 5) {
-    submenuhead(kNp, kNpVers, kNpDate);
-    text("INITIALIZING STEREO FRAME: number of points");
+    kNp.head();
+    line("INITIALIZING STEREO FRAME: number of points");
     npoints = 200;
   }
   if (inter % 2 == 0) {
     for (;;) {
-      submenuhead(kNp, kNpVers, kNpDate);
-      text(kRule);
-      text("STEREO FRAME NUMBER OF POINT:");
-      text(kRule);
+      kNp.head();
+      line(dashes(43));
+      line("STEREO FRAME NUMBER OF POINT:");
+      line(dashes(43));
       fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {"nb of points to draw ..........10", npoints});
-      text(kRule);
-      text("EXIT ..........................99");
+      line(dashes(43));
+      line("EXIT ..........................99");
       menutail();
       const int answer = ask_choice();
       int ierr = 0;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "diagrams/diagrams.h"
-#include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
 #include "dialog/rules.h"
 #include "math/geometry.h"
@@ -20,14 +19,12 @@ WulfParams wulfparams;
 
 namespace {
 
-using Ident = RoutineIdent;
-constexpr Ident kSspro{"sspro", " 5.4", "2024-01-01"}, kSschmidt{"sschmidt", "1.20", "06-01-99"},
+constexpr RoutineIdent kSspro{"sspro", " 5.4", "2024-01-01"}, kSschmidt{"sschmidt", "1.20", "06-01-99"},
     kSwulf{"swulf", " 1.3", "07-10-2009"}, kSpcc2cc{"spcc2cc", " 1.0", "27-01-2005"},
     kSpmg2cc{"spmg2cc", " 1.0", "25-01-2005"}, kSpron{"spron", " 2.5", "2023-12-28"};
 
 constexpr float kSqrt2 = 1.4142135f;
 
-void line(std::string_view fmt, std::string_view t) { fio::write(iocom.iunstdout, fmt, {t}); }
 void value(std::string_view fmt, std::string_view t, int v) { fio::write(iocom.iunstdout, fmt, {t, v}); }
 
 constexpr std::string_view kHemisphere[11] = {
@@ -39,21 +36,19 @@ constexpr std::string_view kHemisphere[11] = {
     "/*****************************/     "};
 
 void projection_dialog(int& iproj) {
-  constexpr std::string_view rule = dashes(43);
-  constexpr std::string_view f = "(5(1x,a))";
   kSspro.head();
-  line(f, "STEREOGRAPHIC PROJECTION SET UP");
-  line(f, "(azimuth,plunge) ---> (x,y) in plane");
-  line(f, rule);
-  for (std::string_view p : kHemisphere) line(f, p);
-  line(f, rule);
+  line("STEREOGRAPHIC PROJECTION SET UP");
+  line("(azimuth,plunge) ---> (x,y) in plane");
+  line(dashes(43));
+  for (std::string_view p : kHemisphere) line(p);
+  line(dashes(43));
   value("(1x,a,1x,i4)", "current projection number =", iproj);
-  line(f, rule);
+  line(dashes(43));
   for (std::string_view t : {"Projection                   command", "Wulff = conformal = Inversion",
                              "   direct     X,Y axis ............1", "   retrograde X,Y axis ............2",
                              "Schmidt = Lambert Azimuthal equal area", "   direct     X,Y axis ............3",
                              "   retrograde X,Y axis ............4"})
-    line(f, t);
+    line(t);
   menutail();
   int ierr = 0;
   inintegvindef(iproj, "projection number", iproj, 1, 4, ierr);
@@ -61,11 +56,11 @@ void projection_dialog(int& iproj) {
 
 // The projection in force; a number outside 1..4 is reported with the
 // caller's record layout and chosen again in the projection dialog.
-int projection_in_force(const Ident& who, std::string_view fmt, std::string_view label) {
+int projection_in_force(const RoutineIdent& who, std::string_view fmt, std::string_view label) {
   while (sprojtype.iproj < 1 || sprojtype.iproj > 4) {
     who.error();
     value(fmt, label, sprojtype.iproj);
-    line("(1x,a)", "NO SUCH PROJECTION AVALAIBLE");
+    line("NO SUCH PROJECTION AVALAIBLE");
     errortail00();
     int iproj = 4;
     sspro(iproj, 0);
@@ -112,18 +107,18 @@ void project_cosines(int iproj, float* x, float* y, int* ihemi, const float* c1,
 }
 
 // The initialising notice and the title box of the two parameter setters.
-void setter_texts(const Ident& who, std::string_view title, std::string_view initialising,
+void setter_texts(const RoutineIdent& who, std::string_view title, std::string_view initialising,
                   std::string_view subtitle, float& angmax, int inter) {
   if (inter >= 4 && inter <= 7) {
     angmax = 180.0f;
     who.head();
-    line("(1x,a)", initialising);
-    line("(1x,a)", subtitle);
+    line(initialising);
+    line(subtitle);
   }
   if (inter % 2 == 0) {
     who.head();
-    line("(1x,a)", title);
-    line("(1x,a)", subtitle);
+    line(title);
+    line(subtitle);
     menutail();
   }
 }
@@ -136,9 +131,9 @@ void sspro(int& iproj, int inter) {
   } else if (inter >= 4 && inter <= 7) {
     iproj = 4;
     kSspro.head();
-    line("(5(1x,a))", "INITIALIZING STEREOGRAPHIC PROJECTION");
+    line("INITIALIZING STEREOGRAPHIC PROJECTION");
     value("(1x,a,1x,i4)", "projection number =", iproj);
-    line("(5(1x,a))", "projection = Schmidt, retrograde X,Y axis");
+    line("projection = Schmidt, retrograde X,Y axis");
   }
   bool bad = false;
   for (;;) {
@@ -149,7 +144,7 @@ void sspro(int& iproj, int inter) {
     if (iproj == 3 || iproj == 4) return sschmidt(angmax, 5);
     kSspro.error();
     value("(1x,a,1x,i4)", "iproj = ", iproj);
-    line("(1x,a)", "NO SUCH PROJECTION AVALAIBLE");
+    line("NO SUCH PROJECTION AVALAIBLE");
     errortail00();
     bad = true;
   }
@@ -179,8 +174,8 @@ void spmg2cc(float* x, float* y, int* ihemi, const float* mg, int n, int itype) 
   if (itype < 1 || itype > 3) {
     kSpmg2cc.error();
     value("(1x,a,1x,i3)", "itype =", itype);
-    line("(1x,a)", "NO SUCH TYPE AVALAIBLE");
-    line("(1x,a)", "=> will do case itype = 1");
+    line("NO SUCH TYPE AVALAIBLE");
+    line("=> will do case itype = 1");
     errortail00();
     column = 1;
   }

@@ -16,7 +16,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "sfrohrep", kVers = " 3.0", kDate = "12-10-2009";
+constexpr RoutineIdent kIdent{"sfrohrep", " 3.0", "12-10-2009"};
 
 constexpr std::string_view kMenuName[7] = {"X - T axis", "Y - P axis", "Z - B axis", "Upper Right",
                                            "Lower Right", "Lower Left", "Upper Left"};
@@ -26,7 +26,6 @@ constexpr std::string_view kFrameOption[4] = {
     "No frame                            0", "Triangle + small/great circles      1",
     "Triangle+parallels+meridians        2", "Triangle+parallels+meridians+center 3"};
 
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i7)", {t, v}); }
 void lvalue(std::string_view t, bool v) { fio::write(iocom.iunstdout, "(1x,a,1x,l1)", {t, v}); }
 
@@ -37,25 +36,24 @@ std::string_view default_label(int k) {
 
 void frame_menu() {
   const FrohProjBlk& b = frohprojblk;
-  constexpr std::string_view rule = dashes(43);
-  submenuhead(kName, kVers, kDate);
-  text(rule);
-  text("STEREO FRAME PARAMETERS");
-  text(rule);
-  text("position   :     label     :?:command");
+  kIdent.head();
+  line(dashes(43));
+  line("STEREO FRAME PARAMETERS");
+  line(dashes(43));
+  line("position   :     label     :?:command");
   for (int k = 1; k <= 7; ++k)
     fio::write(iocom.iunstdout, "(1x,a11,':',a15,':',l1,':..',i1)", {FText<11>(kMenuName[k - 1]), b.flabel(k), b.lflabel(k), k});
   ivalue("nb of points for 360 dg curve .10", b.np360);
   ivalue("frame option ..................11", b.iframe);
-  text("Small circles around vertices:");
+  line("Small circles around vertices:");
   lvalue("  draw small circles ..........20", b.lsmall);
   ivalue("  increment (deg) .............21", b.ismallinc);
-  text("Great circles through vertices:");
+  line("Great circles through vertices:");
   lvalue("draw great circles ............30", b.lgreat);
   ivalue("  increment (deg) .............31", b.igreatinc);
   lvalue("draw tics......................40", b.ltics);
-  text(rule);
-  text("EXIT ..........................99");
+  line(dashes(43));
+  line("EXIT ..........................99");
   menutail();
 }
 
@@ -94,8 +92,8 @@ void vertex_great_circles(int s, float a1, float a2, float b1, float b2, int np,
 void sfrohrep(int inter) {
   FrohProjBlk& b = frohprojblk;
   if (inter == 4 || inter == 5 || inter == 8 || inter == 9) {
-    submenuhead(kName, kVers, kDate);
-    text("INITIALIZING TRIANGULAR FRAME");
+    kIdent.head();
+    line("INITIALIZING TRIANGULAR FRAME");
     b.np360 = 361;
     b.lsmall = true;
     b.lgreat = false;
@@ -116,7 +114,6 @@ void sfrohrep(int inter) {
     }
   }
   if (inter % 2 != 0) return;
-  constexpr std::string_view rule = dashes(43);
   for (;;) {
     frame_menu();
     int answer = 99, ierr = 0;
@@ -129,10 +126,10 @@ void sfrohrep(int inter) {
     } else if (answer == 10) {
       inintegvindef(b.np360, "nb of pts per curve", b.np360, 1, 1000, ierr);
     } else if (answer == 11) {
-      text(rule);
-      text("Frame                           index");
-      for (std::string_view l : kFrameOption) text(l);
-      text(rule);
+      line(dashes(43));
+      line("Frame                           index");
+      for (std::string_view l : kFrameOption) line(l);
+      line(dashes(43));
       inintegvindef(b.iframe, "type index", b.iframe, 0, 3, ierr);
     } else if (answer == 20) {
       inlogicdef(b.lsmall, "whether to draw small circles", b.lsmall, ierr);
@@ -149,8 +146,8 @@ void sfrohrep(int inter) {
 }
 
 void sfrohreplabel(char* label, int len, int& idraw, int& k, int inter) {
-  static const FrameLabels labels{"sfrohreplab", " 1.0", "12-10-2009", kLabelName, 7, "label number must be in [1,7]",
-                                  "INITIALIZING TRIANGULAR FRAME LABEL", default_label,
+  static const FrameLabels labels{{"sfrohreplab", " 1.0", "12-10-2009"}, kLabelName, 7,
+                                  "label number must be in [1,7]", "INITIALIZING TRIANGULAR FRAME LABEL", default_label,
                                   [](int k) { return k <= 3; },
                                   [](int k) -> FText<15>& { return frohprojblk.flabel(k); },
                                   [](int k) -> bool& { return frohprojblk.lflabel(k); }};

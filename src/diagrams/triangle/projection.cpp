@@ -5,7 +5,6 @@
 #include <string>
 
 #include "diagrams/diagrams.h"
-#include "diagrams/routine_ident.h"
 #include "dialog/dialog.h"
 #include "dialog/rules.h"
 #include "math/geometry.h"
@@ -18,20 +17,17 @@ constinit FrohProjBlk frohprojblk;
 
 namespace {
 
-using Ident = RoutineIdent;
-constexpr Ident kFrohprojll{"frohprojll", " 1.0", "02-06-2008"}, kFrohprojxyz{"frohprojxyz", " 1.2", "02-10-2009"},
-    kSfrohproj{"sfrohproj", " 1.0", "30-05-2008"}, kSfrohoblique{"sfrohobliqu", " 1.1", "2018-01-03"},
-    kSfrohangle1{"sfrohangle1", " 1.0", "02-06-2008"}, kSfrohangle2{"sfrohangle2", " 1.0", "02-06-2008"},
-    kSfrohllorig{"sfrohllorig", " 1.0", "29-05-2008"};
+constexpr RoutineIdent kFrohprojll{"frohprojll", " 1.0", "02-06-2008"},
+    kFrohprojxyz{"frohprojxyz", " 1.2", "02-10-2009"}, kSfrohproj{"sfrohproj", " 1.0", "30-05-2008"},
+    kSfrohoblique{"sfrohobliqu", " 1.1", "2018-01-03"}, kSfrohangle1{"sfrohangle1", " 1.0", "02-06-2008"},
+    kSfrohangle2{"sfrohangle2", " 1.0", "02-06-2008"}, kSfrohllorig{"sfrohllorig", " 1.0", "29-05-2008"};
 
 // The latitude of (1, 1, 1) in degrees, asin(1 / sqrt 3).
 constexpr float kOctantLat = 35.26439f;
 
-void head(const Ident& who) { who.head(); }
-void text(std::string_view t) { fio::write(iocom.iunstdout, "(1x,a)", {t}); }
+void head(const RoutineIdent& who) { who.head(); }
 void ivalue(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 void rvalue(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,1x,f8.3)", {t, v}); }
-constexpr std::string_view kRule = dashes(43);
 
 int ask_choice() {
   int answer = 99, ierr = 0;
@@ -41,11 +37,11 @@ int ask_choice() {
 
 // Error frame of a projection call with a bad number: the projection is reset
 // to its defaults through the full dialog.
-void reset_projection(const Ident& who) {
+void reset_projection(const RoutineIdent& who) {
   who.error();
   ivalue("iproj = ", frohprojblk.iproj);
-  text("NO SUCH PROJECTION AVALAIBLE");
-  text("==> RESET PROJECTION");
+  line("NO SUCH PROJECTION AVALAIBLE");
+  line("==> RESET PROJECTION");
   errortail00();
   int iproj = 1;
   sfrohproj(iproj, 4);
@@ -84,22 +80,22 @@ constexpr std::string_view kSphere[11] = {
     "/*****************************/     "};
 
 void projection_menu(int iproj) {
-  text("       TRIANGULAR PROJECTION        ");
-  text(" (longitude,latitude) -------> (x,y)");
-  text(kRule);
-  for (std::string_view l : kSphere) text(l);
-  text(kRule);
-  text(kRule);
+  line("       TRIANGULAR PROJECTION        ");
+  line(" (longitude,latitude) -------> (x,y)");
+  line(dashes(43));
+  for (std::string_view l : kSphere) line(l);
+  line(dashes(43));
+  line(dashes(43));
   ivalue("current projection number:", frohprojblk.iproj);
   ivalue("setting projection number:", iproj);
-  text(kRule);
+  line(dashes(43));
   for (std::string_view l : {"GENERAL:", " Gnonomic oblique ......................1",
                              " Orthographic oblique ..................2", " Perspective oblique ...................3",
                              "EQUIVALENT:", " Lambert azimutal equal area oblique ...4", "CONFORMAL:",
                              " Stereographic (inversion) oblique .....5"})
-    text(l);
-  text(kRule);
-  text("SET AND EXIT ..........................99");
+    line(l);
+  line(dashes(43));
+  line("SET AND EXIT ..........................99");
   menutail();
 }
 
@@ -128,15 +124,15 @@ struct RealItem {
   std::string_view line, question;
   float* value;
 };
-void real_menu(const Ident& who, std::string_view title, RealItem* items, int nitems) {
+void real_menu(const RoutineIdent& who, std::string_view title, RealItem* items, int nitems) {
   for (;;) {
     head(who);
-    text(kRule);
-    text(title);
-    text(kRule);
+    line(dashes(43));
+    line(title);
+    line(dashes(43));
     for (int k = 0; k < nitems; ++k) rvalue(items[k].line, *items[k].value);
-    text(kRule);
-    text("UPDATE & EXIT ........99");
+    line(dashes(43));
+    line("UPDATE & EXIT ........99");
     menutail();
     const int answer = ask_choice();
     if (answer == 99) return;
@@ -149,18 +145,18 @@ void real_menu(const Ident& who, std::string_view title, RealItem* items, int ni
 
 // Modes 2, 3 return the stored angle, 4, 5 the default with its notice, even
 // modes edit it.
-void angle_setup(const Ident& who, float& angle, float stored, float def, std::string_view init,
-                 std::string_view init_line, std::string_view title, std::string_view line,
+void angle_setup(const RoutineIdent& who, float& angle, float stored, float def, std::string_view init,
+                 std::string_view init_line, std::string_view title, std::string_view item_line,
                  std::string_view question, int inter) {
   if (inter == 2 || inter == 3) angle = deg(stored);
   if (inter == 4 || inter == 5) {
     angle = def;
     head(who);
-    text(init);
+    line(init);
     rvalue(init_line, angle);
   }
   if (inter % 2 == 0) {
-    RealItem item{line, question, &angle};
+    RealItem item{item_line, question, &angle};
     real_menu(who, title, &item, 1);
   }
 }
@@ -193,7 +189,7 @@ void sfrohproj(int& iproj, int inter) {
   } else if (inter == 4 || inter == 5) {
     iproj = 1;
     head(kSfrohproj);
-    text("INITIALIZING TRIANGULAR PROJECTION");
+    line("INITIALIZING TRIANGULAR PROJECTION");
     ivalue("Gnonomic oblique. Number =", iproj);
     frohprojblk.iproj = iproj;
     float a = 0, b = 0;
@@ -204,9 +200,9 @@ void sfrohproj(int& iproj, int inter) {
   } else if (!valid(iproj)) {
     kSfrohproj.error();
     ivalue(" projection nb =", iproj);
-    text("==> NO SUCH PROJECTION NB");
+    line("==> NO SUCH PROJECTION NB");
     iproj = 1;
-    text("==> RESETTING TO:");
+    line("==> RESETTING TO:");
     ivalue(" projection nb =", iproj);
     errortail00();
   }
@@ -220,13 +216,13 @@ void sfrohproj(int& iproj, int inter) {
       iproj = answer;
       continue;
     }
-    unknownanswer(kSfrohproj.name, kSfrohproj.vers, kSfrohproj.date);
+    kSfrohproj.unknown_answer();
   }
   if (!valid(iproj)) {
     kSfrohproj.error();
     ivalue("iproj =", iproj);
-    text("NO SUCH PROJECTION AVALAIBLE");
-    text("===> NO ACTION");
+    line("NO SUCH PROJECTION AVALAIBLE");
+    line("===> NO ACTION");
     errortail00();
     return;
   }
@@ -235,7 +231,7 @@ void sfrohproj(int& iproj, int inter) {
   head(kSfrohproj);
   const ProjectionKind& kind = kKinds[iproj - 1];
   for (std::string_view l : kind.lines)
-    if (!l.empty()) text(l);
+    if (!l.empty()) line(l);
   float a = 0, b = 0;
   if (kind.central_angle) sfrohangle1(a, pmode);
   if (kind.view_angle) sfrohangle2(a, pmode);
@@ -252,8 +248,8 @@ void sfrohoblique(float& along, float& alat, int inter) {
     along = 45.0f;
     alat = kOctantLat;
     head(kSfrohoblique);
-    text("INITIALIZING CENTRAL LOCATION ");
-    text("FOR TRIANGULAR PROJECTION ");
+    line("INITIALIZING CENTRAL LOCATION ");
+    line("FOR TRIANGULAR PROJECTION ");
     rvalue("Central longitude =", along);
     rvalue("Central latitude  =", alat);
   }
@@ -301,7 +297,7 @@ void sfrohllorig(float& along, float& alat, int inter) {
     along = 45.0f;
     alat = kOctantLat;
     head(kSfrohllorig);
-    text("INITIALIZING TRIANGULAR PROJECTION ORIGIN");
+    line("INITIALIZING TRIANGULAR PROJECTION ORIGIN");
     rvalue("Origin longitude =", along);
     rvalue("Origin latitude  =", alat);
   }
@@ -314,15 +310,15 @@ void sfrohllorig(float& along, float& alat, int inter) {
     if (inter % 2 != 0) break;
     head(kSfrohllorig);
     if (iocom.lwito(2)) {
-      text(kRule);
-      text("TRIANGULAR PROJECTION ORIGIN SET UP");
-      text(kRule);
+      line(dashes(43));
+      line("TRIANGULAR PROJECTION ORIGIN SET UP");
+      line(dashes(43));
       rvalue("Origin longitude ......1", deg(rlon));
       rvalue("Origin latitude .......2", deg(rlat));
       rvalue("X offset ...............", xo);
       rvalue("Y offset ...............", yo);
-      text(kRule);
-      text("UPDATE & EXIT ........99");
+      line(dashes(43));
+      line("UPDATE & EXIT ........99");
       menutail();
     }
     const int answer = ask_choice();

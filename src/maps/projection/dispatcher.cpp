@@ -13,7 +13,7 @@ namespace qov {
 
 namespace {
 
-constexpr std::string_view kName = "projlln    ", kVers = " 4.1", kDate = "2024-06-21";
+constexpr RoutineIdent kIdent{"projlln    ", " 4.1", "2024-06-21"};
 
 struct Dispatch {
   ProjectionFormula formula;
@@ -63,10 +63,10 @@ float finite_or_far(float v) {
 }
 
 void no_such_projection() {
-  errorhead(kName, kVers, kDate);
+  kIdent.error();
   projlines::number4("iproj = ", projtype.iproj);
-  projlines::text("NO SUCH PROJECTION AVALAIBLE");
-  projlines::text("==> RESET PROJECTION");
+  line("NO SUCH PROJECTION AVALAIBLE");
+  line("==> RESET PROJECTION");
   errortail00();
   int number = 0;
   sprojll2(number, 4);

@@ -15,7 +15,7 @@ constinit EllipsoidChoice ellipsoidchoice;
 
 namespace {
 
-constexpr std::string_view kName = "sellipsoid ", kVers = " 3.7", kDate = "2024-09-08";
+constexpr RoutineIdent kIdent{"sellipsoid ", " 3.7", "2024-09-08"};
 
 struct NamedEllipsoid {
   std::string_view menu_line, title;
@@ -39,15 +39,15 @@ bool known(int number) { return number >= 1 && number <= kCount; }
 
 void menu(int number) {
   using namespace projlines;
-  submenuhead(kName, kVers, kDate);
-  text("           ELLIPSOIDS SET UP");
+  kIdent.head();
+  line("           ELLIPSOIDS SET UP");
   rule();
   number3(" current ellipsoid number:", ellipsoidchoice.iellipsoid);
   number3(" setting ellipsoid number:", number);
   rule();
-  for (const NamedEllipsoid& e : kTable) text(e.menu_line);
+  for (const NamedEllipsoid& e : kTable) line(e.menu_line);
   rule();
-  text("SET AND EXIT .......................99");
+  line("SET AND EXIT .......................99");
   menutail();
 }
 
@@ -63,10 +63,10 @@ void menu_loop(int& number, bool first) {
       if (first) return;
       continue;
     }
-    warninghead(kName, kVers, kDate);
+    kIdent.warning();
     projlines::number3("ANSWER =", answer);
-    projlines::text("NEITHER IN [1,9] NOR = 99");
-    projlines::text("==> BACK TO MENU WITHOUT ACTION");
+    line("NEITHER IN [1,9] NOR = 99");
+    line("==> BACK TO MENU WITHOUT ACTION");
     warningtail00();
   }
 }
@@ -90,24 +90,24 @@ void sellipsoid(int& number, int inter) {
   using namespace projlines;
   if (inter == 4 || inter == 5) {
     number = 1;
-    submenuhead(kName, kVers, kDate);
-    text("INITIALIZING ELLIPSOID");
+    kIdent.head();
+    line("INITIALIZING ELLIPSOID");
   } else if (inter == 2 || inter == 3) {
     number = ellipsoidchoice.iellipsoid;
   } else if (!known(number)) {
-    errorhead(kName, kVers, kDate);
+    kIdent.error();
     number3(" ellipsoid nb =", number);
-    text("==> NO SUCH ELLIPSOID NB");
-    text("==> RESETTING TO:");
+    line("==> NO SUCH ELLIPSOID NB");
+    line("==> RESETTING TO:");
     number = 1;
     number3(" ellipsoid nb =", number);
     errortail00();
   }
   if (even(inter)) menu_loop(number, false);
   while (!known(number)) {  // only before the start-up call
-    errorhead(kName, kVers, kDate);
+    kIdent.error();
     number3("ellipsoid number =", number);
-    text("NO SUCH ELLIPSOID AVALAIBLE");
+    line("NO SUCH ELLIPSOID AVALAIBLE");
     errortail00();
     menu_loop(number, !even(inter));
   }
@@ -116,8 +116,8 @@ void sellipsoid(int& number, int inter) {
   ellipsoid.rpolar = e.rpolar;
   ellipsoidchoice.title = e.title;
   ellipsoidchoice.iellipsoid = number;
-  if (inter != 5) submenuhead(kName, kVers, kDate);
-  text(ellipsoidchoice.title);
+  if (inter != 5) kIdent.head();
+  line(ellipsoidchoice.title);
   number3("Ellipsoid number  =", number);
   fio::write(iocom.iunstdout, "(1x,a,1x,f10.1,1x,a)", {"Equatorial radius =", ellipsoid.requat, "m"});
   fio::write(iocom.iunstdout, "(1x,a,1x,f10.1,1x,a)", {"Polar      radius =", ellipsoid.rpolar, "m"});

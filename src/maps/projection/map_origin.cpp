@@ -11,7 +11,7 @@ LlOrig llorig;
 
 namespace {
 
-constexpr std::string_view kName = "sllorig    ", kVers = " 1.5", kDate = "2024-09-08";
+constexpr RoutineIdent kIdent{"sllorig    ", " 1.5", "2024-09-08"};
 
 // Raw projected coordinates of the origin (offsets 0 while projecting).
 void project_origin(float lonr, float latr, float& x, float& y) {
@@ -22,24 +22,24 @@ void project_origin(float lonr, float latr, float& x, float& y) {
 
 void menu(float longitude, float latitude, float x0, float y0, float x, float y) {
   using namespace projlines;
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   if (!iocom.lwito(2)) return;
   rule();
-  text("MAP PROJECTION ORIGIN SET UP (degrees)");
+  line("MAP PROJECTION ORIGIN SET UP (degrees)");
   rule();
-  text("Current origin:");
+  line("Current origin:");
   degrees(" central longitude =", deg(llorig.longorig));
   degrees(" central latitude  =", deg(llorig.latorig));
   degrees(" X offset          =", x0);
   degrees(" Y offset          =", y0);
   rule();
-  text("New latitude to set:              command");
+  line("New latitude to set:              command");
   degrees(" central longitude .....................1", longitude);
   degrees(" central latitude  .....................2", latitude);
   degrees(" X offset ...............................", x);
   degrees(" Y offset ...............................", y);
   rule();
-  text("UPDATE & EXIT THIS SUBROUTINE .........99");
+  line("UPDATE & EXIT THIS SUBROUTINE .........99");
   menutail();
 }
 
@@ -47,11 +47,11 @@ void menu(float longitude, float latitude, float x0, float y0, float x, float y)
 // kept, but no offset is subtracted.
 void refuse_far_origin(float& x, float& y) {
   if (!far_away(x) && !far_away(y)) return;
-  warninghead(kName, kVers, kDate);
-  projlines::text("MAP ORIGIN PROJECTS FAR AWAY:");
+  kIdent.warning();
+  line("MAP ORIGIN PROJECTS FAR AWAY:");
   fio::write(iocom.iunstdout, "(1x,a,1x,g12.5)", {"X =", x});
   fio::write(iocom.iunstdout, "(1x,a,1x,g12.5)", {"Y =", y});
-  projlines::text("==> OFFSETS RESET TO 0");
+  line("==> OFFSETS RESET TO 0");
   warningtail00();
   x = 0.0f;
   y = 0.0f;
@@ -71,9 +71,9 @@ void sllorig(float& longitude, float& latitude, int inter) {
     latitude = 45.0f;
     lonr = 0.0f;
     latr = rad(45.0f);
-    submenuhead(kName, kVers, kDate);
-    projlines::text("MAP PROJECTION ORIGIN SET UP");
-    projlines::text("INITIALIZING ORIGIN TO");
+    kIdent.head();
+    line("MAP PROJECTION ORIGIN SET UP");
+    line("INITIALIZING ORIGIN TO");
     projlines::degrees("longitude =", longitude);
     projlines::degrees("latitude  =", latitude);
   } else {

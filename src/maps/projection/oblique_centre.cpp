@@ -11,27 +11,27 @@ LocalFrame localframe;
 
 namespace {
 
-constexpr std::string_view kName = "soblique   ", kVers = " 4.3", kDate = "2024-09-08";
+constexpr RoutineIdent kIdent{"soblique   ", " 4.3", "2024-09-08"};
 
 // The centre gloc was last built from (radians).
 float longobl = 0.0f, latobl = 0.0f;
 
 void menu(float longitude, float latitude) {
   using namespace projlines;
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   if (!iocom.lwito(2)) return;
   rule();
-  text("OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP");
+  line("OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP");
   rule();
-  text("Current central location (degrees):");
+  line("Current central location (degrees):");
   degrees(" central longitude =", deg(longobl));
   degrees(" central latitude  =", deg(latobl));
   rule();
-  text("New central location to set:      command");
+  line("New central location to set:      command");
   degrees(" central longitude .....................1", longitude);
   degrees(" central latitude ......................2", latitude);
   rule();
-  text("UPDATE & EXIT THIS SUBROUTINE .........99");
+  line("UPDATE & EXIT THIS SUBROUTINE .........99");
   menutail();
 }
 
@@ -45,9 +45,9 @@ void soblique(float& longitude, float& latitude, int inter) {
   } else if (inter == 4 || inter == 5) {
     longitude = 0.0f;
     latitude = 45.0f;
-    submenuhead(kName, kVers, kDate);
-    text("INITIALIZING CENTRAL LOCATION");
-    text("FOR OBLIQUE PROJECTIONS");
+    kIdent.head();
+    line("INITIALIZING CENTRAL LOCATION");
+    line("FOR OBLIQUE PROJECTIONS");
     degrees("central longitude =", longitude);
     degrees("central latitude  =", latitude);
   }

@@ -14,7 +14,7 @@ LlpParam llpparam;
 namespace {
 
 struct OneValue {
-  std::string_view name, vers, date;
+  RoutineIdent who;
   float LlpParam::*field;
   float def;
   std::string_view init1, init2;            // initialisation lines
@@ -22,27 +22,27 @@ struct OneValue {
   std::string_view line1, question1;         // code 1
 };
 
-constexpr OneValue kAngle{"sangle1    ", " 1.3", "2024-09-08", &LlpParam::anglep, 180.0f,
+constexpr OneValue kAngle{{"sangle1    ", " 1.3", "2024-09-08"}, &LlpParam::anglep, 180.0f,
                           "INITIALIZING CENTRAL ANGLE", "central angle =",
                           "CENTRAL ANGLE SET UP (degrees)", "Current angle =",
                           "New central angle to set:         command",
                           " central angle .........................1", "central angle in degrees"};
-constexpr OneValue kLat1{"slat1      ", " 1.3", "2024-09-07", &LlpParam::latp1, 30.0f,
+constexpr OneValue kLat1{{"slat1      ", " 1.3", "2024-09-07"}, &LlpParam::latp1, 30.0f,
                          "INITIALIZING FIRST LATITUDE", "first latitude =",
                          "FIRST LATITUDE SET UP (degrees)", "Current latitude =",
                          "New latitude to set:              command",
                          " first latitude ........................1", "first latitude in degrees"};
-constexpr OneValue kLat2{"slat2      ", " 1.3", "2024-09-07", &LlpParam::latp2, 60.0f,
+constexpr OneValue kLat2{{"slat2      ", " 1.3", "2024-09-07"}, &LlpParam::latp2, 60.0f,
                          "INITIALIZING SECOND LATITUDE", "second latitude =",
                          "SECOND LATITUDE SET UP (degrees)", "Current latitude =",
                          "New latitude to set:              command",
                          " second latitude .......................1", "second latitude in degrees"};
-constexpr OneValue kLong1{"slong1     ", " 2.3", "2024-09-07", &LlpParam::longp1, 0.0f,
+constexpr OneValue kLong1{{"slong1     ", " 2.3", "2024-09-07"}, &LlpParam::longp1, 0.0f,
                           "INITIALIZING CENTRAL LONGITUDE", "central longitude =",
                           "CENTRAL LONGITUDE 1 SET UP (degrees)", "Current longitude 1 =",
                           "New longitude 1 to set:           command",
                           " central longitude 1 ...................1", "central longitude 1 in degrees"};
-constexpr OneValue kLong2{"slong2     ", " 2.3", "2024-09-07", &LlpParam::longp2, 0.0f,
+constexpr OneValue kLong2{{"slong2     ", " 2.3", "2024-09-07"}, &LlpParam::longp2, 0.0f,
                           "INITIALIZING CENTRAL LONGITUDE", "central longitude =",
                           "CENTRAL LONGITUDE 2 SET UP (degrees)", "Current longitude 2 =",
                           "New longitude 2 to set:           command",
@@ -51,16 +51,16 @@ constexpr OneValue kLong2{"slong2     ", " 2.3", "2024-09-07", &LlpParam::longp2
 // Its menu lines are printed at every output level.
 void menu(const OneValue& s, float value) {
   using namespace projlines;
-  submenuhead(s.name, s.vers, s.date);
+  s.who.head();
   rule();
-  text(s.title);
+  line(s.title);
   rule();
   degrees(s.current, deg(llpparam.*s.field));
   rule();
-  text(s.newline);
+  line(s.newline);
   degrees(s.line1, value);
   rule();
-  text("UPDATE & EXIT THIS SUBROUTINE .........99");
+  line("UPDATE & EXIT THIS SUBROUTINE .........99");
   menutail();
 }
 
@@ -70,8 +70,8 @@ void one_value(const OneValue& s, float& value, int inter) {
     value = deg(field);
   } else if (inter == 4 || inter == 5) {
     value = s.def;
-    submenuhead(s.name, s.vers, s.date);
-    projlines::text(s.init1);
+    s.who.head();
+    line(s.init1);
     projlines::degrees(s.init2, value);
   }
   if (projlines::even(inter)) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "maps/maps.h"
 #include "maps/projection/projection.h"
 #include "maps/projection/set_up_lines.h"
@@ -15,7 +16,7 @@ ProjType projtype;
 
 namespace {
 
-constexpr std::string_view kName = "sprojll2   ", kVers = " 3.7", kDate = "2024-09-08";
+constexpr RoutineIdent kIdent{"sprojll2   ", " 3.7", "2024-09-08"};
 constexpr int kDefault = 15;
 constexpr int kCount = 25;
 
@@ -126,16 +127,16 @@ constexpr std::string_view kPicture[12] = {
 constexpr TableText<43> kMenu[] = {
     "           EARTH MAP PROJECTIONS",
     "    (longitude,latitude) -------> (x,y)",
-    projlines::kRule,
+    dashes(43),
     "",
-    projlines::kRule,
+    dashes(43),
     "I    - SPHERICAL - CONFORMAL",
     " Transverse mercator ...................1",
     " Lambert conformal conical  ............3",
     " Stereographic (inversion) polar........7",
     " Stereographic (inversion) oblique .....8",
     " Mercator .............................15",
-    projlines::kRule,
+    dashes(43),
     "II   - SPHERICAL - EQUIVALENT",
     " Lambert azimutal equal area polar......5",
     " Lambert azimutal equal area oblique ...6",
@@ -145,7 +146,7 @@ constexpr TableText<43> kMenu[] = {
     " Sanson-Flamsteed .....................22",
     " Lambert cylindrical normal equivalent 23",
     " Mollweide ............................24",
-    projlines::kRule,
+    dashes(43),
     "III  - SPHERICAL - OTHERS",
     " Orthographic polar.....................9",
     " Orthographic oblique .................10",
@@ -155,31 +156,31 @@ constexpr TableText<43> kMenu[] = {
     " Gnonomic polar........................17",
     " Gnonomic oblique .....................18",
     " Van Der Grinten ......................25",
-    projlines::kRule,
+    dashes(43),
     "IV  - ELLIPSOIDAL - CONFORMAL",
     " Transverse mercator ...................2",
     " Lambert conformal conical .............4",
     " Mercator .............................16",
-    projlines::kRule,
+    dashes(43),
     "V   - ELLIPSOIDAL - EQUIVALENT",
-    projlines::kRule,
+    dashes(43),
     "VI  - ELLIPSOIDAL - OTHERS",
     " Lallemand modified polyconical .......14",
-    projlines::kRule,
+    dashes(43),
     "SET AND EXIT ..........................99",
 };
 
 bool valid(int number) { return number >= 1 && number <= kCount; }
 
 void menu(int setting) {
-  submenuhead(kName, kVers, kDate);
+  kIdent.head();
   if (!iocom.lwito(2)) return;
-  for (std::string_view line : kMenu) {
-    if (line.empty()) {
+  for (std::string_view t : kMenu) {
+    if (t.empty()) {
       projlines::number4(" current projection number:", projtype.iproj);
       projlines::number4(" setting projection number:", setting);
     } else {
-      projlines::text(line);
+      line(t);
     }
   }
   menutail();
@@ -188,11 +189,11 @@ void menu(int setting) {
 void initialise(int& number, int inter) {
   using namespace projlines;
   number = kDefault;
-  submenuhead(kName, kVers, kDate);
-  text("INITIALIZING MAP PROJECTION");
-  text("(longitude, latitude) --> (x, y)");
+  kIdent.head();
+  line("INITIALIZING MAP PROJECTION");
+  line("(longitude, latitude) --> (x, y)");
   screenproj();
-  text("Default projection  = Spherical Mercator");
+  line("Default projection  = Spherical Mercator");
   number4("projection number =", number);
   projtype.iproj = kDefault;
   float lon = 0.0f, lat = 0.0f, v = 0.0f;
@@ -209,11 +210,11 @@ void initialise(int& number, int inter) {
 }
 
 void no_such_number(int& number) {
-  errorhead(kName, kVers, kDate);
+  kIdent.error();
   projlines::number4(" projection nb =", number);
-  projlines::text("==> NO SUCH PROJECTION NB");
+  line("==> NO SUCH PROJECTION NB");
   number = kDefault;
-  projlines::text("==> RESETTING TO:");
+  line("==> RESETTING TO:");
   projlines::number4(" projection nb =", number);
   errortail00();
 }
@@ -229,15 +230,15 @@ void choose(int& number) {
       number = answer;
       continue;
     }
-    unknownanswer(kName, kVers, kDate);
+    kIdent.unknown_answer();
   }
 }
 
 void no_action(std::string_view label, int number, std::string_view why) {
-  errorhead(kName, kVers, kDate);
+  kIdent.error();
   projlines::number4(label, number);
-  projlines::text(why);
-  projlines::text("===> NO ACTION");
+  line(why);
+  line("===> NO ACTION");
   errortail00();
 }
 
@@ -286,8 +287,8 @@ void apply(int number, int inter) {
     int e = 0;
     sellipsoid(e, m);
   }
-  submenuhead(kName, kVers, kDate);
-  for (std::string_view line : p.lines) projlines::text(line);
+  kIdent.head();
+  for (std::string_view t : p.lines) line(t);
   if (!run_steps(p, m)) {
     projtype.iproj = old;
     llpparam = params;

@@ -1,18 +1,17 @@
-// The lines the projection set-ups print on the standard output unit: texts,
-// texts with angles in degrees, texts with integers, the 43-dash rule.
+// The lines the projection set-ups print on the standard output unit besides
+// their texts: texts with angles in degrees, texts with integers, the 43-dash rule.
 #pragma once
 
 #include <string_view>
 
+#include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 
 namespace qov::projlines {
 
-inline constexpr std::string_view kRule = "-------------------------------------------";
-
-inline void text(std::string_view t) { fio::write(iocom.iunstdout, "(5(1x,a))", {t}); }
-inline void rule() { text(kRule); }
+inline void rule() { line(dashes(43)); }
 inline void degrees(std::string_view t, float v) { fio::write(iocom.iunstdout, "(1x,a,3(1x,f8.3))", {t, v}); }
 inline void number4(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {t, v}); }
 inline void number3(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i3,1x,a)", {t, v}); }

@@ -20,6 +20,11 @@ constinit PsParams90 psparams_90;
 
 namespace {
 
+constexpr RoutineIdent kIntplinit{"intplinit", " 9.1", "2024-05-29"};
+constexpr RoutineIdent kPsmoveto{"psmoveto", " 9.0", "2024-05-26"};
+constexpr RoutineIdent kPslineto{"pslineto", " 9.0", "2024-05-26"};
+constexpr RoutineIdent kIntplend{"intplend", "10.0", "2024-05-28"};
+
 constexpr std::string_view kSettingsFile = "tavlib9_ini.txt";
 constexpr float kMaxPoints = 9.9e7f;
 constexpr float kMetresPerPoint = 0.00035278f;
@@ -33,9 +38,6 @@ constexpr std::string_view kFontNames[16] = {
     "/Times-Roman", "/Times-Bold",       "/Times-Italic",        "/Times-BoldItalic",
     "/Courier",     "/Courier-Bold",     "/Courier-Oblique",     "/Courier-BoldOblique",
     "/Symbol",      "/Symbol-Bold",      "/Symbol-Oblique",      "/Symbol-BoldOblique"};
-
-void say(std::string_view a) { fio::write(iocom.iunstdout, "(5(1x,a))", {a}); }
-void say(std::string_view a, std::string_view b) { fio::write(iocom.iunstdout, "(5(1x,a))", {a, b}); }
 
 // The records of a file that failed to open go nowhere.
 void record(std::string_view rec) {
@@ -66,7 +68,7 @@ bool near_decade(float a) {
 }
 
 // The warning and the value put in place of one beyond the page's reach.
-[[gnu::noinline]] void clamp_out(float& v, char axis, std::string_view routine) {
+[[gnu::noinline]] void clamp_out(float& v, char axis, const RoutineIdent& who) {
   std::string_view bound;
   float nv = v;
   if (v > kMaxPoints) {
@@ -82,7 +84,7 @@ bool near_decade(float a) {
   } else {
     return;
   }
-  warninghead(routine, " 9.0", "2024-05-26");
+  who.warning();
   fio::write(iocom.iunstdout, "(5(1x,a,1x,g10.3))",
              {axis == 'x' ? "x in meters =" : "y in meters =", v * kMetresPerPoint});
   fio::write(iocom.iunstdout, "(5(1x,a,1x,g10.3))", {bound, nv * kMetresPerPoint});
@@ -91,8 +93,8 @@ bool near_decade(float a) {
 }
 
 // Coordinates within reach (the case of nearly every point) pass at once.
-inline void clamp(float& v, char axis, std::string_view routine) {
-  if (!(std::fabs(v) <= kMaxPoints)) clamp_out(v, axis, routine);
+inline void clamp(float& v, char axis, const RoutineIdent& who) {
+  if (!(std::fabs(v) <= kMaxPoints)) clamp_out(v, axis, who);
 }
 
 void write_colour(int k) {
@@ -142,9 +144,8 @@ void read_settings(bool& rewrite) {
 
 void write_settings() {
   auto& ps = psparams_90;
-  constexpr std::string_view rule = dashes(43);
-  say(rule);
-  say("updating or creating", kSettingsFile);
+  line(dashes(43));
+  line("updating or creating", kSettingsFile);
   FText<80> fname(kSettingsFile);
   int ier = 0;
   opef1(fname, "plot init", ps.ipsunit, "unknown", "write", 7, 0, ier);
@@ -159,22 +160,22 @@ void write_settings() {
     // read at the next opening, which then starts from the defaults.
     const bool removed = !written && fio::close_delete(ps.ipsunit) == fio::kOk;
     if (written && fio::close(ps.ipsunit) == fio::kOk) {
-      say(kSettingsFile, "updated or created");
+      line(kSettingsFile, "updated or created");
     } else {
-      errorhead("intplinit", " 9.1", "2024-05-29");
-      say("ERROR WHILE WRITING plot init FILE");
-      say("File name =", kSettingsFile);
-      if (removed) say("===> THE FILE IS REMOVED");
-      say("=> altered defaults are not saved for next run");
-      say("=> Proceeding");
+      kIntplinit.error();
+      line("ERROR WHILE WRITING plot init FILE");
+      line("File name =", kSettingsFile);
+      if (removed) line("===> THE FILE IS REMOVED");
+      line("=> altered defaults are not saved for next run");
+      line("=> Proceeding");
       errortail00();
     }
-    say(rule);
+    line(dashes(43));
   } else {
-    say("Could not update or create", kSettingsFile);
-    say("=> altered defaults are not saved for next run");
-    say("=> Proceeding");
-    say(rule);
+    line("Could not update or create", kSettingsFile);
+    line("=> altered defaults are not saved for next run");
+    line("=> Proceeding");
+    line(dashes(43));
   }
 }
 
@@ -265,8 +266,8 @@ void psrgbcolor(int which) {
 }
 
 void psmoveto(float& x, float& y, int kind) {
-  clamp(x, 'x', "psmoveto");
-  clamp(y, 'y', "psmoveto");
+  clamp(x, 'x', kPsmoveto);
+  clamp(y, 'y', kPsmoveto);
   char rec[48];
   int n = psnumber(rec, x);
   rec[n++] = ' ';
@@ -286,15 +287,15 @@ void psmoveto(float& x, float& y, int kind) {
 void pslineto(float* x, float* y, int n) {
   auto& ps = psparams_90;
   if (!ps.lpath && n >= 1) {
-    warninghead("pslineto", " 9.0", "2024-05-26");
-    say("Path begins with Draw instead of Move");
+    kPslineto.warning();
+    line("Path begins with Draw instead of Move");
     warningtail00();
     psmoveto(x[0], y[0], 1);
   }
   if (!ps.lpsfile) {
     for (int i = 0; i < n; ++i) {
-      clamp(x[i], 'x', "pslineto");
-      clamp(y[i], 'y', "pslineto");
+      clamp(x[i], 'x', kPslineto);
+      clamp(y[i], 'y', kPslineto);
     }
     return;
   }
@@ -303,8 +304,8 @@ void pslineto(float* x, float* y, int n) {
   char chunk[kChunk];
   int m = 0;
   for (int i = 0; i < n; ++i) {
-    clamp(x[i], 'x', "pslineto");
-    clamp(y[i], 'y', "pslineto");
+    clamp(x[i], 'x', kPslineto);
+    clamp(y[i], 'y', kPslineto);
     if (m > 0) chunk[m++] = '\n';
     m += psnumber(chunk + m, x[i]);
     chunk[m++] = ' ';
@@ -334,23 +335,22 @@ void intplinit(char* name, int len, int imode) {
   }
   bool rewrite = false;
   read_settings(rewrite);
-  submenuhead("intplinit", " 9.1", "2024-05-29");
-  constexpr std::string_view rule = dashes(43);
+  kIntplinit.head();
   if (iocom.lwito(2)) {
-    say(rule);
-    say("             Default Settings:");
-    say(rule);
-    say("Orientation and size =", ps.namsize(ps.ipage).sv());
-    say(rule);
+    line(dashes(43));
+    line("             Default Settings:");
+    line(dashes(43));
+    line("Orientation and size =", ps.namsize(ps.ipage).sv());
+    line(dashes(43));
   }
   bool keep = true;
   int ierr = 0;
   inlogicdef(keep, "Use default settings", true, ierr);
   if (!keep) {
-    say(rule);
-    say("        Updating Default Settings:");
-    say(rule);
-    say("Page orientation and size ....... Command");
+    line(dashes(43));
+    line("        Updating Default Settings:");
+    line(dashes(43));
+    line("Page orientation and size ....... Command");
     for (int k = 1; k <= 4; ++k)
       fio::write(iocom.iunstdout, "(1x,a20,1x,18('.'),1x,i1)", {ps.namsize(k), k});
     inintegvindef(ps.ipage, "command", ps.ipage, 1, 4, ierr);
@@ -389,8 +389,8 @@ void intnewpage() {
 
 void intplend() {
   auto& ps = psparams_90;
-  submenuhead("intplend", "10.0", "2024-05-28");
-  if (iocom.lwito(2)) say("Ready to close the PostScript plot file");
+  kIntplend.head();
+  if (iocom.lwito(2)) line("Ready to close the PostScript plot file");
   FText<1> answer;
   int ierr = 0;
   inchar1(answer, "CR = Return to close the PostScript file", ierr);
@@ -401,13 +401,13 @@ void intplend() {
   const bool written = !ps.lpsfile || fio::close(ps.ipsunit) == fio::kOk;
   ps.lpsfile = false;
   if (!written) {
-    errorhead("intplend", "10.0", "2024-05-28");
-    say("ERROR WHILE WRITING PostScript plot FILE");
-    say("File name =", file_name);
-    say("===> THE FILE IS INCOMPLETE");
+    kIntplend.error();
+    line("ERROR WHILE WRITING PostScript plot FILE");
+    line("File name =", file_name);
+    line("===> THE FILE IS INCOMPLETE");
     errortail00();
   }
-  say("The PostScript plot file is closed");
+  line("The PostScript plot file is closed");
   menutail();
 }
 

@@ -16,6 +16,8 @@ namespace qov {
 
 namespace {
 
+constexpr RoutineIdent kIdent{"deplot.qz", " 1.0", "12-11-2005"};
+
 constexpr int kMaxText = 199;
 constexpr float kPointsPerCm = 28.346457f;
 constexpr float kBlackAndWhiteFill = 0.5f;  // the grey of filled interiors without colours
@@ -66,7 +68,7 @@ void path_through(const float* x, const float* y, int n) {
   }
 }
 
-void pen_warning() { warninghead("deplot.qz", " 1.0", "12-11-2005"); }
+void pen_warning() { kIdent.warning(); }
 
 }  // namespace
 
@@ -106,8 +108,8 @@ void deplot(float& x, float& y, int ipen) {
   if (!view.lpath && (ipen == 0 || ipen == 1)) {
     if (ipen == 1) {
       pen_warning();
-      fio::write(iocom.iunstdout, "(4(1x,a))", {"Path begins with Draw instead of Move"});
-      fio::write(iocom.iunstdout, "(4(1x,a))", {"=> Start new path at current point"});
+      line("Path begins with Draw instead of Move");
+      line("=> Start new path at current point");
       warningtail00();
     }
     line_colour();
@@ -121,7 +123,7 @@ void deplot(float& x, float& y, int ipen) {
   } else if (ipen != 0) {
     pen_warning();
     fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"deplot called with ipen =", ipen});
-    fio::write(iocom.iunstdout, "(4(1x,a))", {"=> NO ACTION"});
+    line("=> NO ACTION");
     warningtail00();
   }
 }

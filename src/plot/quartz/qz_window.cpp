@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "dialog/rules.h"
 #include "platform/fortio.h"
 #include "platform/process.h"
 #include "platform/window2d.h"
@@ -18,6 +19,10 @@ View view;
 WinDevSize windevsize;
 
 namespace {
+
+constexpr RoutineIdent kIntplinit{"intplinit", " 6.3", "2023-04-26"};
+constexpr RoutineIdent kIntnewpage{"intnewpage", " 6.0", "17-03-2009"};
+constexpr RoutineIdent kIntplend{"intplend", " 6.0", "17-03-2009"};
 
 constexpr std::string_view kSettingsFile = "menhal1_ini.txt";
 constexpr int kSettingsUnit = 50;
@@ -34,12 +39,9 @@ constexpr std::string_view kUnexpected = "ERROR: Unexpected set up";
 std::string_view setup_name(int k) { return k >= 0 && k <= 4 ? kSetupNames[k] : kUnexpected; }
 std::string_view setup_title(int k) { return k >= 0 && k <= 4 ? kSetupTitles[k] : kUnexpected; }
 
-void say(std::string_view a) { fio::write(iocom.iunstdout, "(5(1x,a))", {a}); }
-void rule() { say(std::string(43, '-')); }
-
 void write_settings(int isetup, int ialias) {
-  rule();
-  say("updating or creating menhal1_ini.txt");
+  line(dashes(43));
+  line("updating or creating menhal1_ini.txt");
   if (fio::open(kSettingsUnit, kSettingsFile, fio::Status::Unknown, fio::Action::Write) == fio::kOk) {
     bool written = fio::write(kSettingsUnit, "(2(1x,i1))", {isetup, ialias}) == fio::kOk;
     written = fio::write_record(kSettingsUnit, "    ") == fio::kOk && written;  // free-format output of three blanks
@@ -48,44 +50,44 @@ void write_settings(int isetup, int ialias) {
     // read at the next opening, which then starts from the defaults.
     const bool removed = !written && fio::close_delete(kSettingsUnit) == fio::kOk;
     if (written && fio::close(kSettingsUnit) == fio::kOk) {
-      say("menhal1_ini.txt updated or created");
+      line("menhal1_ini.txt updated or created");
     } else {
-      errorhead("intplinit", " 6.3", "2023-04-26");
-      say("ERROR WHILE WRITING plot init FILE");
-      fio::write(iocom.iunstdout, "(5(1x,a))", {"File name =", kSettingsFile});
-      if (removed) say("===> THE FILE IS REMOVED");
-      say("=> altered defaults are not saved for next run");
-      say("=> Proceeding");
+      kIntplinit.error();
+      line("ERROR WHILE WRITING plot init FILE");
+      line("File name =", kSettingsFile);
+      if (removed) line("===> THE FILE IS REMOVED");
+      line("=> altered defaults are not saved for next run");
+      line("=> Proceeding");
       errortail00();
     }
   } else {
-    say("Could not update or create menhal1_ini.txt");
-    say("=> altered defaults are not saved for next run");
-    say("=> Proceeding");
+    line("Could not update or create menhal1_ini.txt");
+    line("=> altered defaults are not saved for next run");
+    line("=> Proceeding");
   }
-  rule();
+  line(dashes(43));
 }
 
 void settings_dialog(int& isetup, int& ialias) {
   int ierr = 0;
-  rule();
-  say("       Updating Default Settings:");
-  say("         N.B. 100% scale is for");
-  say("          90 dpi or 0.28 pitch");
-  rule();
-  say("Page set up .................Command");
-  say("Fit  Portrait  A4 + Full screen...0");
-  say("Fit  Portrait  A4 ................1");
-  say("Fit  Landscape A4.................2");
-  say("100% Portrait  A4.................3");
-  say("100% Landscape A4.................4");
-  rule();
+  line(dashes(43));
+  line("       Updating Default Settings:");
+  line("         N.B. 100% scale is for");
+  line("          90 dpi or 0.28 pitch");
+  line(dashes(43));
+  line("Page set up .................Command");
+  line("Fit  Portrait  A4 + Full screen...0");
+  line("Fit  Portrait  A4 ................1");
+  line("Fit  Landscape A4.................2");
+  line("100% Portrait  A4.................3");
+  line("100% Landscape A4.................4");
+  line(dashes(43));
   inintegvindef(isetup, "page setup command", isetup, 0, 4, ierr);
-  rule();
-  say("Aliasing set up .............Command");
-  say("Off ..............................0");
-  say("On ...............................1");
-  rule();
+  line(dashes(43));
+  line("Aliasing set up .............Command");
+  line("Off ..............................0");
+  line("On ...............................1");
+  line(dashes(43));
   inintegvindef(ialias, "aliasing set up", ialias, 0, 1, ierr);
 }
 
@@ -147,10 +149,10 @@ void bounds_report(const w2d::Rect& screen) {
   obtained_row("Obtained Full Window", w2d::Region::Structure);
   obtained_row("Obtained Window Title Bar", w2d::Region::TitleBar);
   fio::write(iocom.iunstdout, "(1x,51('-'))", {});
-  say("Obtained Window Content: Collapsed => 0 ?    ");
-  say("Obtained Window Port   : Collapsed => not 0 ?");
-  rule();
-  say("Starting QZ context");
+  line("Obtained Window Content: Collapsed => 0 ?    ");
+  line("Obtained Window Port   : Collapsed => not 0 ?");
+  line(dashes(43));
+  line("Starting QZ context");
 }
 
 void dispose() {
@@ -205,12 +207,12 @@ void intplinit(char* /*name*/, int /*len*/, int imode) {
     ialias = 1;
     rewrite = true;
   }
-  submenuhead("intplinit", " 6.3", "2023-04-26");
-  say("             Default Settings:");
-  rule();
-  fio::write(iocom.iunstdout, "(5(1x,a))", {"Page setup =", FText<35>(setup_name(ws.ipagesetup))});
-  say(ialias == 1 ? "Aliasing on" : "Aliasing off");
-  rule();
+  kIntplinit.head();
+  line("             Default Settings:");
+  line(dashes(43));
+  line("Page setup =", FText<35>(setup_name(ws.ipagesetup)));
+  line(ialias == 1 ? "Aliasing on" : "Aliasing off");
+  line(dashes(43));
   bool keep = true;
   int ierr = 0;
   inlogicdef(keep, "Use default settings", true, ierr);
@@ -224,10 +226,10 @@ void intplinit(char* /*name*/, int /*len*/, int imode) {
   w2d::Rect screen;
   const bool shown = w2d::display_available(&why) && w2d::screen_bounds(screen);
   if (!shown) {
-    errorhead("intplinit", " 6.3", "2023-04-26");
-    say("Cannot open the plot window:");
-    say(why.empty() ? std::string("no screen") : why);
-    say("==> CONTINUING WITHOUT PLOT WINDOW");
+    kIntplinit.error();
+    line("Cannot open the plot window:");
+    line(why.empty() ? std::string("no screen") : why);
+    line("==> CONTINUING WITHOUT PLOT WINDOW");
     errortail00();
     // The page is still laid out, on a screen of the usual size.
     screen = w2d::Rect{0, 0, 800, 1280};
@@ -235,8 +237,8 @@ void intplinit(char* /*name*/, int /*len*/, int imode) {
   window_rectangle(screen);
   FText<35> title(setup_title(ws.ipagesetup));
 
-  rule();
-  say("OPENING QUARTZ WINDOW");
+  line(dashes(43));
+  line("OPENING QUARTZ WINDOW");
   if (imode % 2 == 0) inchardef(title, "plot window name", title.sv(), ierr);
 
   if (shown) {
@@ -267,8 +269,8 @@ void intnewpage() {
   const float x = 0, y = 0;
   const float width = static_cast<float>(port.right - port.left);
   const float height = static_cast<float>(port.bottom - port.top);
-  submenuhead("intnewpage", " 6.0", "17-03-2009");
-  fio::write(iocom.iunstdout, "(1x,43('-'))", {});
+  kIntnewpage.head();
+  line(dashes(43));
   fio::write(iocom.iunstdout, "(1x,'|',a17,'|',a5,'|',a5,'|',a5,'|',a5,'|')",
              {"Domain", "Top", "Bottom", "Left", "Right"});
   const std::string_view row = "(1x,'|',a17,'|',i4,1x,'|',i4,1x,'|',i4,1x,'|',i4,1x,'|')";
@@ -276,7 +278,7 @@ void intnewpage() {
   fio::write(iocom.iunstdout, row,
              {"Quartz rectangle", static_cast<int>(std::lround(y + height)), static_cast<int>(std::lround(y)),
               static_cast<int>(std::lround(x)), static_cast<int>(std::lround(x + width))});
-  fio::write(iocom.iunstdout, "(1x,43('-'))", {});
+  line(dashes(43));
   menutail();
   w2d::clear_rect(view.icontext, x, y, width, height);
   w2d::set_fill_rgb(view.icontext, 1, 1, 1, 1);
@@ -288,14 +290,14 @@ void intplend() {
   endpath();
   view.lpoly = false;
   w2d::flush(view.icontext);
-  submenuhead("intplend", " 6.0", "17-03-2009");
-  say("Ready to close the Quartz plot window");
+  kIntplend.head();
+  line("Ready to close the Quartz plot window");
   FText<1> answer;
   int ierr = 0;
   inchar1(answer, "CR = Return to dispose of the plot", ierr);
-  say("Ending QZ context");
+  line("Ending QZ context");
   dispose();
-  say("The plot window is closed");
+  line("The plot window is closed");
   menutail();
 }
 
