@@ -1,19 +1,26 @@
-// Main program: the start-up table, the main menu table with the command
-// routines of its codes, and the command loop.
+// Main program: the start-up table and the reset of the blocks to its state,
+// the main menu table with the command routines of its codes, the command loop.
 #include "main/main_program.h"
 
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "analysis/analysis.h"
+#include "analysis/menu_state.h"
 #include "axes/axes.h"
+#include "columnfile/columnfile.h"
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
 #include "dialog/rules.h"
 #include "display/display.h"
 #include "display/fault_display.h"
+#include "display/stress_display.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
 #include "maps/maps.h"
+#include "maps/projection/projection.h"
+#include "maps/site_map.h"
 #include "math/geometry.h"
 #include "misfit/misfit.h"
 #include "platform/fortio.h"
@@ -272,6 +279,83 @@ std::span<const MainMenuLine> main_menu_table() { return kMenu; }
 
 void qovstartup(MainLocals& m) {
   for (const StartupStep& step : kStartup) step.call(m);
+}
+
+namespace {
+
+// A block back to its state at program load, byte for byte.
+template <typename Block>
+void reload(Block& b) {
+  static_assert(std::is_trivially_copyable_v<Block>);
+  static const Block initial{};
+  std::memcpy(&b, &initial, sizeof b);
+}
+
+}  // namespace
+
+void qovreset() {
+  readrealreset();
+  fsreset();
+  sttreset();
+  reload(iocom);
+  reload(runinfo3com);
+  reload(anglerad);
+  reload(angleradi);
+  reload(anglerads);
+  reload(plt1blk);
+  reload(plt2blk);
+  reload(pltcharblk);
+  reload(pltbuff1);
+  reload(ptblock);
+  reload(cc2dbuff);
+  reload(cc3dbuff);
+  reload(plevblock);
+  reload(pfixblock);
+  reload(axisblk7a);
+  reload(axisblk7b);
+  reload(gridxy);
+  reload(sttdisplayset);
+  reload(fsdisplayset);
+  reload(stt2shvpar);
+  reload(yregframw);
+  reload(sttreadpar);
+  // fsxsttblk: the column tables are set by its start-up step, the results stay.
+  reload(fsinvblk);
+  reload(blkhst8);
+  reload(qovhisblk);
+  reload(sprojtype);
+  reload(schmidtparams);
+  reload(wulfparams);
+  reload(dspgcbk);
+  reload(dspaxbk);
+  reload(stefram2);
+  reload(mohfram);
+  reload(frohprojblk);
+  reload(projtype);
+  reload(llpparam);
+  reload(llorig);
+  reload(ellipsoid);
+  reload(ellipsoidchoice);
+  reload(localframe);
+  reload(forimwpoly);
+  reload(gridll);
+  reload(mapfspar);
+  reload(mapshpar);
+  reload(contoursset);
+  reload(mappointset);
+  reload(sitemapset);
+  reload(ransearchblk);
+  reload(fs2steffpar);
+  reload(stt2cpspar);
+  reload(sttoptimpar);
+  reload(sttoptimwork);
+  reload(fsxsttparam3);
+  reload(fsxsttkept);
+  MainLocals m;
+  for (const StartupStep& step : kStartup) {
+    if (step.call == start_banner) continue;
+    step.call(m);
+  }
 }
 
 void qovmenu(const MainLocals& m) {

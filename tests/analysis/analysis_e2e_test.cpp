@@ -11,22 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "../main/qov_run.h"
-#include "../plot/gs_render.h"
-#include "analysis_reference.h"
+#include "support/gs_render.h"
+#include "support/qov_run.h"
+#include "support/reference_geometry.h"
+#include "support/text.h"
 
 namespace qov::e2e {
 namespace {
 
-using analysistest::Fault;
-using analysistest::Tensor;
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-std::size_t count_of(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-  return n;
-}
+using refgeo::Fault;
+using refgeo::Tensor;
 
 const std::vector<Fault> kFaults = {{30, 60, -140}, {0, 45, 30}, {120, 80, 100}, {200, 35, -45}, {90, 70, 0}};
 const std::vector<Tensor> kTensors = {{10, 20, 30, 0.3}, {100, 60, -20, 0.5}, {200, 80, 45, 0.9}};
@@ -111,7 +105,7 @@ TEST(AnalysisMenu, StartUpValuesAndParameterDialogs) {
   EXPECT_TRUE(contains(t, " Nb of tensors to display:      3\n"));
   // 45 degrees gives mu 1, 100 degrees tan(100), -0.1 the angle atan(-0.1);
   // none of them changes s0 fixed.
-  const double d2r = analysistest::kD2R;
+  const double d2r = refgeo::kD2R;
   EXPECT_TRUE(contains(t, " Friction coefficient ..................82  1.000\n")) << t;
   EXPECT_TRUE(contains(t, " Friction coefficient ..................82 " + f63(std::tan(100 * d2r)) + "\n"));
   EXPECT_TRUE(contains(t, " Friction angle in deg .................81 " + f63(std::atan(-0.1) / d2r) + "\n"
@@ -232,14 +226,14 @@ TEST(AnalysisMenu, TensorTableHoldsTheMisfitOfDoublePrecisionStresses) {
   for (std::size_t k = 0; k < kTensors.size(); ++k) {
     const Tensor& s = kTensors[k];
     double sum = 0;
-    for (const Fault& f : kFaults) sum += analysistest::slip_shear_angle(f, s);
+    for (const Fault& f : kFaults) sum += refgeo::slip_shear_angle(f, s);
     EXPECT_EQ(rows[k].k, static_cast<int>(k) + 1);
     EXPECT_NEAR(rows[k].v[0], sum / static_cast<double>(kFaults.size()), 2e-3) << "tensor " << k + 1;
     EXPECT_NEAR(rows[k].v[1], s.r0, 5e-4);
     EXPECT_NEAR(rows[k].v[2], s.theta, 0.05);
     for (int a = 1; a <= 3; ++a) {
       double az = 0, pl = 0;
-      analysistest::axis_of(s, a, az, pl);
+      refgeo::axis_of(s, a, az, pl);
       EXPECT_NEAR(rows[k].v[4 + 2 * a], pl, 0.06) << "plunge of S" << a << " of tensor " << k + 1;
     }
   }
@@ -264,7 +258,7 @@ Raster render(const std::string& file) {
   const std::string raster = file + ".ppm";
   if (gsrender::run(gsrender::gs("ppmraw", file, "-r72 -dFirstPage=1 -dLastPage=1 -sOutputFile='" + raster + "'")).status != 0)
     return r;
-  const std::string data = gsrender::read_file(raster);
+  const std::string data = support::file_text(raster);
   std::remove(raster.c_str());
   // Header: magic, width, height, maximum, each possibly after comment lines.
   std::size_t p = 0;
@@ -316,7 +310,7 @@ TEST(AnalysisMenu, ErrorMatrixDrawsEachPairInItsMisfitClass) {
   const int colours[5] = {7, 4, 6, 3, 8};
   for (std::size_t j = 0; j < kTensors.size(); ++j) {
     for (std::size_t i = 0; i < kFaults.size(); ++i) {
-      const double e = analysistest::slip_shear_angle(kFaults[i], kTensors[j]);
+      const double e = refgeo::slip_shear_angle(kFaults[i], kTensors[j]);
       int want = colours[0];
       for (int k = 1; k <= 4; ++k)
         if (e >= 0 && e <= bounds[k]) {

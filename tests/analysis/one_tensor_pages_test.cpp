@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../plot/recording_device.h"
-#include "../runenv/terminal_setup.h"
 #include "analysis/analysis.h"
 #include "analysis/menu_state.h"
-#include "analysis_reference.h"
 #include "axes/axes.h"
 #include "fault/fault.h"
 #include "main/main_program.h"
@@ -22,46 +19,45 @@
 #include "plot/plot.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
+#include "support/recording_device.h"
+#include "support/reference_geometry.h"
+#include "support/start_up_state.h"
+#include "support/text.h"
 
 namespace qov {
+
+using support::contains;
+using support::count_of;
+
 namespace {
 
-using analysistest::Fault;
-using analysistest::Tensor;
+using refgeo::Fault;
+using refgeo::Tensor;
 
 const std::vector<Fault> kFaults = {{30, 60, -140}, {0, 45, 30}, {120, 80, 100}, {200, 35, -45}, {90, 70, 0}};
 const std::vector<Tensor> kTensors = {{10, 20, 30, 0.3}, {100, 60, -20, 0.5}, {200, 80, 45, 0.9}};
 
 std::string data_file(const std::string& name) { return std::string(QOV_TEST_DATA) + "/analysis/" + name; }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // The traction of a unit tensor on a plane in the frame (slip, plane's
 // other axis, normal), double precision: b from S2 alone, a from S1 and S2;
 // the traction at ratio r0 is a - r0 b.
 void traction_ab(const Fault& fault, const Tensor& tensor, double a[3], double b[3]) {
-  using analysistest::V3;
-  const V3 n = analysistest::normal_of(fault.strike * analysistest::kD2R, fault.dip * analysistest::kD2R);
-  const V3 e1 = analysistest::slip_of(fault);
-  const V3 e[3] = {e1, analysistest::cross(n, e1), n};
-  const V3 s1 = analysistest::axis_vector(tensor, 1), s2 = analysistest::axis_vector(tensor, 2);
+  using refgeo::V3;
+  const V3 n = refgeo::normal_of(fault.strike * refgeo::kD2R, fault.dip * refgeo::kD2R);
+  const V3 e1 = refgeo::slip_of(fault);
+  const V3 e[3] = {e1, refgeo::cross(n, e1), n};
+  const V3 s1 = refgeo::axis_vector(tensor, 1), s2 = refgeo::axis_vector(tensor, 2);
   for (int i = 0; i < 3; ++i) {
-    b[i] = analysistest::dot(e[i], s2) * analysistest::dot(n, s2);
-    a[i] = analysistest::dot(e[i], s1) * analysistest::dot(n, s1) + b[i];
+    b[i] = refgeo::dot(e[i], s2) * refgeo::dot(n, s2);
+    a[i] = refgeo::dot(e[i], s1) * refgeo::dot(n, s1) + b[i];
   }
-}
-std::size_t count_of(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-  return n;
 }
 
 class OneTensorPages : public ::testing::Test {
  protected:
   void SetUp() override {
-    runtest::terminal_units();
-    fsreset();
-    sttreset();
+    support::start_up_state();
     recdev::clear();
   }
   void TearDown() override {
@@ -95,7 +91,7 @@ TEST_F(OneTensorPages, FaultsTakeTheColourOfTheirMisfitClass) {
   const double bounds[5] = {0, 5, 15, 30, 180.001};
   const int colours[5] = {7, 4, 6, 3, 8};
   for (std::size_t j = 0; j < kFaults.size(); ++j) {
-    const double e = analysistest::slip_shear_angle(kFaults[j], kTensors[0]);
+    const double e = refgeo::slip_shear_angle(kFaults[j], kTensors[0]);
     int want = colours[0];
     for (int k = 1; k <= 4; ++k)
       if (e <= bounds[k]) {
@@ -143,8 +139,8 @@ TEST_F(OneTensorPages, MohrPointsLieAtTheStressesBetweenTheCircles) {
   for (std::size_t j = 0; j < kFaults.size(); ++j) {
     SCOPED_TRACE(testing::Message() << "fault " << j + 1);
     const double sn = drawn[j].first, tau = drawn[j].second;
-    const double sn_ref = analysistest::normal_stress(kFaults[j], t);
-    const double tau_ref = analysistest::shear_stress(kFaults[j], t);
+    const double sn_ref = refgeo::normal_stress(kFaults[j], t);
+    const double tau_ref = refgeo::shear_stress(kFaults[j], t);
     // The engine's stresses are those of the reference, and the points are
     // drawn at them.
     const int i = static_cast<int>(j) + 1;
@@ -168,10 +164,8 @@ TEST_F(OneTensorPages, FullMohrDiagramStaysInsideItsSubplot) {
   };
   for (const Case& c : {Case{1, 301, 14}, Case{1, 345, 7}, Case{1, 346, 7}, Case{0, 300, 14}}) {
     SCOPED_TRACE(testing::Message() << "type " << c.ifull << " code " << c.code);
+    support::start_up_state();
     recdev::clear();
-    fsreset();
-    sttreset();
-    fio::attach_output_buffer(6);
     run("33\n20\n" + std::to_string(c.ifull) + "\n99\n62\n1\n" + std::to_string(c.code) + "\n");
     float x0 = 0, y0 = 0, xl = 0, yl = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
     int iso = 0, isub = c.isub;
@@ -234,7 +228,7 @@ TEST_F(OneTensorPages, S0AndMuToActivatePutEachPointOnItsCoulombLine) {
   const Tensor& t = kTensors[0];
   for (std::size_t j = 0; j < kFaults.size(); ++j) {
     const int i = static_cast<int>(j) + 1;
-    const double sn = analysistest::normal_stress(kFaults[j], t), tau = analysistest::shear_stress(kFaults[j], t);
+    const double sn = refgeo::normal_stress(kFaults[j], t), tau = refgeo::shear_stress(kFaults[j], t);
     double s0 = mu / (tau + mu * (1 - sn));
     if (s0 > 1) s0 = 1.08;
     EXPECT_NEAR(fsblk1.rfs(i, 11), s0, 2e-5) << "fault " << i;
@@ -242,15 +236,13 @@ TEST_F(OneTensorPages, S0AndMuToActivatePutEachPointOnItsCoulombLine) {
       EXPECT_NEAR(tau, mu * (sn + 1 / s0 - 1), 1e-4);
     }
   }
+  support::start_up_state();
   recdev::clear();
-  fsreset();
-  sttreset();
-  fio::attach_output_buffer(6);
   run("62\n1\n340\n");
   const double s = std::sin(std::atan(0.6)), s0fix = 2 * s / (1 + s);
   for (std::size_t j = 0; j < kFaults.size(); ++j) {
     const int i = static_cast<int>(j) + 1;
-    const double sn = analysistest::normal_stress(kFaults[j], t), tau = analysistest::shear_stress(kFaults[j], t);
+    const double sn = refgeo::normal_stress(kFaults[j], t), tau = refgeo::shear_stress(kFaults[j], t);
     const double m = tau / (sn + 1 / s0fix - 1);
     EXPECT_NEAR(fsblk1.rfs(i, 11), m, 1e-4) << "fault " << i;
     EXPECT_NEAR(tau, m * (sn + 1 / s0fix - 1), 1e-4);
@@ -264,7 +256,7 @@ TEST_F(OneTensorPages, CumulativeErrorRisesToTheSumOfTheErrors) {
   run("62\n1\n310\n");
   double sum = 0;
   std::vector<double> want;
-  for (const Fault& f : kFaults) want.push_back(sum += analysistest::slip_shear_angle(f, kTensors[0]));
+  for (const Fault& f : kFaults) want.push_back(sum += refgeo::slip_shear_angle(f, kTensors[0]));
   float lo = 0, hi = 0;
   g1axbd(lo, hi, 1);
   EXPECT_EQ(lo, 0.0f);
@@ -525,12 +517,12 @@ TEST_F(OneTensorPages, R0DependenceCurvesFollowTheTraction) {
         const double tau = std::hypot(x, y), d = tau + (1 - sn) * mu;
         const double s0 = d == 0 || mu / d > 1 ? 1.08 : mu / d;
         // The rake: the observed one turned back by the angle of the shear from the slip.
-        const double want[4] = {faults[f].rake * analysistest::kD2R - std::atan2(y, x), s0, tau, sn};
+        const double want[4] = {faults[f].rake * refgeo::kD2R - std::atan2(y, x), s0, tau, sn};
         for (int q = 0; q < 4; ++q) {
           const auto& [px, py] = curves[q][pair][i];
           double off = py - want[q];
           // A rake in radians, in any turn; none where there is no shear.
-          if (q == kRake) off = tau < 1e-3 ? 0 : std::remainder(off, 2 * analysistest::kPi);
+          if (q == kRake) off = tau < 1e-3 ? 0 : std::remainder(off, 2 * refgeo::kPi);
           const double e = std::fmax(std::fabs(px - r0), std::fabs(off));
           if (e > worst[q]) worst[q] = e, at[q] = r0;
         }
@@ -549,7 +541,7 @@ TEST_F(OneTensorPages, GlobalErrorAxisSpansEveryTensor) {
   run("61\n2\n201\n", "planes.txt");
   double errors[2] = {0, 0};
   for (int t = 0; t < 2; ++t)
-    for (const Fault& f : planes) errors[t] += analysistest::slip_shear_angle(f, kTensors[t + 1]) / 5.0;
+    for (const Fault& f : planes) errors[t] += refgeo::slip_shear_angle(f, kTensors[t + 1]) / 5.0;
   ASSERT_GT(errors[0], errors[1] + 10);
   float lo = 0, hi = 0;
   g1axbd(lo, hi, 1);
@@ -594,10 +586,8 @@ TEST_F(OneTensorPages, BothNodalPlanesShowTheirRakeDifferences) {
 TEST_F(OneTensorPages, SuperposedTensorsShareOnePage) {
   for (int icolor : {1, 2}) {
     SCOPED_TRACE(icolor);
+    support::start_up_state();
     recdev::clear();
-    fsreset();
-    sttreset();
-    fio::attach_output_buffer(6);
     const std::string out = run("16\ny\n55\n" + std::to_string(icolor) + "\n301\n");
     EXPECT_EQ(count_of(out, "Stress tensor no."), 3u);
     EXPECT_EQ(count_of(out, "IT IS SUGGESTED TO CLEAR THE PLOT"), 0u);

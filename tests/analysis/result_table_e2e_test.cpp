@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "../main/qov_run.h"
-#include "analysis_reference.h"
+#include "support/qov_run.h"
+#include "support/reference_geometry.h"
 
 namespace qov::e2e {
 namespace {
 
-using analysistest::Fault;
-using analysistest::Tensor;
+using refgeo::Fault;
+using refgeo::Tensor;
 
 // How often part stands in text.
 std::size_t seen(const std::string& text, const std::string& part) {
@@ -106,7 +106,7 @@ TEST(ResultTableProgram, AutomaticFullOutputWithoutMenu) {
   for (int i = 1; i <= 6; ++i)
     for (int it = 1; it <= 3; ++it)
       EXPECT_NEAR(std::strtod(fl[1 + i][1 + it].c_str(), nullptr),
-                  analysistest::slip_shear_angle(kFaults[i - 1], kTensors[it - 1]), 1.5e-3)
+                  refgeo::slip_shear_angle(kFaults[i - 1], kTensors[it - 1]), 1.5e-3)
           << i << " " << it;
   // Normal and shear stresses of the only plane.
   const auto sn = tab_block(ls, " NORMALISED NORMAL STRESS IN [0,1]", " FAULT PLANE <-> COLUMNS");
@@ -116,9 +116,9 @@ TEST(ResultTableProgram, AutomaticFullOutputWithoutMenu) {
   for (int it = 1; it <= 3; ++it)
     for (int i = 1; i <= 6; ++i) {
       EXPECT_NEAR(std::strtod(sn[1 + it][1 + i].c_str(), nullptr),
-                  analysistest::normal_stress(kFaults[i - 1], kTensors[it - 1]), 1.5e-4);
+                  refgeo::normal_stress(kFaults[i - 1], kTensors[it - 1]), 1.5e-4);
       EXPECT_NEAR(std::strtod(tau[1 + it][1 + i].c_str(), nullptr),
-                  analysistest::shear_stress(kFaults[i - 1], kTensors[it - 1]), 1.5e-4);
+                  refgeo::shear_stress(kFaults[i - 1], kTensors[it - 1]), 1.5e-4);
     }
   // Global error: the average over the six faults.
   std::size_t k = 0;
@@ -128,7 +128,7 @@ TEST(ResultTableProgram, AutomaticFullOutputWithoutMenu) {
     const auto f = split_tabs(ls[k + static_cast<std::size_t>(it)]);
     ASSERT_EQ(f.size(), 3u);
     double mean = 0;
-    for (const Fault& x : kFaults) mean += analysistest::slip_shear_angle(x, kTensors[it - 1]) / 6;
+    for (const Fault& x : kFaults) mean += refgeo::slip_shear_angle(x, kTensors[it - 1]) / 6;
     EXPECT_NEAR(std::strtod(f[2].c_str(), nullptr), mean, 1.5e-3);
     // The screen's tensor table shows the same misfit.
     char row[16];

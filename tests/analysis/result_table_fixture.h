@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../main/qov_run.h"
-#include "../misfit/misfit_fixture.h"
 #include "analysis/analysis.h"
+#include "support/misfit_fixture.h"
+#include "support/qov_run.h"
 
 namespace qov::rtabtest {
 

@@ -9,24 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "../main/qov_run.h"
-#include "../plot/gs_render.h"
+#include "support/gs_render.h"
+#include "support/qov_run.h"
+#include "support/scratch_dir.h"
+#include "support/text.h"
 
 namespace qov::e2e {
 namespace {
-
-bool contains(const std::string& t, const std::string& part) { return t.find(part) != std::string::npos; }
-
-// Each part found after the one before.
-bool in_order(const std::string& text, std::initializer_list<std::string> parts) {
-  std::size_t at = 0;
-  for (const std::string& p : parts) {
-    const std::size_t found = text.find(p, at);
-    if (found == std::string::npos) return false;
-    at = found + p.size();
-  }
-  return true;
-}
 
 TEST(AxesRun, StartUpPresetsTheAxesAfterThePageLayout) {
   const QovRun run = run_qov("\n9999\n");
@@ -127,13 +116,13 @@ TEST(AxesRun, PagesAfterSetUpsAtTheEndsOfTheNumbers) {
   };
   const std::string data = QOV_TEST_DATA "/analysis/";
   for (const PageCase& c : cases) {
-    std::string dir = ::testing::TempDir() + "qovaxes_XXXXXX";
-    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const support::ScratchDir scratch("qovaxes");
+    ASSERT_TRUE(scratch.ok());
+    const std::string& dir = scratch.path();
     gsrender::run("cp '" + data + "faults.txt' '" + data + "tensors.txt' '" + dir + "/'");
     std::ofstream(dir + "/answers.txt") << c.answers;
     const auto r = gsrender::run("cd '" + dir + "' && timeout 60 '" QOV_BINARY "' < answers.txt");
-    const std::string ps = gsrender::read_file(dir + "/" + c.plot);
-    gsrender::run("rm -rf '" + dir + "'");
+    const std::string ps = support::file_text(dir + "/" + c.plot);
     EXPECT_FALSE(ps.empty()) << c.name;
     for (const std::string& t : c.shown) EXPECT_TRUE(contains(ps, t)) << c.name << ": " << t;
     for (const std::string& t : c.not_shown) EXPECT_FALSE(contains(ps, t)) << c.name << ": " << t;

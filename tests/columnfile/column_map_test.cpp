@@ -9,36 +9,30 @@
 #include <fstream>
 #include <string>
 
-#include "../dialog/dialog_testing.h"
-#include "../main/qov_run.h"
 #include "columnfile/columnfile.h"
 #include "platform/fortio.h"
+#include "support/dialog_fixture.h"
+#include "support/qov_run.h"
+#include "support/scratch_dir.h"
 
 namespace qov {
 namespace {
 
 using testing_dialog::DialogTest;
+using testing_dialog::has_line;
 using testing_dialog::Lines;
-
-bool has_line(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 class ColumnMap : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    std::string tmpl = "/tmp/qov_colmap_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    readrealsetup = ReadRealSetup{};
+    ASSERT_TRUE(scratch.ok());
     readrealsetup.ititle = 1;
     readrealsetup.iheader = 2;
   }
   void TearDown() override {
     fio::close(12);
     DialogTest::TearDown();
-    std::filesystem::remove_all(dir);
   }
   void open_file() {
     const std::string path = dir + "/m.txt";
@@ -56,7 +50,8 @@ class ColumnMap : public DialogTest {
   Arr<FText<10>, 11> namvara;
   Arr<FText<10>, 13> namrcol;
   Lines out;
-  std::string dir;
+  support::ScratchDir scratch{"qov_colmap"};  // removed after the test
+  std::string dir = scratch.path();
 };
 
 TEST_F(ColumnMap, InitialisationWithoutFile) {

@@ -11,20 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "../dialog/dialog_testing.h"
 #include "columnfile/columnfile.h"
 #include "platform/checked_array.h"
 #include "platform/fortio.h"
+#include "support/dialog_fixture.h"
+#include "support/scratch_dir.h"
 
 namespace qov {
 namespace {
 
 using testing_dialog::DialogTest;
+using testing_dialog::has_line;
 using testing_dialog::Lines;
 
-bool has_line(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 int count_line(const Lines& lines, const std::string& line) {
   return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
@@ -48,15 +47,9 @@ class ColumnReader : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    std::string tmpl = "/tmp/qov_colfile_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    readrealsetup = ReadRealSetup{};
+    ASSERT_TRUE(scratch.ok());
   }
-  void TearDown() override {
-    DialogTest::TearDown();
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { DialogTest::TearDown(); }
   std::string write_file(const std::string& name, const std::string& text) {
     const std::string path = dir + "/" + name;
     std::ofstream(path) << text;
@@ -86,7 +79,8 @@ class ColumnReader : public DialogTest {
     return r;
   }
   static void answers_text(const std::string& a) { fio::attach_input_text(5, a); }
-  std::string dir;
+  support::ScratchDir scratch{"qov_colfile"};  // removed after the test
+  std::string dir = scratch.path();
 };
 
 TEST_F(ColumnReader, ReadsTitleNamesAndValues) {

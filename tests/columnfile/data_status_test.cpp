@@ -5,20 +5,17 @@
 #include <algorithm>
 #include <string>
 
-#include "../dialog/dialog_testing.h"
 #include "columnfile/columnfile.h"
 #include "platform/fortio.h"
+#include "support/dialog_fixture.h"
 
 namespace qov {
 namespace {
 
 using testing_dialog::DialogTest;
+using testing_dialog::has_line;
 using testing_dialog::Lines;
 using testing_dialog::rep;
-
-bool has_line(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 class DataStatus : public DialogTest {
  protected:

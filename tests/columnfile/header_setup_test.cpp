@@ -10,14 +10,16 @@
 #include <fstream>
 #include <string>
 
-#include "../dialog/dialog_testing.h"
 #include "columnfile/columnfile.h"
 #include "platform/fortio.h"
+#include "support/dialog_fixture.h"
+#include "support/scratch_dir.h"
 
 namespace qov {
 namespace {
 
 using testing_dialog::DialogTest;
+using testing_dialog::has_line;
 using testing_dialog::Lines;
 
 // A line of the transcript: one blank, then the text.
@@ -27,23 +29,15 @@ std::string shown(const std::string& text) {
   return line;
 }
 
-bool has_line(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 class HeaderSetup : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    std::string tmpl = "/tmp/qov_header_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    readrealsetup = ReadRealSetup{};
+    ASSERT_TRUE(scratch.ok());
   }
   void TearDown() override {
     fio::close(12);
     DialogTest::TearDown();
-    std::filesystem::remove_all(dir);
   }
   // Writes the file and opens it on unit 12.
   void open_file(const std::string& text) {
@@ -56,7 +50,9 @@ class HeaderSetup : public DialogTest {
     fio::read_record(12, rec);
     return rec;
   }
-  std::string dir, path;
+  support::ScratchDir scratch{"qov_header"};  // removed after the test
+  std::string dir = scratch.path();
+  std::string path;
 };
 
 TEST_F(HeaderSetup, DisplayShowsRolesAndPieces) {

@@ -1,6 +1,6 @@
-// Shared set-up of the diagram tests: the plot library's test start (I/O on
-// the terminal units with the output collected, no pauses, the angle
-// constants filled) with short names for the transcript checks.
+// Shared set-up of the diagram tests: the plot library's test start (every
+// block at its start-up state, on the terminal units with the output
+// collected and no pauses) with short names for the transcript checks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "../plot/plot_testing.h"
+#include "support/plot_fixture.h"
 
 namespace qov::diagtest {
 

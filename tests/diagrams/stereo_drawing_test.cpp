@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../axes/axes_testing.h"
 #include "diagrams/diagrams.h"
+#include "support/axes_fixture.h"
 
 namespace qov::axestest {
 namespace {

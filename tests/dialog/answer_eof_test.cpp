@@ -1,6 +1,6 @@
 // End of the answer input: every question stops the program with a message
 // and status 3, unless the run environment switches the answers to a new unit.
-#include "dialog_testing.h"
+#include "support/dialog_fixture.h"
 
 namespace qov {
 namespace {

@@ -1,6 +1,6 @@
 // Message and menu frames: the 51-character head and closing lines, the name
 // and version fields, and the pause that closes error and warning reports.
-#include "dialog_testing.h"
+#include "support/dialog_fixture.h"
 
 namespace qov {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "dialog_testing.h"
+#include "support/dialog_fixture.h"
 
 namespace qov {
 namespace {

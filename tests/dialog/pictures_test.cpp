@@ -1,6 +1,6 @@
 // ASCII pictures: record counts, widths and indents of every picture, and the
 // fixed pictures line by line.
-#include "dialog_testing.h"
+#include "support/dialog_fixture.h"
 
 namespace qov {
 namespace {

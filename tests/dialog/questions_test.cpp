@@ -1,6 +1,6 @@
 // Questions with defaults: scripted answers for every question routine, with
 // the exact transcript of prompts, hints, retry frames and echoes.
-#include "dialog_testing.h"
+#include "support/dialog_fixture.h"
 
 namespace qov {
 namespace {
@@ -19,12 +19,6 @@ Lines int_prompt(std::string_view q, int def, bool more) {
   return l;
 }
 
-Lines int_echo(int v, bool more) {
-  Lines l{" New value =  " + iw(v, 12)};
-  if (more) l.push_back(dots());
-  return l;
-}
-
 // g12.6 texts of the reals used below.
 Lines real_prompt(std::string_view q, std::string_view g12, bool more) {
   Lines l;
@@ -34,12 +28,6 @@ Lines real_prompt(std::string_view q, std::string_view g12, bool more) {
     l.push_back(" or return for default value");
     l.push_back(" Default = " + std::string(g12));
   }
-  return l;
-}
-
-Lines real_echo(std::string_view g12, bool more) {
-  Lines l{" New value =  " + std::string(g12)};
-  if (more) l.push_back(dots());
   return l;
 }
 
@@ -71,7 +59,7 @@ void run_rows(QuestionsTest* /*fixture*/, const std::vector<Row>& rows, std::str
     fio::attach_input_text(5, r.input);
     const std::string value = ask();
     EXPECT_EQ(value, r.value) << r.what;
-    EXPECT_EQ(split_lines(fio::take_output(6)), r.expected) << r.what;
+    EXPECT_EQ(lines_of(fio::take_output(6)), r.expected) << r.what;
   }
 }
 

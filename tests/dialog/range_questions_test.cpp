@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "dialog_testing.h"
+#include "support/dialog_fixture.h"
 
 namespace qov {
 namespace {
@@ -25,7 +25,7 @@ void run_rows(const std::vector<Row>& rows, Ask ask) {
     iocom.lwito(2) = r.more;
     fio::attach_input_text(5, r.input);
     EXPECT_EQ(ask(), r.value) << r.what;
-    EXPECT_EQ(split_lines(fio::take_output(6)), r.expected) << r.what;
+    EXPECT_EQ(lines_of(fio::take_output(6)), r.expected) << r.what;
   }
 }
 
@@ -42,12 +42,6 @@ Lines int_prompt(std::string_view q, std::string_view range, int def, bool more)
     l.push_back(" or return for default value");
     l.push_back(" Default = " + iw(def, 12));
   }
-  return l;
-}
-
-Lines int_echo(int v, bool more) {
-  Lines l{" New value =  " + iw(v, 12)};
-  if (more) l.push_back(dots());
   return l;
 }
 
@@ -111,12 +105,6 @@ Lines real_prompt(std::string_view q, std::string_view rangeline, std::string_vi
     l.push_back(" or return for default value");
     l.push_back(" Default = " + std::string(defline));
   }
-  return l;
-}
-
-Lines real_echo(std::string_view g12, bool more) {
-  Lines l{" New value =  " + std::string(g12)};
-  if (more) l.push_back(dots());
   return l;
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "dialog_testing.h"
+#include "support/dialog_fixture.h"
 
 namespace qov {
 namespace {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "../axes/axes_testing.h"
-#include "../fault/fault_fixture.h"
 #include "diagrams/diagrams.h"
 #include "display/display.h"
 #include "fault/fault.h"
+#include "support/axes_fixture.h"
+#include "support/reference_geometry.h"
 
 namespace qov::displaytest {
 
@@ -23,13 +23,13 @@ using recdev::Op;
 
 inline constexpr double kPi = 3.14159265358979323846, kDeg = kPi / 180.0;
 
-using faulttest::cross;
-using faulttest::dot;
-using faulttest::V3;
+using refgeo::cross;
+using refgeo::dot;
+using refgeo::V3;
 
 // Hanging-wall slip and downward normal of strike s, dip d, rake r (degrees).
-inline V3 slip_vector(double s, double d, double r) { return faulttest::slip_vector(s * kDeg, d * kDeg, r * kDeg); }
-inline V3 down_normal(double s, double d) { return faulttest::down_normal(s * kDeg, d * kDeg); }
+inline V3 slip_vector(double s, double d, double r) { return refgeo::slip_vector(s * kDeg, d * kDeg, r * kDeg); }
+inline V3 down_normal(double s, double d) { return refgeo::down_normal(s * kDeg, d * kDeg); }
 
 struct Plane {
   double s, d, r;
@@ -66,9 +66,6 @@ class DisplayTest : public axestest::AxesTest {
  protected:
   void SetUp() override {
     AxesTest::SetUp();
-    int id = 0;
-    fstype(id, 5);
-    sfs(5);
     srepstereo0(5);
     int np = 46;
     sdspgc(np, 5);

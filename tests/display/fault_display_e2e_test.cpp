@@ -14,45 +14,24 @@
 
 #include <unistd.h>
 
-#include "../main/qov_run.h"
-#include "../plot/gs_render.h"
+#include "support/gs_render.h"
+#include "support/qov_run.h"
+#include "support/scratch_dir.h"
 
 namespace qov::e2e {
 namespace {
 
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
-bool contains(const std::string& t, const std::string& p) { return t.find(p) != std::string::npos; }
-std::size_t count_of(const std::string& t, const std::string& p) {
-  std::size_t n = 0;
-  for (auto k = t.find(p); k != std::string::npos; k = t.find(p, k + 1)) ++n;
-  return n;
-}
-
-// Each part found after the one before.
-bool in_order(const std::string& t, const std::vector<std::string>& parts) {
-  std::size_t at = 0;
-  for (const std::string& p : parts) {
-    at = t.find(p, at);
-    if (at == std::string::npos) return false;
-    at += p.size();
-  }
-  return true;
-}
-
 // Runs of the program in a directory of their own, kept until the end of the
 // test, so that the plot files can be rendered.
 class FaultDisplayRun : public ::testing::Test {
  protected:
-  std::string dir;
-  void SetUp() override {
-    std::string tmpl = ::testing::TempDir() + "qovfsd_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-  }
+  support::ScratchDir scratch{"qovfsd"};  // removed after the test
+  std::string dir = scratch.path();
+  void SetUp() override { ASSERT_TRUE(scratch.ok()); }
   void TearDown() override {
     if (const char* keep = std::getenv("QOV_DISPLAY_PAGES")) gsrender::run("cp '" + dir + "'/*.ps '" + keep + "/'");
-    gsrender::run("rm -rf '" + dir + "'");
   }
   void put(const std::string& name, const std::string& text) { std::ofstream(dir + "/" + name) << text; }
   std::string path(const std::string& name) const { return dir + "/" + name; }

@@ -29,15 +29,15 @@ using fspages::one_plane;
 // downward, its slip the normal with the same sign; strike, dip and rake
 // read back from the textbook normal and slip.
 fspages::Plane auxiliary(const fspages::Plane& q) {
-  faulttest::V3 n = faulttest::slip_vector(q.s * kDeg, q.d * kDeg, q.r * kDeg),
-                u = faulttest::down_normal(q.s * kDeg, q.d * kDeg);
+  refgeo::V3 n = refgeo::slip_vector(q.s * kDeg, q.d * kDeg, q.r * kDeg),
+                u = refgeo::down_normal(q.s * kDeg, q.d * kDeg);
   if (n.z < 0) n = {-n.x, -n.y, -n.z}, u = {-u.x, -u.y, -u.z};
   const double d = std::acos(std::fmin(1.0, n.z));
   double s = std::atan2(n.x, -n.y);
   if (s < 0) s += 2 * kPi;
-  const faulttest::V3 along{std::cos(s), std::sin(s), 0},
+  const refgeo::V3 along{std::cos(s), std::sin(s), 0},
       across{std::sin(s) * std::cos(d), -std::cos(s) * std::cos(d), -std::sin(d)};
-  const double r = std::atan2(faulttest::dot(u, across), faulttest::dot(u, along));
+  const double r = std::atan2(refgeo::dot(u, across), refgeo::dot(u, along));
   return {s / kDeg, d / kDeg, r / kDeg};
 }
 
@@ -133,12 +133,12 @@ TEST_F(FaultHistograms, BothPlanesTogetherAndSideBySide) {
   fspages::load(300, data);
   // The auxiliary plane's normal is the first plane's slip, and back.
   for (std::size_t i = 0; i < kTen.size(); ++i) {
-    const auto a = faulttest::down_normal(second[i].s * kDeg, second[i].d * kDeg);
-    const auto b = faulttest::slip_vector(kTen[i].s * kDeg, kTen[i].d * kDeg, kTen[i].r * kDeg);
-    const auto c = faulttest::slip_vector(second[i].s * kDeg, second[i].d * kDeg, second[i].r * kDeg);
-    const auto e = faulttest::down_normal(kTen[i].s * kDeg, kTen[i].d * kDeg);
-    ASSERT_NEAR(std::fabs(faulttest::dot(a, b)), 1.0, 1e-9) << i;
-    ASSERT_NEAR(std::fabs(faulttest::dot(c, e)), 1.0, 1e-9) << i;
+    const auto a = refgeo::down_normal(second[i].s * kDeg, second[i].d * kDeg);
+    const auto b = refgeo::slip_vector(kTen[i].s * kDeg, kTen[i].d * kDeg, kTen[i].r * kDeg);
+    const auto c = refgeo::slip_vector(second[i].s * kDeg, second[i].d * kDeg, second[i].r * kDeg);
+    const auto e = refgeo::down_normal(kTen[i].s * kDeg, kTen[i].d * kDeg);
+    ASSERT_NEAR(std::fabs(refgeo::dot(a, b)), 1.0, 1e-9) << i;
+    ASSERT_NEAR(std::fabs(refgeo::dot(c, e)), 1.0, 1e-9) << i;
   }
   fsdisplayset.iplanefsd = 2;
   fsdisplayhst(300);

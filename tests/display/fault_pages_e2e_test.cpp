@@ -11,29 +11,23 @@
 
 #include <unistd.h>
 
-#include "../plot/gs_render.h"
+#include "support/gs_render.h"
+#include "support/scratch_dir.h"
+#include "support/text.h"
 
 namespace qov::e2e {
 namespace {
 
-bool contains(const std::string& t, const std::string& p) { return t.find(p) != std::string::npos; }
-std::size_t count_of(const std::string& t, const std::string& p) {
-  std::size_t n = 0;
-  for (auto k = t.find(p); k != std::string::npos; k = t.find(p, k + 1)) ++n;
-  return n;
-}
+using support::contains;
+using support::count_of;
 
 class FaultPagesRun : public ::testing::Test {
  protected:
-  std::string dir;
-  void SetUp() override {
-    std::string tmpl = ::testing::TempDir() + "qovfsp_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-  }
+  support::ScratchDir scratch{"qovfsp"};  // removed after the test
+  std::string dir = scratch.path();
+  void SetUp() override { ASSERT_TRUE(scratch.ok()); }
   void TearDown() override {
     if (const char* keep = std::getenv("QOV_DISPLAY_PAGES")) gsrender::run("cp '" + dir + "'/*.ps '" + keep + "/'");
-    gsrender::run("rm -rf '" + dir + "'");
   }
   void put(const std::string& name, const std::string& text) { std::ofstream(dir + "/" + name) << text; }
   std::string run(const std::string& input, int* status) {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "display_fixture.h"
-#include "fault_pages_data.h"
 #include "histogram/histogram.h"
 #include "plot/plot.h"
+#include "support/fault_sets_fixture.h"
 
 namespace qov::displaytest {
 
@@ -17,11 +17,6 @@ class FaultPagesTest : public DisplayTest {
  protected:
   void SetUp() override {
     DisplayTest::SetUp();
-    sqovaxis(5);
-    blkhst8 = BlkHst8{};
-    qovhisblk = QovHisBlk{};
-    sqovhst(5);
-    out();
     recdev::clear();
   }
   static int hst(int slot) { return qovhisblk.ihstnum(slot); }

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <random>
 
-#include "../math/math_fixture.h"
 #include "display/display.h"
+#include "support/math_fixture.h"
 
 namespace qov::mathtest {
 namespace {

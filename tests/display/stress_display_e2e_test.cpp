@@ -13,25 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "../plot/gs_render.h"
+#include "support/gs_render.h"
+#include "support/scratch_dir.h"
+#include "support/text.h"
 
 namespace qov::sttdisplayrun {
+
+using support::contains;
+using support::in_order;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846, kDeg = kPi / 180.0;
-
-bool contains(const std::string& t, const std::string& p) { return t.find(p) != std::string::npos; }
-
-// Each part found after the one before.
-bool in_order(const std::string& text, const std::vector<std::string>& parts) {
-  std::size_t at = 0;
-  for (const std::string& p : parts) {
-    const std::size_t f = text.find(p, at);
-    if (f == std::string::npos) return false;
-    at = f + p.size();
-  }
-  return true;
-}
 
 struct Euler {
   double th, ph, ps, r0;
@@ -73,13 +66,9 @@ const std::string kOpen = "\n\n";
 
 class SttDisplayRun : public ::testing::Test {
  protected:
-  std::string dir;
-  void SetUp() override {
-    std::string tmpl = ::testing::TempDir() + "qovstt_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override { gsrender::run("rm -rf '" + dir + "'"); }
+  support::ScratchDir scratch{"qovstt"};  // removed after the test
+  std::string dir = scratch.path();
+  void SetUp() override { ASSERT_TRUE(scratch.ok()); }
   void put(const std::string& name, const std::string& text) { std::ofstream(dir + "/" + name) << text; }
   std::string run(const std::string& input, int* status) {
     put("answers.txt", input);

@@ -39,17 +39,7 @@ class StressDisplayTest : public DisplayTest {
     DisplayTest::SetUp();
     runinfo3com = RunInfo3Com{};
     smaininfo2("qov        ", "38.4", "2024-09-14");
-    blkhst8 = BlkHst8{};
-    qovhisblk = QovHisBlk{};
-    sqovaxis(5);
-    sqovhst(5);
-    int iproj = 0;
-    sfrohproj(iproj, 5);
-    sfrohrep(9);
-    int id = 0;
-    stttype(id, 5);
-    sstt(5);
-    sttdisplay(5);
+    sttdisplay(5);  // its start-up again: the run information names it as the last routine
     out();
     recdev::clear();
   }

@@ -32,8 +32,6 @@ V3 down_dip(double s, double d) {
   return {h.x * std::cos(d * kD2R), h.y * std::cos(d * kD2R), std::sin(d * kD2R)};
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // The sense a movement letter asks of the slip vector of a plane.
 void expect_sense(char mvt, V3 slip, double s, double d, const std::string& what) {
   switch (mvt) {

@@ -13,13 +13,6 @@ namespace {
 
 using EtcReadTest = FaultTest;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-int count_of(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-  return n;
-}
-
 constexpr int kBlank = INT_MIN;
 
 // Puts a right-aligned integer into columns c1..c2 (1-based) of a record.

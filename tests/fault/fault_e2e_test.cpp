@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "../main/qov_run.h"
 #include "fault_fixture.h"
 #include "main/main_program.h"
+#include "support/qov_run.h"
 
 namespace qov::faulttest {
 namespace {
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(FsQovRun, RotationWithoutBeddingDataIsRefused) {
   // Start banner RETURN, 130, RETURN for the pause of the warning, quit.

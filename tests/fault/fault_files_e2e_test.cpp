@@ -12,18 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "../main/qov_run.h"
+#include "support/qov_run.h"
 
 namespace qov::e2e {
 namespace {
 
-bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (std::string_view p : parts) out.append(p);
-  return out;
-}
 std::string n_(int v) { return std::to_string(v); }
 
 // Blank answers for the pauses of frames and the defaults of a table read;

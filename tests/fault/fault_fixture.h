@@ -1,6 +1,6 @@
-// Shared set-up of the fault data set tests: the I/O state on the terminal
-// units with the output collected, no pauses, the angle constants and the
-// fault type table built, and double-precision references of the frames.
+// Shared set-up of the fault data set tests: every block at its start-up
+// state (the fault type table built) on the terminal units with the output
+// collected and no pauses, and double-precision references of the frames.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,12 +17,26 @@
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
-#include "../runenv/terminal_setup.h"
+#include "support/reference_geometry.h"
+#include "support/start_up_state.h"
+#include "support/text.h"
 
 namespace qov::faulttest {
 
-inline constexpr double kPi = 3.14159265358979323846;
-inline constexpr double kD2R = kPi / 180.0;
+using refgeo::cross;
+using refgeo::dot;
+using refgeo::down_normal;
+using refgeo::kD2R;
+using refgeo::kPi;
+using refgeo::norm;
+using refgeo::slip_vector;
+using refgeo::V3;
+
+using support::contains;
+using support::count_of;
+using support::file_text;
+using support::lines_of;
+using support::split_tabs;
 
 // Files made by temp_file, removed when a test ends.
 inline std::vector<std::string>& temp_files() {
@@ -43,22 +57,12 @@ inline std::string temp_file(const std::string& name, const std::string& content
   return p.string();
 }
 
-class FaultTest : public ::testing::Test {
+class FaultTest : public support::StartUpTest {
  protected:
-  void SetUp() override {
-    runtest::terminal_units();
-    runtest::output_levels();
-    trigoset();
-    int id = 0;
-    fstype(id, 5);
-    fio::take_output(6);
-  }
   void TearDown() override {
-    fio::reset_units();
+    StartUpTest::TearDown();
     remove_temp_files();
   }
-
-  static std::string output() { return fio::take_output(6); }
 };
 
 inline std::string data_file(const std::string& name) { return std::string(QOV_TEST_DATA) + "/" + name; }
@@ -76,27 +80,6 @@ inline ReadResult read_records(void (*reader)(int&, int&), int type_id, const st
   reader(r.ier, r.idatum);
   fio::close(12);
   return r;
-}
-
-// A vector in (x North, y East, z down).
-struct V3 {
-  double x = 0, y = 0, z = 0;
-};
-inline V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline V3 cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-inline double norm(V3 a) { return std::sqrt(dot(a, a)); }
-
-// Textbook slip vector (motion of the hanging wall) of strike s, dip d, rake r
-// (radians), North-East-Down.
-inline V3 slip_vector(double s, double d, double r) {
-  return {std::cos(r) * std::cos(s) + std::sin(r) * std::cos(d) * std::sin(s),
-          std::cos(r) * std::sin(s) - std::sin(r) * std::cos(d) * std::cos(s), -std::sin(r) * std::sin(d)};
-}
-// Normal of the plane pointing downward (into the footwall).
-inline V3 down_normal(double s, double d) {
-  return {std::sin(d) * std::sin(s), -std::sin(d) * std::cos(s), std::cos(d)};
 }
 
 // Strike, dip and rake (radians) of a plane.

@@ -11,29 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "../main/qov_run.h"
+#include "support/qov_run.h"
 
 namespace qov::e2e {
 namespace {
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// Joins texts (building with + on temporaries trips a false warning of GCC 12).
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (std::string_view p : parts) out.append(p);
-  return out;
-}
-
-// Lines joined, each ending with a newline.
-std::string block(std::initializer_list<std::string_view> lines) {
-  std::string out;
-  for (std::string_view l : lines) {
-    out.append(l);
-    out += '\n';
-  }
-  return out;
-}
 
 const std::string kNormTable =
     " 'Normalisation test'\n 'strike'\t'dip'\t'rake'\n 360\t30\t-180\n -10\t45\t190\n 725\t60\t540\n";
@@ -46,20 +27,20 @@ TEST(FsInputQovRun, TableReadWithHeaderDisplayTitleAndStatus) {
   const QovRun run = run_qov(kReadAndStatus, {{{"norm.txt", kNormTable}}});
   ASSERT_EQ(run.status, 0) << run.masked;
   const std::string& t = run.masked;
-  EXPECT_TRUE(contains(t, block({" OPENING FAULT+SLIP data input FILE"}))) << t;
-  EXPECT_TRUE(contains(t, block({"          DISPLAYING FILE HEADER            ", " OF FILE: norm.txt",
+  EXPECT_TRUE(contains(t, lines_text({" OPENING FAULT+SLIP data input FILE"}))) << t;
+  EXPECT_TRUE(contains(t, lines_text({"          DISPLAYING FILE HEADER            ", " OF FILE: norm.txt",
                                  " -------------------------------------------",
                                  " ==>Line nb:   1 = Header: Title ===========", "  'Normalisation test'",
                                  " ==>Line nb:   2 = Header: Column names ====", "  'strike'\t'dip'\t'rake'",
                                  " ==>Line nb:   3 = Data ====================", "  360\t30\t-180",
                                  " ===========================================", " ==> FILE norm.txt IS REWOUND"})));
-  EXPECT_TRUE(contains(t, block({" Input file name: norm.txt", " Read title from header: Normalisation test",
+  EXPECT_TRUE(contains(t, lines_text({" Input file name: norm.txt", " Read title from header: Normalisation test",
                                  " INPUT FILE norm.txt IS REWOUND"})));
-  EXPECT_TRUE(contains(t, block({" | 1|strike    | 1|strike    | 1|strike    | 1",
+  EXPECT_TRUE(contains(t, lines_text({" | 1|strike    | 1|strike    | 1|strike    | 1",
                                  " | 2|dip       | 2|dip       | 2|dip       | 2",
                                  " | 3|rake      | 3|rake      | 3|rake      | 3"})));
-  EXPECT_TRUE(contains(t, block({" Could read up to:  3000 lines", " Actually read   :     3 lines"})));
-  EXPECT_TRUE(contains(t, block({" Normalizing strike & rake", " strike, dip, rake -> radians",
+  EXPECT_TRUE(contains(t, lines_text({" Could read up to:  3000 lines", " Actually read   :     3 lines"})));
+  EXPECT_TRUE(contains(t, lines_text({" Normalizing strike & rake", " strike, dip, rake -> radians",
                                  " Building EG: strike,dip,-rake -> EG", " Creating ID number"})));
   EXPECT_TRUE(contains(t, " Currently stored      3 data\n"));
   EXPECT_TRUE(contains(t, " plot file name : norm.qov.ps\n"));
@@ -73,7 +54,7 @@ TEST(FsInputQovRun, TableReadWithHeaderDisplayTitleAndStatus) {
                   std::to_string(c + 1), c + 1 < 10 ? "  " : " ", "|\n"});
   }
   rows1 += " |13|       Nodata.13 |\n";
-  const std::string head = block({" @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@",
+  const std::string head = lines_text({" @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@",
                                   " @ subroutine datastatus            v4.2 2013-02-26",
                                   " @=================================================",
                                   " -------------------------------------------",
@@ -99,7 +80,7 @@ TEST(FsInputQovRun, TableReadWithHeaderDisplayTitleAndStatus) {
                                   " | 2|       dip       |1| 2|     dip       |",
                                   " | 3|       rake      |1| 3|     rake      |",
                                   " | 4|       fault id  |2| 1|     added id  |"});
-  const std::string lists_head = block({" |-----------------------------------------|", "%",
+  const std::string lists_head = lines_text({" |-----------------------------------------|", "%",
                                         " |-----------------------------------------|",
                                         " |co|      name       |co|      name       |",
                                         " |--|-----------------|--|-----------------|"});
@@ -110,9 +91,9 @@ TEST(FsInputQovRun, TableReadWithHeaderDisplayTitleAndStatus) {
   };
   const std::string status =
       cat({head, list_head(1), rows1, list_head(2),
-           block({" | 1|       added id  | 2|                 |", " | 3|                 | 4|                 |"}),
-           list_head(3), block({" | 1|                 |"}),
-           block({" -------------------------------------------", " Change display and show again....100",
+           lines_text({" | 1|       added id  | 2|                 |", " | 3|                 | 4|                 |"}),
+           list_head(3), lines_text({" | 1|                 |"}),
+           lines_text({" -------------------------------------------", " Change display and show again....100",
                   " EXIT AND PROCEED .................99", " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@",
                   " ..........................................", " Enter your choice"})});
   EXPECT_TRUE(contains(t, status)) << t;
@@ -125,14 +106,14 @@ TEST(FsInputQovRun, TextInADataLineGivesTheRetryMenuAndTheReset) {
   const QovRun run = run_qov("\n100\n1000\nbad.txt\n\n\n\n\n\n99\n\n99\n9999\n", {{{"bad.txt", bad}}});
   ASSERT_EQ(run.status, 0) << run.masked;
   const std::string& t = run.masked;
-  EXPECT_TRUE(contains(t, block({" WHILE READING     2 th DATA LINE", " IN FILE: bad.txt", " input file bad.txt rewound",
+  EXPECT_TRUE(contains(t, lines_text({" WHILE READING     2 th DATA LINE", " IN FILE: bad.txt", " input file bad.txt rewound",
                                  " ===> HIT RETURN TO CONTINUE"})))
       << t;
-  EXPECT_TRUE(contains(t, block({" WHILE READING DATA", " IN FILE: bad.txt", " ------------------------------",
+  EXPECT_TRUE(contains(t, lines_text({" WHILE READING DATA", " IN FILE: bad.txt", " ------------------------------",
                                  " Try again on same file ......1", " New file ....................0",
                                  " Exit .......................99", " ===> HIT RETURN TO CONTINUE"})));
   EXPECT_TRUE(contains(t, " input file bad.txt closed\n"));
-  EXPECT_TRUE(contains(t, block({" INPUT FILE HAS NOT BEEN READ", " ====> DATA RESET TO NONE"})));
+  EXPECT_TRUE(contains(t, lines_text({" INPUT FILE HAS NOT BEEN READ", " ====> DATA RESET TO NONE"})));
   EXPECT_TRUE(contains(t, " Type name    : FAULT(NONE YET)\n Type ID      :   0\n"));
   EXPECT_TRUE(contains(t, " plot file name : none.qov.ps\n"));
 }
@@ -225,7 +206,7 @@ TEST(FsInputQovRun, CapacityMessageOnlyBeyondThreeThousand) {
     const QovRun run = run_qov(answers, {{{"many.txt", cat({records(c.n), c.tail})}}});
     ASSERT_EQ(run.status, 0) << run.masked;
     const std::string& t = run.masked;
-    EXPECT_EQ(contains(t, block({" The array size has been reached", " ==> the data may not have been fully read"})),
+    EXPECT_EQ(contains(t, lines_text({" The array size has been reached", " ==> the data may not have been fully read"})),
               c.warned)
         << c.n;
     EXPECT_TRUE(contains(t, " Actually read   :  3000 lines\n")) << c.n;

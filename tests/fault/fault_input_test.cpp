@@ -13,11 +13,10 @@
 
 #include "columnfile/columnfile.h"
 #include "fault_fixture.h"
+#include "support/scratch_dir.h"
 
 namespace qov::faulttest {
 namespace {
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class FsInputTest : public FaultTest {
  protected:
@@ -25,14 +24,9 @@ class FsInputTest : public FaultTest {
     FaultTest::SetUp();
     fsread0(5);
     output();
-    std::string tmpl = "/tmp/qov_fsinput_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
+    ASSERT_TRUE(scratch.ok());
   }
-  void TearDown() override {
-    FaultTest::TearDown();
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { FaultTest::TearDown(); }
   // A table file: a title, one name per column, then the records.
   std::string table(const std::string& name, const std::string& names, const std::string& records) {
     const std::string path = dir + "/" + name;
@@ -52,7 +46,8 @@ class FsInputTest : public FaultTest {
   }
   static float col(int i, int v) { return fsblk1.rfs(i, fscol(v)); }
   static double deg_of(int i, int v) { return col(i, v) / kD2R; }
-  std::string dir;
+  support::ScratchDir scratch{"qov_fsinput"};  // removed after the test
+  std::string dir = scratch.path();
 };
 
 TEST_F(FsInputTest, StrikesAndRakesAreReducedAndFramesBuilt) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fault_fixture.h"
+#include "support/scratch_dir.h"
 
 namespace qov::faulttest {
 namespace {
@@ -32,16 +33,6 @@ std::string menu_head() {
 std::string format_line(const std::string& name, int k) {
   return "  " + pad(name, 35) + "... " + std::to_string(k) + "\n";
 }
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-std::size_t count_of(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
-}
-std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class FsWriterTest : public FaultTest {
  protected:
@@ -49,14 +40,9 @@ class FsWriterTest : public FaultTest {
     FaultTest::SetUp();
     fswrite0(5);
     output();
-    std::string tmpl = "/tmp/qov_fswrite_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
+    ASSERT_TRUE(scratch.ok());
   }
-  void TearDown() override {
-    FaultTest::TearDown();
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { FaultTest::TearDown(); }
   // A set of the type with n data read from "data.txt".
   static void load(int id, int n) {
     int t = id;
@@ -85,7 +71,8 @@ class FsWriterTest : public FaultTest {
     std::ofstream(path(name), std::ios::binary) << text;
     return path(name);
   }
-  std::string dir;
+  support::ScratchDir scratch{"qov_fswrite"};  // removed after the test
+  std::string dir = scratch.path();
 };
 
 TEST_F(FsWriterTest, StartUpStoresTheDefaults) {

@@ -8,21 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "../main/qov_run.h"
+#include "support/qov_run.h"
 
 namespace qov::e2e {
 namespace {
-
-bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-std::string block(std::initializer_list<std::string_view> lines) {
-  std::string out;
-  for (std::string_view l : lines) {
-    out.append(l);
-    out += '\n';
-  }
-  return out;
-}
 
 // Blank answers for the pauses of the frames; the menu question that follows
 // skips the ones left over.
@@ -57,18 +46,18 @@ TEST(LineFilesQovRun, EfFileWithRepairsKeepsItsData) {
                           " line nb to read title ...........120   1\n line nb to read column header....130   0\n"))
       << t;
   EXPECT_TRUE(contains(t, " Read title from header: Field\n"));
-  EXPECT_TRUE(contains(t, block({" incorrect dip quadrant", " input dip quadrant =  ", " dip                =    45.00",
+  EXPECT_TRUE(contains(t, lines_text({" incorrect dip quadrant", " input dip quadrant =  ", " dip                =    45.00",
                                  " ==> dip quadrant reset to: S"})))
       << t;
-  EXPECT_TRUE(contains(t, block({" in data number      2", " ==> ERROR in azimuth conversion",
+  EXPECT_TRUE(contains(t, lines_text({" in data number      2", " ==> ERROR in azimuth conversion",
                                  " ==> ERROR has been recovered", " ==> by modifying the data",
                                  " ==> INPUT FILE NEEDS CORRECTIONS"})));
-  EXPECT_TRUE(contains(t, block({" THE INPUT FILE CONTAINS ERRORS", " DATA HAVE BEEN ALTERED TO RECOVER ERRORS",
+  EXPECT_TRUE(contains(t, lines_text({" THE INPUT FILE CONTAINS ERRORS", " DATA HAVE BEEN ALTERED TO RECOVER ERRORS",
                                  " EXECUTION CONTINUES WITH ALTERED DATA", " ==> NEED TO CORRECT INPUT FILE",
                                  " ==>       AND RUN AGAIN"})));
-  EXPECT_TRUE(contains(t, block({" Input file f.ef is closed", " Title = Field", " Could read up to:   3000 DATA",
+  EXPECT_TRUE(contains(t, lines_text({" Input file f.ef is closed", " Title = Field", " Could read up to:   3000 DATA",
                                  " Actually read   :      3 DATA"})));
-  EXPECT_TRUE(contains(t, block({" Normalizing strike & rake", " strike, dip, rake -> radians",
+  EXPECT_TRUE(contains(t, lines_text({" Normalizing strike & rake", " strike, dip, rake -> radians",
                                  " Building EG: strike,dip,-rake -> EG", " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@"})));
   EXPECT_FALSE(contains(t, "Creating ID number"));
   // The ids come from the file: the status names their column.
@@ -96,8 +85,8 @@ TEST(LineFilesQovRun, UnreadableRecordsResetTheSet) {
     const std::string& t = run.masked;
     // The error text fills its 35 characters.
     const std::string text35 = c.message + std::string(36 - c.message.size(), ' ');
-    EXPECT_TRUE(contains(t, block({text35, " Input file " + c.name + " has been closed"}))) << c.what << t;
-    EXPECT_TRUE(contains(t, block({" INPUT FILE HAS NOT BEEN READ", " ====> DATA RESET TO NONE"}))) << c.what;
+    EXPECT_TRUE(contains(t, lines_text({text35, " Input file " + c.name + " has been closed"}))) << c.what << t;
+    EXPECT_TRUE(contains(t, lines_text({" INPUT FILE HAS NOT BEEN READ", " ====> DATA RESET TO NONE"}))) << c.what;
     EXPECT_TRUE(contains(t, " Type ID      :   0\n")) << c.what;
   }
 }

@@ -5,17 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "../main/qov_run.h"
 #include "fault_fixture.h"
+#include "support/qov_run.h"
 
 namespace qov::faulttest {
 namespace {
-
-std::size_t count_of(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 double num(const std::string& field) { return std::atof(field.c_str()); }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../plot/recording_device.h"
 #include "axes/axes.h"
-#include "histogram_testing.h"
+#include "support/histogram_fixture.h"
+#include "support/recording_device.h"
 
 namespace qov::hsttest {
 namespace {

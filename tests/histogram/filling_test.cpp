@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "histogram_testing.h"
+#include "support/histogram_fixture.h"
 
 namespace qov::hsttest {
 namespace {

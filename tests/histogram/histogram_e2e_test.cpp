@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../main/qov_run.h"
-#include "histogram_testing.h"
+#include "support/histogram_fixture.h"
+#include "support/qov_run.h"
 
 namespace qov::e2e {
 namespace {

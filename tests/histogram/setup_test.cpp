@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "histogram_testing.h"
+#include "support/histogram_fixture.h"
 
 namespace qov::hsttest {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../main/qov_run.h"
-#include "histogram_testing.h"
+#include "support/histogram_fixture.h"
+#include "support/qov_run.h"
 
 namespace qov::hsttest {
 namespace {

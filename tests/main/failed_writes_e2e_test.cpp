@@ -8,18 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "qov_run.h"
+#include "support/qov_run.h"
 
 namespace qov::e2e {
 namespace {
-
-bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (std::string_view p : parts) out.append(p);
-  return out;
-}
 
 bool exists(const std::string& path) { return std::filesystem::exists(path); }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "qov_run.h"
+#include "support/qov_run.h"
 
 namespace qov::e2e {
 namespace {

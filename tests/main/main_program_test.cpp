@@ -4,15 +4,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "analysis/analysis.h"
+#include "analysis/menu_state.h"
+#include "axes/axes.h"
 #include "columnfile/columnfile.h"
+#include "diagrams/diagrams.h"
+#include "display/fault_display.h"
+#include "display/stress_display.h"
 #include "fault/fault.h"
+#include "histogram/histogram.h"
 #include "main/main_program.h"
+#include "maps/maps.h"
+#include "maps/projection/projection.h"
+#include "maps/site_map.h"
+#include "math/geometry.h"
+#include "misfit/misfit.h"
+#include "platform/clock.h"
 #include "platform/fortio.h"
+#include "plot/plot.h"
 #include "runenv/runenv.h"
+#include "search/search.h"
 #include "stress/stress.h"
 
 namespace qov {
@@ -59,6 +76,99 @@ TEST(MainProgram, ResetsClearTheDataSetsAndTheColumnReader) {
   // The type tables are built again after the reset.
   EXPECT_EQ(fsblk1.idtypfs(1), 100);
   EXPECT_EQ(sttblk1.idtypstt(1), 200);
+}
+
+// Every named block of the program, as bytes; the misfit results of
+// fsxsttblk, which the start-up leaves alone, are not among them.
+struct Block {
+  const char* name;
+  unsigned char* at;
+  std::size_t size;
+};
+template <typename T>
+Block block(const char* name, T& b) {
+  return {name, reinterpret_cast<unsigned char*>(&b), sizeof b};
+}
+std::vector<Block> every_block() {
+  return {block("readrealsetup", readrealsetup), block("fsblk1", fsblk1), block("fsblk2", fsblk2),
+          block("sttblk1", sttblk1), block("sttblk2", sttblk2), block("iocom", iocom),
+          block("runinfo3com", runinfo3com), block("anglerad", anglerad), block("angleradi", angleradi),
+          block("anglerads", anglerads), block("plt1blk", plt1blk), block("plt2blk", plt2blk),
+          block("pltcharblk", pltcharblk), block("pltbuff1", pltbuff1), block("ptblock", ptblock),
+          block("cc2dbuff", cc2dbuff), block("cc3dbuff", cc3dbuff), block("plevblock", plevblock),
+          block("pfixblock", pfixblock), block("axisblk7a", axisblk7a), block("axisblk7b", axisblk7b),
+          block("gridxy", gridxy), block("sttdisplayset", sttdisplayset), block("fsdisplayset", fsdisplayset),
+          block("stt2shvpar", stt2shvpar), block("yregframw", yregframw), block("sttreadpar", sttreadpar),
+          block("fsxsttblk.kdrake", fsxsttblk.kdrake), block("fsxsttblk.kr0match", fsxsttblk.kr0match),
+          block("fsxsttblk.kerr", fsxsttblk.kerr), block("fsxsttblk.ktau", fsxsttblk.ktau),
+          block("fsxsttblk.ksign", fsxsttblk.ksign), block("fsxsttblk.kprake", fsxsttblk.kprake),
+          block("fsinvblk", fsinvblk), block("blkhst8", blkhst8), block("qovhisblk", qovhisblk),
+          block("sprojtype", sprojtype), block("schmidtparams", schmidtparams), block("wulfparams", wulfparams),
+          block("dspgcbk", dspgcbk), block("dspaxbk", dspaxbk), block("stefram2", stefram2),
+          block("mohfram", mohfram), block("frohprojblk", frohprojblk), block("projtype", projtype),
+          block("llpparam", llpparam), block("llorig", llorig), block("ellipsoid", ellipsoid),
+          block("ellipsoidchoice", ellipsoidchoice), block("localframe", localframe),
+          block("forimwpoly", forimwpoly), block("gridll", gridll), block("mapfspar", mapfspar),
+          block("mapshpar", mapshpar), block("contoursset", contoursset), block("mappointset", mappointset),
+          block("sitemapset", sitemapset), block("ransearchblk", ransearchblk), block("fs2steffpar", fs2steffpar),
+          block("stt2cpspar", stt2cpspar), block("sttoptimpar", sttoptimpar), block("sttoptimwork", sttoptimwork),
+          block("fsxsttparam3", fsxsttparam3), block("fsxsttkept", fsxsttkept)};
+}
+std::vector<std::vector<unsigned char>> bytes_of(const std::vector<Block>& blocks) {
+  std::vector<std::vector<unsigned char>> out;
+  for (const Block& b : blocks) out.emplace_back(b.at, b.at + b.size);
+  return out;
+}
+
+// The reset for the tests leaves every block as the start-up of a run leaves
+// it, whatever it held (the clock read the same).
+TEST(MainProgram, ResetGivesEveryBlockItsStartUpState) {
+  platform::ClockStandIn fixed;
+  fixed.now = {2024, 9, 14, 10, 11, 12, 0};
+  fixed.count = 1000;
+  fixed.cpu = 0.5f;
+  platform::set_clock_stand_in(&fixed);
+  fio::attach_output_buffer(6);
+  qovreset();
+  MainLocals m;
+  fio::attach_input_text(5, "\n");  // the RETURN the start banner waits for
+  qovstartup(m);
+  const std::vector<Block> blocks = every_block();
+  const auto started = bytes_of(blocks);
+  // Every byte of every block changed (a 1 is a valid value of each field).
+  for (const Block& b : blocks) std::memset(b.at, 1, b.size);
+  qovreset();
+  fio::reset_units();
+  platform::set_clock_stand_in(nullptr);
+  const auto reset = bytes_of(blocks);
+  for (std::size_t k = 0; k < blocks.size(); ++k) EXPECT_TRUE(reset[k] == started[k]) << blocks[k].name;
+}
+
+// The reset writes the start-up's lines to unit 6 as they come, after what
+// the unit collected before, and reads no answer: the start banner and its
+// pause are not part of it, and no step stops at an error.
+TEST(MainProgram, ResetWritesTheStartUpLinesAndReadsNothing) {
+  fio::reset_units();
+  fio::attach_output_buffer(6);
+  iocom.iunstdout = 6;
+  fio::write(6, "(a)", {"before the reset"});
+  fio::attach_input_text(5, "first answer\n");
+  qovreset();
+  const std::string t = fio::take_output(6);
+  EXPECT_EQ(t.rfind("before the reset\n", 0), 0u) << t;
+  for (const char* shown : {" INITIALIZING INPUT/OUTPUT\n", " INITIALISING RUN INFO\n", " Initializing /anglerad/ block\n",
+                            " INITIALIZING FAULT DATA DISPLAY\n", " INITIALIZING FAULT x TENSOR array\n"})
+    EXPECT_NE(t.find(shown), std::string::npos) << shown << t;
+  for (const char* absent : {"MAIN PROGRAM", "HIT RETURN", "ERROR", "WARNING"})
+    EXPECT_EQ(t.find(absent), std::string::npos) << absent << t;
+  EXPECT_EQ(iocom.iunstdout, 6);
+  EXPECT_TRUE(iocom.lpause);
+  EXPECT_EQ(runinfo3com.irlevel, 1);
+  EXPECT_EQ(runinfo3com.routname(1).sv(), "qov        ");
+  std::string line;
+  EXPECT_EQ(fio::read_record(5, line), fio::kOk);
+  EXPECT_EQ(line, "first answer");
+  fio::reset_units();
 }
 
 // A command line is its text padded with dots up to its numeric code.

@@ -11,25 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "qov_run.h"
+#include "support/qov_run.h"
 
 namespace qov::e2e {
 namespace {
-
-std::size_t count_of(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-  return n;
-}
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// Joins texts (building with + on temporaries trips a false warning of GCC 12).
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (std::string_view p : parts) out.append(p);
-  return out;
-}
 
 // A line of n characters c after the leading blank.
 std::string rule(std::string_view start, int n, char c) {
@@ -75,17 +60,6 @@ const std::vector<std::string> kMainLines = {
     " QUIT ................................9999\n",
     kAts,
 };
-
-// Each part found after the one before.
-bool in_order(const std::string& text, const std::vector<std::string>& parts) {
-  std::size_t at = 0;
-  for (const std::string& p : parts) {
-    const std::size_t found = text.find(p, at);
-    if (found == std::string::npos) return false;
-    at = found + p.size();
-  }
-  return true;
-}
 
 // The main menus of a transcript: from each menu head to the question after it.
 std::vector<std::string> menus(const std::string& masked, const std::string& head) {

@@ -10,12 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "qov_run.h"
+#include "support/qov_run.h"
 
 namespace qov::e2e {
 namespace {
-
-bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 std::string data_file(const std::string& name) { return file_text(std::string(QOV_TEST_DATA) + "/" + name); }
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "../main/qov_run.h"
 #include "map_fixture.h"
+#include "support/qov_run.h"
 
 namespace qov::maptest {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "../plot/plot_testing.h"
-#include "../plot/recording_device.h"
 #include "fault/fault.h"
 #include "maps/maps.h"
 #include "stress/stress.h"
+#include "support/plot_fixture.h"
+#include "support/recording_device.h"
 
 namespace qov::maptest {
 
@@ -26,14 +26,10 @@ class MapTest : public plottest::PlotTest {
  protected:
   void SetUp() override {
     PlotTest::SetUp();
-    iocom.lpause = false;
     FText<50> name("map.ps");
     plinit(name, 2);
     int isub = 31;
     ssubplot(isub, 1);
-    int iproj = 0;
-    sprojll2(iproj, 5);
-    fsxsttmap(5);
     out();
     recdev::clear();
     // The affine map from device back to user units, from three points.

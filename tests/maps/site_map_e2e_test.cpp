@@ -7,8 +7,9 @@
 #include <cmath>
 #include <string>
 
-#include "../main/qov_run.h"
-#include "../plot/gs_render.h"
+#include "support/gs_render.h"
+#include "support/qov_run.h"
+#include "support/text.h"
 
 namespace qov::e2e {
 namespace {
@@ -55,7 +56,7 @@ int pages(const std::string& ps) {
 }
 
 bool no_non_finite(const std::string& ps) {
-  const std::string t = gsrender::read_file(ps);
+  const std::string t = support::file_text(ps);
   for (const char* bad : {" nan", " -nan", " inf", " -inf", "NaN", "Infinity"}) {
     if (t.find(bad) != std::string::npos) return false;
   }
@@ -156,7 +157,7 @@ TEST(SiteMapQovRun, GridOfThousandsOfLinesAskedWithTenMillionPointsEachStaysTwoM
       << run.masked;
   // Thousands of labelled ticks take Ghostscript seconds: the page is counted
   // in the file.
-  const std::string t = gsrender::read_file(ps);
+  const std::string t = support::file_text(ps);
   EXPECT_LT(t.size(), 4u << 20);
   std::size_t page_records = 0;
   for (std::size_t at = t.find("\n%%Page: "); at != std::string::npos; at = t.find("\n%%Page: ", at + 1)) ++page_records;

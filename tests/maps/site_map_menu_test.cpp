@@ -13,15 +13,6 @@ namespace {
 
 class SiteMapMenu : public MapTest {
  protected:
-  void SetUp() override {
-    MapTest::SetUp();
-    fsreset();
-    sttreset();
-    int id = 0;
-    fstype(id, 5);
-    stttype(id, 5);
-    out();
-  }
   // A fault set of `n` data of type `id`.
   static void faults(int id, int n) {
     fstype(id, 1);

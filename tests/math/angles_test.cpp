@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "math_fixture.h"
+#include "support/math_fixture.h"
 
 namespace qov::mathtest {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "math_fixture.h"
+#include "support/math_fixture.h"
 
 namespace qov::mathtest {
 namespace {

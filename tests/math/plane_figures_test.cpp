@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "math_fixture.h"
 #include "platform/process.h"
+#include "support/math_fixture.h"
 
 namespace qov::mathtest {
 namespace {

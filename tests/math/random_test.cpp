@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "math_fixture.h"
 #include "platform/random16.h"
+#include "support/math_fixture.h"
 
 namespace qov::mathtest {
 namespace {

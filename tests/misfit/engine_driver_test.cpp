@@ -2,7 +2,7 @@
 // the fault set's own generator routines, tensors by the stress set's, the
 // set-up refreshed with mode 3, then every level; the results against the
 // textbook stresses computed from the angles alone, in double precision.
-#include "misfit_fixture.h"
+#include "support/misfit_fixture.h"
 
 namespace qov::misfittest {
 namespace {

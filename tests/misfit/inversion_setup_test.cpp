@@ -1,6 +1,6 @@
 // The inversion set-up: defaults and names, the tests against the fault data,
 // the number of data to explain, the menu, the print and the two names.
-#include "misfit_fixture.h"
+#include "support/misfit_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "dialog/dialog.h"
+#include "support/text.h"
 
 namespace qov::misfittest {
 namespace {
@@ -49,9 +50,8 @@ class InversionSetupTest : public MisfitTest {
 
 // Lines of a warning frame's message (between its head and its tail).
 std::vector<std::string> messages(const std::string& out) {
-  std::vector<std::string> all, msg;
-  std::istringstream in(out);
-  for (std::string l; std::getline(in, l);) all.push_back(l);
+  const std::vector<std::string> all = support::lines_of(out);
+  std::vector<std::string> msg;
   const std::string slashes = " " + std::string(50, '/');
   for (std::size_t k = 0; k < all.size(); ++k) {
     if (all[k] != slashes || k + 3 >= all.size() || all[k + 2].find("WARNING") == std::string::npos) continue;
@@ -288,8 +288,7 @@ TEST_F(InversionSetupTest, PrintGoesToTheGivenUnitAndChangesNothing) {
   const Values v = call(10, {1, 1, 1, 1}, 56);
   fio::close(56);
   EXPECT_EQ(output(), "");
-  std::ifstream in(path);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = support::file_text(path);
   std::filesystem::remove(path);
   EXPECT_EQ(text, print_lines("    4   Best fault plane     ", "    2   slip sense           ",
                               "    2   Maximum on % best    ", "Pmini dirct diff", "50% Max Pmini dirct dif",

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "misfit/engine_loops.h"
-#include "misfit_fixture.h"
+#include "support/misfit_fixture.h"
 
 namespace qov::misfittest {
 namespace {

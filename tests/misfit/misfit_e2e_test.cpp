@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "../analysis/analysis_reference.h"
-#include "../main/qov_run.h"
+#include "support/qov_run.h"
+#include "support/reference_geometry.h"
 
 namespace qov::e2e {
 namespace {
 
-using analysistest::Fault;
-using analysistest::Tensor;
+using refgeo::Fault;
+using refgeo::Tensor;
 
 // A fault datum with its half rake range, degrees.
 struct RangedFault {
@@ -74,7 +74,7 @@ TEST(MisfitProgram, RakeRangeErrorTakesEachDatumsOwnRange) {
   ASSERT_EQ(errors.size(), faults.size()) << text;
   double sum = 0;
   for (std::size_t i = 0; i < faults.size(); ++i) {
-    const double want = std::max(0.0, analysistest::slip_shear_angle(faults[i].f, t) - faults[i].half);
+    const double want = std::max(0.0, refgeo::slip_shear_angle(faults[i].f, t) - faults[i].half);
     EXPECT_NEAR(errors[i], want, 1.5e-3) << "datum " << i + 1;
     sum += want;
   }

@@ -1,7 +1,7 @@
 // Misfit per fault and global misfit: the name of the misfit variable, the
 // per-fault error by plane choice and error type, the global misfit over all
 // or the best share of the data (checked with std::sort), and the resets.
-#include "misfit_fixture.h"
+#include "support/misfit_fixture.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 // Stresses on fault planes against the textbook Cauchy formulas in double
 // precision: slip-shear angle, shear and normal stress, predicted rake and
 // matching ratio; the levels and planes written, the refusals, the tolerances.
-#include "misfit_fixture.h"
+#include "support/misfit_fixture.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The result block's start-up: its modes, its notice, the column tables, and
 // the results it leaves alone.
-#include "misfit_fixture.h"
+#include "support/misfit_fixture.h"
 
 #include "dialog/dialog.h"
 

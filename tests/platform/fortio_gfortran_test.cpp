@@ -20,10 +20,12 @@
 #include <vector>
 
 #include "platform/fortio.h"
+#include "support/text.h"
 
 namespace {
 
 namespace fio = qov::fio;
+using qov::support::file_text;
 
 // ---- the case table ----------------------------------------------------------
 
@@ -724,13 +726,6 @@ std::string make_temp_dir() {
   return p ? std::string(p) : std::string();
 }
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(FortioGfortran, OutputAndInputMatchGfortranByteForByte) {
   ASSERT_EQ(std::system("gfortran --version > /dev/null 2>&1"), 0)
       << "gfortran is not installed: the record layer is checked against it. "
@@ -744,10 +739,10 @@ TEST(FortioGfortran, OutputAndInputMatchGfortranByteForByte) {
   }
   std::ofstream(dir + "/diff.f90") << fortran_program(dir);
   const std::string build = "cd '" + dir + "' && gfortran -fno-range-check -o diff diff.f90 > build.log 2>&1";
-  ASSERT_EQ(std::system(build.c_str()), 0) << slurp(dir + "/build.log");
+  ASSERT_EQ(std::system(build.c_str()), 0) << file_text(dir + "/build.log");
   const std::string run = "cd '" + dir + "' && ./diff > expected.txt 2> run.log";
-  ASSERT_EQ(std::system(run.c_str()), 0) << slurp(dir + "/run.log");
-  const std::string expected = slurp(dir + "/expected.txt");
+  ASSERT_EQ(std::system(run.c_str()), 0) << file_text(dir + "/run.log");
+  const std::string expected = file_text(dir + "/expected.txt");
   const std::string ours = our_transcript(dir);
   std::ofstream(dir + "/ours.txt") << ours;
 
@@ -846,8 +841,8 @@ TEST(FortioGfortran, WideFieldsAreTheDescriptorsFieldOrTheNarrowestThatHoldsTheV
   ASSERT_FALSE(dir.empty());
   std::ofstream(dir + "/wide.f90") << wide_program();
   const std::string build = "cd '" + dir + "' && gfortran -o wide wide.f90 > build.log 2>&1 && ./wide > expected.txt";
-  ASSERT_EQ(std::system(build.c_str()), 0) << slurp(dir + "/build.log");
-  std::istringstream expected(slurp(dir + "/expected.txt"));
+  ASSERT_EQ(std::system(build.c_str()), 0) << file_text(dir + "/build.log");
+  std::istringstream expected(file_text(dir + "/expected.txt"));
   const int unit = 40;
   fio::attach_output_buffer(unit);
   for (const WideCase& c : wide_cases()) {

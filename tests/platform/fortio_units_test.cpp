@@ -13,33 +13,24 @@
 #include <string>
 
 #include "platform/fortio.h"
+#include "support/scratch_dir.h"
+#include "support/text.h"
 
 namespace {
 
 namespace fio = qov::fio;
+using qov::support::file_text;
 
 class FortioUnits : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string templ = (std::filesystem::temp_directory_path() / "qov_units_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-    dir_ = templ;
-  }
-  void TearDown() override {
-    fio::reset_units();
-    std::filesystem::remove_all(dir_);
-  }
+  void SetUp() override { ASSERT_TRUE(scratch_.ok()); }
+  void TearDown() override { fio::reset_units(); }
   std::string path(const char* name) const { return dir_ + "/" + name; }
-  static std::string slurp(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   static void put(const std::string& p, const std::string& text) {
     std::ofstream(p, std::ios::binary) << text;
   }
-  std::string dir_;
+  qov::support::ScratchDir scratch_{"qov_units"};  // removed after the test
+  std::string dir_ = scratch_.path();
 };
 
 TEST_F(FortioUnits, NewRefusesAnExistingFileAndLeavesItAlone) {
@@ -47,11 +38,11 @@ TEST_F(FortioUnits, NewRefusesAnExistingFileAndLeavesItAlone) {
   put(p, "precious\n");
   EXPECT_EQ(fio::open(20, p, fio::Status::New), fio::kError);
   EXPECT_FALSE(fio::is_open(20));
-  EXPECT_EQ(slurp(p), "precious\n");
+  EXPECT_EQ(file_text(p), "precious\n");
   EXPECT_EQ(fio::open(20, path("fresh.txt"), fio::Status::New), fio::kOk);
   EXPECT_EQ(fio::write(20, "(a)", {"one"}), fio::kOk);
   EXPECT_EQ(fio::close(20), fio::kOk);
-  EXPECT_EQ(slurp(path("fresh.txt")), "one\n");
+  EXPECT_EQ(file_text(path("fresh.txt")), "one\n");
 }
 
 TEST_F(FortioUnits, OldRefusesAMissingFile) {
@@ -68,12 +59,12 @@ TEST_F(FortioUnits, UnknownCreatesAndWritesReplaceWhatFollows) {
   EXPECT_EQ(fio::write(22, "(i3)", {1}), fio::kOk);
   EXPECT_EQ(fio::write(22, "(i3)", {2}), fio::kOk);  // a unit kept open: after the first
   EXPECT_EQ(fio::close(22), fio::kOk);
-  EXPECT_EQ(slurp(p), "  1\n  2\n");
+  EXPECT_EQ(file_text(p), "  1\n  2\n");
   // Opened again at its start, the first write ends the file there.
   EXPECT_EQ(fio::open(22, p, fio::Status::Unknown), fio::kOk);
   EXPECT_EQ(fio::write_record(22, "new"), fio::kOk);
   EXPECT_EQ(fio::close(22), fio::kOk);
-  EXPECT_EQ(slurp(p), "new\n");
+  EXPECT_EQ(file_text(p), "new\n");
 }
 
 TEST_F(FortioUnits, AWriteAfterReadsReplacesTheRestOfTheFile) {
@@ -90,7 +81,7 @@ TEST_F(FortioUnits, AWriteAfterReadsReplacesTheRestOfTheFile) {
   EXPECT_EQ(rec, "X");
   EXPECT_EQ(fio::read_record(30, rec), fio::kEnd);
   EXPECT_EQ(fio::close(30), fio::kOk);
-  EXPECT_EQ(slurp(p), "a\nX\n");
+  EXPECT_EQ(file_text(p), "a\nX\n");
 }
 
 TEST_F(FortioUnits, AppendPutsRecordsAfterTheEarlierOnes) {
@@ -102,7 +93,7 @@ TEST_F(FortioUnits, AppendPutsRecordsAfterTheEarlierOnes) {
   EXPECT_EQ(fio::open(23, p, fio::Status::Old), fio::kOk);
   EXPECT_EQ(fio::write(23, "(a)", {"third"}), fio::kOk);
   fio::flush_all();
-  EXPECT_EQ(slurp(p), "first\nsecond 2\nthird\n");
+  EXPECT_EQ(file_text(p), "first\nsecond 2\nthird\n");
   // The same file on a second unit is refused.
   EXPECT_EQ(fio::open(24, p, fio::Status::Old), fio::kError);
   EXPECT_EQ(fio::unit_of_file(p), 23);
@@ -385,10 +376,10 @@ TEST_F(FortioUnits, FlushWritesPendingRecordsAndReportsAUnitNotWritable) {
   EXPECT_EQ(fio::flush(42), fio::kError);  // open for reading only
   ASSERT_EQ(fio::open(41, path("out.txt"), fio::Status::New), fio::kOk);
   ASSERT_EQ(fio::write(41, "(a)", {"pending"}), fio::kOk);
-  EXPECT_EQ(slurp(path("out.txt")), "");  // still in the unit's buffer
+  EXPECT_EQ(file_text(path("out.txt")), "");  // still in the unit's buffer
   EXPECT_EQ(fio::flush(41), fio::kOk);
-  EXPECT_EQ(slurp(path("out.txt")), "pending\n");
+  EXPECT_EQ(file_text(path("out.txt")), "pending\n");
   ASSERT_EQ(fio::write(41, "(a)", {"more"}), fio::kOk);
   EXPECT_EQ(fio::close(41), fio::kOk);
-  EXPECT_EQ(slurp(path("out.txt")), "pending\nmore\n");
+  EXPECT_EQ(file_text(path("out.txt")), "pending\nmore\n");
 }

@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "plot_testing.h"
-#include "recording_device.h"
+#include "support/plot_fixture.h"
+#include "support/recording_device.h"
 
 namespace qov::plottest {
 namespace {

@@ -7,8 +7,8 @@
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
 #include "fault/fault.h"
-#include "plot_testing.h"
-#include "recording_device.h"
+#include "support/plot_fixture.h"
+#include "support/recording_device.h"
 
 namespace qov::plottest {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "plot_testing.h"
-#include "recording_device.h"
+#include "support/plot_fixture.h"
+#include "support/recording_device.h"
 
 namespace qov::plottest {
 namespace {

@@ -9,24 +9,23 @@
 
 #include <unistd.h>
 
-#include "gs_render.h"
+#include "support/gs_render.h"
+#include "support/scratch_dir.h"
+#include "support/text.h"
 
 namespace qov::plotrun {
-namespace {
 
-bool contains(const std::string& t, const std::string& p) { return t.find(p) != std::string::npos; }
+using support::contains;
+
+namespace {
 
 class PlotRun : public ::testing::Test {
  protected:
-  std::string dir;
-  void SetUp() override {
-    std::string tmpl = ::testing::TempDir() + "qovrun_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override { gsrender::run("rm -rf '" + dir + "'"); }
+  support::ScratchDir scratch{"qovrun"};  // removed after the test
+  std::string dir = scratch.path();
+  void SetUp() override { ASSERT_TRUE(scratch.ok()); }
   void put(const std::string& name, const std::string& text) { std::ofstream(dir + "/" + name) << text; }
-  std::string get(const std::string& name) { return gsrender::read_file(dir + "/" + name); }
+  std::string get(const std::string& name) { return support::file_text(dir + "/" + name); }
   // Runs qov in the directory on the answers; returns the transcript.
   std::string run(const std::string& input, int* status = nullptr) {
     put("answers.txt", input);

@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "../main/qov_run.h"
+#include "support/qov_run.h"
 
 namespace qov::e2e {
 namespace {
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The number after `label` in a line (NaN when the label is not there).
 double value_after(const std::string& line, const std::string& label) {

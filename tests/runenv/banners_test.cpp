@@ -8,22 +8,15 @@
 #include "dialog/dialog.h"
 #include "platform/clock.h"
 #include "platform/fortio.h"
+#include "run_info_fixture.h"
 #include "runenv/runenv.h"
+#include "support/text.h"
 
 namespace qov {
-namespace {
 
-std::vector<std::string> split(const std::string& s) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < s.size()) {
-    std::size_t nl = s.find('\n', start);
-    if (nl == std::string::npos) nl = s.size();
-    out.push_back(s.substr(start, nl - start));
-    start = nl + 1;
-  }
-  return out;
-}
+using support::lines_of;
+
+namespace {
 
 const std::string kAts = " " + std::string(50, '@');
 const std::string kRule = " @" + std::string(49, '-');
@@ -34,16 +27,8 @@ class Banners : public ::testing::Test {
     fio::attach_output_buffer(6);
     initsio2(5);
     fio::take_output(6);
-    runinfo3com = RunInfo3Com{};
+    runinfotest::known_run_info();
     RunInfo3Com& r = runinfo3com;
-    r.irlevel = 1;
-    r.routname(1) = "qov";
-    r.routvers(1) = "38.4";
-    r.routdate(1) = "2024-09-14";
-    r.usernam = "alice";
-    r.hostnam = "host.example";
-    r.osnam = "Linux6.8.0";
-    r.cpunam = "i86-2.4GHz";
     r.date0 = "2024-09-14";
     r.time0 = "10:00:00";
     r.iclock0 = 1000;
@@ -65,12 +50,12 @@ class Banners : public ::testing::Test {
     fixed.cpu = cpu;
     platform::set_clock_stand_in(&fixed);
     progtail2();
-    return split(fio::take_output(6));
+    return lines_of(fio::take_output(6));
   }
   // What a picture routine writes on its own.
   static std::vector<std::string> picture(void (*draw)()) {
     draw();
-    return split(fio::take_output(6));
+    return lines_of(fio::take_output(6));
   }
 };
 
@@ -96,7 +81,7 @@ TEST_F(Banners, StartBannerRecordsAndWait) {
       " @             HIT RETURN TO CONTINUE",
       kAts,
   };
-  EXPECT_EQ(split(fio::take_output(6)), want);
+  EXPECT_EQ(lines_of(fio::take_output(6)), want);
   std::string next;
   ASSERT_EQ(fio::read_record(5, next), fio::kOk);  // one line was taken, the next is left
   EXPECT_EQ(next, "9999");

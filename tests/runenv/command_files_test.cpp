@@ -13,11 +13,14 @@
 #include "platform/fortio.h"
 #include "platform/ftext.h"
 #include "runenv/runenv.h"
+#include "support/scratch_dir.h"
+#include "support/text.h"
 
 namespace qov {
-namespace {
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using support::contains;
+
+namespace {
 
 class CommandFiles : public ::testing::Test {
  protected:
@@ -26,21 +29,19 @@ class CommandFiles : public ::testing::Test {
     initsio2(5);
     iocom.lpause = false;
     fio::take_output(6);
-    char tmpl[] = "/tmp/qov_cmd_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
+    ASSERT_TRUE(scratch.ok());
   }
   void TearDown() override {
     fio::reset_units();
     set_answer_eof_handler(nullptr);
-    std::filesystem::remove_all(dir);
   }
   std::string file(const std::string& name, const std::string& content) {
     const std::string path = dir + "/" + name;
     std::ofstream(path) << content;
     return path;
   }
-  std::string dir;
+  support::ScratchDir scratch{"qov_cmd"};  // removed after the test
+  std::string dir = scratch.path();
 };
 
 TEST_F(CommandFiles, StartAndLeave) {

@@ -21,11 +21,14 @@
 #include "platform/ftext.h"
 #include "platform/process.h"
 #include "runenv/runenv.h"
+#include "support/scratch_dir.h"
+#include "support/text.h"
 
 namespace qov {
-namespace {
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using support::contains;
+
+namespace {
 
 class FileOpening : public ::testing::Test {
  protected:
@@ -33,18 +36,14 @@ class FileOpening : public ::testing::Test {
     fio::attach_output_buffer(6);
     initsio2(5);
     fio::take_output(6);
-    char tmpl[] = "/tmp/qov_opef_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
+    ASSERT_TRUE(scratch.ok());
     std::filesystem::create_directories(dir + "/data/run1");
     std::ofstream(dir + "/data/run1/faults.txt") << "1 2 3\n";
     std::ofstream(dir + "/old.txt") << "x\n";
   }
-  void TearDown() override {
-    fio::reset_units();
-    std::filesystem::remove_all(dir);
-  }
-  std::string dir;
+  void TearDown() override { fio::reset_units(); }
+  support::ScratchDir scratch{"qov_opef"};  // removed after the test
+  std::string dir = scratch.path();
 };
 
 TEST_F(FileOpening, SilentModes) {

@@ -1,6 +1,6 @@
 // Standard I/O state: start values, the start-up notice and the I/O status
 // listing with and without a command file.
-#include "../dialog/dialog_testing.h"
+#include "support/dialog_fixture.h"
 
 namespace qov {
 namespace {
@@ -90,7 +90,7 @@ TEST_F(IoStateTest, WritesioOnAnotherUnitKeepsTheBoxOnStandardOutput) {
   fio::attach_output_buffer(23);
   writesio(23);
   EXPECT_EQ(transcript(), cat({kListHead, menu_tail()}));
-  EXPECT_EQ(split_lines(fio::take_output(23)), listing(" 5", "T", false, "F"));
+  EXPECT_EQ(lines_of(fio::take_output(23)), listing(" 5", "T", false, "F"));
 }
 
 }  // namespace

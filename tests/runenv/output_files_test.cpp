@@ -11,6 +11,8 @@
 
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
+#include "support/scratch_dir.h"
+#include "support/text.h"
 
 namespace qov {
 namespace {
@@ -31,9 +33,9 @@ TEST_F(OutputFiles, PushReportsAUnitNotOpenAndKeepsAFileOpen) {
   EXPECT_FALSE(outfpush(61, lopen));
   EXPECT_FALSE(lopen);
   // A file on disk stays open at its end.
-  char tmpl[] = "/tmp/qov_outf_XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  const std::string path = std::string(tmpl) + "/t.txt";
+  const support::ScratchDir tmp("qov_outf");
+  ASSERT_TRUE(tmp.ok());
+  const std::string path = tmp("t.txt");
   ASSERT_EQ(fio::open(61, path, fio::Status::New), fio::kOk);
   fio::write(61, "(a)", {"first"});
   EXPECT_TRUE(outfpush(61, lopen));
@@ -41,17 +43,15 @@ TEST_F(OutputFiles, PushReportsAUnitNotOpenAndKeepsAFileOpen) {
   fio::write(61, "(a)", {"second"});
   outfclose(61, "t.txt", "writer", " 1.0", "2024-01-01");
   EXPECT_EQ(fio::take_output(6), " output file t.txt closed\n");
-  std::ifstream in(path);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "first\nsecond\n");
-  std::filesystem::remove_all(tmpl);
+  EXPECT_EQ(support::file_text(path), "first\nsecond\n");
 }
 
 // After a failed write: a file that the write created is closed and
 // removed, one that held earlier blocks is closed and kept.
 TEST_F(OutputFiles, AbandonRemovesOnlyAFileCreatedByTheFailedWrite) {
-  char tmpl[] = "/tmp/qov_outf_XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  const std::string created = std::string(tmpl) + "/new.txt", earlier = std::string(tmpl) + "/old.txt";
+  const support::ScratchDir tmp("qov_outf");
+  ASSERT_TRUE(tmp.ok());
+  const std::string created = tmp("new.txt"), earlier = tmp("old.txt");
   ASSERT_EQ(fio::open(62, created, fio::Status::New), fio::kOk);
   fio::write(62, "(a)", {"cut"});
   outfabandon(62, "new.txt", true);
@@ -63,9 +63,7 @@ TEST_F(OutputFiles, AbandonRemovesOnlyAFileCreatedByTheFailedWrite) {
   outfabandon(62, "old.txt", false);
   EXPECT_EQ(fio::take_output(6), " output file old.txt closed\n");
   EXPECT_FALSE(fio::is_open(62));
-  std::ifstream in(earlier);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "block 1\n");
-  std::filesystem::remove_all(tmpl);
+  EXPECT_EQ(support::file_text(earlier), "block 1\n");
 }
 
 TEST_F(OutputFiles, FieldsWidenOnlyWhenNeeded) {

@@ -6,11 +6,13 @@
 
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
+#include "support/text.h"
 
 namespace qov {
-namespace {
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using support::contains;
+
+namespace {
 
 class OutputLevels : public ::testing::Test {
  protected:

@@ -8,24 +8,16 @@
 
 #include "platform/clock.h"
 #include "platform/fortio.h"
+#include "run_info_fixture.h"
 #include "runenv/runenv.h"
+#include "support/text.h"
 
 namespace qov {
+
+using support::contains;
+using support::lines_of;
+
 namespace {
-
-std::vector<std::string> split(const std::string& s) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < s.size()) {
-    std::size_t nl = s.find('\n', start);
-    if (nl == std::string::npos) nl = s.size();
-    out.push_back(s.substr(start, nl - start));
-    start = nl + 1;
-  }
-  return out;
-}
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 constexpr int kTable = 23;  // the result table's unit
 
@@ -40,16 +32,7 @@ class RunInfo : public ::testing::Test {
     platform::ClockStandIn fixed;
     fixed.now = {2024, 9, 14, 10, 11, 12, 0};
     platform::set_clock_stand_in(&fixed);
-    runinfo3com = RunInfo3Com{};
-    RunInfo3Com& r = runinfo3com;
-    r.irlevel = 1;
-    r.routname(1) = "qov";
-    r.routvers(1) = "38.4";
-    r.routdate(1) = "2024-09-14";
-    r.usernam = "alice";
-    r.hostnam = "host.example";
-    r.osnam = "Linux6.8.0";
-    r.cpunam = "i86-2.4GHz";
+    runinfotest::known_run_info();
   }
   void TearDown() override {
     platform::set_clock_stand_in(nullptr);
@@ -82,7 +65,7 @@ TEST_F(RunInfo, BlockForEveryCodeAndDepth) {
     if (c.depth >= 2) ssubinfo2("hstwrite   ", " 1.0", "2023-05-06");
     scmndinfo(300);
     writeruninfo2(kTable);
-    EXPECT_EQ(split(fio::take_output(kTable)), c.lines) << "code " << c.code;
+    EXPECT_EQ(lines_of(fio::take_output(kTable)), c.lines) << "code " << c.code;
     EXPECT_EQ(fio::take_output(6), "") << "code " << c.code;
     for (int k = 0; k < c.depth; ++k) ssubexitinfo("x", "x", "x");
     EXPECT_EQ(runinfo3com.irlevel, 1);
@@ -109,7 +92,7 @@ TEST_F(RunInfo, FourthLevelIsCountedNotStored) {
       " Run on 2024-09-14 at 10:11:12", " System : Linux6.8.0 i86-2.4GHz", " Main program : qov v38.4 on 2024-09-14",
       " Subroutine 1 : fsxsttanaly v3.1 on 2024-01-02", " Subroutine 2 : fsnx1stanal v2.0 on 2024-01-03",
       " Current subroutine level     =    3", " Information only up to level =    2", " Command = 300"};
-  EXPECT_EQ(split(fio::take_output(kTable)), want);
+  EXPECT_EQ(lines_of(fio::take_output(kTable)), want);
   const std::string frame = fio::take_output(6);
   EXPECT_TRUE(contains(frame, "subroutine   writeruninf"));
   EXPECT_TRUE(contains(frame, " Current subroutine level     =    3\n"));
@@ -125,7 +108,7 @@ TEST_F(RunInfo, BlockNeverFilled) {
   writeruninfo2(kTable);
   const std::vector<std::string> want = {" Run on 2024-09-14 at 10:11:12", " System : Linux6.8.0 i86-2.4GHz",
                                          " *** program information ERROR : routine level < 1 ***"};
-  EXPECT_EQ(split(fio::take_output(kTable)), want);
+  EXPECT_EQ(lines_of(fio::take_output(kTable)), want);
   const std::string frame = fio::take_output(6);
   EXPECT_TRUE(contains(frame, "ERROR"));
   EXPECT_TRUE(contains(frame, " => No program information\n"));
@@ -135,7 +118,7 @@ TEST_F(RunInfo, BlankUserKeepsOneBlank) {
   runinfo3com.iruninfo = 1;
   runinfo3com.usernam = "";
   writeruninfo2(kTable);
-  EXPECT_EQ(split(fio::take_output(kTable)).at(1), " By   on host.example");
+  EXPECT_EQ(lines_of(fio::take_output(kTable)).at(1), " By   on host.example");
 }
 
 TEST_F(RunInfo, ExitBelowTheMainProgramIsRefused) {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "search_e2e.h"
+#include "search_e2e_fixture.h"
 #include "search_fixture.h"
 
 namespace qov::searchtest {

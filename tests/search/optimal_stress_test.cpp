@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <random>
 
-#include "../plot/recording_device.h"
 #include "search_fixture.h"
+#include "support/recording_device.h"
 
 namespace qov::searchtest {
 namespace {

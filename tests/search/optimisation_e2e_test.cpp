@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "../analysis/analysis_reference.h"
+#include "support/reference_geometry.h"
 
-#include "search_e2e.h"
+#include "search_e2e_fixture.h"
 #include "search_fixture.h"
 
 namespace qov::searchtest {
@@ -93,12 +93,12 @@ bool table_row(const std::string& t, const std::string& name, double& initial, d
 // slip of the five faults, here in double precision; the initial tensor wins
 // a tie with a trial (r0 0 is both the start and the first trial).
 TEST(OptimisationRun, EachRunKeepsTheBestValueOfItsRange) {
-  using analysistest::Fault;
-  using analysistest::Tensor;
+  using refgeo::Fault;
+  using refgeo::Tensor;
   const std::vector<Fault> data = {{30, 60, -140}, {0, 45, 30}, {120, 80, 100}, {200, 35, -45}, {90, 70, 0}};
   const auto misfit = [&](const Tensor& t) {
     double sum = 0;
-    for (const Fault& f : data) sum += analysistest::slip_shear_angle(f, t);
+    for (const Fault& f : data) sum += refgeo::slip_shear_angle(f, t);
     return sum / static_cast<double>(data.size());
   };
   const std::string faults = e2e::file_text(std::string(QOV_TEST_DATA) + "/analysis/faults.txt");

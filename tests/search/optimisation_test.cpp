@@ -3,9 +3,9 @@
 // computing space, the ties, the new rows, the page and the refusals.
 #include <algorithm>
 
-#include "../plot/recording_device.h"
 #include "search/optimisation_pages.h"
 #include "search_fixture.h"
+#include "support/recording_device.h"
 
 namespace qov::searchtest {
 namespace {

@@ -15,37 +15,16 @@
 #include <string_view>
 #include <vector>
 
-#include "../main/qov_run.h"
-#include "../misfit/misfit_fixture.h"
-#include "../plot/gs_render.h"
 #include "platform/random16.h"
+#include "support/gs_render.h"
+#include "support/qov_run.h"
+#include "support/reference_geometry.h"
 
 namespace qov::e2e {
 namespace {
 
-using misfittest::cross;
-using misfittest::dip_dir;
-using misfittest::dot;
-using misfittest::kD2R;
-using misfittest::kPi;
-using misfittest::norm;
-using misfittest::normal_of;
-using misfittest::rake_of;
-using misfittest::slip_dir;
-using misfittest::strike_dir;
-using misfittest::V3;
+using namespace refgeo;  // the reference geometry of the rated tensors
 
-bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-std::size_t count_of(const std::string& text, std::string_view part) {
-  std::size_t n = 0;
-  for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-  return n;
-}
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (std::string_view p : parts) out.append(p);
-  return out;
-}
 std::string n_(long v) { return std::to_string(v); }
 
 // ---- the dialog ---------------------------------------------------------------

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "../histogram/histogram_testing.h"
-#include "../plot/recording_device.h"
 #include "diagrams/diagrams.h"
 #include "search/search.h"
+#include "support/histogram_fixture.h"
+#include "support/recording_device.h"
 
 namespace qov {
 namespace {

@@ -1,6 +1,6 @@
-// Shared set-up of the search tests: the I/O state on the terminal units with
-// the output collected, every set-up the search menus use at its start-up
-// state, fault data built from textbook frames, double-precision tensors.
+// Shared set-up of the search tests: every block at its start-up state on the
+// terminal units with the output collected, fault data built from textbook
+// frames, double-precision tensors.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@
 #include "runenv/runenv.h"
 #include "search/search.h"
 #include "stress/stress.h"
-#include "../runenv/terminal_setup.h"
+#include "support/start_up_state.h"
 
 namespace qov::searchtest {
 
@@ -106,37 +106,8 @@ inline std::vector<std::array<double, 3>> slipping_faults(const M3& s, double r0
   return out;
 }
 
-class SearchTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    runtest::terminal_units();
-    runtest::output_levels();
-    iocom.lplotopen = false;
-    trigoset();
-    fsreset();
-    sttreset();
-    splotattributes(5);
-    sqovplot(5);
-    int id = 0;
-    fstype(id, 5);
-    sfs(5);
-    stttype(id, 5);
-    sstt(5);
-    sfsxstt(5);
-    float pct = 0;
-    int g = 0, p = 0, t = 0;
-    sfsinv4(pct, g, p, t, 6, 5);
-    fs2steff(5);
-    stt2cps(5);
-    sttoptim(5);
-    sqovaxis(5);
-    output();
-  }
-  void TearDown() override { fio::reset_units(); }
-
+class SearchTest : public support::StartUpTest {
  public:
-  static std::string output() { return fio::take_output(6); }
-  static void answers(const std::string& text) { fio::attach_input_text(5, text); }
 
   // Fault data of type id (one or two planes) from frames, ids 11, 12, ...
   // Strike, dip and rake columns are filled from the frames too.

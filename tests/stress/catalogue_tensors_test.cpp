@@ -18,18 +18,6 @@ class SttCatalogueTest : public SttFilesTest {
   static std::string label(int i) { return std::string(sttblk2.cstt(i, col(sttblk1.ivlabstt)).trimmed()); }
   static float coord(int i, int k) { return sttblk1.rstt(i, col(sttblk1.ivccstt(k))); }
   static float r0(int i) { return sttblk1.rstt(i, col(sttblk1.ivr0stt)); }
-  // The lines of a text.
-  static std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-      std::size_t nl = text.find('\n', start);
-      if (nl == std::string::npos) nl = text.size();
-      out.push_back(text.substr(start, nl - start));
-      start = nl + 1;
-    }
-    return out;
-  }
   static std::string joined(const std::vector<std::string>& ls, std::size_t n) {
     std::string out;
     for (std::size_t k = 0; k < n && k < ls.size(); ++k) out += ls[k] + "\n";
@@ -141,7 +129,7 @@ TEST_F(SttCatalogueTest, LetterInTheLatitudeOfTheFourthEvent) {
   };
   for (const Case& c : {Case{"stress_cmt10.ndk", 2, 5, 27, 7}, Case{"stress_cmt4.dek", 3, 4, 30, 6}}) {
     SCOPED_TRACE(c.fixture);
-    std::vector<std::string> ls = lines(file_text(data_file(c.fixture)));
+    std::vector<std::string> ls = lines_of(file_text(data_file(c.fixture)));
     std::string& head = ls[static_cast<std::size_t>(3 * c.lines_per_event)];
     head.replace(static_cast<std::size_t>(c.first - 1), static_cast<std::size_t>(c.width),
                  std::string(static_cast<std::size_t>(c.width - 4), ' ') + "1x.5");
@@ -216,7 +204,7 @@ TEST_F(SttCatalogueTest, AxisTables) {
 // The capacity: exactly 3000 events give no warning; one more event gives
 // the warning and 3000 tensors.
 TEST_F(SttCatalogueTest, CapacityOfTheSet) {
-  const std::vector<std::string> ls = lines(file_text(data_file("stress_cmt10.ndk")));
+  const std::vector<std::string> ls = lines_of(file_text(data_file("stress_cmt10.ndk")));
   const std::string event = joined(ls, 5);
   std::string text;
   text.reserve(event.size() * 3001);

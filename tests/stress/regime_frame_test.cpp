@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../axes/axes_testing.h"
 #include "stress/stress.h"
+#include "support/axes_fixture.h"
 
 namespace qov::axestest {
 namespace {

@@ -2,8 +2,8 @@
 // full status of main menu 230 and 210 on the empty set, and the menu lines.
 #include <string>
 
-#include "../main/qov_run.h"
-#include "status_listing.h"
+#include "status_listing_fixture.h"
+#include "support/qov_run.h"
 
 namespace qov::stresstest {
 namespace {

@@ -15,21 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "../main/qov_run.h"
+#include "support/qov_run.h"
 
 namespace qov::e2e {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kD2R = kPi / 180.0;
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (std::string_view p : parts) out.append(p);
-  return out;
-}
 
 std::string n_(int v) { return std::to_string(v); }
 std::string data_file(const std::string& name) { return std::string(QOV_TEST_DATA) + "/" + name; }

@@ -11,19 +11,11 @@
 #include <string>
 
 #include "stress_fixture.h"
+#include "support/scratch_dir.h"
 
 namespace qov::stresstest {
 
 inline std::string data_file(const std::string& name) { return std::string(QOV_TEST_DATA) + "/" + name; }
-
-inline std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline bool contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 class SttFilesTest : public StressTest {
  protected:
@@ -44,13 +36,10 @@ class SttFilesTest : public StressTest {
     sttread0(5);
     sttwrite0(5);
     output();
-    std::string tmpl = "/tmp/qov_sttfiles_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
+    ASSERT_TRUE(scratch.ok());
   }
   void TearDown() override {
     StressTest::TearDown();
-    std::filesystem::remove_all(dir);
     sttblk1 = saved1();
     sttblk2 = saved2();
     sttreadpar = SttReadPar{};
@@ -77,7 +66,8 @@ class SttFilesTest : public StressTest {
   static double deg_of(int i, int v) { return sttblk1.rstt(i, col(v)) / kD2R; }
   static double azd(int i, int k) { return az(i, k) / kD2R; }
   static double pld(int i, int k) { return pl(i, k) / kD2R; }
-  std::string dir;
+  support::ScratchDir scratch{"qov_sttfiles"};  // removed after the test
+  std::string dir = scratch.path();
 };
 
 // Column k of the frame of tensor i, in double precision.

@@ -1,6 +1,6 @@
-// Shared set-up of the stress tensor tests: the I/O state on the terminal
-// units with the output collected, no pauses, the angle constants filled and
-// the set at its start-up state; helpers for double-precision references.
+// Shared set-up of the stress tensor tests: every block at its start-up state
+// on the terminal units with the output collected and no pauses; helpers for
+// double-precision references.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,26 +14,20 @@
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
-#include "../runenv/terminal_setup.h"
+#include "support/start_up_state.h"
+#include "support/text.h"
 
 namespace qov::stresstest {
 
-class StressTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    runtest::terminal_units();
-    runtest::output_levels();
-    trigoset();
-    int id = 0;
-    stttype(id, 5);
-    fio::take_output(6);
-  }
-  void TearDown() override { fio::reset_units(); }
+using support::cat;
+using support::contains;
+using support::count_of;
+using support::file_text;
+using support::lines_of;
+using support::split_tabs;
 
+class StressTest : public support::StartUpTest {
  public:
-  static std::string output() { return fio::take_output(6); }
-  // Answers for the questions of the next dialog.
-  static void answers(const std::string& text) { fio::attach_input_text(5, text); }
   // Switches the set to a type (mode 1) and stores n tensors of nothing.
   static void set_type(int id, int n = 0) {
     stttype(id, 1);
@@ -60,13 +54,6 @@ inline void direction(double a, double p, double v[3]) {
 inline double angdiff(double a, double b, double period = 2 * kPi) {
   double d = std::fmod(std::fabs(a - b), period);
   return d > period / 2 ? period - d : d;
-}
-
-// Concatenation by appending (no temporaries inserted in front).
-inline std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string s;
-  for (std::string_view p : parts) s.append(p);
-  return s;
 }
 
 // Frame lines as the message frames write them.
@@ -97,11 +84,6 @@ inline std::string menu_tail() { return rule('@'); }
 inline std::string pad(std::string s, std::size_t n) {
   s.resize(n, ' ');
   return s;
-}
-inline std::size_t count_of(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
 }
 
 }  // namespace qov::stresstest

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "status_listing.h"
+#include "status_listing_fixture.h"
 
 namespace qov::stresstest {
 namespace {

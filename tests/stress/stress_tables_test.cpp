@@ -262,13 +262,7 @@ TEST_F(SttTablesTest, WideCoordinatesAreWrittenInFull) {
     EXPECT_EQ(t.find('*'), std::string::npos) << t;
     const std::string rec = t.substr(t.rfind('\n', t.size() - 2) + 1);
     // Fields 5 to 7 are the coordinates; as many fields as column names.
-    std::vector<std::string> f;
-    std::size_t start = 0;
-    for (std::size_t p = rec.find('\t'); p != std::string::npos; p = rec.find('\t', start)) {
-      f.push_back(rec.substr(start, p - start));
-      start = p + 1;
-    }
-    f.push_back(rec.substr(start));
+    const std::vector<std::string> f = split_tabs(rec);
     ASSERT_EQ(f.size(), 15u) << rec;
     for (int k = 0; k < 3; ++k) {
       const std::string& field = f[static_cast<std::size_t>(4 + k)];

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../axes_testing.h"
+#include "support/axes_fixture.h"
 
 namespace qov::axestest {
 namespace {

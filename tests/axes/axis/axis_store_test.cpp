@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "../axes_testing.h"
 #include "math/geometry.h"
+#include "support/axes_fixture.h"
 
 namespace qov::axestest {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "../axes_testing.h"
 #include "dialog/dialog.h"
+#include "support/axes_fixture.h"
 
 namespace qov::axestest {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "../axes_testing.h"
+#include "support/axes_fixture.h"
 
 namespace qov::axestest {
 namespace {

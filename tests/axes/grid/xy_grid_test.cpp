@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../axes_testing.h"
 #include "axes/grid/grid_steps.h"
+#include "support/axes_fixture.h"
 
 namespace qov::axestest {
 namespace {

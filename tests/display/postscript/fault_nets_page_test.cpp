@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "../../fault/fault_fixture.h"
-#include "../../plot/postscript/ps_testing.h"
 #include "diagrams/diagrams.h"
 #include "display/display.h"
 #include "fault/fault.h"
+#include "support/ps_fixture.h"
+#include "support/reference_geometry.h"
 
 namespace qov::pstest {
 namespace {
@@ -23,9 +23,6 @@ class FaultNetsPage : public PsTest {
  protected:
   void SetUp() override {
     PsTest::SetUp();
-    int id = 0;
-    fstype(id, 5);
-    sfs(5);
     srepstereo0(5);
     int np = 46, a = 1, b = -1, p = 4;
     sdspgc(np, 5);
@@ -44,9 +41,9 @@ class FaultNetsPage : public PsTest {
 
 // Frame of strike s, dip d, rake r (degrees) from the textbook slip and normal.
 void put_plane(int i, int p, double s, double d, double r) {
-  const faulttest::V3 e1 = faulttest::slip_vector(s * kDeg, d * kDeg, r * kDeg),
-                      e3 = faulttest::down_normal(s * kDeg, d * kDeg), e2 = faulttest::cross(e3, e1);
-  const faulttest::V3 cols[3] = {e1, e2, e3};
+  const refgeo::V3 e1 = refgeo::slip_vector(s * kDeg, d * kDeg, r * kDeg),
+                      e3 = refgeo::down_normal(s * kDeg, d * kDeg), e2 = refgeo::cross(e3, e1);
+  const refgeo::V3 cols[3] = {e1, e2, e3};
   for (int k = 0; k < 3; ++k) {
     fsblk1.egfs(1, k + 1, i, p) = static_cast<float>(cols[k].x);
     fsblk1.egfs(2, k + 1, i, p) = static_cast<float>(cols[k].y);

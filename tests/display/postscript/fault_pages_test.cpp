@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "../../plot/postscript/ps_testing.h"
-#include "../fault_pages_data.h"
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
 #include "display/display.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
+#include "support/fault_sets_fixture.h"
+#include "support/ps_fixture.h"
 
 namespace qov::pstest {
 namespace {
@@ -25,17 +25,6 @@ using fspages::one_plane;
 
 class FaultPages : public PsTest {
  protected:
-  void SetUp() override {
-    PsTest::SetUp();
-    int id = 0;
-    fstype(id, 5);
-    sfs(5);
-    sqovaxis(5);
-    blkhst8 = BlkHst8{};
-    qovhisblk = QovHisBlk{};
-    sqovhst(5);
-    out();
-  }
   // The file rendered by Ghostscript's text device: its status, the page
   // count and the texts of each page joined by "|"; the pictures only when
   // they are kept.

@@ -5,19 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "../../plot/postscript/ps_testing.h"
 #include "histogram/histogram.h"
+#include "support/ps_fixture.h"
 
 namespace qov::pstest {
 namespace {
 
 class HistogramPages : public PsTest {
  protected:
-  void SetUp() override {
-    PsTest::SetUp();
-    sqovhst(5);
-    out();
-  }
   // A window of size x size cm (for a rose the square -ymax..ymax) at (x0, y0) cm.
   static void place(int ihst, float x0, float y0, float size = 6) {
     int n = 1;

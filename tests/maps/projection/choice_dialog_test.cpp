@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "../../dialog/dialog_testing.h"
 #include "projection_fixture.h"
+#include "support/dialog_fixture.h"
 
 namespace qov::projtest {
 namespace {
 
 using testing_dialog::Lines;
-using testing_dialog::split_lines;
+using support::lines_of;
 
 class ChoiceDialog : public ProjectionTest {
  protected:
-  static Lines lines() { return split_lines(output()); }
+  static Lines lines() { return lines_of(output()); }
   // Index of the first line equal to text at or after `from`, or -1.
   static int find(const Lines& l, const std::string& text, int from = 0) {
     for (int i = from; i < int(l.size()); ++i)

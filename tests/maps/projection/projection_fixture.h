@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "../../dialog/dialog_testing.h"
 #include "maps/projection/projection.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
+#include "support/dialog_fixture.h"
 
 namespace qov::projtest {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../main/qov_run.h"
+#include "support/qov_run.h"
 
 namespace qov::e2e {
 namespace {

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "axes/axes.h"
-#include "ps_testing.h"
+#include "support/ps_fixture.h"
+#include "support/text.h"
 
 namespace qov::pstest {
 namespace {
@@ -77,7 +78,7 @@ void render(const std::string& file, int pages) {
   EXPECT_EQ(r.out, "");
   for (int k = 1; k <= pages; ++k) {
     const std::string page = file + "-" + std::to_string(k) + ".png";
-    EXPECT_FALSE(gsrender::read_file(page).empty()) << page;
+    EXPECT_FALSE(support::file_text(page).empty()) << page;
     // Kept for a look when asked for.
     if (const char* keep = std::getenv("QOV_KEEP_PAGES"))
       gsrender::run("cp '" + page + "' '" + std::string(keep) + "/'");

@@ -12,8 +12,8 @@
 
 #include "axes/axes.h"
 #include "diagrams/diagrams.h"
-#include "ps_testing.h"
 #include "stress/stress.h"
+#include "support/ps_fixture.h"
 
 namespace qov::pstest {
 namespace {

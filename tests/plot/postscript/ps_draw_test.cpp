@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dialog/dialog.h"
-#include "ps_testing.h"
+#include "support/ps_fixture.h"
 
 namespace qov::pstest {
 namespace {

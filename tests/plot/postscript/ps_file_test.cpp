@@ -9,7 +9,7 @@
 
 #include "dialog/dialog.h"
 #include "platform/process.h"
-#include "ps_testing.h"
+#include "support/ps_fixture.h"
 
 namespace qov::pstest {
 namespace {

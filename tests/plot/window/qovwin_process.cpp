@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,41 +13,15 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "support/child_process.h"
+
 namespace qov::wintest {
 
 QovwinProcess::QovwinProcess(const std::string& dir, const std::vector<std::string>& env, long long file_size_limit) {
-  int in_pipe[2], out_pipe[2];
-  if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) throw std::runtime_error("pipe failed");
-  pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error("fork failed");
-  if (pid_ == 0) {
-    dup2(in_pipe[0], 0);
-    dup2(out_pipe[1], 1);
-    dup2(out_pipe[1], 2);
-    close(in_pipe[0]);
-    close(in_pipe[1]);
-    close(out_pipe[0]);
-    close(out_pipe[1]);
-    for (const std::string& e : env) {
-      const auto eq = e.find('=');
-      if (eq == std::string::npos) unsetenv(e.c_str());
-      else setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
-    }
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    if (file_size_limit >= 0) {
-      signal(SIGXFSZ, SIG_IGN);  // stays ignored in the program: the write fails with EFBIG
-      const auto limit = static_cast<rlim_t>(file_size_limit);
-      const rlimit lim{limit, limit};
-      if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(125);
-    }
-    execl(QOVWIN_BINARY, QOVWIN_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(in_pipe[0]);
-  close(out_pipe[1]);
-  in_ = in_pipe[1];
-  outfd_ = out_pipe[0];
-  signal(SIGPIPE, SIG_IGN);
+  const support::ChildProcess child = support::start_child(QOVWIN_BINARY, dir, env, file_size_limit);
+  pid_ = child.pid;
+  in_ = child.input;
+  outfd_ = child.output;
 }
 
 QovwinProcess::~QovwinProcess() {

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "win_testing.h"
+#include "win_fixture.h"
 
 namespace qov::wintest {
 namespace {

@@ -12,29 +12,18 @@
 #include <string>
 
 #include "qovwin_process.h"
-#include "win_testing.h"
+#include "support/scratch_dir.h"
+#include "support/text.h"
+#include "win_fixture.h"
 
 namespace qov::wintest {
 namespace {
 
-std::string read_all(const std::string& path) {
-  std::ifstream f(path);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
 class QovwinRun : public ::testing::Test {
  protected:
-  std::string dir;
-  void SetUp() override {
-    std::string tmpl = ::testing::TempDir() + "qovwinrun_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override {
-    if (!dir.empty()) std::system(("rm -rf '" + dir + "'").c_str());
-  }
+  support::ScratchDir scratch{"qovwinrun"};  // removed after the test
+  std::string dir = scratch.path();
+  void SetUp() override { ASSERT_TRUE(scratch.ok()); }
 };
 
 // Runs that look at the screen.
@@ -79,7 +68,7 @@ TEST_F(QovwinOnScreen, PlotWindowWithTheTitleAskedFor) {
   EXPECT_NE(t.find(" Ending QZ context\n The plot window is closed\n"), std::string::npos);
   XSync(xd, False);
   EXPECT_EQ(find_window(xd, "My plot"), 0u);
-  EXPECT_EQ(read_all(dir + "/menhal1_ini.txt"), " 1 1\n    \n");
+  EXPECT_EQ(support::file_text(dir + "/menhal1_ini.txt"), " 1 1\n    \n");
 }
 
 TEST_F(QovwinOnScreen, QuitClosesAnOpenWindow) {
@@ -96,7 +85,7 @@ TEST_F(QovwinOnScreen, QuitClosesAnOpenWindow) {
   EXPECT_NE(q.transcript().find("The plot window is closed"), std::string::npos) << q.transcript();
   XSync(xd, False);
   EXPECT_EQ(find_window(xd, "At quit"), 0u);
-  EXPECT_EQ(read_all(dir + "/menhal1_ini.txt"), " 3 0\n    \n");
+  EXPECT_EQ(support::file_text(dir + "/menhal1_ini.txt"), " 3 0\n    \n");
 }
 
 // The settings file cannot be written (no byte may be): an error frame that
@@ -146,7 +135,7 @@ TEST_F(QovwinRun, WithoutADisplayThePlotGoesOnWithoutAWindow) {
     EXPECT_EQ(t.find("Starting QZ context"), std::string::npos);
     EXPECT_NE(t.find(" Ending QZ context\n The plot window is closed\n"), std::string::npos) << t;
     EXPECT_NE(t.find(" @ ELAPSED TIME ="), std::string::npos);  // the end banner
-    EXPECT_EQ(read_all(dir + "/menhal1_ini.txt"), " 1 1\n    \n");
+    EXPECT_EQ(support::file_text(dir + "/menhal1_ini.txt"), " 1 1\n    \n");
   }
 }
 

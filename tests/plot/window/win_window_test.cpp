@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "win_testing.h"
+#include "win_fixture.h"
 
 namespace qov::wintest {
 namespace {

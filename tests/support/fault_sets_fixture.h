@@ -7,11 +7,11 @@
 #include <cmath>
 #include <vector>
 
-#include "../fault/fault_fixture.h"
 #include "axes/axes.h"
 #include "display/fault_display.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
+#include "support/reference_geometry.h"
 
 namespace qov::fspages {
 
@@ -55,9 +55,9 @@ inline void load(int id, const std::vector<Datum>& data) {
       f.rfs(i, fscol(f.ivazi(p))) = static_cast<float>(q.s * kDeg);
       f.rfs(i, fscol(f.ivdip(p))) = static_cast<float>(q.d * kDeg);
       f.rfs(i, fscol(f.ivrak(p))) = static_cast<float>(q.r * kDeg);
-      const faulttest::V3 e1 = faulttest::slip_vector(q.s * kDeg, q.d * kDeg, q.r * kDeg),
-                          e3 = faulttest::down_normal(q.s * kDeg, q.d * kDeg), e2 = faulttest::cross(e3, e1);
-      const faulttest::V3 cols[3] = {e1, e2, e3};
+      const refgeo::V3 e1 = refgeo::slip_vector(q.s * kDeg, q.d * kDeg, q.r * kDeg),
+                          e3 = refgeo::down_normal(q.s * kDeg, q.d * kDeg), e2 = refgeo::cross(e3, e1);
+      const refgeo::V3 cols[3] = {e1, e2, e3};
       for (int k = 0; k < 3; ++k) {
         f.egfs(1, k + 1, i, p) = static_cast<float>(cols[k].x);
         f.egfs(2, k + 1, i, p) = static_cast<float>(cols[k].y);
@@ -117,13 +117,13 @@ inline std::vector<int> stored_counts(int ihst) {
 // Slip trend (degrees, [0, 360)) and plunge (degrees, positive down) of a
 // plane, from the textbook slip vector.
 inline double slip_trend(const Plane& q) {
-  const faulttest::V3 v = faulttest::slip_vector(q.s * kDeg, q.d * kDeg, q.r * kDeg);
+  const refgeo::V3 v = refgeo::slip_vector(q.s * kDeg, q.d * kDeg, q.r * kDeg);
   double t = std::atan2(v.y, v.x) / kDeg;
   if (t < 0) t += 360.0;
   return t;
 }
 inline double slip_plunge(const Plane& q) {
-  const faulttest::V3 v = faulttest::slip_vector(q.s * kDeg, q.d * kDeg, q.r * kDeg);
+  const refgeo::V3 v = refgeo::slip_vector(q.s * kDeg, q.d * kDeg, q.r * kDeg);
   return std::asin(v.z) / kDeg;
 }
 

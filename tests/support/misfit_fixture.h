@@ -1,7 +1,7 @@
-// Shared set-up of the misfit engine tests: the I/O state with the output
-// collected and no pauses, the angle constants, the fault and stress types,
-// the result block and inversion set-up at their start-up state; fault and
-// tensor data built from textbook formulas, and the double-precision stresses.
+// Shared set-up of the misfit engine tests: every block at its start-up state
+// (the fault and stress types, the result block and the inversion set-up
+// among them) with the output collected and no pauses; fault and tensor data
+// built from textbook formulas, and the double-precision stresses.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,39 +18,27 @@
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
-#include "../runenv/terminal_setup.h"
+#include "support/reference_geometry.h"
+#include "support/start_up_state.h"
+#include "support/text.h"
 
 namespace qov::misfittest {
 
-inline constexpr double kPi = 3.14159265358979323846;
-inline constexpr double kD2R = kPi / 180.0;
+using refgeo::angdiff;
+using refgeo::b_dir;
+using refgeo::cross;
+using refgeo::dip_dir;
+using refgeo::dot;
+using refgeo::kD2R;
+using refgeo::kPi;
+using refgeo::norm;
+using refgeo::normal_of;
+using refgeo::rake_of;
+using refgeo::slip_dir;
+using refgeo::strike_dir;
+using refgeo::V3;
 
-struct V3 {
-  double x = 0, y = 0, z = 0;
-};
-inline V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline V3 operator*(double s, V3 a) { return {s * a.x, s * a.y, s * a.z}; }
-inline double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline V3 cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-inline double norm(V3 a) { return std::sqrt(dot(a, a)); }
-
-// Strike direction, down-dip direction and normal of a plane (x north, y east, z down).
-inline V3 strike_dir(double strike) { return {std::cos(strike), std::sin(strike), 0}; }
-inline V3 dip_dir(double strike, double dip) {
-  return {-std::sin(strike) * std::cos(dip), std::cos(strike) * std::cos(dip), std::sin(dip)};
-}
-inline V3 normal_of(double strike, double dip) {
-  return {std::sin(strike) * std::sin(dip), -std::cos(strike) * std::sin(dip), std::cos(dip)};
-}
-// Slip direction of rake r (a growing rake turns it from the strike toward up-dip)
-// and the B axis that completes the frame.
-inline V3 slip_dir(double strike, double dip, double rake) {
-  return std::cos(rake) * strike_dir(strike) - std::sin(rake) * dip_dir(strike, dip);
-}
-inline V3 b_dir(double strike, double dip, double rake) {
-  return std::sin(rake) * strike_dir(strike) + std::cos(rake) * dip_dir(strike, dip);
-}
+using support::count_of;
 
 // Components this small come out as exact zeros, for axis-aligned textbook cases.
 inline float tidy(double x) { return std::fabs(x) < 1e-12 ? 0.0f : static_cast<float>(x); }
@@ -78,36 +66,9 @@ inline Resolved resolve_ref(const float* sg, double r0, const float* eg) {
   r.angle = std::atan2(norm(cross(r.shear, e1)), dot(r.shear, e1)) / kD2R;
   return r;
 }
-// Rake of the shear stress vector in the plane (strike, dip), radians.
-inline double rake_of(V3 shear, double strike, double dip) {
-  return std::atan2(-dot(shear, dip_dir(strike, dip)), dot(shear, strike_dir(strike)));
-}
-// Difference of two angles in radians, in [0, pi].
-inline double angdiff(double a, double b) {
-  double d = std::fmod(std::fabs(a - b), 2 * kPi);
-  return d > kPi ? 2 * kPi - d : d;
-}
 
-class MisfitTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    runtest::terminal_units();
-    runtest::output_levels();
-    trigoset();
-    int id = 0;
-    fstype(id, 5);
-    stttype(id, 5);
-    sfsxstt(5);
-    float pct = 0;
-    int g = 0, p = 0, t = 0;
-    sfsinv4(pct, g, p, t, 6, 5);
-    fio::take_output(6);
-  }
-  void TearDown() override { fio::reset_units(); }
-
+class MisfitTest : public support::StartUpTest {
  public:
-  static std::string output() { return fio::take_output(6); }
-  static void answers(const std::string& text) { fio::attach_input_text(5, text); }
 
   // ---- fault data ----------------------------------------------------------
   // Switches the fault set to a type and stores n data of nothing.
@@ -197,12 +158,6 @@ inline long ulps(float a, float b) {
   const long la = ia < 0 ? -static_cast<long>(ia & 0x7fffffff) : ia;
   const long lb = ib < 0 ? -static_cast<long>(ib & 0x7fffffff) : ib;
   return la > lb ? la - lb : lb - la;
-}
-
-inline int count_of(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
 }
 
 }  // namespace qov::misfittest

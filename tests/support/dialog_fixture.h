@@ -1,9 +1,11 @@
-// Test support for the console dialog: a fixture with scripted answers and a
-// collected transcript, and the frame lines built from their layouts.
+// Test support for the console dialog: a fixture from the start-up state with
+// scripted answers and a collected transcript, and the frame lines built from
+// their layouts.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -14,21 +16,18 @@
 #include "platform/fortio.h"
 #include "platform/process.h"
 #include "runenv/runenv.h"
+#include "support/start_up_state.h"
+#include "support/text.h"
 
 namespace qov::testing_dialog {
 
 using Lines = std::vector<std::string>;
 
-inline Lines split_lines(const std::string& s) {
-  Lines out;
-  std::size_t start = 0;
-  while (start < s.size()) {
-    std::size_t nl = s.find('\n', start);
-    if (nl == std::string::npos) nl = s.size();
-    out.push_back(s.substr(start, nl - start));
-    start = nl + 1;
-  }
-  return out;
+using support::lines_of;
+
+// The line is one of the lines.
+inline bool has_line(const Lines& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 inline Lines cat(std::initializer_list<Lines> parts) {
@@ -39,13 +38,8 @@ inline Lines cat(std::initializer_list<Lines> parts) {
 
 inline std::string rep(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
 
-// The texts one after the other (appending keeps clear of a false -Wrestrict
-// of GCC 12 on literal + temporary string).
-inline std::string join(std::initializer_list<std::string_view> parts) {
-  std::string s;
-  for (std::string_view p : parts) s.append(p);
-  return s;
-}
+// The texts one after the other.
+inline std::string join(std::initializer_list<std::string_view> parts) { return support::cat(parts); }
 
 // A text in an aw field: right-aligned when shorter, its first w characters when longer.
 inline std::string aw(std::string_view s, int w) {
@@ -74,6 +68,19 @@ inline Lines error_head(std::string_view name) {
           blank,
           stars,
           stars};
+}
+
+// The echo of an integer or real answer (its g12.6 text), then the dots
+// line when the question is followed by more.
+inline Lines int_echo(int v, bool more) {
+  Lines l{" New value =  " + iw(v, 12)};
+  if (more) l.push_back(dots());
+  return l;
+}
+inline Lines real_echo(std::string_view g12, bool more) {
+  Lines l{" New value =  " + std::string(g12)};
+  if (more) l.push_back(dots());
+  return l;
 }
 
 inline Lines pause_line(bool cmd) {
@@ -128,17 +135,8 @@ class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fio::reset_units();
-    iocom = IoCom{};
-    iocom.iunstdin = 5;
-    iocom.iunstdout = 6;
-    iocom.iunerrin = 5;
-    iocom.iunerrout = 6;
-    iocom.lwito(1) = true;
-    iocom.lwito(2) = true;
-    iocom.lwito(3) = false;
-    iocom.lpause = false;
     set_answer_eof_handler(nullptr);
-    fio::attach_output_buffer(6);
+    support::start_up_state();
   }
   void TearDown() override {
     set_answer_eof_handler(nullptr);
@@ -146,7 +144,7 @@ class DialogTest : public ::testing::Test {
     iocom = IoCom{};
   }
   static void answers(const std::string& text) { fio::attach_input_text(5, text); }
-  static Lines transcript() { return split_lines(fio::take_output(6)); }
+  static Lines transcript() { return lines_of(fio::take_output(6)); }
 };
 
 }  // namespace qov::testing_dialog

@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "../plot_testing.h"
 #include "platform/window2d.h"
 #include "plot/device.h"
 #include "plot/quartz/quartz.h"
+#include "support/plot_fixture.h"
+#include "support/text.h"
 
 // Last: Xlib defines macros (Status, Bool, None, ...) that the program's headers must not see.
 #include <X11/Xlib.h>
@@ -142,59 +143,31 @@ inline std::string display_problem() {
          "which starts Xvfb -screen 0 1280x800x24";
 }
 
-class WinTest : public ::testing::Test {
+class WinTest : public plottest::DeviceTest {
  protected:
-  std::string dir, home;
+  WinTest() : DeviceTest("qovwin") {}
   Display* xd = nullptr;
 
   void SetUp() override {
     xd = XOpenDisplay(nullptr);
     ASSERT_NE(xd, nullptr) << display_problem();
-    char cwd[4096];
-    home = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
-    std::string tmpl = ::testing::TempDir() + "qovwin_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    ASSERT_EQ(::chdir(dir.c_str()), 0);
-    fio::reset_units();
-    fio::attach_output_buffer(6);
-    plottest::standard_io();
-    plottest::reset_plot_state();
+    DeviceTest::SetUp();
+  }
+  void reset_device() override {
     view = View{};
     windevsize = WinDevSize{};
-    trigoset();
-    splotattributes(5);
-    sqovplot(5);
-    fio::take_output(6);
   }
   void TearDown() override {
-    if (iocom.lplotopen) {
-      answers("\n");
-      plend();
-    }
-    fio::reset_units();
-    if (!home.empty()) (void)::chdir(home.c_str());
-    if (!dir.empty()) std::system(("rm -rf '" + dir + "'").c_str());
+    DeviceTest::TearDown();
     if (xd != nullptr) XCloseDisplay(xd);
   }
-  void answers(const std::string& text) { fio::attach_input_text(5, text); }
-  std::string out() { return fio::take_output(6); }
   void settings(const std::string& content) { std::ofstream(dir + "/menhal1_ini.txt") << content; }
-  std::string settings_file() {
-    std::ifstream f(dir + "/menhal1_ini.txt");
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-  }
+  std::string settings_file() { return support::file_text(dir + "/menhal1_ini.txt"); }
   // Opens the plot through the plot library: the settings answer, then the title answer.
   void open(const std::string& settings_answers = "\n", const std::string& title = "") {
     answers(settings_answers + title + "\n");
     FText<50> name("qov.ps");
     plinit(name, 2);
-  }
-  void close() {
-    answers("\n");
-    plend();
   }
   unsigned long xwindow() const { return w2d::native_window(view.iwindow); }
   // What the window holds (its picture) and what the screen shows of it.

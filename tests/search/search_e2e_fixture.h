@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "../main/qov_run.h"
-#include "../plot/gs_render.h"
+#include "support/gs_render.h"
+#include "support/qov_run.h"
 
 namespace qov::searchtest {
 

@@ -8,33 +8,19 @@
 #include <string_view>
 #include <vector>
 
-#include "../dialog/dialog_testing.h"
 #include "histogram/histogram.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
+#include "support/dialog_fixture.h"
+#include "support/text.h"
 
 namespace qov::hsttest {
 
-inline bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-inline std::size_t count_of(const std::string& text, std::string_view part) {
-  std::size_t n = 0;
-  for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-  return n;
-}
-
-// Each part found after the one before.
-inline bool in_order(const std::string& text, const std::vector<std::string>& parts) {
-  std::size_t at = 0;
-  for (const std::string& p : parts) {
-    const std::size_t f = text.find(p, at);
-    if (f == std::string::npos) return false;
-    at = f + p.size();
-  }
-  return true;
-}
+using support::contains;
+using support::count_of;
+using support::in_order;
 
 class HistogramTest : public testing_dialog::DialogTest {
  protected:

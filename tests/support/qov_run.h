@@ -7,7 +7,22 @@
 #include <string_view>
 #include <vector>
 
+#include "support/scratch_dir.h"
+#include "support/text.h"
+
 namespace qov::e2e {
+
+// The text helpers, and the scratch directory for the files that runs write
+// by absolute paths.
+using support::cat;
+using support::contains;
+using support::count_of;
+using support::file_text;
+using support::in_order;
+using support::lines_of;
+using support::lines_text;
+using support::ScratchDir;
+using support::split_tabs;
 
 struct QovFile {
   std::string name;     // relative to the run directory
@@ -51,40 +66,16 @@ QovRun run_program(const std::string& binary, std::string_view input, const QovO
 // <CPUTIME>) and the picture that closes it (one line <PICTURE>).
 std::string mask_transcript(std::string_view transcript, QovRun* found = nullptr);
 
-// The lines of a text (without their end-of-line).
-std::vector<std::string> lines_of(std::string_view text);
-
 // Output of a shell command, without its final newline.
 std::string shell_output(const std::string& command);
-
-// The whole content of a file ("" when it cannot be read).
-std::string file_text(const std::string& path);
 
 // Writes an executable shell script (a stand-in for a tool): "#!/bin/sh",
 // then the body.
 void write_script(const std::string& path, const std::string& body);
 
-// The TAB-separated fields of a record.
-std::vector<std::string> split_tabs(const std::string& record);
-
 // An independent count of a written table by awk with TAB as the field
 // separator: "<fields of line 2> <records after line 2> <records with another
 // number of fields>".
 std::string awk_field_counts(const std::string& path);
-
-// A scratch directory for the files that runs write by absolute paths,
-// removed with the object.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  std::string operator()(const std::string& name) const { return path_ + "/" + name; }
-  bool ok() const { return !path_.empty(); }
-
- private:
-  std::string path_;
-};
 
 }  // namespace qov::e2e

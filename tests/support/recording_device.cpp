@@ -1,6 +1,6 @@
 // The recording plot device linked into the test program: every device
 // operation appends its call to a list; scm2de sets 28.35 units per cm.
-#include "recording_device.h"
+#include "support/recording_device.h"
 
 #include <string_view>
 

@@ -1,11 +1,12 @@
-// Double-precision reference of the analysis tests: fault planes and slips from
-// strike, dip and rake, principal axes from the Euler angles, the reduced
-// tensor's traction and its shear stress, the slip-shear angle.
+// Double-precision reference geometry of the tests: vectors (x north, y east,
+// z down), fault planes and slips from strike, dip and rake, principal axes
+// from the Euler angles, the reduced tensor's traction, its shear and normal
+// stresses and the slip-shear angle.
 #pragma once
 
 #include <cmath>
 
-namespace qov::analysistest {
+namespace qov::refgeo {
 
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kD2R = kPi / 180.0;
@@ -27,15 +28,47 @@ inline double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline V3 cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 inline double norm(V3 a) { return std::sqrt(dot(a, a)); }
 
-// Strike direction, down-dip direction, downward normal; the slip of rake r
-// turns from the strike toward up-dip as the rake grows.
-inline V3 strike_dir(double s) { return {std::cos(s), std::sin(s), 0}; }
-inline V3 dip_dir(double s, double d) { return {-std::sin(s) * std::cos(d), std::cos(s) * std::cos(d), std::sin(d)}; }
-inline V3 normal_of(double s, double d) { return {std::sin(s) * std::sin(d), -std::cos(s) * std::sin(d), std::cos(d)}; }
-inline V3 slip_of(const Fault& f) {
-  const double s = f.strike * kD2R, d = f.dip * kD2R, r = f.rake * kD2R;
-  return std::cos(r) * strike_dir(s) - std::sin(r) * dip_dir(s, d);
+// Strike direction, down-dip direction and downward normal of a plane
+// (radians).
+inline V3 strike_dir(double strike) { return {std::cos(strike), std::sin(strike), 0}; }
+inline V3 dip_dir(double strike, double dip) {
+  return {-std::sin(strike) * std::cos(dip), std::cos(strike) * std::cos(dip), std::sin(dip)};
 }
+inline V3 normal_of(double strike, double dip) {
+  return {std::sin(strike) * std::sin(dip), -std::cos(strike) * std::sin(dip), std::cos(dip)};
+}
+// Slip direction of rake r (a growing rake turns it from the strike toward up-dip)
+// and the B axis that completes the frame (radians).
+inline V3 slip_dir(double strike, double dip, double rake) {
+  return std::cos(rake) * strike_dir(strike) - std::sin(rake) * dip_dir(strike, dip);
+}
+inline V3 b_dir(double strike, double dip, double rake) {
+  return std::sin(rake) * strike_dir(strike) + std::cos(rake) * dip_dir(strike, dip);
+}
+// Rake of a vector in the plane (strike, dip), radians.
+inline double rake_of(V3 shear, double strike, double dip) {
+  return std::atan2(-dot(shear, dip_dir(strike, dip)), dot(shear, strike_dir(strike)));
+}
+
+// The textbook slip vector (motion of the hanging wall) of strike s, dip d,
+// rake r (radians) written out component by component, and the normal of
+// the plane pointing downward (into the footwall).
+inline V3 slip_vector(double s, double d, double r) {
+  return {std::cos(r) * std::cos(s) + std::sin(r) * std::cos(d) * std::sin(s),
+          std::cos(r) * std::sin(s) - std::sin(r) * std::cos(d) * std::cos(s), -std::sin(r) * std::sin(d)};
+}
+inline V3 down_normal(double s, double d) {
+  return {std::sin(d) * std::sin(s), -std::sin(d) * std::cos(s), std::cos(d)};
+}
+
+// Difference of two angles in radians, in [0, pi].
+inline double angdiff(double a, double b) {
+  double d = std::fmod(std::fabs(a - b), 2 * kPi);
+  return d > kPi ? 2 * kPi - d : d;
+}
+
+// The slip of a fault given in degrees.
+inline V3 slip_of(const Fault& f) { return slip_dir(f.strike * kD2R, f.dip * kD2R, f.rake * kD2R); }
 
 // Principal axis k (1..3) of the Euler angles in the order 2-3-1:
 // R = Rz(theta) Rx(phi) Rz(psi), S1 = R e3, S2 = R e1, S3 = R e2.
@@ -77,4 +110,4 @@ inline double normal_stress(const Fault& f, const Tensor& t) {
 }
 inline double shear_stress(const Fault& f, const Tensor& t) { return norm(shear_of(f, t)); }
 
-}  // namespace qov::analysistest
+}  // namespace qov::refgeo

@@ -158,11 +158,4 @@ inline Raster raster(const std::string& file, int* status = nullptr) {
 
 inline Rgb pixel(const std::string& file, int x, int y, int* status = nullptr) { return raster(file, status).at(x, y); }
 
-inline std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 }  // namespace qov::gsrender

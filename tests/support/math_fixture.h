@@ -1,5 +1,6 @@
-// Shared set-up of the geometry tests: the I/O state on the terminal units with
-// the output collected, no pauses, and the angle constants filled.
+// Shared set-up of the geometry tests: every block at its start-up state (the
+// angle constants filled) on the terminal units with the output collected and
+// no pauses.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,23 +11,15 @@
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
-#include "../runenv/terminal_setup.h"
+#include "support/reference_geometry.h"
+#include "support/start_up_state.h"
 
 namespace qov::mathtest {
 
-class MathTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    runtest::terminal_units();
-    trigoset();
-    fio::take_output(6);
-  }
-  void TearDown() override { fio::reset_units(); }
+using MathTest = support::StartUpTest;
 
-  static std::string output() { return fio::take_output(6); }
-};
-
-inline constexpr double kPi = 3.14159265358979323846;
+using refgeo::angdiff;
+using refgeo::kPi;
 
 // Direction of azimuth a and plunge p.
 inline void direction(double a, double p, double v[3]) {
@@ -105,12 +98,6 @@ inline double orthonormality_error(const M3& m) {
       e = std::fmax(e, std::fabs(s - (i == j ? 1.0 : 0.0)));
     }
   return e;
-}
-
-// Difference of two angles modulo 2 pi, in [0, pi].
-inline double angdiff(double a, double b) {
-  double d = std::fmod(std::fabs(a - b), 2 * kPi);
-  return d > kPi ? 2 * kPi - d : d;
 }
 
 // Frame lines as the message frames write them.

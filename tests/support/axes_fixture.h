@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "../plot/plot_testing.h"
-#include "../plot/recording_device.h"
 #include "axes/axes.h"
+#include "support/plot_fixture.h"
+#include "support/recording_device.h"
 
 namespace qov::axestest {
 
@@ -56,8 +56,6 @@ class AxesTest : public plottest::PlotTest {
  protected:
   void SetUp() override {
     PlotTest::SetUp();
-    ptblock = PtBlock{};
-    cc2dbuff = Cc2dBuff{};
     FText<50> name("t.ps");
     plinit(name, 2);
     int n = 1;

@@ -1,6 +1,6 @@
 // Runs the qov binary under a timeout in a temporary directory and masks the
 // run-dependent values of its transcript.
-#include "qov_run.h"
+#include "support/qov_run.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -22,31 +22,15 @@
 #pragma GCC diagnostic pop
 #include <stdexcept>
 
+#include "support/child_process.h"
+
 namespace qov::e2e {
 
 namespace {
 
-std::string make_temp_dir() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "qov_run_XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-  return tmpl;
-}
-
 bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 }  // namespace
-
-std::vector<std::string> lines_of(std::string_view text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t nl = text.find('\n', start);
-    if (nl == std::string_view::npos) nl = text.size();
-    out.emplace_back(text.substr(start, nl - start));
-    start = nl + 1;
-  }
-  return out;
-}
 
 std::string shell_output(const std::string& command) {
   std::string out;
@@ -60,39 +44,13 @@ std::string shell_output(const std::string& command) {
   return out;
 }
 
-std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void write_script(const std::string& path, const std::string& body) {
   std::ofstream(path) << "#!/bin/sh\n" << body;
   chmod(path.c_str(), 0755);
 }
 
-std::vector<std::string> split_tabs(const std::string& record) {
-  std::vector<std::string> f;
-  std::size_t start = 0;
-  for (std::size_t p = record.find('\t'); p != std::string::npos; p = record.find('\t', start)) {
-    f.push_back(record.substr(start, p - start));
-    start = p + 1;
-  }
-  f.push_back(record.substr(start));
-  return f;
-}
-
 std::string awk_field_counts(const std::string& path) {
   return shell_output("awk -F'\\t' 'NR==2{n=NF} NR>2 && NF!=n{bad++} END{print n, NR-2, bad+0}' '" + path + "'");
-}
-
-ScratchDir::ScratchDir() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "qov_files_XXXXXX").string();
-  if (mkdtemp(tmpl.data()) != nullptr) path_ = tmpl;
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ec;
-  if (!path_.empty()) std::filesystem::remove_all(path_, ec);
 }
 
 std::string mask_transcript(std::string_view transcript, QovRun* found) {
@@ -166,43 +124,20 @@ QovRun run_qov(std::string_view input, const QovOptions& options) { return run_p
 
 QovRun run_program(const std::string& binary, std::string_view input, const QovOptions& options) {
   QovRun run;
-  const std::string dir = make_temp_dir();
+  const ScratchDir scratch("qov_run");
+  if (!scratch.ok()) throw std::runtime_error("mkdtemp failed");
+  const std::string& dir = scratch.path();
   for (const QovFile& f : options.files) {
     std::ofstream(std::filesystem::path(dir) / f.name, std::ios::binary) << f.content;
   }
 
-  int in_pipe[2], out_pipe[2];
-  if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) throw std::runtime_error("pipe failed");
   const auto t0 = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    dup2(in_pipe[0], 0);
-    dup2(out_pipe[1], 1);
-    dup2(out_pipe[1], 2);
-    close(in_pipe[0]);
-    close(in_pipe[1]);
-    close(out_pipe[0]);
-    close(out_pipe[1]);
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    if (options.file_size_limit >= 0) {
-      // An ignored signal stays ignored in the program: a write past the
-      // limit then fails with EFBIG instead of ending the process.
-      signal(SIGXFSZ, SIG_IGN);
-      const auto limit = static_cast<rlim_t>(options.file_size_limit);
-      const rlimit lim{limit, limit};
-      if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(125);
-    }
-    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(in_pipe[0]);
-  close(out_pipe[1]);
-  signal(SIGPIPE, SIG_IGN);
-  fcntl(in_pipe[1], F_SETFL, O_NONBLOCK);
+  const support::ChildProcess child = support::start_child(binary, dir, {}, options.file_size_limit);
+  const pid_t pid = child.pid;
+  fcntl(child.input, F_SETFL, O_NONBLOCK);
 
   std::size_t written = 0;
-  int in_fd = in_pipe[1];
+  int in_fd = child.input;
   if (input.empty()) {
     close(in_fd);
     in_fd = -1;
@@ -217,7 +152,7 @@ QovRun run_program(const std::string& binary, std::string_view input, const QovO
     }
     pollfd fds[2];
     int nfds = 0;
-    fds[nfds++] = {out_pipe[0], POLLIN, 0};
+    fds[nfds++] = {child.output, POLLIN, 0};
     if (in_fd >= 0) fds[nfds++] = {in_fd, POLLOUT, 0};
     const int wait_ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()) + 1;
     if (poll(fds, static_cast<nfds_t>(nfds), wait_ms) < 0) continue;
@@ -231,7 +166,7 @@ QovRun run_program(const std::string& binary, std::string_view input, const QovO
     }
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
       char buf[65536];
-      const ssize_t n = read(out_pipe[0], buf, sizeof buf);
+      const ssize_t n = read(child.output, buf, sizeof buf);
       if (n <= 0) break;
       run.transcript.append(buf, static_cast<std::size_t>(n));
       if (run.menu_seconds < 0 && run.transcript.find(" @ main program ") != std::string::npos &&
@@ -241,7 +176,7 @@ QovRun run_program(const std::string& binary, std::string_view input, const QovO
     }
   }
   if (in_fd >= 0) close(in_fd);
-  close(out_pipe[0]);
+  close(child.output);
   int wstatus = 0;
   rusage usage{};
   wait4(pid, &wstatus, 0, &usage);
@@ -256,8 +191,6 @@ QovRun run_program(const std::string& binary, std::string_view input, const QovO
     const std::filesystem::path path = std::filesystem::path(dir) / name;
     if (std::filesystem::is_regular_file(path)) run.kept.push_back({name, file_text(path.string())});
   }
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
   return run;
 }
 
