@@ -2,15 +2,14 @@
 // of 1000 points and a regular grid, written to a PostScript file.
 #include <benchmark/benchmark.h>
 
-
 #include <string>
 
 #include "axes/axes.h"
+#include "bench_io.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
-#include "bench_io.h"
 
 namespace {
 

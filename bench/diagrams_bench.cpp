@@ -108,9 +108,8 @@ void BM_orthogpsxyz(benchmark::State& st) {
   in_place_xyz(st, [](float* x, float* y, const float* z, int n) { orthogpsxyz(x, y, x, y, z, n, 0.1f, 0.2f); });
 }
 void BM_perspvpsxyz2(benchmark::State& st) {
-  in_place_xyz(st, [](float* x, float* y, const float* z, int n) {
-    perspvpsxyz2(x, y, x, y, z, n, kCh, kSh, 0.1f, 0.2f);
-  });
+  in_place_xyz(st,
+               [](float* x, float* y, const float* z, int n) { perspvpsxyz2(x, y, x, y, z, n, kCh, kSh, 0.1f, 0.2f); });
 }
 void BM_lazeapsxyz(benchmark::State& st) {
   in_place_xyz(st, [](float* x, float* y, const float* z, int n) { lazeapsxyz(x, y, x, y, z, n, 0.1f, 0.2f); });

@@ -28,7 +28,8 @@ alignas(64) float xs[kN], ys[kN];
 [[gnu::target("avx512f")]] void pass16() {
   for (int i = 0; i < kN; i += 16) {
     const __m512 x = _mm512_load_ps(xs + i);
-    _mm512_store_ps(ys + i, _mm512_div_ps(_mm512_mask_sqrt_ps(x, static_cast<__mmask16>(0xffff), x), _mm512_add_ps(x, _mm512_set1_ps(1.0f))));
+    _mm512_store_ps(ys + i, _mm512_div_ps(_mm512_mask_sqrt_ps(x, static_cast<__mmask16>(0xffff), x),
+                                          _mm512_add_ps(x, _mm512_set1_ps(1.0f))));
   }
 }
 

@@ -81,8 +81,8 @@ void BM_fault_page(benchmark::State& state) {
     fio::take_output(6);
   }
   benchio::close_plot();
-  state.counters["MB_per_page"] = static_cast<double>(std::filesystem::file_size(std::string(tmpl) + "/fs.ps")) /
-                                  1e6 / static_cast<double>(state.iterations());
+  state.counters["MB_per_page"] = static_cast<double>(std::filesystem::file_size(std::string(tmpl) + "/fs.ps")) / 1e6 /
+                                  static_cast<double>(state.iterations());
   benchio::remove_scratch(tmpl);
   fio::reset_units();
 }

@@ -64,7 +64,6 @@ void BM_HstAddOneByOne(benchmark::State& state) {
 }
 BENCHMARK(BM_HstAddOneByOne)->Arg(6000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
-
 // One page drawn to a PostScript file: the frame and the values of histogram
 // 1 in the current settings; returns the size of the file.
 long long draw_page(const char* file) {
@@ -88,7 +87,7 @@ long long draw_page(const char* file) {
   fio::attach_input_text(5, "\n");
   plend();
   fio::take_output(6);
-  struct stat st{};
+  struct stat st {};
   return ::stat(file, &st) == 0 ? static_cast<long long>(st.st_size) : 0;
 }
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "fault/fault.h"
-#include "misfit_setup.h"
 #include "math/geometry.h"
 #include "misfit/misfit.h"
+#include "misfit_setup.h"
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
@@ -31,8 +31,8 @@ void set_up(float pct, int ifp) {
 }
 
 void report(benchmark::State& state, double evaluations) {
-  state.counters["ns_per_eval"] =
-      benchmark::Counter(evaluations * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_eval"] = benchmark::Counter(
+      evaluations * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // One call over all tensors: args fault type (100 one plane, 300 two planes),

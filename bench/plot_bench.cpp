@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "bench_io.h"
 #include "math/geometry.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
-#include "bench_io.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void BM_PostScriptLineAndSymbols(benchmark::State& state) {
     fio::attach_input_text(5, "\n");
     plend();
     fio::take_output(6);
-    struct stat st{};
+    struct stat st {};
     if (::stat("plot_bench.ps", &st) == 0) bytes = st.st_size;
   }
   state.counters["points_per_s"] =

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "bench_io.h"
 #include "dialog/dialog.h"
 #include "plot/postscript/postscript.h"
-#include "bench_io.h"
 
 namespace {
 
@@ -92,7 +92,8 @@ void BM_PsCoordinates(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(out.data());
   }
-  state.counters["points_per_s"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["points_per_s"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["MB_per_s"] =
       benchmark::Counter(static_cast<double>(out.size()) / 1.0e6, benchmark::Counter::kIsIterationInvariantRate);
   fio::reset_units();

@@ -37,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string answers = "\n\n200\npoints.txt\n\n\n\n";
   for (int k = 0; k < 8; ++k) answers += "99\nn\n";
   answers += "\n\n\n\n";
-  if (!fuzz::run_answers(points_on_a_plot, answers))
-    fuzz::fail("the map points command did not end on its answers");
+  if (!fuzz::run_answers(points_on_a_plot, answers)) fuzz::fail("the map points command did not end on its answers");
   for (int i = 1; i <= kCurveBuff; ++i) {
     if (!std::isfinite(cc2dbuff.xp(i)) || !std::isfinite(cc2dbuff.yp(i))) fuzz::fail_datum("point not finite", i, 0);
   }

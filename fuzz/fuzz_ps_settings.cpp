@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::setup();
   fuzz::begin_input({"initsio2", "trigoset", "splotattributes", "sqovplot"});
   fuzz::put_file("tavlib9_ini.txt", data, size);
-  if (!fuzz::run_answers(open_and_close_plot, "\n\n\n\n\n\n")) fuzz::fail("the plot opening did not end on its answers");
+  if (!fuzz::run_answers(open_and_close_plot, "\n\n\n\n\n\n"))
+    fuzz::fail("the plot opening did not end on its answers");
   const int page = psparams_90.ipage;
   if (page < 1 || page > 4) fuzz::fail("page choice outside [1, 4]");
   // The settings file as it stands now gives the page choice taken.

@@ -1,13 +1,13 @@
 // Fuzz target: the stress tensor column tables (Euler angles or three axes,
 // with r0 and coordinates) and the two-axis tables. The first byte picks the
 // format and the table of the round trip; the rest is the file.
-#include "harness.h"
 #include "data_files.h"
+#include "harness.h"
 
 namespace {
 
 constexpr qov::fuzz::DataFormat kFormats[] = {{200, 1}, {202, 1}, {203, 1}, {250, 1},
-                                                {250, 2}, {252, 1}, {253, 1}, {253, 4}};
+                                              {250, 2}, {252, 1}, {253, 1}, {253, 4}};
 constexpr int kN = sizeof kFormats / sizeof kFormats[0];
 
 }  // namespace

@@ -338,8 +338,8 @@ void sorted_nets_legend(const Fsnx1Args& a) {
 void error_panels(const Fsnx1Args& a, int it) {
   const int code = a.ichoice;
   if (int s = sub_of({{300, 13}, {346, 29}}, code)) error_histogram(it, s);
-  if (int s = sub_of({{301, 13}, {310, 13}, {320, 13}, {330, 13}, {350, 13}, {351, 13}, {352, 13}, {370, 13}, {345, 29}},
-                     code))
+  if (int s = sub_of(
+          {{301, 13}, {310, 13}, {320, 13}, {330, 13}, {350, 13}, {351, 13}, {352, 13}, {370, 13}, {345, 29}}, code))
     error_box(a, it, s);
   if (code == 350) rake_differences(a, it);
   if (code == 310) cumulative_error(it);

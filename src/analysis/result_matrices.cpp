@@ -80,10 +80,10 @@ enum class Columns { Tensors, Faults };
 
 struct Matrix {
   Columns columns;
-  int row1, row2;            // rows (faults or tensors, the other kind than the columns)
-  int col;                   // result column of rfsxstt
+  int row1, row2;  // rows (faults or tensors, the other kind than the columns)
+  int col;         // result column of rfsxstt
   int decimals;
-  bool degrees = false;      // the stored value is in radians
+  bool degrees = false;  // the stored value is in radians
 };
 
 int fault_id(int i) { return fsblk1.ifs(i, fscol(fsblk1.ividfs)); }

@@ -10,8 +10,8 @@ namespace qov::axmenu {
 struct AskRow {
   int code;
   std::string_view question;
-  float* real = nullptr;  // the value asked: a real ...
-  int* integer = nullptr; // ... or an integer
+  float* real = nullptr;   // the value asked: a real ...
+  int* integer = nullptr;  // ... or an integer
 };
 
 // Asks the question of the row whose code is `choice`; false when no row has it.

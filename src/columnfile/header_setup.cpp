@@ -274,8 +274,8 @@ void getftitle1(int& ier, char* title, int ltitle, std::string_view fname, int i
   }
 }
 
-void getfnamcol(int& ier, FText<11>* namfcol, int maxfcol, int nfcol, std::string_view fname, int iunit,
-                int iheader, int inter) {
+void getfnamcol(int& ier, FText<11>* namfcol, int maxfcol, int nfcol, std::string_view fname, int iunit, int iheader,
+                int inter) {
   const int u = iocom.iunstdout;
   const std::string_view name = trimmed(fname);
   ier = 0;

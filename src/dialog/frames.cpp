@@ -37,8 +37,7 @@ char* edit_a(char* p, std::string_view t, std::size_t w) {
   return std::copy_n(t.data(), t.size(), p);
 }
 
-void menu_head(std::string_view prefix, std::string_view name, std::string_view version,
-               std::string_view date) {
+void menu_head(std::string_view prefix, std::string_view name, std::string_view version, std::string_view date) {
   // The prefix and the name in 33 columns, "v" and the version without its
   // blanks (the heads are written by every start-up step: no allocation).
   FText<33> title;

@@ -119,8 +119,7 @@ void errortailstop(int level) {
       lines({"UNRECOVERABLE ERROR", "EXECUTION STOPPED BY PROGRAM", "Copying the above information",
              "and sending it to the program author", "might be helpful"});
       stop_after_error();
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -17,7 +17,7 @@ namespace qov {
 
 namespace {
 
-constexpr int kSub = 21;             // the 9 x 18 cm frame at (6, 5) cm
+constexpr int kSub = 21;                // the 9 x 18 cm frame at (6, 5) cm
 constexpr int kXAxis = 9, kYAxis = 12;  // 0..pi and -pi..pi, annotated in degrees
 
 // A plane is taken as vertical when its dip cosine falls below this: in

@@ -36,8 +36,8 @@ void fs2stepltc2(int isub, int iplane, int ifsid, int itype, int icolor, int jco
 //            3: each datum in the subplot held in its row of ifs column jsub
 //            (switched only when it changes).
 // One subplot admits type 1 only; types outside 1..3 become 1 (error frames).
-void fs2stepltc3(const int* iasubplt, int nsub, int iplane, int ifsid, int itype, int icolor, int jcolor,
-                 int isubtype, int jsub, int ifirst, int ilast);
+void fs2stepltc3(const int* iasubplt, int nsub, int iplane, int ifsid, int itype, int icolor, int jcolor, int isubtype,
+                 int jsub, int ifirst, int ilast);
 
 // ---- histogram panels ------------------------------------------------------------
 // Histogram ihst into subplot isub, with plot type itype: 1 an X-Y chart over

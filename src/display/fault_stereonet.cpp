@@ -243,8 +243,8 @@ void fs2stepltc2(int isub, int iplane, int ifsid, int itype, int icolor, int jco
   plot_nets({&kLtc2, &isub, 1, iplane, ifsid, itype, icolor, jcolor, 1, 1, ifirst, ilast, true});
 }
 
-void fs2stepltc3(const int* iasubplt, int nsub, int iplane, int ifsid, int itype, int icolor, int jcolor,
-                 int isubtype, int jsub, int ifirst, int ilast) {
+void fs2stepltc3(const int* iasubplt, int nsub, int iplane, int ifsid, int itype, int icolor, int jcolor, int isubtype,
+                 int jsub, int ifirst, int ilast) {
   plot_nets({&kLtc3, iasubplt, nsub, iplane, ifsid, itype, icolor, jcolor, isubtype, jsub, ifirst, ilast, true});
 }
 

@@ -48,8 +48,7 @@ void stratrotatecmd() {
   }
   int id = 200;
   fstype(id, 11);
-  const std::string_view rule(
-      dashes(43));
+  const std::string_view rule(dashes(43));
   line(out, rule);
   line(out, "ROTATING DATA");
   stratrotate(fsrcol(fscol(b.ivazi(2))), fsrcol(fscol(b.ivdip(2))), fsrcol(fscol(b.ivrak(2))), fseg(2), fseg(1),

@@ -32,8 +32,7 @@ int parse_line(Line kind, const std::string& rec, int i) {
   float lat = 0, lon = 0, depth = 0;
   float p[6] = {0, 0, 0, 0, 0, 0};
   switch (kind) {
-    case Line::Skip:
-      return fio::kOk;
+    case Line::Skip: return fio::kOk;
     case Line::DekHead: {
       FText<19> text;
       st = fio::read_fmt_text(rec, "(9x,a19,1x,f6.2,1x,f7.2,1x,f5.1)", {text, lat, lon, depth});

@@ -75,7 +75,8 @@ void tpd2ang(float* angle, const float* dazim, const float* plunge, const float*
   const float pio2 = anglerad.pio2;
   for (int i = 0; i < n; ++i) {
     // Component of the unit slip vector along the plane's normal.
-    const float x = std::sin(plunge[i]) * std::cos(dip[i]) - std::sin(dip[i]) * std::cos(plunge[i]) * std::sin(dazim[i]);
+    const float x =
+        std::sin(plunge[i]) * std::cos(dip[i]) - std::sin(dip[i]) * std::cos(plunge[i]) * std::sin(dazim[i]);
     angle[i] = std::fabs(std::acos(clamp1(x)) - pio2);
   }
 }

@@ -20,8 +20,8 @@ void fsstatus(int& ilist, int iunit, int inter) {
   const FsBlk2& t = fsblk2;
   datastatus4("FAULT", t.typfsnam(b.itypfs).sv(), b.idtypfs(b.itypfs), t.filfs.sv(), t.titfs.sv(), b.nfs, kMaxFs,
               t.varfsnam.data(), b.nvarfs, kMaxFsVar, b.ivafstype.data(), b.jfsacol.data(), t.rfscolnam.data(),
-              b.nrcolfs, kMaxFsRCol, t.ifscolnam.data(), b.nicolfs, kMaxFsICol, t.cfscolnam.data(), b.nccolfs, 1,
-              ilist, iunit, inter);
+              b.nrcolfs, kMaxFsRCol, t.ifscolnam.data(), b.nicolfs, kMaxFsICol, t.cfscolnam.data(), b.nccolfs, 1, ilist,
+              iunit, inter);
 }
 
 }  // namespace qov

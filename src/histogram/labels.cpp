@@ -21,8 +21,8 @@ struct LabelDefault {
   const char* text;
   int ion;
 };
-constexpr LabelDefault kDefaults[kNLabHst] = {{"East", 1}, {"North", 1}, {"---", 0},    {"---", 0},
-                                              {"X-Axis", 1}, {"---", 0},  {"---", 0}, {"N", 0}};
+constexpr LabelDefault kDefaults[kNLabHst] = {{"East", 1},   {"North", 1}, {"---", 0}, {"---", 0},
+                                              {"X-Axis", 1}, {"---", 0},   {"---", 0}, {"N", 0}};
 
 constexpr std::string_view kChart[] = {
     "| ROSE DIAGRAM: |    X-Y BOX:   |", "| 7     2     6 |       6       |", "|       |       |   |-------|   |",

@@ -16,9 +16,7 @@ using namespace hstline;
 constexpr RoutineIdent kWrite{"hstwrite   ", " 3.0", "2012-04-27"};
 
 // An fW.3 field as wide as the value needs, W at least w (no asterisks).
-std::string f3(float v, int w) {
-  return fio::format1("(f" + std::to_string(outfrealw(v, w, 3)) + ".3)", {v});
-}
+std::string f3(float v, int w) { return fio::format1("(f" + std::to_string(outfrealw(v, w, 3)) + ".3)", {v}); }
 std::string iw(int v, int w) { return fio::format1("(i" + std::to_string(outfintw(v, w)) + ")", {v}); }
 
 void rec(int u, std::string_view fmt, std::initializer_list<fio::Item> items) { fio::write(u, fmt, items); }

@@ -65,8 +65,7 @@ void show_global_menu(int iswitch) {
   for (int i = 1; i <= blkhst8.nhst; ++i) {
     if (iswitch >= 1)
       fio::write(iocom.iunstdout, "(1x,'|',3x,i2,3x,'|',a23,'|',2x,i3,2x,'|')", {i, blkhst8.labelhst0(5, i), i});
-    else
-      fio::write(iocom.iunstdout, "(1x,'|',3x,i2,3x,'|',a23,'|')", {i, blkhst8.labelhst0(5, i)});
+    else fio::write(iocom.iunstdout, "(1x,'|',3x,i2,3x,'|',a23,'|')", {i, blkhst8.labelhst0(5, i)});
   }
   line(dashes(43));
   line("EXIT .........................99");

@@ -237,9 +237,7 @@ void shstxbin2(float& xmin, float& xmax, int& nbin, int& nxtic, int& nxlab, char
         case 300: inrealdef(b.xmax, "maximum value", b.xmax, ierr); break;
         case 400: inintegvindef(b.nbin, "nb of intervals", b.nbin, 1, kNBinHst, ierr); break;
         case 450: inintegvindef(b.nxtic, "nb of intervals within major tics", b.nxtic, 1, b.nbin, ierr); break;
-        case 460:
-          inintegvindef(b.nxlab, "major intervals between labels", b.nxlab, 1, b.nbin / b.nxtic, ierr);
-          break;
+        case 460: inintegvindef(b.nxlab, "major intervals between labels", b.nxlab, 1, b.nbin / b.nxtic, ierr); break;
         case 500: width_dialog(b); break;
         default: break;
       }

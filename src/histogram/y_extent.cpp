@@ -16,9 +16,8 @@ constexpr RoutineIdent kType{"shstyextype", " 2.4", "03-09-2009"};
 constexpr RoutineIdent kExt{"shstyext", " 7.6", "03-09-2009"};
 constexpr RoutineIdent kEst{"shstyextest", " 5.5", "03-09-2009"};
 
-constexpr std::string_view kTypeLines[] = {
-    "ymin & ymax = last set ........0", "ymax = data mode ..............1", "ymin = data minimum ...........2",
-    "ymin & ymax = mode & mini......3"};
+constexpr std::string_view kTypeLines[] = {"ymin & ymax = last set ........0", "ymax = data mode ..............1",
+                                           "ymin = data minimum ...........2", "ymin & ymax = mode & mini......3"};
 
 void type_outside(int v) {
   kType.warning();

@@ -68,8 +68,8 @@ int read_points() {
   Arr<int, 2> jcol, jfcol;
   jcol(1) = 1, jcol(2) = 2, jfcol(1) = 1, jfcol(2) = 2;
   int ier = 0, ndisplay = 4, iskip = 2, ititle = 1, iheader = 2, nvar = 2, ndata = 0, ncol = 0;
-  readreal6(ier, f.title, f.name, "long-lat data input", 12, ndisplay, iskip, ititle, iheader, jcol, jfcol,
-            f.namvar, nvar, 2, f.rdat, f.namrcol, ndata, ncol, kCurveBuff, 2, 1, 0);
+  readreal6(ier, f.title, f.name, "long-lat data input", 12, ndisplay, iskip, ititle, iheader, jcol, jfcol, f.namvar,
+            nvar, 2, f.rdat, f.namrcol, ndata, ncol, kCurveBuff, 2, 1, 0);
   if (ier != 0) {
     kIdent.warning();
     line("INPUT FILE HAS NOT BEEN READ");

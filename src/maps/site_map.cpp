@@ -255,8 +255,7 @@ void menu_loop() {
   SiteMapEntry e;
   entry_range("number of fault data =", fsblk1.nccfs, fsblk1.nfs, e.lmapfs, e.ifs1map, e.ifs2map, e.nfsmap);
   plane_check();
-  entry_range("number of stress tensor =", sttblk1.nccstt, sttblk1.nstt, e.lmapstt, e.istt1map, e.istt2map,
-              e.nsttmap);
+  entry_range("number of stress tensor =", sttblk1.nccstt, sttblk1.nstt, e.lmapstt, e.istt1map, e.istt2map, e.nsttmap);
   for (;;) {
     show_menu(e);
     int choice = 0, ierr = 0;

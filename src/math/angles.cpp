@@ -33,10 +33,8 @@ void trigoset() {
   a.pi2 = 2.0f * a.pi;
 
   constexpr float tol = 1e-5f;
-  angleradi = {-tol + a.pio4, -tol + a.pio3, -tol + a.pio2, -tol + a.pi3o4,
-               -tol + a.pi,   -tol + a.pi3o2, -tol + a.pi2};
-  anglerads = {tol + a.pio4, tol + a.pio3, tol + a.pio2, tol + a.pi3o4,
-               tol + a.pi,   tol + a.pi3o2, tol + a.pi2};
+  angleradi = {-tol + a.pio4, -tol + a.pio3, -tol + a.pio2, -tol + a.pi3o4, -tol + a.pi, -tol + a.pi3o2, -tol + a.pi2};
+  anglerads = {tol + a.pio4, tol + a.pio3, tol + a.pio2, tol + a.pi3o4, tol + a.pi, tol + a.pi3o2, tol + a.pi2};
 
   a.degtorad = a.pi / 180.0f;
   a.radtodeg = 180.0f / a.pi;

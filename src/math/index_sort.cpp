@@ -109,10 +109,8 @@ void ranind(int n, const float* x, int* ix) {
     if (!done) {
       int j = s.partition(l, r, s.mean(l, r));
       if (j == r || j < l) {
-        if (s.all_equal(l, r))
-          done = true;
-        else
-          j = s.partition(l, r, s.split_pivot(l, r));
+        if (s.all_equal(l, r)) done = true;
+        else j = s.partition(l, r, s.split_pivot(l, r));
       }
       if (!done) {
         if (l >= j) {

@@ -196,10 +196,8 @@ void m33corth2(const float* se, int ifirst, int ilast, float tol1, float tol2, i
     }
     if (!any_flagged) continue;
     for (int p = 0; p < 3; ++p) any_big = any_big || big[p];
-    if (any_big)
-      kM33corth.warning();
-    else
-      line(u, dashes(27));
+    if (any_big) kM33corth.warning();
+    else line(u, dashes(27));
     fio::write(u, "(3(1x,a,1x,i4))", {"matrix number =", k});
     for (int p = 0; p < 3; ++p) {
       if (!flagged[p]) continue;

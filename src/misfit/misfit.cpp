@@ -71,9 +71,7 @@ FText<10> ftmname_of(int ifp, float pct) {
   return FText<10>(name);
 }
 
-void ftmname() {
-  sttblk2.varsttnam(sttblk1.ivftmstt) = ftmname_of(fsinvblk.ifp2inva, fsinvblk.pct2inva);
-}
+void ftmname() { sttblk2.varsttnam(sttblk1.ivftmstt) = ftmname_of(fsinvblk.ifp2inva, fsinvblk.pct2inva); }
 
 bool ascending_errors(float* sorted, const float* e, int n) {
   if (n < 1) return true;

@@ -364,7 +364,8 @@ void show_window(int w) {
   XEvent ev;
   while (alive()) {
     if (XCheckTypedWindowEvent(d, s->win, MapNotify, &ev)) break;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     pollfd pfd{ConnectionNumber(d), POLLIN, 0};
     poll(&pfd, 1, static_cast<int>(std::min<long long>(left.count(), 50)));

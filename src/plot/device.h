@@ -38,8 +38,8 @@ void depolygon(float* x, float* y, int n, bool lmore = false);
 void detext2(float& x, float& y, std::string_view text);
 
 // Device-held attributes.
-void intslinewidth(float width);   // device units
-void intstextfont(int font);       // 1..16
-void intstextsize(float height);   // centimetres
+void intslinewidth(float width);  // device units
+void intstextfont(int font);      // 1..16
+void intstextsize(float height);  // centimetres
 
 }  // namespace qov

@@ -18,8 +18,8 @@ bool subplot_chosen() { return plt1blk.isub >= 1 && plt1blk.isub <= kNSubplot; }
 
 // out = o + M in, point by point; both results of a point are formed before
 // either is stored, so the outputs may be the inputs.
-void affine(float* xo, float* yo, const float* xi, const float* yi, int n, float o1, float o2, float m11,
-            float m12, float m21, float m22) {
+void affine(float* xo, float* yo, const float* xi, const float* yi, int n, float o1, float o2, float m11, float m12,
+            float m21, float m22) {
   for (int i = 0; i < n; ++i) {
     const float x = xi[i], y = yi[i];
     const float a = (o1 + m11 * x) + m12 * y;

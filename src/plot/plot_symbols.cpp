@@ -15,7 +15,7 @@ namespace {
 
 struct Shape {
   float x[20], y[20];
-  int n = 0;        // points of the closed figure or of the first stroke set
+  int n = 0;  // points of the closed figure or of the first stroke set
   bool closed = false;
   // Strokes of two points each, drawn after the figure (marks, arms, dots).
   float sx[5][2], sy[5][2];

@@ -26,8 +26,8 @@ struct Picture {
   void (*draw)();
 };
 constexpr Picture kPictures[] = {
-    {'0', happyface}, {'1', sator}, {'2', carmag33}, {'3', endfun1}, {'4', tetrakis},
-    {'5', tetratemple1}, {'6', tetratemple2}, {'7', graben}, {'8', horst}, {'9', tetrakis},
+    {'0', happyface},    {'1', sator},        {'2', carmag33}, {'3', endfun1}, {'4', tetrakis},
+    {'5', tetratemple1}, {'6', tetratemple2}, {'7', graben},   {'8', horst},   {'9', tetrakis},
 };
 
 }  // namespace

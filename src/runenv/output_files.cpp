@@ -146,7 +146,8 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
   return 99;
 }
 
-void outfmenu(const OutfFile& f, int& ifmt, int nfmt, void (*show)(), void (*information)(), int (*write)(int command)) {
+void outfmenu(const OutfFile& f, int& ifmt, int nfmt, void (*show)(), void (*information)(),
+              int (*write)(int command)) {
   int command = 1000;
   while (true) {
     show();

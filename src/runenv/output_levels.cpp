@@ -17,9 +17,7 @@ void lines(int unit, std::string_view fmt, std::initializer_list<std::string_vie
   for (std::string_view t : texts) fio::write(unit, fmt, {t});
 }
 
-void level_box_title() {
-  lines(iocom.iunstdout, "(5(1x,a))", {dashes(43), "STANDARD OUTPUT CONTROLS", dashes(43)});
-}
+void level_box_title() { lines(iocom.iunstdout, "(5(1x,a))", {dashes(43), "STANDARD OUTPUT CONTROLS", dashes(43)}); }
 
 }  // namespace
 

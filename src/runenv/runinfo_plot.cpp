@@ -60,8 +60,7 @@ void cmplotruninfo2(float xcm, float ycm) {
   FText<8> time;
   date10_time8(date, time);
   b.draw("Run on " + date.str() + " at " + time.str());
-  if (ri.iruninfo == 0 || ri.iruninfo == 1)
-    b.draw("by " + trim(ri.usernam.sv()) + " on " + trim(ri.hostnam.sv()));
+  if (ri.iruninfo == 0 || ri.iruninfo == 1) b.draw("by " + trim(ri.usernam.sv()) + " on " + trim(ri.hostnam.sv()));
   b.draw("System : " + trim(ri.osnam.sv()) + " " + trim(ri.cpunam.sv()));
   if (ri.irlevel < 1) {
     kIdent.error();
@@ -81,8 +80,7 @@ void cmplotruninfo2(float xcm, float ycm) {
       fio::write(iocom.iunstdout, "(1x,a,1x,i4)", {"Information only up to level =", 2});
       warningtail00();
     }
-    if (ri.iruninfo == 0 || ri.iruninfo == 2)
-      b.append(" Command = " + trim(fio::format1("(i4)", {ri.icmnd})));
+    if (ri.iruninfo == 0 || ri.iruninfo == 2) b.append(" Command = " + trim(fio::format1("(i4)", {ri.icmnd})));
   }
   const FText<kWidth> last(b.line);
   cmtext2(b.x, b.y, last.sv());

@@ -173,8 +173,8 @@ void result_page(const Page& p) {
   cmplotruninfo2(10.5f, 28.0f);
   j = -1;
   stextalign(j, 1);
-  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fsblk1.itypfs).sv(), fsblk2.filfs.sv(), fsblk2.titfs.sv(), fsblk1.nfs,
-                  2.0f, 28.0f);
+  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fsblk1.itypfs).sv(), fsblk2.filfs.sv(), fsblk2.titfs.sv(), fsblk1.nfs, 2.0f,
+                  28.0f);
   j = -3;
   stextalign(j, 1);
   cmplotdatainfo0("STRESS TENSOR", st.typsttnam(sb.itypstt).sv(), st.filstt.sv(), st.titstt.sv(), sb.nstt, 19.0f,

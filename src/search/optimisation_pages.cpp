@@ -113,8 +113,7 @@ void frame(std::string_view title) {
   cmtext2(10.5f, 26.5f, title);
   j = -1;
   stextalign(j, 1);
-  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fb.itypfs).sv(), fsblk2.filfs.sv(), fsblk2.titfs.sv(), fb.nfs, 2.0f,
-                  28.0f);
+  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fb.itypfs).sv(), fsblk2.filfs.sv(), fsblk2.titfs.sv(), fb.nfs, 2.0f, 28.0f);
   j = -3;
   stextalign(j, 1);
   cmplotdatainfo0("STRESS TENSOR", sttblk2.typsttnam(sb.itypstt).sv(), sttblk2.filstt.sv(), sttblk2.titstt.sv(),

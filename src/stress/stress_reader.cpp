@@ -20,9 +20,9 @@ namespace {
 constexpr std::string_view kDashed41 = "- - - - - - - - - - - - - - - - - - - - -";
 
 struct InputFormat {
-  int id;                 // stress type id
+  int id;              // stress type id
   TableText<36> name;  // format name as listed
-  int nvar;               // variables of a column table; 0: read by sttreadfix
+  int nvar;            // variables of a column table; 0: read by sttreadfix
 };
 
 // The input formats of each readable type, in menu order.

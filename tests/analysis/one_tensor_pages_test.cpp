@@ -618,7 +618,8 @@ TEST_F(OneTensorPages, EmptySetsRefuseTheCommandsThatNeedData) {
     }
     recdev::clear();
     fio::take_output(6);
-    fio::attach_input_text(5, empty == 0 ? "52\n1\n62\n150\n210\n300\n100\n99\n" : "52\n62\n3\n150\n210\n300\n100\n99\n");
+    fio::attach_input_text(5,
+                           empty == 0 ? "52\n1\n62\n150\n210\n300\n100\n99\n" : "52\n62\n3\n150\n210\n300\n100\n99\n");
     fsxsttanalyse(0);
     const std::string out = fio::take_output(6);
     EXPECT_TRUE(contains(out, empty == 0 ? "number of saved tensor =      0" : "number of fault data =      0")) << out;

@@ -28,9 +28,8 @@ class ResultTableTest : public MisfitTest {
     swpinfo(code, 1);
     fsxsttwrite(0, 0, 0, 0, 0, 0, 5);
     output();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("qov_rtab_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("qov_rtab_" + std::to_string(::getpid()) + "_" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }

@@ -22,8 +22,8 @@ class DataStatus : public DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     int lev = 0;
-    datastatus4("FAULT", "", 0, "", "", 0, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, 0, 0, nullptr, 0, 0, nullptr,
-                0, 0, lev, 6, 5);  // the stored level back to 0
+    datastatus4("FAULT", "", 0, "", "", 0, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, 0, 0, nullptr, 0, 0, nullptr, 0,
+                0, lev, 6, 5);  // the stored level back to 0
     transcript();
     names(1) = "strike";
     names(2) = "fault id";

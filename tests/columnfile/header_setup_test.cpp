@@ -91,8 +91,8 @@ TEST_F(HeaderSetup, DisplayOfAShortFileReachesTheEnd) {
   showfhead1(ier, "h.txt", 12, 3, 2, 1, 2);
   EXPECT_EQ(ier, 1);
   const Lines out = transcript();
-  for (const char* l : {" REACHED END OF FILE", " IN FILE: h.txt", " WHILE READING   3 th LINE",
-                        " ==> FILE h.txt IS REWOUND"}) {
+  for (const char* l :
+       {" REACHED END OF FILE", " IN FILE: h.txt", " WHILE READING   3 th LINE", " ==> FILE h.txt IS REWOUND"}) {
     EXPECT_TRUE(has_line(out, l)) << l << testing::PrintToString(out);
   }
   EXPECT_EQ(next_record(), "'title'");

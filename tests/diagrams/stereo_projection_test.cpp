@@ -165,8 +165,9 @@ TEST_F(StereoProjectionTest, StartUpAndDialog) {
   std::string out = output();
   EXPECT_EQ(iproj, 4);
   EXPECT_EQ(sprojtype.iproj, 4);
-  EXPECT_TRUE(has(out, " INITIALIZING STEREOGRAPHIC PROJECTION\n projection number =    4\n"
-                       " projection = Schmidt, retrograde X,Y axis\n"));
+  EXPECT_TRUE(has(out,
+                  " INITIALIZING STEREOGRAPHIC PROJECTION\n projection number =    4\n"
+                  " projection = Schmidt, retrograde X,Y axis\n"));
   EXPECT_TRUE(has(out, " INITIALIZING SCHMIDT PROJECTION\n Azimuthal Equal Area (Lambert,1772)\n"));
   EXPECT_FLOAT_EQ(schmidtparams.scale, 1.4142135f);
   EXPECT_FLOAT_EQ(schmidtparams.angmax, 3.1415927f);

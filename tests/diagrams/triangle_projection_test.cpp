@@ -142,8 +142,9 @@ TEST_F(TriangleProjectionTest, DialogsAndBadNumbers) {
   int iproj = 7;
   sfrohproj(iproj, 1);
   std::string out = output();
-  EXPECT_TRUE(has(out, "  projection nb =    7\n ==> NO SUCH PROJECTION NB\n ==> RESETTING TO:\n"
-                       "  projection nb =    1\n"))
+  EXPECT_TRUE(has(out,
+                  "  projection nb =    7\n ==> NO SUCH PROJECTION NB\n ==> RESETTING TO:\n"
+                  "  projection nb =    1\n"))
       << out;
   EXPECT_TRUE(has(out, " GNOMOMIC OBLIQUE\n"));
   EXPECT_EQ(frohprojblk.iproj, 1);

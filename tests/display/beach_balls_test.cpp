@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "display_fixture.h"
 #include "display/fault_display.h"
+#include "display_fixture.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
 
@@ -143,7 +143,8 @@ TEST_F(BeachBallTest, CountAboveTheArrayLengthIsCut) {
   answers("1000\n0\n99\n");
   fpsbchbll(a, a, a, a, a, a, labels, 2, 5, 32, 0, 0, 21);
   const std::string t = out();
-  EXPECT_TRUE(contains(t, " current nb of data =      5\n maximum nb of data =      2\n ==> RESET nb of data =      2\n"))
+  EXPECT_TRUE(
+      contains(t, " current nb of data =      5\n maximum nb of data =      2\n ==> RESET nb of data =      2\n"))
       << t;
   EXPECT_TRUE(contains(t, " Data 1 -> 2\n"));
 }

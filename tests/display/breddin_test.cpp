@@ -70,8 +70,8 @@ TEST_F(Breddin, RakeGuideAgainstItsFormula) {
   // A dip beyond 90 is kept as read: its cosine is negative, and the guide
   // takes the half turn the formula gives, not the rake's (dip 120, rake 45:
   // tan g = tan 45 / cos 120 = -2, g = -63.43).
-  const std::vector<fspages::Plane> planes = {{40, 60, 45}, {70, 0.0, -35}, {100, 30, 180}, {130, 50, 0},
-                                              {160, 30, -120}, {20, 75, 95}, {50, 120, 45}};
+  const std::vector<fspages::Plane> planes = {{40, 60, 45},    {70, 0.0, -35}, {100, 30, 180}, {130, 50, 0},
+                                              {160, 30, -120}, {20, 75, 95},   {50, 120, 45}};
   fspages::load(100, one_plane(planes));
   fsdisplayset.iplotidfsd = 0;
   fsdisplaybreddin(201);

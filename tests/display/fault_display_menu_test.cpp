@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "display_fixture.h"
 #include "display/fault_display.h"
+#include "display_fixture.h"
 
 namespace qov::displaytest {
 namespace {

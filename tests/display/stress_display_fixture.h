@@ -63,8 +63,8 @@ class StressDisplayTest : public DisplayTest {
       b.istt(i, col(b.ividstt)) = 10 + i;
     }
     if (b.nstt > 0) {
-      eu2se231(b.sgstt.data(), b.rstt.col(col(b.ivthestt)), b.rstt.col(col(b.ivphistt)),
-               b.rstt.col(col(b.ivpsistt)), b.nstt, kSttMax);
+      eu2se231(b.sgstt.data(), b.rstt.col(col(b.ivthestt)), b.rstt.col(col(b.ivphistt)), b.rstt.col(col(b.ivpsistt)),
+               b.nstt, kSttMax);
       sg2ap2(1, b.nstt);
     }
     sttblk2.titstt = "Tensors of the display tests";

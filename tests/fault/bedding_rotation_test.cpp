@@ -103,7 +103,8 @@ class FsCommand130Test : public FaultTest {
     FsBlk1& b = fsblk1;
     const int n = static_cast<int>(data.size());
     for (int i = 1; i <= n; ++i) {
-      for (int c = 1; c <= 5; ++c) b.rfs(i, c) = rad(data[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(c - 1)]);
+      for (int c = 1; c <= 5; ++c)
+        b.rfs(i, c) = rad(data[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(c - 1)]);
       b.rfs(i, 10) = -b.rfs(i, 3);
     }
     b.nfs = n;

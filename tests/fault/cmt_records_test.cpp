@@ -142,8 +142,8 @@ TEST_F(FsCmtTest, DekSampleEventsWithLabelsAndCoordinates) {
 
 TEST_F(FsCmtTest, DekPlanesOnlyLeavesLabelsBlankAndIgnoresLineOne) {
   for (int i = 1; i <= 3; ++i) fsblk2.cfs(i) = "left over";
-  const std::string dek = "garbage line one, not a dek header at all: x.y z\nl2\nl3\n" +
-                          std::string(49, ' ') + "  10 20   30 100 70  -90\n";
+  const std::string dek = "garbage line one, not a dek header at all: x.y z\nl2\nl3\n" + std::string(49, ' ') +
+                          "  10 20   30 100 70  -90\n";
   const ReadResult r = read_records(fsreaddek, 300, temp_file("planes.dek", dek));
   EXPECT_EQ(r.ier, 0);
   ASSERT_EQ(fsblk1.nfs, 1);

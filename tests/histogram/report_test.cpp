@@ -100,8 +100,9 @@ TEST_F(ReportTest, RangeChecksAndTheMenu) {
   answers("12\n6\n100\n\n");
   hstwrite(6, h1, h2, 0);
   t = out();
-  EXPECT_TRUE(in_order(t, {"READY TO WRITE HISTOGRAMS TO FILE", "Default =          100", "final   histogram .........12   6",
-                           "Histogram number   =   5", "Histogram number   =   6", "Default =           99"}));
+  EXPECT_TRUE(
+      in_order(t, {"READY TO WRITE HISTOGRAMS TO FILE", "Default =          100", "final   histogram .........12   6",
+                   "Histogram number   =   5", "Histogram number   =   6", "Default =           99"}));
   EXPECT_EQ(h2, 6);
   EXPECT_EQ(runinfo3com.irlevel, 1);  // the routine level is left again
   // No histogram in use: no section, and 11 and 12 only show the menu again.

@@ -40,8 +40,7 @@ TEST_F(MathRandom, IndexDrawsStayInsideTheirRange) {
   struct Row {
     int k, n, want;
   };
-  const Row rows[] = {{32767, 10, 10}, {-32767, 10, 1}, {0, 10, 6}, {32767, 1, 1}, {32767, 3000, 3000},
-                      {5, 0, 1}};
+  const Row rows[] = {{32767, 10, 10}, {-32767, 10, 1}, {0, 10, 6}, {32767, 1, 1}, {32767, 3000, 3000}, {5, 0, 1}};
   for (const Row& r : rows) {
     scripted_value = r.k;
     EXPECT_EQ(rand_index(r.n), r.want) << r.k << " " << r.n;

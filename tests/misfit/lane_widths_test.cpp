@@ -79,10 +79,8 @@ void prepare(std::mt19937& gen, int type, int nfs, int ntensor) {
 TEST_F(LaneWidthTest, EveryWidthGivesTheBitsOfThePlainFloats) {
   int widest = 1;
   for (int w : kWidths) {
-    if (sttonfs2lanesok(w))
-      widest = w;
-    else
-      std::cout << "[ NOTE ] no " << w << " float lanes on this processor: that width is not checked\n";
+    if (sttonfs2lanesok(w)) widest = w;
+    else std::cout << "[ NOTE ] no " << w << " float lanes on this processor: that width is not checked\n";
   }
   EXPECT_TRUE(sttonfs2lanesok(4));
   EXPECT_FALSE(setsttonfs2lanes(2));

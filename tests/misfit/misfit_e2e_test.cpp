@@ -33,7 +33,8 @@ const std::string kLoadRanged =
 QovOptions ranged_files(const std::vector<RangedFault>& faults, const Tensor& t) {
   std::ostringstream f, s;
   f << " 'Ranged faults'\n 'strike'\t'dip'\t'rake'\t'half range'\n";
-  for (const RangedFault& x : faults) f << " " << x.f.strike << " " << x.f.dip << " " << x.f.rake << " " << x.half << "\n";
+  for (const RangedFault& x : faults)
+    f << " " << x.f.strike << " " << x.f.dip << " " << x.f.rake << " " << x.half << "\n";
   s << " 'One tensor'\n 'theta' 'phi' 'psi' 'r0'\n " << t.theta << " " << t.phi << " " << t.psi << " " << t.r0 << "\n";
   QovOptions o;
   o.files = {{"faults.txt", f.str()}, {"tensors.txt", s.str()}};

@@ -17,7 +17,7 @@ class ResultBlockTest : public MisfitTest {
   }
   static std::vector<int> tables() {
     const FsxsttBlk& b = fsxsttblk;
-    return {b.kdrake(1), b.kdrake(2), b.ktau(1), b.ktau(2), b.ksign(1), b.ksign(2),
+    return {b.kdrake(1), b.kdrake(2), b.ktau(1),     b.ktau(2),     b.ksign(1), b.ksign(2),
             b.kprake(1), b.kprake(2), b.kr0match(1), b.kr0match(2), b.kerr};
   }
   // A few results written before, far apart in the block.

@@ -26,9 +26,7 @@ class FortioUnits : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(scratch_.ok()); }
   void TearDown() override { fio::reset_units(); }
   std::string path(const char* name) const { return dir_ + "/" + name; }
-  static void put(const std::string& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-  }
+  static void put(const std::string& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
   qov::support::ScratchDir scratch_{"qov_units"};  // removed after the test
   std::string dir_ = scratch_.path();
 };

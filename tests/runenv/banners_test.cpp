@@ -142,7 +142,7 @@ TEST_F(Banners, ClockWithoutRate) {
 }
 
 TEST_F(Banners, PictureByLastDigitOfTheSeconds) {
-  void (*const by_digit[10])() = {happyface, sator,        carmag33, endfun1, tetrakis,
+  void (*const by_digit[10])() = {happyface,    sator,        carmag33, endfun1, tetrakis,
                                   tetratemple1, tetratemple2, graben,   horst,   tetrakis};
   for (int digit = 0; digit <= 9; ++digit) {
     const std::vector<std::string> out = tail(2000, 1.0f, 20 + digit);

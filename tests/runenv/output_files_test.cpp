@@ -70,9 +70,9 @@ TEST_F(OutputFiles, FieldsWidenOnlyWhenNeeded) {
   struct Case {
     float v;
     int w, d, expect;
-  } cases[] = {{99999.99f, 11, 4, 11},  {654321.0f, 11, 4, 11},    {1234567.5f, 11, 4, 12},
-               {-123456.7f, 11, 4, 12}, {-99999.5f, 11, 4, 11},    {3.0e10f, 11, 4, 16},
-               {-180.0f, 6, 1, 6},      {-1000.0f, 6, 1, 7},       {12345.6f, 6, 1, 7}};
+  } cases[] = {{99999.99f, 11, 4, 11},  {654321.0f, 11, 4, 11}, {1234567.5f, 11, 4, 12},
+               {-123456.7f, 11, 4, 12}, {-99999.5f, 11, 4, 11}, {3.0e10f, 11, 4, 16},
+               {-180.0f, 6, 1, 6},      {-1000.0f, 6, 1, 7},    {12345.6f, 6, 1, 7}};
   for (const Case& c : cases) EXPECT_EQ(outfrealw(c.v, c.w, c.d), c.expect) << c.v;
   // Around every power of ten the width is the narrowest one that the record
   // layer writes without asterisks.

@@ -72,8 +72,8 @@ TEST_F(OptimalPlanes, ConjugatePlanesContainS2AndSlipAlongTheirShear) {
       }
       // The planes meet along S2 at 2a, the angle of the sector S1 bisects.
       EXPECT_NEAR(std::fabs(dot(p1[2], p2[2])), std::cos(2 * a), 3e-6);
-      EXPECT_NEAR(std::fabs(dot(plus(p1[2], p2[2]), s[2])) * std::fabs(dot(plus(p1[2], scaled(p2[2], -1)), s[2])),
-                  0.0, 1e-5);
+      EXPECT_NEAR(std::fabs(dot(plus(p1[2], p2[2]), s[2])) * std::fabs(dot(plus(p1[2], scaled(p2[2], -1)), s[2])), 0.0,
+                  1e-5);
       if (mu == 0.0) {  // nodal planes: each slip is the other's normal
         EXPECT_NEAR(std::fabs(dot(p1[0], p2[2])), 1.0, 2e-6);
         EXPECT_NEAR(std::fabs(dot(p2[0], p1[2])), 1.0, 2e-6);

@@ -156,7 +156,8 @@ TEST_F(RanSearchHistograms, ARangeThatCannotBeLaidOnThePageIsNotDrawn) {
     ranplothist();
     const std::string t = out();
     EXPECT_EQ(hsttest::contains(t, " Histogram nb =      1\n"), !c.drawn) << c.lo << t;
-    EXPECT_EQ(hsttest::contains(t, " WINDOW TOO NARROW OR TOO WIDE FOR THE PAGE\n ==> HISTOGRAM NOT DRAWN\n"), !c.drawn) << c.lo;
+    EXPECT_EQ(hsttest::contains(t, " WINDOW TOO NARROW OR TOO WIDE FOR THE PAGE\n ==> HISTOGRAM NOT DRAWN\n"), !c.drawn)
+        << c.lo;
     int in8 = 0, in7 = 0, lost = 0;
     for (const recdev::Call& k : recdev::calls()) {
       if (k.op != recdev::Op::Line && k.op != recdev::Op::Polygon) continue;

@@ -45,7 +45,7 @@ inline M3 fault_frame(double strike, double dip, double rake) {
   const double s = strike * kD2R, d = dip * kD2R, r = rake * kD2R;
   const V3 strike_dir{std::cos(s), std::sin(s), 0};
   const V3 dip_dir{-std::cos(d) * std::sin(s), std::cos(d) * std::cos(s), std::sin(d)};  // down-dip
-  const V3 e1 = plus(scaled(strike_dir, std::cos(r)), scaled(dip_dir, -std::sin(r)));   // up-dip for r > 0
+  const V3 e1 = plus(scaled(strike_dir, std::cos(r)), scaled(dip_dir, -std::sin(r)));    // up-dip for r > 0
   const V3 e3{-std::sin(d) * std::sin(s), std::sin(d) * std::cos(s), -std::cos(d)};
   const V3 n = scaled(e3, -1.0);  // downward normal
   return {e1, cross(n, e1), n};
@@ -97,7 +97,8 @@ inline std::vector<std::array<double, 3>> slipping_faults(const M3& s, double r0
   for (int i = 0; i < n; ++i) {
     const double strike = std::fmod(37.0 * i + 11.0, 360.0), dip = 10.0 + std::fmod(23.0 * i, 70.0);
     const double sr = strike * kD2R, dr = dip * kD2R;
-    const V3 st{std::cos(sr), std::sin(sr), 0}, dd{-std::cos(dr) * std::sin(sr), std::cos(dr) * std::cos(sr), std::sin(dr)};
+    const V3 st{std::cos(sr), std::sin(sr), 0},
+        dd{-std::cos(dr) * std::sin(sr), std::cos(dr) * std::cos(sr), std::sin(dr)};
     const V3 nn{std::sin(sr) * std::sin(dr), -std::cos(sr) * std::sin(dr), std::cos(dr)};
     const V3 tr = apply(t, nn);
     const V3 sh = plus(tr, scaled(nn, -dot(tr, nn)));
@@ -108,7 +109,6 @@ inline std::vector<std::array<double, 3>> slipping_faults(const M3& s, double r0
 
 class SearchTest : public support::StartUpTest {
  public:
-
   // Fault data of type id (one or two planes) from frames, ids 11, 12, ...
   // Strike, dip and rake columns are filled from the frames too.
   static void load_faults(int id, const std::vector<std::array<M3, 2>>& frames) {

@@ -56,7 +56,7 @@ inline void load(int id, const std::vector<Datum>& data) {
       f.rfs(i, fscol(f.ivdip(p))) = static_cast<float>(q.d * kDeg);
       f.rfs(i, fscol(f.ivrak(p))) = static_cast<float>(q.r * kDeg);
       const refgeo::V3 e1 = refgeo::slip_vector(q.s * kDeg, q.d * kDeg, q.r * kDeg),
-                          e3 = refgeo::down_normal(q.s * kDeg, q.d * kDeg), e2 = refgeo::cross(e3, e1);
+                       e3 = refgeo::down_normal(q.s * kDeg, q.d * kDeg), e2 = refgeo::cross(e3, e1);
       const refgeo::V3 cols[3] = {e1, e2, e3};
       for (int k = 0; k < 3; ++k) {
         f.egfs(1, k + 1, i, p) = static_cast<float>(cols[k].x);

@@ -118,7 +118,8 @@ struct Raster {
   Rgb at(int x, int y) const {
     Rgb c;
     if (x < 0 || x >= w || y < 0 || y >= h) return c;
-    const std::size_t k = (static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 3;
+    const std::size_t k =
+        (static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 3;
     if (k + 2 >= rgb.size()) return c;
     c.r = static_cast<unsigned char>(rgb[k]);
     c.g = static_cast<unsigned char>(rgb[k + 1]);

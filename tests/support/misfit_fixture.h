@@ -69,7 +69,6 @@ inline Resolved resolve_ref(const float* sg, double r0, const float* eg) {
 
 class MisfitTest : public support::StartUpTest {
  public:
-
   // ---- fault data ----------------------------------------------------------
   // Switches the fault set to a type and stores n data of nothing.
   static void fault_type(int id, int n) {

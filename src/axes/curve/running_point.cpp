@@ -260,8 +260,9 @@ void scptend(int itype, int inter) {
   p.ptrange = std::string(" init = ") + ti.str() + " final = " + tf.str() + " inc = " + td.str();
   int i1 = 0, i2 = 0;
   textlen(i1, i2, p.ptname.sv());
-  p.ptinfo = std::string(p.ptname.sv().substr(static_cast<std::size_t>(i1 - 1), static_cast<std::size_t>(i2 - i1 + 1))) +
-             p.ptrange.str();
+  p.ptinfo =
+      std::string(p.ptname.sv().substr(static_cast<std::size_t>(i1 - 1), static_cast<std::size_t>(i2 - i1 + 1))) +
+      p.ptrange.str();
 }
 
 }  // namespace qov

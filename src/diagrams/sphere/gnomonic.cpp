@@ -23,8 +23,7 @@ void gnomopsll(float* x, float* y, const float* rlong, const float* rlat, int n,
   sphere::polar_ll(x, y, rlong, rlat, n, x0, y0, [](float lat) { return far_ratio(std::cos(lat), std::sin(lat)); });
 }
 
-void gnomopsxyz(float* x, float* y, const float* cx, const float* cy, const float* cz, int n, float x0,
-                float y0) {
+void gnomopsxyz(float* x, float* y, const float* cx, const float* cy, const float* cz, int n, float x0, float y0) {
   for (int i = 0; i < n; ++i) {
     const float ux = cx[i], uy = cy[i], uz = cz[i];
     const float k = far_ratio(1.0f, uz);

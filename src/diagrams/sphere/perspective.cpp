@@ -30,8 +30,8 @@ void perspvpsll2(float* x, float* y, const float* rlong, const float* rlat, int 
   }
 }
 
-void perspvpsxyz2(float* x, float* y, const float* cx, const float* cy, const float* cz, int n, float ch,
-                  float sh, float x0, float y0) {
+void perspvpsxyz2(float* x, float* y, const float* cx, const float* cy, const float* cz, int n, float ch, float sh,
+                  float x0, float y0) {
   for (int i = 0; i < n; ++i) {
     const float ux = cx[i], uy = cy[i];
     const float k = perspective_factor(cz[i], ch, sh);

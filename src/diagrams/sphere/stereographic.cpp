@@ -9,14 +9,12 @@
 
 namespace qov {
 
-void inverspsll(float* x, float* y, const float* rlong, const float* rlat, int n, float amax, float x0,
-                float y0) {
+void inverspsll(float* x, float* y, const float* rlong, const float* rlat, int n, float amax, float x0, float y0) {
   sphere::polar_ll(x, y, rlong, rlat, n, x0, y0,
                    [amax](float lat) { return std::tan(std::min(anglerad.pio2 - lat, amax) / 2.0f); });
 }
 
-void inverspsxyz(float* x, float* y, const float* cx, const float* cy, const float* cz, int n, float x0,
-                 float y0) {
+void inverspsxyz(float* x, float* y, const float* cx, const float* cy, const float* cz, int n, float x0, float y0) {
   for (int i = 0; i < n; ++i) {
     const float ux = cx[i], uy = cy[i];
     float s = 1.0f + cz[i];

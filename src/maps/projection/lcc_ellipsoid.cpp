@@ -30,8 +30,8 @@ void slcce2(int& ier) {
   const float phi1 = p.latp1, phi2 = p.latp2;
   const float m1 = parallel_m(phi1, e2), m2 = parallel_m(phi2, e2);
   const float t1 = conformal_t(phi1, e, pio4), t2 = conformal_t(phi2, e, pio4);
-  const float cone = tangent_cone(phi1, phi2) ? std::sin(phi1)
-                                              : (std::log(m1) - std::log(m2)) / (std::log(t1) - std::log(t2));
+  const float cone =
+      tangent_cone(phi1, phi2) ? std::sin(phi1) : (std::log(m1) - std::log(m2)) / (std::log(t1) - std::log(t2));
   const float f = m1 / (std::pow(t1, cone) * cone);
   set_cone(cone, f, ier);
 }

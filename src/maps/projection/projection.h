@@ -114,8 +114,8 @@ struct ForImwPoly {
   float xm1 = 0;
   float ym0 = 0;
   float ym1 = 0;
-  Arr<float, 2> r00;    // radii of the bounding parallels
-  float dy2 = 0;        // ordinate added to the points of the second parallel
+  Arr<float, 2> r00;  // radii of the bounding parallels
+  float dy2 = 0;      // ordinate added to the points of the second parallel
 };
 extern ForImwPoly forimwpoly;
 

@@ -41,7 +41,7 @@ bool strictly_inside(const Frame& f, float x, float y) {
 void body(const TextAt& t, float& dx, float& dy) {
   const double a = t.angle * M_PI / 180.0;
   const float bx = static_cast<float>(std::cos(a)), by = static_cast<float>(std::sin(a));  // baseline
-  const float ux = -by, uy = bx;                                                             // up
+  const float ux = -by, uy = bx;                                                           // up
   const int j = std::abs(t.justif);
   if (j <= 3) dx = ux, dy = uy;
   else if (j >= 9) dx = -ux, dy = -uy;
@@ -86,8 +86,8 @@ TEST_F(BoxTest, AnnotationOutsideTheBoxInEveryStateAndScaling) {
         EXPECT_GT(dx * nx + dy * ny, 0.9f) << t.text << " justif " << t.justif << " angle " << t.angle;
         EXPECT_LE(std::fabs(t.angle), 90.0f) << t.text;  // never upside down
       }
-      for (int k = 0; k < 2; ++k) EXPECT_EQ(sides[k], 8);   // 7 numbers and the label
-      for (int k = 2; k < 4; ++k) EXPECT_EQ(sides[k], 7);   // 6 numbers and the label
+      for (int k = 0; k < 2; ++k) EXPECT_EQ(sides[k], 8);  // 7 numbers and the label
+      for (int k = 2; k < 4; ++k) EXPECT_EQ(sides[k], 7);  // 6 numbers and the label
       float s2 = 0, a2 = 0;
       int j2 = 0;
       stextsize(s2, 3);

@@ -137,8 +137,7 @@ TEST_F(FaultPages, CoordinatePages) {
   fsdisplayset.icoordfsd = 3;
   fsdisplayset.iplanefsd = 2;
   std::string log;
-  const auto pages =
-      draw("fs_coord.ps", {[] { fsdisplaycoord(400); }, [] { fsdisplaycoordhst(401); }}, log);
+  const auto pages = draw("fs_coord.ps", {[] { fsdisplaycoord(400); }, [] { fsdisplaycoordhst(401); }}, log);
   EXPECT_FALSE(contains(log, "ERROR")) << log;
   ASSERT_EQ(pages.size(), 2u);
   for (const char* t : {"Strike|", "Dip|", "Rake|", "Z-Depth (km)|", "700|", "360|"})

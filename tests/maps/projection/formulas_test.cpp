@@ -80,8 +80,8 @@ TEST_F(Formulas, LambertConeConstants) {
   int ier = 1;
   slcc2(ier);
   ASSERT_EQ(ier, 0);
-  const double n = std::log(std::cos(30 * kDeg) / std::cos(60 * kDeg)) /
-                   std::log(std::tan(75 * kDeg) / std::tan(60 * kDeg));
+  const double n =
+      std::log(std::cos(30 * kDeg) / std::cos(60 * kDeg)) / std::log(std::tan(75 * kDeg) / std::tan(60 * kDeg));
   EXPECT_NEAR(llpparam.cstp1, n, 2e-6);
   EXPECT_NEAR(llpparam.cstp1, 0.7155, 1e-4);
   EXPECT_NEAR(llpparam.cstp2, std::cos(30 * kDeg) * std::pow(std::tan(60 * kDeg), n) / n, 1e-5);

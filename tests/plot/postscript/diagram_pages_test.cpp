@@ -85,8 +85,8 @@ TEST_F(DiagramPages, FourNetsWithCirclesAndSymbols) {
     const float strike[2] = {49 * kDeg, 211 * kDeg}, dip[2] = {30 * kDeg, 61 * kDeg};
     dspgcfadn(strike, dip, 2);
     // Symbols: markers, lines and arrows, the vertical axis as a hexagon.
-    const float az[4] = {100 * kDeg, 216 * kDeg, 308 * kDeg, 0.3f}, pl[4] = {73 * kDeg, 8 * kDeg, -15 * kDeg,
-                                                                            90 * kDeg};
+    const float az[4] = {100 * kDeg, 216 * kDeg, 308 * kDeg, 0.3f},
+                pl[4] = {73 * kDeg, 8 * kDeg, -15 * kDeg, 90 * kDeg};
     const int num[4] = {1, 2, 3, 4};
     int std_symbol = 4, alt = -4;
     sdspaxsymb(std_symbol, alt, 1);

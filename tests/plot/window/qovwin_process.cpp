@@ -65,7 +65,8 @@ bool QovwinProcess::wait_for(std::string_view text, double seconds) {
       seen_ = at + text.size();
       return true;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0 || !read_some(static_cast<int>(std::min<long long>(left.count(), 100)))) return false;
   }
 }

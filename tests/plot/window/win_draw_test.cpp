@@ -94,9 +94,9 @@ TEST_F(WinDraw, CentredTextExtent) {
   cmtext2(10, 10, "HHHHHH");
   int c0, r0, c1, r1;
   ASSERT_TRUE(picture().ink_box(c0, r0, c1, r1));
-  EXPECT_NEAR(0.5 * (c0 + c1 + 1), 10 * f, 1.5);             // centred on x
-  EXPECT_NEAR(r1 + 1, 712 - 10 * f, 1.5);                    // baseline through y
-  EXPECT_GT(r1 - r0 + 1, 0.62 * s);                          // the capital height
+  EXPECT_NEAR(0.5 * (c0 + c1 + 1), 10 * f, 1.5);  // centred on x
+  EXPECT_NEAR(r1 + 1, 712 - 10 * f, 1.5);         // baseline through y
+  EXPECT_GT(r1 - r0 + 1, 0.62 * s);               // the capital height
   EXPECT_LT(r1 - r0 + 1, 0.80 * s);
   EXPECT_GT(c1 - c0 + 1, 0.6 * 6 * s);
   EXPECT_LT(c1 - c0 + 1, 0.8 * 6 * s);
