@@ -42,4 +42,12 @@ void intslinewidth(float width);  // device units
 void intstextfont(int font);      // 1..16
 void intstextsize(float height);  // centimetres
 
+// Shared by the devices (settings_file.cpp): ends the writing of the
+// settings file open on unit, whose records were written when written is
+// true. Tells that file was updated or created; when a write or the close
+// failed, removes a file the failed write cut and tells, in an error frame
+// of who, that the altered defaults are not saved for the next run.
+struct RoutineIdent;
+void closeplsettings(int unit, bool written, const RoutineIdent& who, std::string_view file);
+
 }  // namespace qov

@@ -155,21 +155,7 @@ void write_settings() {
     quoted += '\'';
     bool written = fio::write(ps.ipsunit, "(1x,i2,1x,a)", {ps.ipage, quoted}) == fio::kOk;
     written = fio::write_record(ps.ipsunit, "  ") == fio::kOk && written;
-    written = written && fio::flush(ps.ipsunit) == fio::kOk;
-    // A settings file cut by a failed write (a full disk) is not left to be
-    // read at the next opening, which then starts from the defaults.
-    const bool removed = !written && fio::close_delete(ps.ipsunit) == fio::kOk;
-    if (written && fio::close(ps.ipsunit) == fio::kOk) {
-      line(kSettingsFile, "updated or created");
-    } else {
-      kIntplinit.error();
-      line("ERROR WHILE WRITING plot init FILE");
-      line("File name =", kSettingsFile);
-      if (removed) line("===> THE FILE IS REMOVED");
-      line("=> altered defaults are not saved for next run");
-      line("=> Proceeding");
-      errortail00();
-    }
+    closeplsettings(ps.ipsunit, written, kIntplinit, kSettingsFile);
     line(dashes(43));
   } else {
     line("Could not update or create", kSettingsFile);

@@ -45,21 +45,7 @@ void write_settings(int isetup, int ialias) {
   if (fio::open(kSettingsUnit, kSettingsFile, fio::Status::Unknown, fio::Action::Write) == fio::kOk) {
     bool written = fio::write(kSettingsUnit, "(2(1x,i1))", {isetup, ialias}) == fio::kOk;
     written = fio::write_record(kSettingsUnit, "    ") == fio::kOk && written;  // free-format output of three blanks
-    written = written && fio::flush(kSettingsUnit) == fio::kOk;
-    // A settings file cut by a failed write (a full disk) is not left to be
-    // read at the next opening, which then starts from the defaults.
-    const bool removed = !written && fio::close_delete(kSettingsUnit) == fio::kOk;
-    if (written && fio::close(kSettingsUnit) == fio::kOk) {
-      line("menhal1_ini.txt updated or created");
-    } else {
-      kIntplinit.error();
-      line("ERROR WHILE WRITING plot init FILE");
-      line("File name =", kSettingsFile);
-      if (removed) line("===> THE FILE IS REMOVED");
-      line("=> altered defaults are not saved for next run");
-      line("=> Proceeding");
-      errortail00();
-    }
+    closeplsettings(kSettingsUnit, written, kIntplinit, kSettingsFile);
   } else {
     line("Could not update or create menhal1_ini.txt");
     line("=> altered defaults are not saved for next run");
