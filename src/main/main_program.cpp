@@ -3,6 +3,7 @@
 #include "main/main_program.h"
 
 #include <cstring>
+#include <new>
 #include <string>
 #include <type_traits>
 
@@ -283,12 +284,14 @@ void qovstartup(MainLocals& m) {
 
 namespace {
 
-// A block back to its state at program load, byte for byte.
+// A block back to its state at program load, byte for byte: as for the
+// block's own definition, zeros (padding included), then its initialisers,
+// made in place rather than copied from a kept copy of every block.
 template <typename Block>
 void reload(Block& b) {
-  static_assert(std::is_trivially_copyable_v<Block>);
-  static const Block initial{};
-  std::memcpy(&b, &initial, sizeof b);
+  static_assert(std::is_trivially_copyable_v<Block> && std::is_trivially_destructible_v<Block>);
+  std::memset(static_cast<void*>(&b), 0, sizeof b);
+  ::new (static_cast<void*>(&b)) Block{};
 }
 
 }  // namespace
