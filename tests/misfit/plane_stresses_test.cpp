@@ -136,6 +136,34 @@ TEST_F(PlaneStressTest, ZeroWithinRoundingMeansNone) {
   EXPECT_EQ(output(), "");
 }
 
+// The smallest shear with a direction is where its derivation puts it: a
+// plane turned from S3 so that its shear is a tenth below that carries
+// none (the worst angle, no rake, no ratio), a tenth above it its angle.
+TEST_F(PlaneStressTest, ShearTooSmallForItsDirectionIsNone) {
+  EXPECT_NEAR(kTauZero, refgeo::kNoShear, 1e-8);
+  fault_type(100, 2);
+  stress_type(200, 1);
+  set_tensor(1, {1, 0, 0}, {0, 1, 0}, 0.5);
+  // Strike 90 and dip g: the normal (sin g, 0, cos g), the shear sin(2g) / 2.
+  const double below = std::asin(2 * 0.9 * refgeo::kNoShear) / 2, above = std::asin(2 * 1.1 * refgeo::kNoShear) / 2;
+  set_plane(1, 1, 90, below / kD2R, 50);
+  set_plane(2, 1, 90, above / kD2R, 50);
+  setup(100, 1, 1, 1);
+  sttonfs2(1, 1, 4);
+  EXPECT_EQ(output(), "");
+  const Resolved lo = resolve_ref(sg(1), 0.5, frame(1, 1)), hi = resolve_ref(sg(1), 0.5, frame(2, 1));
+  EXPECT_NEAR(lo.tau, 0.9 * refgeo::kNoShear, 1e-7);
+  EXPECT_NEAR(hi.tau, 1.1 * refgeo::kNoShear, 1e-7);
+  EXPECT_EQ(res(1, 1, rb().kdrake(1)), 180.0f);
+  EXPECT_EQ(res(1, 1, rb().kerr), 180.0f);
+  EXPECT_EQ(res(1, 1, rb().kprake(1)), 0.0f);
+  EXPECT_EQ(res(1, 1, rb().kr0match(1)), kR0Below);
+  EXPECT_NEAR(res(2, 1, rb().kdrake(1)), hi.angle, 0.01);
+  EXPECT_LT(hi.angle, 170.0);
+  EXPECT_NEAR(res(2, 1, rb().kprake(1)), rake_of(hi.shear, strike(2, 1), dip(2, 1)), 1e-3);
+  EXPECT_FLOAT_EQ(ftm(1), (180.0f + res(2, 1, rb().kdrake(1))) / 2);
+}
+
 // Random planes and tensors against the double-precision Cauchy stresses.
 TEST_F(PlaneStressTest, RandomFramesAgainstTheTextbookFormulas) {
   std::mt19937 gen(11);

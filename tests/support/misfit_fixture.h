@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,16 +40,14 @@ using refgeo::V3;
 
 using support::count_of;
 
-// A plane carries no shear for the engine when single precision cannot give
-// its shear stress a direction to the three written decimals of the angle:
-// a unit in the last place of 1 (FLT_EPSILON) over half a unit of the third
-// decimal of a degree, in radians. Derived here in double.
-inline const double kNoShearBelow = std::numeric_limits<float>::epsilon() / (0.0005 * kD2R);
-// A double-precision shear stress classed against it: without shear, with
-// shear, or within `margin` (the engine's rounding of the stress) of it.
+// A double-precision shear stress classed against the smallest one that has
+// a direction (refgeo::kNoShear): without shear, with shear, or within
+// `margin` (the engine's rounding of the stress) of it.
 enum class Sheared { No, Yes, Either };
 inline Sheared sheared(double tau, double margin) {
-  return tau < kNoShearBelow - margin ? Sheared::No : tau > kNoShearBelow + margin ? Sheared::Yes : Sheared::Either;
+  return tau < refgeo::kNoShear - margin   ? Sheared::No
+         : tau > refgeo::kNoShear + margin ? Sheared::Yes
+                                           : Sheared::Either;
 }
 
 // Components this small come out as exact zeros, for axis-aligned textbook cases.
