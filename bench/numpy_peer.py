@@ -11,7 +11,11 @@ import time
 import numpy as np
 
 N = 3000
-TAU_ZERO = np.float32(1.0e-6)
+# The engine's kTauZero: a shear whose direction single precision cannot
+# resolve to the angle's three written decimals (FLT_EPSILON over 0.0005
+# degrees in radians, formed in float32 as the engine forms it) is none, and
+# the angle of a plane without shear is the worst, 180 degrees.
+TAU_ZERO = np.finfo(np.float32).eps / (np.float32(0.0005) * np.float32(3.14159265) / np.float32(180.0))
 RAD2DEG = np.float32(180.0 / np.pi)
 
 
@@ -39,7 +43,7 @@ def level1_sums(eg, sg, f, block=60):
         tau = np.sqrt(t1 * t1 + t2 * t2)
         c = t1 / np.maximum(tau, TAU_ZERO)
         angle = np.arccos(np.clip(c, np.float32(-1), np.float32(1))) * RAD2DEG
-        angle = np.where(tau <= TAU_ZERO, np.float32(0), angle)
+        angle = np.where(tau <= TAU_ZERO, np.float32(180), angle)
         sums[t0:t0 + block] = angle.sum(axis=1, dtype=np.float32)
     return sums
 

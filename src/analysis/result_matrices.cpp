@@ -84,7 +84,20 @@ struct Matrix {
   int col;         // result column of rfsxstt
   int decimals;
   bool degrees = false;  // the stored value is in radians
+  int taucol = 0;        // > 0: the column of the shear stress; a plane without any gets kNone
 };
+
+// The field of a value that a plane without shear does not have (its
+// slip-shear angle, its predicted rake): no number is written as measured.
+constexpr std::string_view kNone = "-";
+
+void put_value(std::string& line, const Matrix& m, int fault, int tensor, float v) {
+  if (m.taucol > 0 && noshear(fsxsttblk.rfsxstt(fault, tensor, m.taucol))) {
+    put_text(line, kNone, 7);
+    return;
+  }
+  put_fixed(line, m.degrees ? deg(v) : v, 7, m.decimals);
+}
 
 int fault_id(int i) { return fsblk1.ifs(i, fscol(fsblk1.ividfs)); }
 int tensor_id(int t) { return sttblk1.istt(t, sttblk1.jsttacol(sttblk1.ividstt)); }
@@ -135,15 +148,14 @@ void write_matrix(const Layout& lay, const Matrix& m, int nsttdone) {
         for (int c = c1; c <= c2; ++c) {
           next_column(line, on_line);
           line += sep;
-          const float v = fsxsttblk.rfsxstt(r, c, m.col);
-          put_fixed(line, m.degrees ? deg(v) : v, 7, m.decimals);
+          put_value(line, m, r, c, fsxsttblk.rfsxstt(r, c, m.col));
         }
       } else {
         const float* v = fsxsttcol(r, m.col);  // faults of tensor r side by side
         for (int c = c1; c <= c2; ++c) {
           next_column(line, on_line);
           line += sep;
-          put_fixed(line, m.degrees ? deg(v[c - 1]) : v[c - 1], 7, m.decimals);
+          put_value(line, m, c, r, v[c - 1]);
         }
       }
       put(line);
@@ -152,12 +164,14 @@ void write_matrix(const Layout& lay, const Matrix& m, int nsttdone) {
 }
 
 // A matrix of every nodal plane: a rule, the plane line and the matrix.
-void plane_matrices(const Layout& lay, Matrix m, const Arr<int, 2>& cols, int nsttdone) {
+// `sheared`: the value exists only on a plane with shear.
+void plane_matrices(const Layout& lay, Matrix m, const Arr<int, 2>& cols, int nsttdone, bool sheared = false) {
   const int np = fsblk1.nmultfs == 2 ? 2 : 1;
   for (int p = 1; p <= np; ++p) {
     rule('-');
     text({np == 1 ? "FAULT PLANE <-> COLUMNS" : p == 1 ? "1st NODAL PLANE<-> COLUMNS" : "2nd NODAL PLANE<-> COLUMNS"});
     m.col = cols(p);
+    m.taucol = sheared ? fsxsttblk.ktau(p) : 0;
     write_matrix(lay, m, nsttdone);
   }
 }
@@ -228,7 +242,7 @@ void misfit_section(const Layout& lay, const Sections& s, int nsttdone, int istt
     text({"IN DEGREES & IN [0,180]"});
     text({kPerStress});
     text({kStressLines});
-    plane_matrices(lay, by_plane, r.kdrake, nsttdone);
+    plane_matrices(lay, by_plane, r.kdrake, nsttdone, true);
 
     rule('-');
     text({"RAKE PREDICTED FROM SHEAR STRESS"});
@@ -238,7 +252,7 @@ void misfit_section(const Layout& lay, const Sections& s, int nsttdone, int istt
     Matrix rake = by_plane;
     rake.decimals = 2;
     rake.degrees = true;
-    plane_matrices(lay, rake, r.kprake, nsttdone);
+    plane_matrices(lay, rake, r.kprake, nsttdone, true);
 
     rule('-');
     text({"r0 TO MATCH RAKE WITH GIVEN ORIENTATION"});

@@ -232,9 +232,10 @@ inline void frame_at(V (&eg)[3][3], const float* w, int i) {
 
 // The fault loop runs in passes over the faults of a tensor, each short
 // enough for the processor to overlap many faults: first the stresses of
-// every plane (the cosine of the slip-shear angle kept aside, 2 where there
-// is no shear stress), then the angles and predicted rakes, the last plane's
-// pass also forming the per-fault errors and their sum or maximum.
+// every plane (the cosine of the slip-shear angle kept aside, -2 where there
+// is no shear stress, which the angle pass makes the worst angle, 180), then
+// the angles and predicted rakes, the last plane's pass also forming the
+// per-fault errors and their sum or maximum.
 // i indexes the work arrays, j the columns of c: the same but in the last
 // group of lanes, whose columns are a buffer of one group (TailCols).
 template <class V, bool L2, bool L3, bool L4>
@@ -246,7 +247,7 @@ inline void stresses_at(const TensorRows<V>& t, const TensorCols& c, int p, int 
   // A guard: above kTauZero the rounded quotient exceeds 1 by a few units in
   // the last place at most, far below the reported excess.
   bad = bad || (!zero && labs(o.c) > cst<V>(1.000001f));
-  put(cosines[p], i, sel<V>(zero, cst<V>(2.0f), o.c));
+  put(cosines[p], i, sel<V>(zero, cst<V>(-2.0f), o.c));
   if constexpr (L2) {
     put(c.tau[p], j, o.tau);
     put(c.sign[p], j, o.m1[2] * o.m1[2] + o.fm23 * o.m2[2]);
@@ -262,11 +263,12 @@ inline void stresses_at(const TensorRows<V>& t, const TensorCols& c, int p, int 
     s = sel<V>(s > one, cst<V>(kR0Above), s);
     s = sel<V>(s < nought, cst<V>(kR0Below), s);
     s = sel<V>(flat, cst<V>(kR0Below), s);
-    // tau13 at the value stored.
+    // tau13 at the value stored; a plane without shear has no ratio, whatever
+    // the sign of the rounding noise.
     const V a = o.m1[0] * o.m1[2];
     const V b = o.m2[0] * o.m2[2];
     const V w = (a + b) - s * b;
-    put(c.r0m[p], j, sel<V>(w < nought, cst<V>(kR0Against), s));
+    put(c.r0m[p], j, sel<V>(zero, cst<V>(kR0Below), sel<V>(w < nought, cst<V>(kR0Against), s)));
   }
 }
 
@@ -288,6 +290,7 @@ template <class V, bool L3>
   const V cs = at<V>(cosines[p], i);
   const auto inside = labs(cs) < cst<V>(1.0f);
   const V angle = acos_lanes<V>(keep<V>(inside, cs)) * t.radtodeg;
+  // |c| >= 1: 0 along the slip, 180 against it or without shear (c = -2).
   const V drake = sel<V>(inside, angle, drop<V>(cs > cst<V>(0.0f), cst<V>(180.0f)));
   put(c.drake[p], j, drake);
   if constexpr (L3) {

@@ -2,6 +2,7 @@
 // with the per-fault and global misfits, and the inversion set-up.
 #pragma once
 
+#include <limits>
 #include <string_view>
 
 #include "dialog/dialog.h"
@@ -66,11 +67,27 @@ int sttonfs2lanes();
 bool sttonfs2lanesok(int lanes);
 bool setsttonfs2lanes(int lanes);
 
-// Below these values (in units of S1 - S3, the scale of the reduced tensor)
-// the resolved shear stress counts as zero, and the shear stress across the
-// slip as independent of the stress ratio: they are within rounding noise.
-inline constexpr float kTauZero = 1.0e-6f;
+// A plane whose resolved shear stress is no more than kTauZero (in units of
+// S1 - S3, the scale of the reduced tensor) carries no shear: the tensor
+// predicts no slip on it. The shear's two components are formed in single
+// precision from unit vectors, so they are known to about a unit in the last
+// place of 1, FLT_EPSILON = 2^-23, and the direction of a shear tau to about
+// FLT_EPSILON / tau radians. The slip-shear angle is written with three
+// decimals of a degree; its direction is resolved to those digits only where
+// that is at most half a unit of the last one, 0.0005 degrees = 8.7266e-6
+// radians: tau above FLT_EPSILON / 8.7266e-6 = 0.01366. Below it the angle
+// would be noise written as a measurement.
+inline constexpr float kTauZero = std::numeric_limits<float>::epsilon() / (0.0005f * 3.14159265f / 180.0f);
+// Below this value the shear stress across the slip counts as independent of
+// the stress ratio: it is within rounding noise.
 inline constexpr float kR0SlopeZero = 1.0e-6f;
+// A plane without shear is not explained by the tensor: its slip-shear angle
+// is the worst, 180 degrees, so that every error type makes of it its worst
+// value (180, or 180 less the half rake range) and no tensor gains by leaving
+// a datum unsheared; its matching ratio is kR0Below ("no ratio") and its
+// predicted rake 0, and the listings write neither angle nor rake for it.
+// Whether a plane of stored shear stress tau carries no shear:
+inline constexpr bool noshear(float tau) { return tau <= kTauZero; }
 
 // Markers of the matching stress ratio.
 inline constexpr float kR0Below = -0.08f;    // below 0, or no ratio can be computed

@@ -541,7 +541,7 @@ TEST_F(OneTensorPages, GlobalErrorAxisSpansEveryTensor) {
   run("61\n2\n201\n", "planes.txt");
   double errors[2] = {0, 0};
   for (int t = 0; t < 2; ++t)
-    for (const Fault& f : planes) errors[t] += refgeo::slip_shear_angle(f, kTensors[t + 1]) / 5.0;
+    for (const Fault& f : planes) errors[t] += refgeo::misfit_angle(f, kTensors[t + 1]) / 5.0;
   ASSERT_GT(errors[0], errors[1] + 10);
   float lo = 0, hi = 0;
   g1axbd(lo, hi, 1);

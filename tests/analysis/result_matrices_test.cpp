@@ -100,6 +100,9 @@ class ResultMatricesTest : public ResultTableTest {
   // The independent values of fault i, plane p against tensor t.
   struct Ref {
     double angle, rake_deg, tau, sign, r0;  // r0 NAN when outside [0, 1]
+    Sheared sheared;
+    // The per-fault error of the plane: its angle, the worst without shear.
+    double error() const { return sheared == Sheared::No ? 180.0 : angle; }
   };
   static Ref reference(int i, int p, int t) {
     const float* sgt = sg(t);
@@ -110,6 +113,7 @@ class ResultMatricesTest : public ResultTableTest {
     ref.tau = rr.tau;
     ref.sign = rr.sign;
     ref.rake_deg = rake_of(rr.shear, strike(i, p), dip(i, p)) / kD2R;
+    ref.sheared = sheared(rr.tau, 2e-6);
     // The shear stress is affine in r0: tau(r) = ta - r tb; the matching r0
     // makes its component along the B axis vanish.
     const V3 n = column(eg, 2), b = column(eg, 1), e1 = column(eg, 0);
@@ -158,6 +162,7 @@ TEST_F(ResultMatricesTest, TabTableReadsBackWithTheValuesOfTheStresses) {
 
   // Faults on lines: faults 3..9, every tensor 1..m.
   const Block fl = tab_block(ls, "PER  FAULT DATA       &    STRESS TENSOR", 1, "");
+  int unsheared = 0;
   ASSERT_EQ(fl.rows.size(), 7u);
   ASSERT_EQ(fl.cols.size(), static_cast<std::size_t>(m));
   for (int c = 1; c <= m; ++c) {
@@ -168,9 +173,15 @@ TEST_F(ResultMatricesTest, TabTableReadsBackWithTheValuesOfTheStresses) {
     const int i = 3 + r;
     EXPECT_EQ(std::atoi(fl.rows[r][0].c_str()), i);
     EXPECT_EQ(std::atoi(fl.rows[r][1].c_str()), 1000 + 3 * i);
-    for (int t = 1; t <= m; ++t)
-      EXPECT_NEAR(num(fl.rows[r][1 + t]), reference(i, 1, t).angle, 1.5e-3) << i << " " << t;
+    for (int t = 1; t <= m; ++t) {
+      const Ref ref = reference(i, 1, t);
+      unsheared += ref.sheared == Sheared::No;
+      if (ref.sheared != Sheared::Either) {
+        EXPECT_NEAR(num(fl.rows[r][1 + t]), ref.error(), 1.5e-3) << i << " " << t;
+      }
+    }
   }
+  EXPECT_GT(unsheared, 0);  // the random data hold planes without shear
 
   // Tensors on lines: tensors 2..6, every fault; the per-plane matrices.
   struct Check {
@@ -180,14 +191,14 @@ TEST_F(ResultMatricesTest, TabTableReadsBackWithTheValuesOfTheStresses) {
     double (*value)(const Ref&);
   };
   const Check checks[] = {
-      {"PER  STRESS TENSOR    &    FAULT DATA", 1, 1.5e-3, [](const Ref& r) { return r.angle; }},
+      {"PER  STRESS TENSOR    &    FAULT DATA", 1, 1.5e-3, [](const Ref& r) { return r.error(); }},
       {"ANGLE BETWEEN SHEAR STRESS AND SLIP", 1, 1.5e-3, [](const Ref& r) { return r.angle; }},
       {"RAKE PREDICTED FROM SHEAR STRESS", 1, 1.5e-2, [](const Ref& r) { return r.rake_deg; }},
       {"r0 TO MATCH RAKE WITH GIVEN ORIENTATION", 1, 1.5e-4, [](const Ref& r) { return r.r0; }},
       {"NORMALISED SHEAR STRESS IN [0,1]", 1, 1.5e-4, [](const Ref& r) { return r.tau; }},
       {"NORMALISED NORMAL STRESS IN [0,1]", 1, 1.5e-4, [](const Ref& r) { return r.sign; }},
   };
-  int matched = 0;
+  int matched = 0, marked = 0;
   for (const Check& ck : checks)
     for (int p = 1; p <= 2; ++p) {
       if (ck.nth == 1 && ck.title.rfind("PER", 0) == 0 && p == 2) continue;
@@ -203,7 +214,20 @@ TEST_F(ResultMatricesTest, TabTableReadsBackWithTheValuesOfTheStresses) {
         EXPECT_EQ(std::atoi(b.rows[r][1].c_str()), 500 + t);
         for (int i = 1; i <= n; ++i) {
           const double got = num(b.rows[r][1 + i]);
-          const double want = ck.value(reference(i, p, t));
+          const Ref ref = reference(i, p, t);
+          const double want = ck.value(ref);
+          const bool angle_or_rake = ck.title.rfind("ANGLE", 0) == 0 || ck.title.rfind("RAKE", 0) == 0;
+          if (ref.sheared == Sheared::Either) continue;
+          if (ref.sheared == Sheared::No && angle_or_rake) {
+            // Neither angle nor rake is written for a plane without shear.
+            EXPECT_EQ(b.rows[r][1 + i], "      -") << ck.title << " " << i << " " << t;
+            ++marked;
+            continue;
+          }
+          if (ref.sheared == Sheared::No && ck.title.rfind("r0", 0) == 0) {
+            EXPECT_EQ(got, -0.08) << i << " " << t;  // no ratio
+            continue;
+          }
           if (ck.title.rfind("r0", 0) == 0) {
             if (std::isnan(want)) {
               EXPECT_TRUE(got == -0.08 || got == 1.08 || got == -0.09) << got;
@@ -221,6 +245,7 @@ TEST_F(ResultMatricesTest, TabTableReadsBackWithTheValuesOfTheStresses) {
       }
     }
   EXPECT_GT(matched, 5);
+  EXPECT_GT(marked, 0);
 
   // Global error: the average of the per-fault errors, for tensors 2..6.
   std::size_t k = 0;
@@ -234,7 +259,7 @@ TEST_F(ResultMatricesTest, TabTableReadsBackWithTheValuesOfTheStresses) {
     EXPECT_EQ(std::atoi(f[0].c_str()), t);
     EXPECT_EQ(std::atoi(f[1].c_str()), 500 + t);
     double mean = 0;
-    for (int i = 1; i <= n; ++i) mean += reference(i, 1, t).angle;
+    for (int i = 1; i <= n; ++i) mean += reference(i, 1, t).error();
     EXPECT_NEAR(num(f[2]), mean / n, 1.5e-3);
     EXPECT_NEAR(num(f[2]), ftm(t), 1e-3);
   }
@@ -352,7 +377,10 @@ TEST_F(ResultMatricesTest, PrintingLayoutWritesEveryBlockOfTen) {
           for (std::size_t j = 0; j < ncol; ++j) {
             const int col = here[j];
             const int i = m.tensors_on_columns ? r : col, t = m.tensors_on_columns ? col : r;
-            EXPECT_NEAR(num(l.substr(12 + 8 * j, 8)), reference(i, 1, t).angle, 1.5e-3) << l;
+            const Ref ref = reference(i, 1, t);
+            if (ref.sheared != Sheared::Either) {
+              EXPECT_NEAR(num(l.substr(12 + 8 * j, 8)), ref.error(), 1.5e-3) << l;
+            }
           }
         }
         cols.insert(cols.end(), here.begin(), here.end());

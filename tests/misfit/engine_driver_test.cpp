@@ -64,6 +64,7 @@ TEST_F(EngineDriverTest, GeneratedDataAgainstTheStressesOfTheirAngles) {
   EXPECT_EQ(output(), "");
   EXPECT_EQ(sttblk2.varsttnam(sttblk1.ivftmstt).str(), "ftm4.100.0");
   const FsxsttBlk& rb = fsxsttblk;
+  int unsheared = 0;
   for (int it = 1; it <= m; ++it) {
     V3 s1, s2;
     principal_axes(sttblk1.rstt(it, sttblk1.jsttacol(sttblk1.ivthestt)),
@@ -83,17 +84,26 @@ TEST_F(EngineDriverTest, GeneratedDataAgainstTheStressesOfTheirAngles) {
         const double angle = std::atan2(norm(cross(shear, slip)), dot(shear, slip)) / kD2R;
         EXPECT_NEAR(res(i, it, rb.ktau(p)), tau, 1e-5) << it << " " << i << " " << p;
         EXPECT_NEAR(res(i, it, rb.ksign(p)), sn, 1e-5);
+        best = std::min(best, res(i, it, rb.kdrake(p)));
+        const Sheared sh = sheared(tau, 1e-5);
+        if (sh == Sheared::No) {
+          // No shear: the worst angle, and no predicted rake.
+          ++unsheared;
+          EXPECT_EQ(res(i, it, rb.kdrake(p)), 180.0f) << it << " " << i << " " << p;
+          EXPECT_EQ(res(i, it, rb.kprake(p)), 0.0f);
+        }
+        if (sh != Sheared::Yes) continue;
         const double tolc = 1e-5 / tau + 1e-6;
         const double tola = tolc / std::fmax(std::sin(angle * kD2R), std::sqrt(tolc));
         EXPECT_NEAR(res(i, it, rb.kdrake(p)) * kD2R, angle * kD2R, 2 * tola) << it << " " << i << " " << p;
         EXPECT_LT(angdiff(res(i, it, rb.kprake(p)), rake_of(shear, st, dp)), 2 * tola + 1e-5) << it << " " << i;
-        best = std::min(best, res(i, it, rb.kdrake(p)));
       }
       EXPECT_EQ(res(i, it, rb.kerr), best);
       sum += best;
     }
     EXPECT_NEAR(ftm(it), sum / n, 1e-3);
   }
+  EXPECT_GT(unsheared, 0);  // generated data meet planes without shear too
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The misfit through the real program: fault data with rake ranges, the
 // set-up of the analysis menu (70), and the per-fault and global errors of
-// the result table (100) against double-precision stresses.
+// the result table (100) against double-precision stresses; planes without
+// shear, in the global misfit and in the result table's listings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -83,6 +86,241 @@ TEST(MisfitProgram, RakeRangeErrorTakesEachDatumsOwnRange) {
   const std::vector<double> global = first_record_after(ls, " index\t   id\tftm");
   ASSERT_EQ(global.size(), 1u) << text;
   EXPECT_NEAR(global[0], sum / static_cast<double>(faults.size()), 1.5e-3);
+}
+
+// ---- planes without shear -------------------------------------------------------
+
+using refgeo::kD2R;
+using refgeo::V3;
+
+using refgeo::kNoShear;
+// Shear stresses within this of kNoShear may go either way (the program's
+// rounding of the stress); the cases here keep clear of it.
+constexpr double kRounding = 1e-5;
+
+// What the program must give one plane against one tensor, in double
+// precision from the angles as written: the shear stress, whether it is
+// none, the slip-shear angle and the predicted rake (degrees), and the ratio
+// that matches the observed slip (NAN when none in [0, 1] does; `edge` when
+// it lies within rounding of 0 or 1, where either may be written).
+struct Expected {
+  double tau = 0, angle = 0, rake = 0, match = NAN;
+  bool edge = false;
+  bool none = false;
+  double error() const { return none ? 180.0 : angle; }
+};
+Expected expected(const Fault& f, V3 s1, V3 s2, double r0) {
+  const double st = f.strike * kD2R, dp = f.dip * kD2R;
+  const V3 n = refgeo::normal_of(st, dp), slip = refgeo::slip_of(f), b = refgeo::b_dir(st, dp, f.rake * kD2R);
+  // The shear is affine in the ratio: a - r c.
+  const auto shear_at = [&](double r) {
+    const V3 t = refgeo::dot(s1, n) * s1 + (1 - r) * refgeo::dot(s2, n) * s2;
+    return t - refgeo::dot(t, n) * n;
+  };
+  const V3 sh = shear_at(r0), a = shear_at(0), c = a - shear_at(1);
+  Expected e;
+  e.tau = refgeo::norm(sh);
+  EXPECT_GT(std::fabs(e.tau - kNoShear), kRounding) << f.strike << " " << f.dip << " r0 " << r0;
+  e.none = e.tau < kNoShear;
+  e.angle = std::atan2(refgeo::norm(refgeo::cross(sh, slip)), refgeo::dot(sh, slip)) / kD2R;
+  e.rake = refgeo::rake_of(sh, st, dp) / kD2R;
+  if (std::fabs(refgeo::dot(c, b)) > 1e-9) {
+    const double r = refgeo::dot(a, b) / refgeo::dot(c, b);
+    if (r >= 0 && r <= 1 && refgeo::dot(shear_at(r), slip) > 0) e.match = r;
+    e.edge = std::fabs(r) < 1e-3 || std::fabs(r - 1) < 1e-3;
+  }
+  return e;
+}
+// The principal axes S1 and S2 of the Euler angles, or of azimuths and plunges.
+V3 euler_axis(const Tensor& t, int k) { return refgeo::axis_vector(t, k); }
+V3 axis_of(double az, double pl) {
+  return {std::cos(pl * kD2R) * std::cos(az * kD2R), std::cos(pl * kD2R) * std::sin(az * kD2R), std::sin(pl * kD2R)};
+}
+
+// The result table of a run, read back: each matrix by its title line (and
+// plane line), its rows as fields, the two header lines left out.
+struct ResultTable {
+  std::vector<std::string> ls;
+  std::vector<std::vector<std::string>> rows(const std::string& title, const std::string& plane = "",
+                                             std::size_t headers = 2) const {
+    std::size_t k = 0;
+    while (k < ls.size() && ls[k] != title) ++k;
+    if (!plane.empty())
+      while (k < ls.size() && ls[k] != plane) ++k;
+    while (k < ls.size() && ls[k] != std::string(92, '-')) ++k;
+    std::vector<std::vector<std::string>> out;
+    for (k += 1 + headers; k < ls.size() && !ls[k].empty() && ls[k][0] != '-' && ls[k][0] != '='; ++k)
+      out.push_back(split_tabs(ls[k]));
+    return out;
+  }
+  // The matrices with tensors on lines: field f + 2 of row t - 1 is fault f.
+  std::vector<std::vector<std::string>> errors() const { return rows(" PER  STRESS TENSOR    &    FAULT DATA"); }
+  std::vector<std::vector<std::string>> angles() const {
+    return rows(" ANGLE BETWEEN SHEAR STRESS AND SLIP", " FAULT PLANE <-> COLUMNS");
+  }
+  std::vector<std::vector<std::string>> rakes() const {
+    return rows(" RAKE PREDICTED FROM SHEAR STRESS", " FAULT PLANE <-> COLUMNS");
+  }
+  std::vector<std::vector<std::string>> matches() const {
+    return rows(" r0 TO MATCH RAKE WITH GIVEN ORIENTATION", " FAULT PLANE <-> COLUMNS");
+  }
+  std::vector<std::vector<std::string>> global() const { return rows(" GLOBAL ERROR IN DEGREES & IN [0,180]", "", 1); }
+};
+double num(const std::string& f) { return std::strtod(f.c_str(), nullptr); }
+
+std::string fault_table(const std::vector<Fault>& faults) {
+  std::string t = " 'Faults'\n 'strike'\t'dip'\t'rake'\n";
+  char row[96];
+  for (const Fault& f : faults) {
+    std::snprintf(row, sizeof row, " %.6f\t%.6f\t%.6f\n", f.strike, f.dip, f.rake);
+    t += row;
+  }
+  return t;
+}
+
+// Every datum of every tensor as the result table must hold it: a plane
+// without shear has the worst error, 180, no angle and no rake ("-"), and no
+// ratio (-0.0800); the others their exact values. The global error is the
+// average of the errors.
+void expect_table(const ResultTable& rt, const std::vector<Fault>& faults,
+                  const std::vector<std::vector<Expected>>& want) {
+  const auto err = rt.errors(), ang = rt.angles(), rak = rt.rakes(), mat = rt.matches(), glob = rt.global();
+  ASSERT_EQ(err.size(), want.size());
+  ASSERT_EQ(ang.size(), want.size());
+  ASSERT_EQ(rak.size(), want.size());
+  ASSERT_EQ(mat.size(), want.size());
+  ASSERT_EQ(glob.size(), want.size());
+  for (std::size_t t = 0; t < want.size(); ++t) {
+    ASSERT_EQ(err[t].size(), faults.size() + 2) << t;
+    double sum = 0;
+    for (std::size_t f = 0; f < faults.size(); ++f) {
+      const Expected& e = want[t][f];
+      const std::string at = "tensor " + std::to_string(t + 1) + ", fault " + std::to_string(f + 1);
+      sum += e.error();
+      if (e.none) {
+        EXPECT_EQ(err[t][f + 2], "180.000") << at;
+        EXPECT_EQ(ang[t][f + 2], "      -") << at;
+        EXPECT_EQ(rak[t][f + 2], "      -") << at;
+        EXPECT_EQ(mat[t][f + 2], "-0.0800") << at;
+        continue;
+      }
+      // Single precision resolves the shear to about 1e-5 of the stress
+      // scale from the written angles: the angle to that over tau, over its
+      // sine near 0 and 180 degrees.
+      const double tolc = 1e-5 / e.tau + 1e-6;
+      const double tola = tolc / std::fmax(std::sin(e.angle * kD2R), std::sqrt(tolc)) / kD2R + 5e-4;
+      EXPECT_NEAR(num(ang[t][f + 2]), e.angle, tola) << at;
+      EXPECT_NEAR(num(err[t][f + 2]), e.angle, tola) << at;
+      const double d = std::fabs(num(rak[t][f + 2]) - e.rake);
+      EXPECT_LT(std::fmin(d, 360 - d), tola + 5e-3) << at << " rake " << rak[t][f + 2] << " want " << e.rake;
+      const double m = num(mat[t][f + 2]);
+      if (e.edge) continue;
+      if (std::isnan(e.match)) {
+        EXPECT_TRUE(m == -0.08 || m == 1.08 || m == -0.09) << at << " " << m;
+      } else {
+        EXPECT_NEAR(m, e.match, 1.5e-4) << at;
+      }
+    }
+    EXPECT_NEAR(num(glob[t][2]), sum / static_cast<double>(faults.size()), 1.5e-3) << "tensor " << t + 1;
+  }
+}
+
+// Loads the faults (type 100) and the tensors of a 250 table (S1, S2, S3 as
+// azimuth and plunge, r0), writes the result table at once (300, 100).
+const std::string kLoadAxes =
+    "\n100\n1\n1000\nfaults.txt\n\n\n\n99\n200\n100\n250\n99\n1\n1000\naxes.txt\n\n\n\n99\n300\n100\n\n99\n9999\n";
+
+// Five thrusts and two vertical faults against S1 north, S2 east and S3
+// vertical: at r0 = 0 the vertical planes carry no shear, and up to r0 = 1/360
+// too little for its direction to be known. They are not explained: each
+// counts 180 in the global misfit, which used to be 0 at r0 = 0 and 1e-6.
+TEST(MisfitProgram, UnshearedVerticalFaultsCountAsTheWorstFit) {
+  const std::vector<Fault> faults = {{0, 30, 90},   {45, 50, 90}, {100, 20, 90}, {170, 65, 90},
+                                     {230, 40, 90}, {20, 90, 0},  {140, 90, 37}};
+  const double r0s[] = {0, 1e-6, 1e-5, 1.0 / 360};
+  std::string axes = " 'Axes'\n 'names'\n";
+  std::vector<std::vector<Expected>> want;
+  for (double r0 : r0s) {
+    char row[64];
+    std::snprintf(row, sizeof row, " 0 0 90 0 0 90 %.9f\n", r0);
+    axes += row;
+    want.emplace_back();
+    for (const Fault& f : faults) want.back().push_back(expected(f, axis_of(0, 0), axis_of(90, 0), r0));
+    // The vertical faults have no shear; the thrusts are explained.
+    EXPECT_TRUE(want.back()[5].none && want.back()[6].none) << r0;
+  }
+  QovOptions o;
+  o.files = {{"faults.txt", fault_table(faults)}, {"axes.txt", axes}};
+  o.read_back = {"fsxstt_out.txt"};
+  const QovRun run = run_qov(kLoadAxes, o);
+  ASSERT_EQ(run.status, 0) << run.masked;
+  ASSERT_EQ(run.kept.size(), 1u) << run.masked;
+  const ResultTable rt{lines_of(run.kept[0].content)};
+  expect_table(rt, faults, want);
+  // Two of seven at 180: no tensor of the four comes below 360 / 7.
+  for (const auto& g : rt.global()) EXPECT_GT(num(g[2]), 51.428) << g[0];
+}
+
+// Planes normal to each principal axis, and planes containing each, at r0 =
+// 0, 1e-6, 0.5, 1 - 1e-6 and 1, for a tensor along the geographic axes and an
+// oblique one: the program's table against the exact values of every pair.
+// A plane normal to an axis never has shear, so never a ratio: -0.0800 at
+// every r0, never -0.0900 by the sign of rounding noise.
+TEST(MisfitProgram, PlanesNormalToAndContainingThePrincipalAxes) {
+  const Tensor orientations[] = {{90, 90, 0, 0}, {37, 52, -23, 0}};
+  const double r0s[] = {0, 1e-6, 0.5, 1 - 1e-6, 1};
+  // A plane of normal n (turned downward) as strike and dip, with a rake.
+  const auto plane_of = [](V3 n, double rake) {
+    if (n.z < 0) n = -1.0 * n;
+    const double dip = std::atan2(std::hypot(n.x, n.y), n.z) / kD2R;
+    double strike = std::atan2(n.x, -n.y) / kD2R;
+    if (strike < 0) strike += 360;
+    return Fault{strike, dip, rake};
+  };
+  std::vector<Fault> faults;
+  std::vector<std::string> kinds;
+  for (const Tensor& o : orientations) {
+    for (int k = 1; k <= 3; ++k) {
+      const V3 a = euler_axis(o, k), b = euler_axis(o, k % 3 + 1), c = euler_axis(o, (k + 1) % 3 + 1);
+      faults.push_back(plane_of(a, 30));
+      kinds.push_back("normal to S" + std::to_string(k));
+      for (double alpha : {25.0, 110.0}) {
+        faults.push_back(plane_of(std::cos(alpha * kD2R) * b + std::sin(alpha * kD2R) * c, alpha - 60));
+        kinds.push_back("containing S" + std::to_string(k));
+      }
+    }
+  }
+  std::string tensors = " 'Tensors'\n 'theta' 'phi' 'psi' 'r0'\n";
+  std::vector<std::vector<Expected>> want;
+  for (const Tensor& o : orientations)
+    for (double r0 : r0s) {
+      char row[96];
+      std::snprintf(row, sizeof row, " %.6f %.6f %.6f %.7f\n", o.theta, o.phi, o.psi, r0);
+      tensors += row;
+      const Tensor t{o.theta, o.phi, o.psi, r0};
+      want.emplace_back();
+      for (const Fault& f : faults) want.back().push_back(expected(f, euler_axis(t, 1), euler_axis(t, 2), r0));
+    }
+  // The table holds every case: the planes normal to an axis have no shear
+  // under their own tensor at any r0, those containing S3 none at r0 0 and
+  // 1e-6, those containing S1 none at 1 - 1e-6 and 1; all the others have.
+  for (std::size_t o = 0; o < 2; ++o)
+    for (std::size_t r = 0; r < 5; ++r)
+      for (std::size_t f = 9 * o; f < 9 * o + 9; ++f) {
+        const std::string& kind = kinds[f];
+        const bool none =
+            kind.rfind("normal", 0) == 0 || (kind == "containing S3" && r < 2) || (kind == "containing S1" && r > 2);
+        EXPECT_EQ(want[5 * o + r][f].none, none) << kind << " r0 " << r0s[r];
+      }
+  QovOptions opt;
+  opt.files = {{"faults.txt", fault_table(faults)}, {"tensors.txt", tensors}};
+  opt.read_back = {"fsxstt_out.txt"};
+  const QovRun run = run_qov(
+      "\n100\n1\n1000\nfaults.txt\n\n\n\n99\n200\n100\n200\n99\n1\n1000\ntensors.txt\n\n\n\n99\n300\n100\n\n99\n9999\n",
+      opt);
+  ASSERT_EQ(run.status, 0) << run.masked;
+  ASSERT_EQ(run.kept.size(), 1u) << run.masked;
+  expect_table(ResultTable{lines_of(run.kept[0].content)}, faults, want);
 }
 
 }  // namespace

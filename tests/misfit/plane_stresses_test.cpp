@@ -88,8 +88,9 @@ TEST_F(PlaneStressTest, ShearAlongAndAgainstTheSlip) {
 
 // Textbook geometries whose stresses vanish within rounding: a vertical plane
 // containing a vertical S2 has no matching ratio, and a plane normal to a
-// principal axis has no shear stress and no predicted rake.
-TEST_F(PlaneStressTest, ZeroWithinRoundingMeansZero) {
+// principal axis has no shear stress: the worst angle, no predicted rake and
+// no ratio, whatever the sign of the rounding.
+TEST_F(PlaneStressTest, ZeroWithinRoundingMeansNone) {
   fault_type(100, 3);
   stress_type(200, 2);
   // Frames as the fault set builds them, with its rounding.
@@ -126,11 +127,41 @@ TEST_F(PlaneStressTest, ZeroWithinRoundingMeansZero) {
       for (int j = 0; j < 3; ++j) e[3 * c + j] = f[3 * axes[k][c] + j];
     rake(1, 1) = 0.7f;
     sttonfs2(2, 2, 4);
-    EXPECT_LT(res(1, 2, rb().ktau(1)), kTauZero) << "normal S" << k + 1;
-    EXPECT_EQ(res(1, 2, rb().kdrake(1)), 0.0f) << "normal S" << k + 1;
+    EXPECT_LT(res(1, 2, rb().ktau(1)), 1e-6) << "normal S" << k + 1;
+    EXPECT_EQ(res(1, 2, rb().kdrake(1)), 180.0f) << "normal S" << k + 1;
     EXPECT_EQ(res(1, 2, rb().kprake(1)), 0.0f) << "normal S" << k + 1;
+    EXPECT_EQ(res(1, 2, rb().kr0match(1)), kR0Below) << "normal S" << k + 1;
+    EXPECT_EQ(res(1, 2, rb().kerr), 180.0f) << "normal S" << k + 1;
   }
   EXPECT_EQ(output(), "");
+}
+
+// The smallest shear with a direction is where its derivation puts it: a
+// plane turned from S3 so that its shear is a tenth below that carries
+// none (the worst angle, no rake, no ratio), a tenth above it its angle.
+TEST_F(PlaneStressTest, ShearTooSmallForItsDirectionIsNone) {
+  EXPECT_NEAR(kTauZero, refgeo::kNoShear, 1e-8);
+  fault_type(100, 2);
+  stress_type(200, 1);
+  set_tensor(1, {1, 0, 0}, {0, 1, 0}, 0.5);
+  // Strike 90 and dip g: the normal (sin g, 0, cos g), the shear sin(2g) / 2.
+  const double below = std::asin(2 * 0.9 * refgeo::kNoShear) / 2, above = std::asin(2 * 1.1 * refgeo::kNoShear) / 2;
+  set_plane(1, 1, 90, below / kD2R, 50);
+  set_plane(2, 1, 90, above / kD2R, 50);
+  setup(100, 1, 1, 1);
+  sttonfs2(1, 1, 4);
+  EXPECT_EQ(output(), "");
+  const Resolved lo = resolve_ref(sg(1), 0.5, frame(1, 1)), hi = resolve_ref(sg(1), 0.5, frame(2, 1));
+  EXPECT_NEAR(lo.tau, 0.9 * refgeo::kNoShear, 1e-7);
+  EXPECT_NEAR(hi.tau, 1.1 * refgeo::kNoShear, 1e-7);
+  EXPECT_EQ(res(1, 1, rb().kdrake(1)), 180.0f);
+  EXPECT_EQ(res(1, 1, rb().kerr), 180.0f);
+  EXPECT_EQ(res(1, 1, rb().kprake(1)), 0.0f);
+  EXPECT_EQ(res(1, 1, rb().kr0match(1)), kR0Below);
+  EXPECT_NEAR(res(2, 1, rb().kdrake(1)), hi.angle, 0.01);
+  EXPECT_LT(hi.angle, 170.0);
+  EXPECT_NEAR(res(2, 1, rb().kprake(1)), rake_of(hi.shear, strike(2, 1), dip(2, 1)), 1e-3);
+  EXPECT_FLOAT_EQ(ftm(1), (180.0f + res(2, 1, rb().kdrake(1))) / 2);
 }
 
 // Random planes and tensors against the double-precision Cauchy stresses.
@@ -142,7 +173,7 @@ TEST_F(PlaneStressTest, RandomFramesAgainstTheTextbookFormulas) {
   setup(100, 1, 1, 1);
   sttonfs2(1, m, 4);
   EXPECT_EQ(output(), "");
-  int checked = 0;
+  int checked = 0, unsheared = 0;
   for (int it = 1; it <= m; ++it) {
     for (int i = 1; i <= n; ++i) {
       for (int p = 1; p <= 2; ++p) {
@@ -152,6 +183,16 @@ TEST_F(PlaneStressTest, RandomFramesAgainstTheTextbookFormulas) {
         EXPECT_NEAR(res(i, it, rb().ksign(p)), ref.sign, 2e-6);
         ASSERT_GE(drake, 0.0f);
         ASSERT_LE(drake, 180.0f);
+        ++checked;
+        const Sheared sh = sheared(ref.tau, 2e-6);
+        if (sh == Sheared::No) {
+          // No shear to the written digits: the worst angle, no rake, no ratio.
+          ++unsheared;
+          EXPECT_EQ(drake, 180.0f) << it << " " << i << " " << p;
+          EXPECT_EQ(prake, 0.0f);
+          EXPECT_EQ(res(i, it, rb().kr0match(p)), kR0Below);
+        }
+        if (sh != Sheared::Yes) continue;
         // Single precision resolves the shear stress to about 1e-6 of the
         // stress scale: the cosine of the angle to that over tau, the angle
         // itself to that over its sine (or its square root at 0 and 180).
@@ -163,11 +204,11 @@ TEST_F(PlaneStressTest, RandomFramesAgainstTheTextbookFormulas) {
         EXPECT_LE(prake, kPi);
         const double rho = rake_of(ref.shear, strike(i, p), dip(i, p));
         EXPECT_LT(angdiff(prake, rho), 2 * tola + 1e-6) << it << " " << i << " " << p;
-        ++checked;
       }
     }
   }
   EXPECT_EQ(checked, n * m * 2);
+  EXPECT_GT(unsheared, 0);  // random data meet planes without shear too
 }
 
 // The engine's values are those of the formulas run one at a time in single
@@ -194,7 +235,7 @@ TEST_F(PlaneStressTest, VectorLoopMatchesTheStraightforwardFormulas) {
         float t[3];
         for (int k = 1; k <= 3; ++k) t[k - 1] = M(1, 3) * M(1, k) + f * M(2, 3) * M(2, k);
         const float tau = std::sqrt(t[0] * t[0] + t[1] * t[1]);
-        float drake = 0.0f;
+        float drake = 180.0f;  // no shear: the worst angle
         if (tau > kTauZero) {
           const float c = t[0] / tau;
           drake = std::fabs(c) < 1.0f ? std::acos(c) * radtodeg : (c > 0.0f ? 0.0f : 180.0f);
@@ -218,6 +259,7 @@ TEST_F(PlaneStressTest, VectorLoopMatchesTheStraightforwardFormulas) {
         }
         const float aa = M(1, 1) * M(1, 3), bb = M(2, 1) * M(2, 3);
         if ((aa + bb) - s * bb < 0.0f) s = kR0Against;
+        if (tau <= kTauZero) s = kR0Below;
         EXPECT_EQ(res(i, it, rb().kr0match(p)), s);
       }
     }
@@ -247,6 +289,12 @@ TEST_F(PlaneStressTest, MatchingRatioReproducesTheObservedRake) {
         const double u = dot(s1, e2) * dot(s1, e3), v = dot(s2, e2) * dot(s2, e3);
         const double a = dot(s1, e1) * dot(s1, e3), b = dot(s2, e1) * dot(s2, e3);
         const double rstar = 1 + u / v;
+        // A plane without shear at the tensor's own ratio has none.
+        const Sheared sh = sheared(resolve_ref(sg(it), r0(it), eg).tau, 2e-6);
+        if (sh == Sheared::No) {
+          EXPECT_EQ(s, kR0Below) << it << " " << i << " " << p;
+        }
+        if (sh != Sheared::Yes) continue;
         if (s >= 0.0f && s <= 1.0f) {
           ++ratios;
           const V3 t = traction(sg(it), s, e3);

@@ -98,7 +98,7 @@ TEST(OptimisationRun, EachRunKeepsTheBestValueOfItsRange) {
   const std::vector<Fault> data = {{30, 60, -140}, {0, 45, 30}, {120, 80, 100}, {200, 35, -45}, {90, 70, 0}};
   const auto misfit = [&](const Tensor& t) {
     double sum = 0;
-    for (const Fault& f : data) sum += refgeo::slip_shear_angle(f, t);
+    for (const Fault& f : data) sum += refgeo::misfit_angle(f, t);
     return sum / static_cast<double>(data.size());
   };
   const std::string faults = e2e::file_text(std::string(QOV_TEST_DATA) + "/analysis/faults.txt");
@@ -149,6 +149,49 @@ TEST(OptimisationRun, EachRunKeepsTheBestValueOfItsRange) {
     // The menu after the run: the next run saves the two tensors and one more.
     EXPECT_TRUE(has(t, "FINAL  :    2\n") && has(t.substr(t.find("FINAL  :    2\n")), " Nb that will be saved:    3\n"));
   }
+}
+
+// Five thrusts and two vertical faults, S1 north, S2 east, S3 vertical (a
+// 250 table), the ratio optimised from 0.1 over 361 values: at r0 = 0 the
+// vertical planes carry no shear and count 180 each, so the run does not end
+// there with misfit 0 (as it did), but at the least r0 that shears them.
+TEST(OptimisationRun, RatioThatLeavesPlanesUnshearedIsNotChosen) {
+  using refgeo::Fault;
+  using refgeo::Tensor;
+  const std::vector<Fault> data = {{0, 30, 90},   {45, 50, 90}, {100, 20, 90}, {170, 65, 90},
+                                   {230, 40, 90}, {20, 90, 0},  {140, 90, 37}};
+  const auto misfit = [&](double r0) {
+    double sum = 0;
+    for (const Fault& f : data) sum += refgeo::misfit_angle(f, Tensor{90, 90, 0, r0});  // S1 N, S2 E
+    return sum / static_cast<double>(data.size());
+  };
+  const double fstart = misfit(0.1);
+  double best = 0.1, fbest = fstart;
+  for (int i = 0; i <= 360; ++i)
+    if (const double f = misfit(i / 360.0); f < fbest) best = i / 360.0, fbest = f;
+  ASSERT_GT(best, 0.0);
+  // Sheared to the digits: the vertical planes at the best ratio, clear of the threshold.
+  EXPECT_GT(refgeo::shear_stress(data[5], Tensor{90, 90, 0, best}), refgeo::kNoShear + 1e-4);
+  std::string faults = " 'seven'\n 'strike'\t'dip'\t'rake'\n";
+  for (const Fault& f : data) {
+    char row[64];
+    std::snprintf(row, sizeof row, " %g\t%g\t%g\n", f.strike, f.dip, f.rake);
+    faults += row;
+  }
+  const QovRun run = run_qov(
+      "\n100\n1000\nF\n\n\n\n99\n200\n100\n250\n99\n1\n1000\nT\n\n\n\n99\n"
+      "260\n14\n0\n62\n1\n100\n99\n9999\n",
+      {{{"F", faults}, {"T", " 'axes'\n 'names'\n 0 0 90 0 0 90 0.1\n"}}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  double initial = 0, final = 0;
+  ASSERT_TRUE(table_row(t, "r0", initial, final)) << t;
+  EXPECT_NEAR(initial, 0.1, 1e-5);
+  EXPECT_NEAR(final, best, 1e-5);
+  ASSERT_TRUE(table_row(t, "ftm", initial, final)) << t;
+  EXPECT_NEAR(initial, fstart, 2e-3);
+  EXPECT_NEAR(final, fbest, 2e-3);
+  EXPECT_GT(final, 20.0);
 }
 
 TEST(OptimisationRun, Refusals) {

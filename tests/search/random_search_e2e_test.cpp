@@ -80,16 +80,19 @@ Tensor tensor_of(double theta, double phi, double psi, double r0) {
   const auto col = [&](int j) { return V3{r[0][j], r[1][j], r[2][j]}; };
   return {theta, phi, psi, r0, {col(2), col(0), col(1)}};
 }
-// Mean angle (degrees) between the slip and the shear stress of the reduced
-// tensor S1 S1' + (1 - r0) S2 S2' resolved on each plane.
+// The shear stress of the reduced tensor S1 S1' + (1 - r0) S2 S2' on a plane.
+V3 shear_on(const Tensor& t, const Plane& f) {
+  const V3 n = normal_of(f.strike * kD2R, f.dip * kD2R);
+  const V3 sn = dot(t.s[0], n) * t.s[0] + (1 - t.r0) * dot(t.s[1], n) * t.s[1];
+  return sn - dot(n, sn) * n;
+}
+// Mean angle (degrees) between the slip and the shear stress resolved on
+// each plane; a plane without shear is not explained and counts 180.
 double mean_misfit(const Tensor& t, const std::vector<Plane>& faults) {
   double sum = 0;
   for (const Plane& f : faults) {
-    const double s = f.strike * kD2R, d = f.dip * kD2R, r = f.rake * kD2R;
-    const V3 n = normal_of(s, d), u = slip_dir(s, d, r);
-    const V3 sn = dot(t.s[0], n) * t.s[0] + (1 - t.r0) * dot(t.s[1], n) * t.s[1];
-    const V3 tau = sn - dot(n, sn) * n;
-    sum += std::atan2(norm(cross(tau, u)), dot(tau, u)) / kD2R;
+    const V3 u = slip_dir(f.strike * kD2R, f.dip * kD2R, f.rake * kD2R), tau = shear_on(t, f);
+    sum += norm(tau) < kNoShear ? 180.0 : std::atan2(norm(cross(tau, u)), dot(tau, u)) / kD2R;
   }
   return sum / static_cast<double>(faults.size());
 }
@@ -449,6 +452,46 @@ TEST(RandomSearchQovRun, FindsTheTensorItsFaultsWereMadeFrom) {
     EXPECT_LT(angle, 5.0) << "S" << k + 1;
   }
   EXPECT_NEAR(best.r0, t0.r0, 0.05);
+}
+
+// Five faults on one horizontal plane, slipping five ways. A draw with S1
+// vertical (phi exactly 0, which the seeded draws give) leaves the plane
+// without shear: it explains none of them and counts 180, where it used to
+// score 0 and come out best. The search keeps tensors that shear the plane,
+// whose misfit cannot be below 51 (the shear along the middle rake, 10).
+TEST(RandomSearchQovRun, TensorsThatLeaveThePlaneUnshearedAreNotKept) {
+  const std::vector<Plane> faults = {{0, 0, -70}, {0, 0, -20}, {0, 0, 10}, {0, 0, 45}, {0, 0, 120}};
+  const long ntry = 100000;
+  const std::vector<Tensor> draws = seeded_draws(ntry);
+  long unsheared = 0;
+  for (const Tensor& t : draws) unsheared += norm(shear_on(t, faults[0])) < kNoShear;
+  ASSERT_GT(unsheared, 0) << "the draws hold no tensor that leaves the plane unsheared";
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string tens = dir("tens.txt"), res = dir("res.txt");
+  const QovRun run = run_qov(cat({"\n", read_faults("faults.txt"), search(ntry, 5, true), "300\n100\n", res, "\n99\n",
+                                  write_tensors(tens), "9999\n"}),
+                             {{{"faults.txt", fault_table(faults)}}, 60.0});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::vector<Written> kept = written(tens);
+  ASSERT_EQ(kept.size(), 5u);
+  for (const Written& w : kept) {
+    const Tensor t = tensor_of(w.theta * kD2R, w.phi * kD2R, w.psi * kD2R, w.r0);
+    EXPECT_GT(norm(shear_on(t, faults[0])), kNoShear) << "tensor " << w.id << " phi " << w.phi;
+    EXPECT_GT(mean_misfit(t, faults), 51.0 - 1e-3) << "tensor " << w.id;
+    EXPECT_LT(mean_misfit(t, faults), 180.0) << "tensor " << w.id;
+  }
+  // The global errors of the result table: those of sheared tensors.
+  const std::vector<std::string> ls = lines_of(file_text(res));
+  std::size_t k = 0;
+  while (k < ls.size() && ls[k].rfind(" index\t   id\tftm", 0) != 0) ++k;
+  ASSERT_EQ(k + 6, ls.size()) << file_text(res);
+  for (int row = 1; row <= 5; ++row) {
+    const double g = std::stod(split_tabs(ls[k + static_cast<std::size_t>(row)])[2]);
+    EXPECT_GE(g, 51.0) << row;
+    EXPECT_LT(g, 180.0) << row;
+  }
+  expect_best_of_draws(tens, ntry, 5, faults);
 }
 
 }  // namespace

@@ -40,6 +40,16 @@ using refgeo::V3;
 
 using support::count_of;
 
+// A double-precision shear stress classed against the smallest one that has
+// a direction (refgeo::kNoShear): without shear, with shear, or within
+// `margin` (the engine's rounding of the stress) of it.
+enum class Sheared { No, Yes, Either };
+inline Sheared sheared(double tau, double margin) {
+  return tau < refgeo::kNoShear - margin   ? Sheared::No
+         : tau > refgeo::kNoShear + margin ? Sheared::Yes
+                                           : Sheared::Either;
+}
+
 // Components this small come out as exact zeros, for axis-aligned textbook cases.
 inline float tidy(double x) { return std::fabs(x) < 1e-12 ? 0.0f : static_cast<float>(x); }
 

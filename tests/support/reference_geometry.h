@@ -1,10 +1,11 @@
 // Double-precision reference geometry of the tests: vectors (x north, y east,
 // z down), fault planes and slips from strike, dip and rake, principal axes
 // from the Euler angles, the reduced tensor's traction, its shear and normal
-// stresses and the slip-shear angle.
+// stresses, the slip-shear angle and the misfit of a datum without shear.
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 namespace qov::refgeo {
 
@@ -109,5 +110,15 @@ inline double normal_stress(const Fault& f, const Tensor& t) {
   return dot(traction(t, n), n);
 }
 inline double shear_stress(const Fault& f, const Tensor& t) { return norm(shear_of(f, t)); }
+
+// A shear stress too small for single precision to give it a direction to
+// the three written decimals of the slip-shear angle is none: below a unit
+// in the last place of 1 over half a unit of the third decimal of a degree,
+// in radians. A datum without shear is not explained: it counts as the worst
+// fit, 180 degrees, in a misfit.
+inline const double kNoShear = std::numeric_limits<float>::epsilon() / (0.0005 * kD2R);
+inline double misfit_angle(const Fault& f, const Tensor& t) {
+  return shear_stress(f, t) < kNoShear ? 180.0 : slip_shear_angle(f, t);
+}
 
 }  // namespace qov::refgeo
