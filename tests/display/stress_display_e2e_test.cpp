@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/gs_render.h"
+#include "support/reference_geometry.h"
 #include "support/scratch_dir.h"
 #include "support/text.h"
 
@@ -24,7 +25,8 @@ using support::in_order;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846, kDeg = kPi / 180.0;
+using refgeo::kPi;
+constexpr double kDeg = kPi / 180.0;
 
 struct Euler {
   double th, ph, ps, r0;
