@@ -79,9 +79,9 @@ struct FsBlk2 {
 extern FsBlk1 fsblk1;
 extern FsBlk2 fsblk2;
 
-// Both blocks back to their state at program start (every number 0, every
-// text blank): the first step of the start-up, so that a run of the program
-// inside a longer-lived process starts from the same set.
+// Both blocks back to their state at program load (every number 0, every
+// text blank), made in place: a step of qovreset, so that a run of the
+// program inside a longer-lived process starts from the same set.
 void fsreset();
 
 // Column of variable v in the array of its kind (the schema rule).

@@ -2,10 +2,7 @@
 // the main menu table with the command routines of its codes, the command loop.
 #include "main/main_program.h"
 
-#include <cstring>
-#include <new>
 #include <string>
-#include <type_traits>
 
 #include "analysis/analysis.h"
 #include "analysis/menu_state.h"
@@ -24,6 +21,7 @@
 #include "maps/site_map.h"
 #include "math/geometry.h"
 #include "misfit/misfit.h"
+#include "platform/block_reload.h"
 #include "platform/fortio.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
@@ -281,20 +279,6 @@ std::span<const MainMenuLine> main_menu_table() { return kMenu; }
 void qovstartup(MainLocals& m) {
   for (const StartupStep& step : kStartup) step.call(m);
 }
-
-namespace {
-
-// A block back to its state at program load, byte for byte: as for the
-// block's own definition, zeros (padding included), then its initialisers,
-// made in place rather than copied from a kept copy of every block.
-template <typename Block>
-void reload(Block& b) {
-  static_assert(std::is_trivially_copyable_v<Block> && std::is_trivially_destructible_v<Block>);
-  std::memset(static_cast<void*>(&b), 0, sizeof b);
-  ::new (static_cast<void*>(&b)) Block{};
-}
-
-}  // namespace
 
 void qovreset() {
   readrealreset();
