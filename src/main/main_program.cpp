@@ -23,6 +23,7 @@
 #include "misfit/misfit.h"
 #include "platform/block_reload.h"
 #include "platform/fortio.h"
+#include "plot/device.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
 #include "search/search.h"
@@ -293,6 +294,7 @@ void qovreset() {
   reload(plt2blk);
   reload(pltcharblk);
   reload(pltbuff1);
+  intplreset();
   reload(ptblock);
   reload(cc2dbuff);
   reload(cc3dbuff);
@@ -306,6 +308,7 @@ void qovreset() {
   reload(stt2shvpar);
   reload(yregframw);
   reload(sttreadpar);
+  reload(fsreadpar);
   // fsxsttblk: the column tables are set by its start-up step, the results stay.
   reload(fsinvblk);
   reload(blkhst8);
