@@ -89,20 +89,7 @@ void information_texts(int code) {
   ssubplot(isub, 1);
   int align0 = 0;
   stextalign(align0, 3);
-  int align = -2;
-  stextalign(align, 1);
-  scmndinfo(code);
-  cmplotruninfo2(10.5f, 28.0f);
-  align = -1;
-  stextalign(align, 1);
-  const FsBlk1& fb = fsblk1;
-  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fb.itypfs).sv(), fsblk2.filfs.sv(), fsblk2.titfs.sv(), fb.nfs, 2.0f,
-                  28.0f);
-  align = -3;
-  stextalign(align, 1);
-  const SttBlk1& sb = sttblk1;
-  cmplotdatainfo0("STRESS TENSOR", sttblk2.typsttnam(sb.itypstt).sv(), sttblk2.filstt.sv(), sttblk2.titstt.sv(),
-                  sb.nstt, 19.0f, 28.0f);
+  cmplotpageinfo({.icmd = code});
   stextalign(align0, 1);
 }
 

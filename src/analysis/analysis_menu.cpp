@@ -9,6 +9,7 @@
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
 #include "dialog/rules.h"
+#include "display/display.h"
 #include "fault/fault.h"
 #include "histogram/histogram.h"
 #include "math/geometry.h"
@@ -417,7 +418,6 @@ void one_fault_pages(const FsxsttVisit& v, int code) {
   const int imode = code == 401 ? 2 : 1;
   int align0 = 0;
   stextalign(align0, 3);
-  const FsBlk1& fb = fsblk1;
   const SttBlk1& sb = sttblk1;
   for (int ifault = v.ifs1; ifault <= v.ifs2; ++ifault) {
     for (int itensor = v.istt1; itensor <= v.istt2; ++itensor) {
@@ -437,20 +437,8 @@ void one_fault_pages(const FsxsttVisit& v, int code) {
       fio::write(out, "(1x,10('=='))", {});
       int isub = 16;
       ssubplot(isub, 1);
-      int align = 0;
-      if ((ifault == v.ifs1 && itensor == v.istt1) || !k.lsuperpose) {
-        align = -2;
-        stextalign(align, 1);
-        cmplotruninfo2(10.5f, 28.0f);
-      }
-      align = -1;
-      stextalign(align, 1);
-      cmplotdatainfo1("FAULT", fsblk2.typfsnam(fb.itypfs).sv(), fsblk2.filfs.sv(), fsblk2.titfs.sv(), ifault,
-                      fb.nfs, 2.0f, 28.0f);
-      align = -3;
-      stextalign(align, 1);
-      cmplotdatainfo1("STRESS TENSOR", sttblk2.typsttnam(sb.itypstt).sv(), sttblk2.filstt.sv(),
-                      sttblk2.titstt.sv(), itensor, sb.nstt, 19.0f, 28.0f);
+      const bool first = (ifault == v.ifs1 && itensor == v.istt1) || !k.lsuperpose;
+      cmplotpageinfo({.runalign = first ? -2 : 0, .ifs = ifault, .istt = itensor});
       stt1onfs1(ifault, itensor, imode, k.rmufric);
     }
   }

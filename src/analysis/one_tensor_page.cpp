@@ -53,20 +53,9 @@ void page_header(const Fsnx1Args& a, int it) {
   stextalign(align0, 3);
   int isub = 16;
   ssubplot(isub, 1);
-  int align = -3;
-  stextalign(align, 1);
-  const SttBlk1& sb = sttblk1;
-  cmplotdatainfo1("STRESS TENSOR", sttblk2.typsttnam(sb.itypstt).sv(), sttblk2.filstt.sv(), sttblk2.titstt.sv(), it,
-                  sb.nstt, 19.0f, 28.0f);
+  cmplotpageinfo({.runalign = 0, .ifs = -1, .istt = it});
   if (it == a.visit.istt1 || !a.kept.lsuperpose) {
-    align = -2;
-    stextalign(align, 1);
-    cmplotruninfo2(10.5f, 28.0f);
-    align = -1;
-    stextalign(align, 1);
-    const FsBlk1& fb = fsblk1;
-    cmplotdatainfo0("FAULT", fsblk2.typfsnam(fb.itypfs).sv(), fsblk2.filfs.sv(), fsblk2.titfs.sv(), fb.nfs, 2.0f,
-                    28.0f);
+    cmplotpageinfo({.istt = -1});
     if (a.ichoice == 360) sorted_nets_legend(a);
   }
   stextalign(align0, 1);

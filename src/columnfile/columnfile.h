@@ -32,8 +32,8 @@ struct ReadRealSetup {
   int ldataread = 0;
 };
 extern ReadRealSetup readrealsetup;
-// The store back to its state at program start (a step of the start-up):
-// no map, no datum, so a null value of a later read finds no old value.
+// The store back to its state at program load, made in place (a step of
+// qovreset): no map, no datum, so a null value of a later read finds no old value.
 void readrealreset();
 
 // ---- column data file reader ------------------------------------------------

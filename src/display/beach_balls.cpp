@@ -204,10 +204,8 @@ void draw(const BbData& d) {
   for (int p = 1; p <= npage; ++p) {
     if (p > 1) newpage();
     const int first = kBallsPerPage * (p - 1) + 1, last = p == npage ? d.n : kBallsPerPage * p;
-    int align = -2;
-    stextalign(align, 1);
-    cmplotruninfo2(10.5f, 28.0f);
-    align = -1;
+    cmplotpageinfo({.ifs = -1, .istt = -1});
+    int align = -1;
     stextalign(align, 1);
     const std::string title = "Page " + number(p) + "/" + number(npage);
     line("PLOTTING", title);

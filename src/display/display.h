@@ -1,9 +1,31 @@
 // Data displays: the fault stereonet plotters with their coloured and
 // multi-subplot variants, the P, B, T axes of a fault plane, the histogram
-// panels and the histogram, Breddin and coordinate pages of the fault display.
+// panels and the histogram, Breddin and coordinate pages of the fault display,
+// and the information lines at the top of every page that shows data.
 #pragma once
 
+#include <string_view>
+
 namespace qov {
+
+// ---- page information ------------------------------------------------------------
+// What the information lines at the top of a page show, in centimetres on
+// the current subplot, in this order: the run information (with a line
+// under it), the fault set's lines from x = 2, the tensor set's lines.
+struct PageInfo {
+  int icmd = 0;                 // the command the run information shows; 0 the one recorded
+  int runalign = -2;            // text alignment of the run information; 0 none drawn
+  float xrun = 10.5f;           // where the run information is drawn
+  std::string_view title = {};  // drawn 1.5 cm under the run information, in its alignment
+  int ifs = 0;                  // fault lines: 0 the whole set, k fault k of it, -1 none
+  int istt = 0;                 // tensor lines: 0 the whole set, k tensor k of it, -1 none
+  bool sttleft = false;         // tensor lines left-aligned from x = 2, else right-aligned at xstt
+  float xstt = 19.0f;
+  float y = 28.0f;  // the top of every block
+};
+// Draws them; the fault lines are left-aligned and the text alignment stays
+// that of the last block drawn (the caller keeps and restores its own).
+void cmplotpageinfo(const PageInfo& info);
 
 // ---- P, B, T axes of a fault plane ---------------------------------------------
 // Trends (from North towards East, in (-pi, pi], not reduced) and plunges

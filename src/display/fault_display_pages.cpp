@@ -136,15 +136,8 @@ void header(int code) {
   stextalign(kept, 3);
   int sub = 16;
   ssubplot(sub, 1);
-  int align = -3;
-  stextalign(align, 1);
-  scmndinfo(code);
-  cmplotruninfo2(19.0f, 28.0f);
-  align = -1;
-  stextalign(align, 1);
-  cmplotdatainfo0("FAULT", fsblk2.typfsnam(f.itypfs).sv(), fsblk2.filfs.sv(), fsblk2.titfs.sv(), f.nfs, 2.0f,
-                  28.0f);
-  align = -2;
+  cmplotpageinfo({.icmd = code, .runalign = -3, .xrun = 19.0f, .istt = -1});
+  int align = -2;
   stextalign(align, 1);
   if (s.iplanefsd == 2) {
     cmtext2(10.5f, 26.5f, "Both nodal planes together");

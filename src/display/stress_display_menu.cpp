@@ -211,15 +211,9 @@ void open_page(int code) {
 void page_header(int code) {
   int isub = 16;
   ssubplot(isub, 1);
-  int saved = 0, justif = -3;
+  int saved = 0;
   stextalign(saved, 3);
-  stextalign(justif, 1);
-  scmndinfo(code);
-  cmplotruninfo2(19.0f, 28.0f);
-  justif = -1;
-  stextalign(justif, 1);
-  cmplotdatainfo0("STRESS TENSOR", sttblk2.typsttnam(sttblk1.itypstt).sv(), sttblk2.filstt.sv(),
-                  sttblk2.titstt.sv(), sttblk1.nstt, 2.0f, 28.0f);
+  cmplotpageinfo({.icmd = code, .runalign = -3, .xrun = 19.0f, .ifs = -1, .sttleft = true});
   stextalign(saved, 1);
 }
 

@@ -79,9 +79,9 @@ struct FsBlk2 {
 extern FsBlk1 fsblk1;
 extern FsBlk2 fsblk2;
 
-// Both blocks back to their state at program start (every number 0, every
-// text blank): the first step of the start-up, so that a run of the program
-// inside a longer-lived process starts from the same set.
+// Both blocks back to their state at program load (every number 0, every
+// text blank), made in place: a step of qovreset, so that a run of the
+// program inside a longer-lived process starts from the same set.
 void fsreset();
 
 // Column of variable v in the array of its kind (the schema rule).
@@ -238,6 +238,17 @@ int fsoutformats(int id, int ifmt = 0, std::string_view* name = nullptr, std::st
                  bool* writable = nullptr);
 
 // ==== fault data input (main menu 100) ============================
+// Header set-up of the column files, kept by the reader for the whole run
+// (the defaults stored by fsread0 modes 4, 5) and set again before every
+// read that takes it, so that the header dialog changes it for one read.
+struct FsReadPar {
+  int ndispfs = 3;   // header lines shown by the column-file reader
+  int iskipfs = 2;   // dataless header lines
+  int ititlefs = 1;  // line of the title (0 = none)
+  int iheadfs = 2;   // line of the column names (0 = none)
+};
+extern FsReadPar fsreadpar;
+
 // Modes 4, 5: store the defaults (format 1, header set-up 3, 2, 1, 2); any
 // other mode: the input menu until 99. A failed read empties the set ("====>
 // DATA RESET TO NONE"); a read given up before any record was read leaves it

@@ -13,6 +13,8 @@
 
 namespace qov {
 
+FsReadPar fsreadpar;
+
 namespace {
 
 constexpr std::string_view kDashed41 = "- - - - - - - - - - - - - - - - - - - - -";
@@ -61,10 +63,6 @@ constexpr InputFormat kFormats[] = {
     {411, "DAC: Dip,Dip direction,Z", Path::DipDirTable},
     {411, "GF-CDA: Z,Dip,Dip-dir", Path::Gfcda},
 };
-
-// Header set-up of the column files, kept between calls: lines shown, header
-// lines without data, title line, column-name line.
-int hdr_ndisplay = 3, hdr_iskip = 2, hdr_ititle = 1, hdr_iheader = 2;
 
 // The fault data set as it was before a read, given back when the read is
 // given up before any record was read.
@@ -182,22 +180,23 @@ void read_line_file(const InputFormat& f, std::string_view purpose) {
     return;
   }
   const bool fixed_columns = f.variant == 1 && (f.path == Path::EtcFault || f.path == Path::EtcPlane);
-  hdr_ndisplay = fixed_columns ? 2 : 3;
-  hdr_iskip = fixed_columns ? 1 : 2;
-  hdr_ititle = 1;
-  hdr_iheader = fixed_columns ? 0 : 2;
-  sfheader1(ier, hdr_ndisplay, hdr_iskip, hdr_ititle, hdr_iheader, t.filfs.sv(), 12, 0);
+  FsReadPar& h = fsreadpar;
+  h.ndispfs = fixed_columns ? 2 : 3;
+  h.iskipfs = fixed_columns ? 1 : 2;
+  h.ititlefs = 1;
+  h.iheadfs = fixed_columns ? 0 : 2;
+  sfheader1(ier, h.ndispfs, h.iskipfs, h.ititlefs, h.iheadfs, t.filfs.sv(), 12, 0);
   if (ier == 1) {
     read_failed("WHILE READING HEADER LINES");
     return;
   }
-  getftitle1(ier, t.titfs, t.filfs.sv(), 12, hdr_ititle, 0);
+  getftitle1(ier, t.titfs, t.filfs.sv(), 12, h.ititlefs, 0);
   if (ier == 1) {
     read_failed("WHILE READING TITLE");
     return;
   }
   std::string rec;
-  for (int k = 1; k <= hdr_iskip; ++k) {
+  for (int k = 1; k <= h.iskipfs; ++k) {
     // A file shorter than its header holds no data: taken as a header error.
     if (fio::read_record(12, rec) != fio::kOk) {
       read_failed("WHILE SKIPPING HEADER");
@@ -275,13 +274,11 @@ void read_sequence(int selidx, int selid) {
   const FText<35> purpose35(purpose);
 
   if (path == Path::Table || path == Path::DipDirTable) {
-    hdr_ndisplay = 3;
-    hdr_iskip = 2;
-    hdr_ititle = 1;
-    hdr_iheader = 2;
+    FsReadPar& h = fsreadpar;
+    h = FsReadPar{};
     int ier = 0;
     bool lsecond = false;
-    fsreadtable(ier, lsecond, hdr_ndisplay, hdr_iskip, hdr_ititle, hdr_iheader, purpose35.sv());
+    fsreadtable(ier, lsecond, h.ndispfs, h.iskipfs, h.ititlefs, h.iheadfs, purpose35.sv());
     if (ier != 0) {
       readnotdone(kReader, readrealsetup.ldataread != 0);
       return;
@@ -331,10 +328,7 @@ void fsread0(int inter) {
     line("INITIALIZING FAULT DATA INPUT");
     b.nfmtfs = 1;
     b.ifmtinfs = 1;
-    hdr_ndisplay = 3;
-    hdr_iskip = 2;
-    hdr_ititle = 1;
-    hdr_iheader = 2;
+    fsreadpar = FsReadPar{};
     return;
   }
 

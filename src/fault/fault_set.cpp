@@ -2,6 +2,7 @@
 // zero- and blank-filled at program start (and by its reset), and its data status.
 #include "columnfile/columnfile.h"
 #include "fault/fault.h"
+#include "platform/block_reload.h"
 
 namespace qov {
 
@@ -9,10 +10,8 @@ FsBlk1 fsblk1;
 constinit FsBlk2 fsblk2;
 
 void fsreset() {
-  static const FsBlk1 initial1{};
-  static const FsBlk2 initial2{};
-  fsblk1 = initial1;
-  fsblk2 = initial2;
+  reload(fsblk1);
+  reload(fsblk2);
 }
 
 void fsstatus(int& ilist, int iunit, int inter) {

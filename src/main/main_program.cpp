@@ -2,10 +2,7 @@
 // the main menu table with the command routines of its codes, the command loop.
 #include "main/main_program.h"
 
-#include <cstring>
-#include <new>
 #include <string>
-#include <type_traits>
 
 #include "analysis/analysis.h"
 #include "analysis/menu_state.h"
@@ -24,7 +21,9 @@
 #include "maps/site_map.h"
 #include "math/geometry.h"
 #include "misfit/misfit.h"
+#include "platform/block_reload.h"
 #include "platform/fortio.h"
+#include "plot/device.h"
 #include "plot/plot.h"
 #include "runenv/runenv.h"
 #include "search/search.h"
@@ -282,20 +281,6 @@ void qovstartup(MainLocals& m) {
   for (const StartupStep& step : kStartup) step.call(m);
 }
 
-namespace {
-
-// A block back to its state at program load, byte for byte: as for the
-// block's own definition, zeros (padding included), then its initialisers,
-// made in place rather than copied from a kept copy of every block.
-template <typename Block>
-void reload(Block& b) {
-  static_assert(std::is_trivially_copyable_v<Block> && std::is_trivially_destructible_v<Block>);
-  std::memset(static_cast<void*>(&b), 0, sizeof b);
-  ::new (static_cast<void*>(&b)) Block{};
-}
-
-}  // namespace
-
 void qovreset() {
   readrealreset();
   fsreset();
@@ -309,6 +294,7 @@ void qovreset() {
   reload(plt2blk);
   reload(pltcharblk);
   reload(pltbuff1);
+  intplreset();
   reload(ptblock);
   reload(cc2dbuff);
   reload(cc3dbuff);
@@ -322,6 +308,7 @@ void qovreset() {
   reload(stt2shvpar);
   reload(yregframw);
   reload(sttreadpar);
+  reload(fsreadpar);
   // fsxsttblk: the column tables are set by its start-up step, the results stay.
   reload(fsinvblk);
   reload(blkhst8);

@@ -51,12 +51,16 @@ std::span<const MainMenuLine> main_menu_table();
 void qovstartup(MainLocals& m);
 // For a driver that runs the program's parts many times in one process (the
 // tests): every named block of the program back to its state at program load,
-// then the start-up table without the start banner, which waits for RETURN.
+// the plot device's included (a window left open is taken away), then the
+// start-up table without the start banner, which waits for RETURN.
 // The I/O state is the start-up's (units 5 and 6, pauses on); the units
 // themselves stay as the caller left them: an output collected on unit 6
-// goes on, with the steps' lines. The misfit results of fsxsttblk, which the
-// start-up leaves alone as well, are not touched: their pages are taken from
-// the system only when written.
+// goes on, with the steps' lines. Not touched: the misfit results of
+// fsxsttblk, which the start-up leaves alone as well (their pages are taken
+// from the system only when written), and what files keep to themselves
+// between calls outside the named blocks (the random generators, the
+// writers' open files, the readers' saved sets, the engine's work arrays),
+// but for what a start-up step stores again.
 void qovreset();
 // The main menu: its header always, its lines while output level 2 is on.
 void qovmenu(const MainLocals& m);

@@ -7,6 +7,7 @@
 #include "axes/axes.h"
 #include "dialog/dialog.h"
 #include "dialog/rules.h"
+#include "display/display.h"
 #include "fault/fault.h"
 #include "maps/maps.h"
 #include "maps/site_map.h"
@@ -33,19 +34,10 @@ void information(const SiteMapSet& s) {
   int saved = 0;
   stextalign(saved, 3);
   title("PLOTTING INFORMATION");
-  const float y = s.lportmap ? 28.0f : 19.0f;
-  int a = -2;
-  stextalign(a, 1);
-  scmndinfo(1000);
-  cmplotruninfo2(s.lportmap ? 10.5f : 15.0f, y);
-  a = -1;
-  stextalign(a, 1);
-  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fsblk1.itypfs).sv(), fsblk2.filfs.sv(), fsblk2.titfs.sv(), fsblk1.nfs,
-                  2.0f, y);
-  a = -3;
-  stextalign(a, 1);
-  cmplotdatainfo0("STRESS TENSOR", sttblk2.typsttnam(sttblk1.itypstt).sv(), sttblk2.filstt.sv(),
-                  sttblk2.titstt.sv(), sttblk1.nstt, s.lportmap ? 19.0f : 28.0f, y);
+  cmplotpageinfo({.icmd = 1000,
+                  .xrun = s.lportmap ? 10.5f : 15.0f,
+                  .xstt = s.lportmap ? 19.0f : 28.0f,
+                  .y = s.lportmap ? 28.0f : 19.0f});
   stextalign(saved, 1);
 }
 

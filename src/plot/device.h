@@ -1,5 +1,6 @@
-// The plot device: the eleven operations through which the plot library draws.
-// Each program links exactly one device that defines all of them.
+// The plot device: the eleven operations through which the plot library draws,
+// and the reset of its blocks. Each program links exactly one device that
+// defines all of them.
 #pragma once
 
 #include <string_view>
@@ -16,6 +17,9 @@ void intplend();
 void intnewpage();
 // Writes the cm -> device map into plt1blk (cmtodel, cmtode, cm0tode of every subplot).
 void scm2de();
+// The device's blocks back to their state at program load (a step of
+// qovreset); a window left open is taken away first, a file stays as it is.
+void intplreset();
 
 // Drawing, in device units. The point arrays hold n values (x[0] is point 1),
 // 1 <= n <= 501; the device may change them (clamping) during the call.

@@ -165,20 +165,8 @@ void result_page(const Page& p) {
   int isub = 16;
   ssubplot(isub, 1);
   int justif = 0;
-  int j = 0;
   stextalign(justif, 3);
-  j = -2;
-  stextalign(j, 1);
-  scmndinfo(p.icmd);
-  cmplotruninfo2(10.5f, 28.0f);
-  j = -1;
-  stextalign(j, 1);
-  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fsblk1.itypfs).sv(), fsblk2.filfs.sv(), fsblk2.titfs.sv(), fsblk1.nfs, 2.0f,
-                  28.0f);
-  j = -3;
-  stextalign(j, 1);
-  cmplotdatainfo0("STRESS TENSOR", st.typsttnam(sb.itypstt).sv(), st.filstt.sv(), st.titstt.sv(), sb.nstt, 19.0f,
-                  28.0f);
+  cmplotpageinfo({.icmd = p.icmd});
   stextalign(justif, 1);
 
   for (int k = 1; k <= 3; ++k) fs2stepltc1(p.isubplt(k), 0, p.ifsid, k, 0, p.fs1, p.fs2);

@@ -102,22 +102,11 @@ void axes(int icmd, std::string_view longname) {
 
 void frame(std::string_view title) {
   const FsBlk1& fb = fsblk1;
-  const SttBlk1& sb = sttblk1;
   const SttOptimPar& p = sttoptimpar;
   subplot(kTextSub);
-  int saved = 0, j = 0;
+  int saved = 0;
   stextalign(saved, 3);
-  j = -2;
-  stextalign(j, 1);
-  cmplotruninfo2(10.5f, 28.0f);
-  cmtext2(10.5f, 26.5f, title);
-  j = -1;
-  stextalign(j, 1);
-  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fb.itypfs).sv(), fsblk2.filfs.sv(), fsblk2.titfs.sv(), fb.nfs, 2.0f, 28.0f);
-  j = -3;
-  stextalign(j, 1);
-  cmplotdatainfo0("STRESS TENSOR", sttblk2.typsttnam(sb.itypstt).sv(), sttblk2.filstt.sv(), sttblk2.titstt.sv(),
-                  sb.nstt, 19.0f, 28.0f);
+  cmplotpageinfo({.title = title});
   stextalign(saved, 1);
   const int iplane = p.lbothopt ? fb.nmultfs + 10 : sttoptimwork.iplaneopt;
   fs2stepltc1(kFaultSub, iplane, p.iplotidfsopt, 1, 0, 1, fb.nfs);

@@ -78,8 +78,8 @@ struct SttBlk2 {
 };
 extern SttBlk2 sttblk2;
 
-// Both blocks back to their state at program start (numbers 0, texts blank):
-// a step of the start-up before stttype(id, 5).
+// Both blocks back to their state at program load (numbers 0, texts blank),
+// made in place: a step of qovreset, before the start-up's stttype(id, 5).
 void sttreset();
 
 // ---- type table and schema ------------------------------------------------

@@ -1,5 +1,6 @@
 // The stress tensor data set: the one instance of each of its two blocks,
 // zero (and blank) until the start-up resets them and builds the type table.
+#include "platform/block_reload.h"
 #include "stress/stress.h"
 
 namespace qov {
@@ -8,10 +9,8 @@ SttBlk1 sttblk1;
 constinit SttBlk2 sttblk2;
 
 void sttreset() {
-  static const SttBlk1 initial1{};
-  static const SttBlk2 initial2{};
-  sttblk1 = initial1;
-  sttblk2 = initial2;
+  reload(sttblk1);
+  reload(sttblk2);
 }
 
 }  // namespace qov

@@ -328,9 +328,24 @@ TEST(AnalysisMenu, ErrorMatrixDrawsEachPairInItsMisfitClass) {
     }
   }
   // The legend shows the upper class bounds.
+  const std::vector<gsrender::Span> spans = gsrender::spans(gsrender::text(plot).out);
   std::string texts;
-  for (const gsrender::Span& sp : gsrender::spans(gsrender::text(plot).out)) texts += "|" + sp.chars;
+  for (const gsrender::Span& sp : spans) texts += "|" + sp.chars;
   for (const char* v : {"|5.0", "|15.0", "|30.0", "|180.0"}) EXPECT_TRUE(contains(texts, v)) << v << texts;
+  // The page header: the fault set's lines from 2 cm, the tensor set's
+  // ending at 19 cm, the run information centred on 10.5 cm.
+  const auto line = [&](const std::string& start) {
+    for (const gsrender::Span& sp : spans)
+      if (sp.chars.starts_with(start)) return sp;
+    ADD_FAILURE() << "no line " << start << texts;
+    return gsrender::Span{};
+  };
+  EXPECT_NEAR(line("FAULT data type: ").x1, 2.0 * pt, 2.0);
+  EXPECT_NEAR(line("Number of data: 5").x1, 2.0 * pt, 2.0);
+  EXPECT_NEAR(line("STRESS TENSOR data type: ").x2, 19.0 * pt, 2.0);
+  EXPECT_NEAR(line("Number of data: 3").x2, 19.0 * pt, 2.0);
+  const gsrender::Span run_info = line("Run on ");
+  EXPECT_NEAR((run_info.x1 + run_info.x2) / 2.0, 10.5 * pt, 2.0);
 }
 
 }  // namespace

@@ -28,18 +28,11 @@ class ResultTableTest : public MisfitTest {
     swpinfo(code, 1);
     fsxsttwrite(0, 0, 0, 0, 0, 0, 5);
     output();
-    dir_ = std::filesystem::temp_directory_path() / ("qov_rtab_" + std::to_string(::getpid()) + "_" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override {
-    MisfitTest::TearDown();
-    std::filesystem::remove_all(dir_);
+    ASSERT_TRUE(dir_.ok());
   }
 
  public:
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string path(const std::string& name) const { return dir_(name); }
   // Three two-plane faults and two tensors with known values, their results
   // computed by the engine at level 4.
   static void small_sets() {
@@ -61,7 +54,7 @@ class ResultTableTest : public MisfitTest {
   }
 
  private:
-  std::filesystem::path dir_;
+  e2e::ScratchDir dir_{"qov_rtab"};
 };
 
 }  // namespace qov::rtabtest

@@ -211,7 +211,7 @@ TEST_F(ColumnReader, NoHeaderLinesResetsTitleAndNameLines) {
 
 TEST_F(ColumnReader, TextInADataLineGivesTheRetryMenu) {
   // Exit from the retry menu: ier 1, rows read before the error stay in the
-  // array, but the count no longer claims the rows they overwrote.
+  // array, but the count is 0: none of them is given as read data.
   auto r = read<10>(data_file("text_in_data.txt"), {1, 2, 3}, {1, 2, 3}, 10, "99\n");
   EXPECT_EQ(r.ier, 1);
   EXPECT_EQ(r.ndata, 0);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/plot_fixture.h"
+#include "support/reference_geometry.h"
 
 namespace qov::diagtest {
 
@@ -21,14 +22,8 @@ class DiagramTest : public plottest::PlotTest {
   }
 };
 
-inline constexpr double kPi = 3.14159265358979323846;
+using refgeo::direction;
+using refgeo::kPi;
 inline constexpr double kDeg = kPi / 180.0;
-
-// Unit vector of azimuth a and plunge p (x north, y east, z down).
-inline void direction(double a, double p, double v[3]) {
-  v[0] = std::cos(a) * std::cos(p);
-  v[1] = std::sin(a) * std::cos(p);
-  v[2] = std::sin(p);
-}
 
 }  // namespace qov::diagtest

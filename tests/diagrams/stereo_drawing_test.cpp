@@ -12,11 +12,13 @@
 
 #include "diagrams/diagrams.h"
 #include "support/axes_fixture.h"
+#include "support/reference_geometry.h"
 
 namespace qov::axestest {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846, kDeg = kPi / 180.0;
+using refgeo::kPi;
+constexpr double kDeg = kPi / 180.0;
 
 class StereoDrawingTest : public AxesTest {
  protected:

@@ -50,7 +50,9 @@ TEST_F(StereoProjectionTest, AllFormsAgreeWithProj) {
     use(net.iproj);
     const auto ref = projref::project(net.proj, pts);
     ASSERT_EQ(ref.size(), pts.size());
-    // The example: 90 -30 on the retrograde nets.
+    // The reference checked first: on the retrograde nets, azimuth 90 and
+    // plunge 30 lies on the x axis at tan 30 = 0.577350 (equal angle) or
+    // sqrt(2) sin 30 = 0.707107 (equal area).
     if (!net.exchange) {
       EXPECT_NEAR(ref[0].first, net.iproj == 4 ? 0.707107 : 0.577350, 1e-6);
       EXPECT_NEAR(ref[0].second, 0.0, 1e-6);

@@ -21,7 +21,8 @@ namespace qov::displaytest {
 using axestest::kDev;
 using recdev::Op;
 
-inline constexpr double kPi = 3.14159265358979323846, kDeg = kPi / 180.0;
+using refgeo::kPi;
+inline constexpr double kDeg = kPi / 180.0;
 
 using refgeo::cross;
 using refgeo::dot;

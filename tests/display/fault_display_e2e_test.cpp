@@ -16,12 +16,13 @@
 
 #include "support/gs_render.h"
 #include "support/qov_run.h"
+#include "support/reference_geometry.h"
 #include "support/scratch_dir.h"
 
 namespace qov::e2e {
 namespace {
 
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
+constexpr double kDeg = refgeo::kD2R;
 
 // Runs of the program in a directory of their own, kept until the end of the
 // test, so that the plot files can be rendered.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/gs_render.h"
+#include "support/reference_geometry.h"
 #include "support/scratch_dir.h"
 #include "support/text.h"
 
@@ -24,7 +25,8 @@ using support::in_order;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846, kDeg = kPi / 180.0;
+using refgeo::kPi;
+constexpr double kDeg = kPi / 180.0;
 
 struct Euler {
   double th, ph, ps, r0;
@@ -141,6 +143,18 @@ TEST_F(SttDisplayRun, SummaryHistogramAndTrianglePages) {
   for (const char* text : {"Stress tensor nb", "Tectonic regime", "S3 Compression", "S2 Wrench", "Sv",
                            "STRESS TENSOR data type: Si(Euler)+r0+aSh,iv", "Number of data: 21"})
     EXPECT_TRUE(shows(p[0], text)) << text;
+  // The page header: the tensor set's lines from 2 cm at the left, the run
+  // information ending at 19 cm at the right.
+  const auto starting = [&](const std::string& start) {
+    for (const gsrender::Span& s : p[0])
+      if (s.chars.starts_with(start)) return s;
+    ADD_FAILURE() << "no line " << start;
+    return gsrender::Span{};
+  };
+  const double pt = 72.0 / 2.54;
+  EXPECT_NEAR(starting("STRESS TENSOR data type: ").x1, 2.0 * pt, 2.0);
+  EXPECT_NEAR(starting("Number of data: 21").x1, 2.0 * pt, 2.0);
+  EXPECT_NEAR(starting("Run on ").x2, 19.0 * pt, 2.0);
   const gsrender::Span *regime = find(p[0], "S3 Compression"), *net3 = find(p[0], "S3");
   EXPECT_LT(regime->x1, 297);
   EXPECT_GT(regime->y1, net3->y1 - 100);  // the triangle in the lower left

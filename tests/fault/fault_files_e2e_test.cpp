@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/qov_run.h"
+#include "support/reference_geometry.h"
 
 namespace qov::e2e {
 namespace {
@@ -152,7 +153,7 @@ struct V {
 double dot(V a, V b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 V scaled(V a, double k) { return {a.x * k, a.y * k, a.z * k}; }
 V sum(V a, V b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-constexpr double kD2R = 3.14159265358979323846 / 180.0;
+using refgeo::kD2R;
 V horizontal(double az) { return {std::cos(az * kD2R), std::sin(az * kD2R), 0}; }
 V down_dip(const Em& r) {
   return sum(scaled(horizontal(r.strike + 90.0), std::cos(r.dip * kD2R)), V{0, 0, std::sin(r.dip * kD2R)});

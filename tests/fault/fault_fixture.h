@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 #include "support/reference_geometry.h"
+#include "support/scratch_dir.h"
 #include "support/start_up_state.h"
 #include "support/text.h"
 
@@ -38,23 +40,20 @@ using support::file_text;
 using support::lines_of;
 using support::split_tabs;
 
-// Files made by temp_file, removed when a test ends.
-inline std::vector<std::string>& temp_files() {
-  static std::vector<std::string> files;
-  return files;
+// The scratch directory of the files made by temp_file, removed with them
+// when a test ends.
+inline std::optional<support::ScratchDir>& temp_dir() {
+  static std::optional<support::ScratchDir> dir;
+  return dir;
 }
-inline void remove_temp_files() {
-  for (const std::string& f : temp_files()) std::filesystem::remove(f);
-  temp_files().clear();
-}
+inline void remove_temp_files() { temp_dir().reset(); }
 
-// A file of the given content in the temporary directory (one per name and process).
+// A file of the given content in the scratch directory (one per name).
 inline std::string temp_file(const std::string& name, const std::string& content) {
-  const std::filesystem::path p =
-      std::filesystem::temp_directory_path() / ("qov_fault_" + std::to_string(getpid()) + "_" + name);
+  if (!temp_dir()) temp_dir().emplace("qov_fault");
+  const std::string p = (*temp_dir())(name);
   std::ofstream(p, std::ios::binary) << content;
-  temp_files().push_back(p.string());
-  return p.string();
+  return p;
 }
 
 class FaultTest : public support::StartUpTest {

@@ -10,13 +10,14 @@
 #include "axes/axes.h"
 #include "support/histogram_fixture.h"
 #include "support/recording_device.h"
+#include "support/reference_geometry.h"
 
 namespace qov::hsttest {
 namespace {
 
 using recdev::Op;
 
-constexpr double kPi = 3.14159265358979323846;
+using refgeo::kPi;
 
 class HstDrawing : public HistogramTest {
  protected:

@@ -39,12 +39,6 @@ class ReportTest : public HistogramTest {
   }
 };
 
-std::string write_file(const std::string& name, const std::string& text) {
-  const std::string path = ::testing::TempDir() + name;
-  std::ofstream(path, std::ios::binary) << text;
-  return path;
-}
-
 TEST_F(ReportTest, GoldenReport) {
   fill();
   out();
@@ -63,7 +57,10 @@ TEST_F(ReportTest, GoldenReport) {
 
   // The bin tables through awk: 3 fields, or 4 for the weighted histogram;
   // the counts add up to "Number of data".
-  const std::string path = write_file("hst_report.txt", report);
+  const e2e::ScratchDir dir("qov_hst");
+  ASSERT_TRUE(dir.ok());
+  const std::string path = dir("hst_report.txt");
+  std::ofstream(path, std::ios::binary) << report;
   const std::string awk =
       "awk -F'\\t' '/^ Histogram number/{h=$0; sub(/.*= */, \"\", h)} /^ Number of data/{n[h]=$0; sub(/.*= */, \"\", "
       "n[h])} NF>=3 && $1 !~ /Xmin/ {s[h]+=$3; f[h]=f[h] \" \" NF} END{for (k in s) print k, s[k], n[k], "

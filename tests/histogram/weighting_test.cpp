@@ -8,13 +8,14 @@
 
 #include "support/histogram_fixture.h"
 #include "support/qov_run.h"
+#include "support/reference_geometry.h"
 
 namespace qov::hsttest {
 namespace {
 
 using WeightingTest = HistogramTest;
 
-constexpr double kPi = 3.14159265358979323846;
+using refgeo::kPi;
 
 // Band area of [x1, x2] degrees: plunge sin x2 - sin x1, dip cos x1 - cos x2.
 double band(double x1, double x2, int kind) {

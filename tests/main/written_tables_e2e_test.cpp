@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "support/qov_run.h"
+#include "support/reference_geometry.h"
 
 namespace qov::e2e {
 namespace {
 
-constexpr double kD2R = 3.14159265358979323846 / 180.0;
+using refgeo::kD2R;
 
 // A value right-aligned in a field of w columns (the value alone when wider).
 std::string right(const std::string& v, std::size_t w) { return std::string(w > v.size() ? w - v.size() : 0, ' ') + v; }
@@ -55,11 +56,11 @@ Axis axis(const std::string& az, const std::string& pl) {
   return {std::cos(a) * std::cos(p), std::sin(a) * std::cos(p), std::sin(p)};
 }
 
-// The session: the P, B, T tensors and the optimal stresses of the
-// faults of the Etchecopar fixture take the faults' ids, 12345 and -1000
-// among them. Each table holds every id whole in its id field, the fields of
-// the other values at their widths, and reads back as the same tensors (the
-// reader makes its own ids and labels).
+// The P, B, T tensors and the optimal stresses of the faults of the
+// Etchecopar fixture, made and written in one session, take the faults' ids,
+// 12345 and -1000 among them. Each table holds every id whole in its id
+// field, the fields of the other values at their widths, and reads back as
+// the same tensors (the reader makes its own ids and labels).
 TEST(WrittenTablesQovRun, TensorsMadeFromFaultsKeepTheFaultIds) {
   const std::string fixture = file_text(std::string(QOV_TEST_DATA) + "/fault_layouts/layout_100_3.txt");
   ASSERT_FALSE(fixture.empty());

@@ -7,6 +7,7 @@
 
 #include "axes/grid/grid_steps.h"
 #include "map_fixture.h"
+#include "support/reference_geometry.h"
 
 namespace qov::maptest {
 namespace {
@@ -141,8 +142,8 @@ TEST_F(LatLongGrid, MaximumBelowMinimumDrawsNothingOfThatDirectionInARegularGrid
 TEST_F(LatLongGrid, TicksPointOutOfTheFrameButInATicksInGridAndLabelsStayOutside) {
   // Meridians 0, 10, 20 and parallels 30, 40, 50 on Mercator about (0, 45):
   // the frame spans x = lon in radians and y = ln tan(pi/4 + lat/2) - y(45).
-  const double d = 3.14159265358979323846 / 180.0;
-  const auto merc = [&](double lat) { return std::log(std::tan(0.25 * 3.14159265358979323846 + 0.5 * lat * d)); };
+  const double d = refgeo::kD2R;
+  const auto merc = [&](double lat) { return std::log(std::tan(0.25 * refgeo::kPi + 0.5 * lat * d)); };
   const double x1 = 0, x2 = 20 * d, y1 = merc(30) - merc(45), y2 = merc(50) - merc(45), e = 1e-4;
   struct Case {
     int type;
@@ -221,8 +222,8 @@ TEST_F(LatLongGrid, ExtentFollowsTheMercatorFormula) {
   float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
   extrllgrid2(xmin, ymin, xmax, ymax, 5);
   // Spherical Mercator about the default origin (0, 45): x = lon, y = ln tan(pi/4 + lat/2) - y(45).
-  const double d = 3.14159265358979323846 / 180.0;
-  const auto merc = [&](double lat) { return std::log(std::tan(0.25 * 3.14159265358979323846 + 0.5 * lat * d)); };
+  const double d = refgeo::kD2R;
+  const auto merc = [&](double lat) { return std::log(std::tan(0.25 * refgeo::kPi + 0.5 * lat * d)); };
   EXPECT_NEAR(xmin, -10 * d, 1e-5);
   EXPECT_NEAR(xmax, 20 * d, 1e-5);
   EXPECT_NEAR(ymin, merc(30) - merc(45), 1e-5);

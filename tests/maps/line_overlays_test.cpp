@@ -10,11 +10,12 @@
 
 #include "map_fixture.h"
 #include "support/qov_run.h"
+#include "support/reference_geometry.h"
 
 namespace qov::maptest {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using refgeo::kPi;
 constexpr double kDeg = kPi / 180.0;
 
 std::string fixture(const std::string& name) { return std::string(QOV_TEST_DATA) + "/maps/" + name; }

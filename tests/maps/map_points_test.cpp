@@ -8,6 +8,7 @@
 #include <string>
 
 #include "map_fixture.h"
+#include "support/reference_geometry.h"
 
 namespace qov::maptest {
 namespace {
@@ -17,7 +18,7 @@ using MapPoints = MapTest;
 std::string fixture(const std::string& name) { return std::string(QOV_TEST_DATA) + "/maps/" + name; }
 
 TEST_F(MapPoints, CodeThirteenHoldsAtOnceForThePointsOfTheCall) {
-  const double d = 3.14159265358979323846 / 180.0;
+  const double d = refgeo::kD2R;
   // Mercator about the origin (0, 45) in double precision for the projected case.
   char projected[64];
   std::snprintf(projected, sizeof projected, " |  1|%8.3f|%8.3f|\n", 0.0, -std::log(std::tan(67.5 * d)));
@@ -60,7 +61,7 @@ TEST_F(MapPoints, PointsOfAColumnFileAreProjectedAndListed) {
   mappoint(lproj, 0);
   const std::string t = out();
   EXPECT_TRUE(plottest::contains(t, " NB OF DATA =      2\n")) << t;
-  const double d = 3.14159265358979323846 / 180.0;
+  const double d = refgeo::kD2R;
   const double y0 = std::log(std::tan(67.5 * d));
   char row[64];
   std::snprintf(row, sizeof row, " |  2|%8.3f|%8.3f|\n", 10.0 * d, std::log(std::tan((45.0 + 25.0) * d)) - y0);

@@ -9,12 +9,13 @@
 
 #include "support/gs_render.h"
 #include "support/qov_run.h"
+#include "support/reference_geometry.h"
 #include "support/text.h"
 
 namespace qov::e2e {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using refgeo::kPi;
 constexpr double kDeg = kPi / 180.0;
 constexpr double kPtPerCm = 72.0 / 2.54;
 

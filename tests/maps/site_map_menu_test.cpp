@@ -7,6 +7,7 @@
 
 #include "map_fixture.h"
 #include "maps/site_map.h"
+#include "support/reference_geometry.h"
 
 namespace qov::maptest {
 namespace {
@@ -128,7 +129,7 @@ TEST_F(SiteMapMenu, ProjectedRunWritesOnlyTheWorkColumnsOfTheMappedRows) {
     fsblk1.rfs(i, 10) = fsblk1.rfs(i, 11) = 77.0f;
   }
   menu("30\ny\n101\n5\n102\n8\n1000\n0\n99\n");
-  const double d = 3.14159265358979323846 / 180.0, y0 = std::log(std::tan(67.5 * d));
+  const double d = refgeo::kD2R, y0 = std::log(std::tan(67.5 * d));
   for (int i = 1; i <= 10; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(fsblk1.rfs(i, jx), static_cast<float>(i));

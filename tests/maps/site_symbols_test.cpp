@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "map_fixture.h"
+#include "support/reference_geometry.h"
 
 namespace qov::maptest {
 namespace {
@@ -215,7 +216,7 @@ std::vector<Expected> shapes_by_hand(int isv, int ish, double a) {
 }
 
 TEST_F(SiteSymbols, PairsAtThirtyAndHundredTwentyDegreesFollowHandGeometry) {
-  const double d = 3.14159265358979323846 / 180.0;
+  const double d = refgeo::kD2R;
   for (int isv : {1, 2, 3}) {
     for (double a : {30.0, 120.0}) {
       for (int ish : {-1, 1}) {

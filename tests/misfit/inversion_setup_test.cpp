@@ -2,12 +2,11 @@
 // the number of data to explain, the menu, the print and the two names.
 #include "support/misfit_fixture.h"
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "dialog/dialog.h"
+#include "support/scratch_dir.h"
 #include "support/text.h"
 
 namespace qov::misfittest {
@@ -282,14 +281,14 @@ TEST_F(InversionSetupTest, PrintGoesToTheGivenUnitAndChangesNothing) {
   setup(50, 2, 4, 2);
   const std::string before = names();
   const int n = fsinvblk.n2inva;
-  const std::string path = ::testing::TempDir() + "qov_sfsinv_print_" + std::to_string(getpid()) + ".txt";
-  std::filesystem::remove(path);
+  const support::ScratchDir dir("qov_sfsinv");
+  ASSERT_TRUE(dir.ok());
+  const std::string path = dir("print.txt");
   ASSERT_EQ(fio::open(56, path, fio::Status::New, fio::Action::Write), fio::kOk);
   const Values v = call(10, {1, 1, 1, 1}, 56);
   fio::close(56);
   EXPECT_EQ(output(), "");
   const std::string text = support::file_text(path);
-  std::filesystem::remove(path);
   EXPECT_EQ(text, print_lines("    4   Best fault plane     ", "    2   slip sense           ",
                               "    2   Maximum on % best    ", "Pmini dirct diff", "50% Max Pmini dirct dif",
                               "   50.0", "  15"));

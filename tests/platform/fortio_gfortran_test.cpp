@@ -4,15 +4,12 @@
 // the written tables in a widening write against gfortran's w and 0 widths.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -20,12 +17,14 @@
 #include <vector>
 
 #include "platform/fortio.h"
+#include "support/scratch_dir.h"
 #include "support/text.h"
 
 namespace {
 
 namespace fio = qov::fio;
 using qov::support::file_text;
+using qov::support::ScratchDir;
 
 // ---- the case table ----------------------------------------------------------
 
@@ -720,18 +719,13 @@ std::string describe(const std::string& key) {
   return std::string("read ") + in_cases()[n].steps[step].fmt + " of \"" + shown + "\"";
 }
 
-std::string make_temp_dir() {
-  std::string templ = (std::filesystem::temp_directory_path() / "qov_fortio_XXXXXX").string();
-  char* p = ::mkdtemp(templ.data());
-  return p ? std::string(p) : std::string();
-}
-
 TEST(FortioGfortran, OutputAndInputMatchGfortranByteForByte) {
   ASSERT_EQ(std::system("gfortran --version > /dev/null 2>&1"), 0)
       << "gfortran is not installed: the record layer is checked against it. "
          "`make test` installs it (apt-get install -y gfortran).";
-  const std::string dir = make_temp_dir();
-  ASSERT_FALSE(dir.empty());
+  ScratchDir scratch("qov_fortio");
+  ASSERT_TRUE(scratch.ok());
+  const std::string& dir = scratch.path();
   const auto& ic = in_cases();
   for (std::size_t n = 0; n < ic.size(); ++n) {
     if (ic[n].internal) continue;
@@ -776,8 +770,10 @@ TEST(FortioGfortran, OutputAndInputMatchGfortranByteForByte) {
                     << "  ours status " << g.status << ":\n" << g.body;
     }
   }
-  if (mismatches == 0) std::filesystem::remove_all(dir);
-  else ADD_FAILURE() << mismatches << " mismatches; transcripts kept in " << dir;
+  if (mismatches != 0) {
+    scratch.keep();
+    ADD_FAILURE() << mismatches << " mismatches; transcripts kept in " << dir;
+  }
   fio::reset_units();
 }
 
@@ -837,8 +833,9 @@ std::string wide_program() {
 
 TEST(FortioGfortran, WideFieldsAreTheDescriptorsFieldOrTheNarrowestThatHoldsTheValue) {
   ASSERT_EQ(std::system("gfortran --version > /dev/null 2>&1"), 0) << "gfortran is not installed";
-  const std::string dir = make_temp_dir();
-  ASSERT_FALSE(dir.empty());
+  ScratchDir scratch("qov_fortio");
+  ASSERT_TRUE(scratch.ok());
+  const std::string& dir = scratch.path();
   std::ofstream(dir + "/wide.f90") << wide_program();
   const std::string build = "cd '" + dir + "' && gfortran -o wide wide.f90 > build.log 2>&1 && ./wide > expected.txt";
   ASSERT_EQ(std::system(build.c_str()), 0) << file_text(dir + "/build.log");
@@ -855,7 +852,6 @@ TEST(FortioGfortran, WideFieldsAreTheDescriptorsFieldOrTheNarrowestThatHoldsTheV
     EXPECT_EQ("[" + got + "]", want) << c.desc << " of " << fortran_value(c.value);
     EXPECT_EQ(got.find('*'), std::string::npos) << c.desc;
   }
-  std::filesystem::remove_all(dir);
   fio::reset_units();
 }
 

@@ -2,14 +2,12 @@
 // with its files, and the attributes menu.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "support/plot_fixture.h"
 #include "support/recording_device.h"
+#include "support/scratch_dir.h"
 
 namespace qov::plottest {
 namespace {
@@ -232,15 +230,9 @@ TEST_F(AttributesTest, OneColourChecksIndexAndComponents) {
 
 class ColourFileTest : public AttributesTest {
  protected:
-  std::string path;
-  void write_file(const std::string& text) {
-    path = ::testing::TempDir() + "qov_colours_" + std::to_string(::getpid()) + ".txt";
-    std::ofstream(path) << text;
-  }
-  void TearDown() override {
-    std::remove(path.c_str());
-    AttributesTest::TearDown();
-  }
+  support::ScratchDir scratch{"qov_colours"};  // removed after the test
+  std::string path = scratch("colours.txt");
+  void write_file(const std::string& text) { std::ofstream(path) << text; }
   // Menu 300 with the file, then 99.
   std::string read_through_menu() {
     answers("300\n" + path + "\n99\n");

@@ -8,6 +8,7 @@
 
 #include "support/plot_fixture.h"
 #include "support/recording_device.h"
+#include "support/reference_geometry.h"
 
 namespace qov::plottest {
 namespace {
@@ -251,7 +252,7 @@ TEST_F(DrawingTest, StrokedSymbolsFollowTheirGeometry) {
   };
   const double c = 28.35 * 6.5;  // subplot 1 maps user (0, 0) to (6.5, 6.5) cm
   const double R = 0.5 * 0.4 * 28.35;
-  const double kDeg = 3.14159265358979323846 / 180;
+  const double kDeg = refgeo::kD2R;
   const float xu = 0, yu = 0;
   for (const Case& k : cases) {
     int t = k.type;

@@ -20,12 +20,13 @@
 #include "runenv/runenv.h"
 #include "search/search.h"
 #include "stress/stress.h"
+#include "support/reference_geometry.h"
 #include "support/start_up_state.h"
 
 namespace qov::searchtest {
 
-inline constexpr double kPi = 3.14159265358979323846;
-inline constexpr double kD2R = kPi / 180.0;
+using refgeo::kD2R;
+using refgeo::kPi;
 
 using V3 = std::array<double, 3>;
 using M3 = std::array<V3, 3>;  // three column vectors

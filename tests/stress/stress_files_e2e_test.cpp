@@ -16,12 +16,13 @@
 #include <vector>
 
 #include "support/qov_run.h"
+#include "support/reference_geometry.h"
 
 namespace qov::e2e {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kD2R = kPi / 180.0;
+using refgeo::kD2R;
+using refgeo::kPi;
 
 std::string n_(int v) { return std::to_string(v); }
 std::string data_file(const std::string& name) { return std::string(QOV_TEST_DATA) + "/" + name; }

@@ -14,6 +14,7 @@
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 #include "stress/stress.h"
+#include "support/reference_geometry.h"
 #include "support/start_up_state.h"
 #include "support/text.h"
 
@@ -40,15 +41,9 @@ class StressTest : public support::StartUpTest {
   static float& pl(int i, int k) { return sttblk1.rstt(i, col(sttblk1.ivplstt(k))); }
 };
 
-inline constexpr double kPi = 3.14159265358979323846;
-inline constexpr double kD2R = kPi / 180.0;
-
-// Unit vector of azimuth a and plunge p (x north, y east, z down).
-inline void direction(double a, double p, double v[3]) {
-  v[0] = std::cos(a) * std::cos(p);
-  v[1] = std::sin(a) * std::cos(p);
-  v[2] = std::sin(p);
-}
+using refgeo::direction;
+using refgeo::kD2R;
+using refgeo::kPi;
 
 // Difference of two angles modulo a period, in [0, period / 2].
 inline double angdiff(double a, double b, double period = 2 * kPi) {

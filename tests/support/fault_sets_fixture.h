@@ -15,7 +15,8 @@
 
 namespace qov::fspages {
 
-inline constexpr double kPi = 3.14159265358979323846, kDeg = kPi / 180.0;
+using refgeo::kPi;
+inline constexpr double kDeg = kPi / 180.0;
 
 struct Plane {
   double s, d, r;  // degrees

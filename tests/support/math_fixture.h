@@ -19,14 +19,8 @@ namespace qov::mathtest {
 using MathTest = support::StartUpTest;
 
 using refgeo::angdiff;
+using refgeo::direction;
 using refgeo::kPi;
-
-// Direction of azimuth a and plunge p.
-inline void direction(double a, double p, double v[3]) {
-  v[0] = std::cos(a) * std::cos(p);
-  v[1] = std::sin(a) * std::cos(p);
-  v[2] = std::sin(p);
-}
 
 // A 3x3 double matrix, column-major as the routines store theirs.
 struct M3 {

@@ -54,16 +54,14 @@ class PlotTest : public ::testing::Test {
 };
 
 // A test of a plot device: each test runs in a fresh working directory (the
-// device's settings file lives there), from the device's blocks at program
-// start (reset_device) and every other block as the start-up leaves it (the
-// start-up calls no device operation); an open plot is closed at the end.
+// device's settings file lives there), from every block as the start-up
+// leaves it and the device's own blocks at program load (both by qovreset:
+// the start-up calls no device operation); an open plot is closed at the end.
 class DeviceTest : public ::testing::Test {
  protected:
   explicit DeviceTest(std::string_view prefix) : scratch_(prefix) {}
   std::string dir, home;
 
-  // The device's own blocks back to their program-start state.
-  virtual void reset_device() = 0;
   void SetUp() override {
     char cwd[4096];
     home = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
@@ -71,7 +69,6 @@ class DeviceTest : public ::testing::Test {
     dir = scratch_.path();
     ASSERT_EQ(::chdir(dir.c_str()), 0);
     fio::reset_units();
-    reset_device();
     support::start_up_state();
   }
   void TearDown() override {

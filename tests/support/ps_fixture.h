@@ -24,7 +24,6 @@ using plottest::count_of;
 class PsTest : public plottest::DeviceTest {
  protected:
   PsTest() : DeviceTest("qovps") {}
-  void reset_device() override { psparams_90 = PsParams90{}; }
   // Opens the plot with the default settings and the given file name.
   void open(const std::string& name = "qov.ps", const std::string& settings_answers = "\n") {
     answers(settings_answers + name + "\n");

@@ -50,6 +50,8 @@ void intplinit(char* name, int len, int imode) {
 
 void intplend() { recdev::record(Call(Op::End)); }
 void intnewpage() { recdev::record(Call(Op::NewPage)); }
+// No block of the program's own: the calls recorded stay until a clear.
+void intplreset() {}
 
 void scm2de() {
   plt1blk.cmtodel = 28.35f;

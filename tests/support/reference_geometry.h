@@ -1,5 +1,5 @@
 // Double-precision reference geometry of the tests: vectors (x north, y east,
-// z down), fault planes and slips from strike, dip and rake, principal axes
+// z down) and directions, fault planes and slips from strike, dip and rake, principal axes
 // from the Euler angles, the reduced tensor's traction, its shear and normal
 // stresses, the slip-shear angle and the misfit of a datum without shear.
 #pragma once
@@ -28,6 +28,13 @@ inline V3 operator*(double s, V3 a) { return {s * a.x, s * a.y, s * a.z}; }
 inline double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline V3 cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 inline double norm(V3 a) { return std::sqrt(dot(a, a)); }
+
+// Unit vector of azimuth a and plunge p (radians), into v.
+inline void direction(double a, double p, double v[3]) {
+  v[0] = std::cos(a) * std::cos(p);
+  v[1] = std::sin(a) * std::cos(p);
+  v[2] = std::sin(p);
+}
 
 // Strike direction, down-dip direction and downward normal of a plane
 // (radians).

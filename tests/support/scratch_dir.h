@@ -1,5 +1,5 @@
 // A scratch directory of the tests: made new in the temporary directory,
-// removed with everything in it when the object goes.
+// removed with everything in it when the object goes, unless kept.
 #pragma once
 
 #include <stdlib.h>
@@ -21,7 +21,7 @@ class ScratchDir {
   }
   ~ScratchDir() {
     std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    if (!path_.empty() && !kept_) std::filesystem::remove_all(path_, ec);
   }
   ScratchDir(const ScratchDir&) = delete;
   ScratchDir& operator=(const ScratchDir&) = delete;
@@ -30,9 +30,12 @@ class ScratchDir {
   const std::string& path() const { return path_; }
   // The path of a file in the directory.
   std::string operator()(const std::string& name) const { return path_ + "/" + name; }
+  // Leaves the directory and its files in place, for a failed test to show.
+  void keep() { kept_ = true; }
 
  private:
   std::string path_;
+  bool kept_ = false;
 };
 
 }  // namespace qov::support

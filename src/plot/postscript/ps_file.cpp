@@ -7,6 +7,7 @@
 
 #include "dialog/dialog.h"
 #include "dialog/rules.h"
+#include "platform/block_reload.h"
 #include "platform/fortio.h"
 #include "platform/process.h"
 #include "plot/device.h"
@@ -17,6 +18,8 @@
 namespace qov {
 
 constinit PsParams90 psparams_90;
+
+void intplreset() { reload(psparams_90); }
 
 namespace {
 

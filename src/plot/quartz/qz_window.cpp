@@ -5,6 +5,7 @@
 
 #include "dialog/dialog.h"
 #include "dialog/rules.h"
+#include "platform/block_reload.h"
 #include "platform/fortio.h"
 #include "platform/process.h"
 #include "platform/window2d.h"
@@ -157,6 +158,12 @@ void dispose_at_stop() {
 }
 
 }  // namespace
+
+void intplreset() {
+  if (view.iwindow != 0) dispose();
+  reload(view);
+  reload(windevsize);
+}
 
 bool qzreadsettings(int& isetup, int& ialias) {
   if (fio::open(kSettingsUnit, kSettingsFile, fio::Status::Old, fio::Action::Read) != fio::kOk) return false;

@@ -17,7 +17,7 @@
 namespace qov::pstest {
 namespace {
 
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
+constexpr double kDeg = refgeo::kD2R;
 
 class FaultNetsPage : public PsTest {
  protected:

@@ -16,10 +16,11 @@
 #include "platform/fortio.h"
 #include "runenv/runenv.h"
 #include "support/dialog_fixture.h"
+#include "support/reference_geometry.h"
 
 namespace qov::projtest {
 
-inline constexpr double kPi = 3.14159265358979323846;
+using refgeo::kPi;
 inline constexpr double kDeg = kPi / 180.0;
 
 struct LonLat {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "dialog/dialog.h"
 #include "platform/process.h"
@@ -30,6 +32,24 @@ const std::string kEmptyA4 =
     "%%Trailer\n"
     "%%Pages:   1\n"
     "%%EOF\n";
+
+// The reset for the tests gives the device's block its state at program
+// load, whatever a plot left in it: the state each test starts from.
+TEST_F(PsTest, TheResetForTheTestsGivesTheDeviceBlockItsLoadState) {
+  const auto bytes = [] {
+    const auto* p = reinterpret_cast<const unsigned char*>(&psparams_90);
+    return std::vector<unsigned char>(p, p + sizeof psparams_90);
+  };
+  const std::vector<unsigned char> at_start = bytes();
+  EXPECT_EQ(psparams_90.npage, 0);
+  EXPECT_EQ(psparams_90.fonts(1).sv(), std::string(22, ' '));
+  open();
+  close();
+  std::memset(static_cast<void*>(&psparams_90), 1, sizeof psparams_90);
+  support::start_up_state();
+  EXPECT_TRUE(bytes() == at_start);
+  EXPECT_FALSE(psparams_90.lpsfile);
+}
 
 TEST_F(PsTest, FirstPlotInAnEmptyDirectory) {
   open();

@@ -153,10 +153,6 @@ class WinTest : public plottest::DeviceTest {
     ASSERT_NE(xd, nullptr) << display_problem();
     DeviceTest::SetUp();
   }
-  void reset_device() override {
-    view = View{};
-    windevsize = WinDevSize{};
-  }
   void TearDown() override {
     DeviceTest::TearDown();
     if (xd != nullptr) XCloseDisplay(xd);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "win_fixture.h"
 
@@ -240,6 +241,27 @@ TEST_F(WinTest, ClosingTakesTheWindowAway) {
   // A later opening makes a new window.
   open("\n", "Coming back");
   EXPECT_NE(find_window(xd, "Coming back"), 0u);
+  close();
+}
+
+// The reset for the tests takes a window left open away and gives the
+// device's blocks their state at program load.
+TEST_F(WinTest, TheResetForTheTestsTakesAWindowLeftOpenAway) {
+  const View view0 = view;
+  const WinDevSize size0 = windevsize;
+  open("\n", "Left open");
+  ASSERT_NE(find_window(xd, "Left open"), 0u);
+  support::start_up_state();
+  XSync(xd, False);
+  EXPECT_EQ(find_window(xd, "Left open"), 0u);
+  EXPECT_EQ(std::memcmp(&view, &view0, sizeof view), 0);
+  EXPECT_EQ(std::memcmp(&windevsize, &size0, sizeof windevsize), 0);
+  EXPECT_EQ(view.iwindow, 0);
+  EXPECT_EQ(windevsize.ipagesetup, 0);
+  // The plot is closed for the plot library too: a new opening makes a new window.
+  EXPECT_FALSE(iocom.lplotopen);
+  open("\n", "Opened again");
+  EXPECT_NE(find_window(xd, "Opened again"), 0u);
   close();
 }
 
