@@ -57,33 +57,56 @@ inline float reduce_pm_pi(float x) {
   return x;
 }
 
+// A difference of two angles of (-pi, pi] into (-pi, pi], as moducr puts it.
+inline float wrap_pm_pi(float x) {
+  const float p = anglerad.pi2, h = 0.5f * p;
+  if (x > h) return x - p;
+  if (x <= -h) return x + p;
+  return x;
+}
+
 // Limit between a warning and an error for cos(phi) beyond +-1: 1 + 8 ulp.
 constexpr float kCosLimit = 1.0f + 8.0f * 0x1p-23f;
+
+// A sine of phi at or below this is rounding noise of the elements (16 ulp of
+// 1): the frame is taken as degenerate, as if cos(phi) were exactly +-1. It
+// moves an axis by at most 5.5e-5 degree.
+constexpr float kFlatSine = 0x1p-20f;
+
+// Below this sin(phi) (phi within 30 degrees of 0 or pi) psi comes from the
+// in-plane block of M, where theta + psi (near phi = 0) or theta - psi (near
+// phi = pi) is well resolved, rather than from the third row.
+constexpr float kRowSine = 0.5f;
+
+// Two axes whose cosine is at most this (0.0057 degree from a right angle)
+// are perpendicular within the rounding of the tables read: three decimals of
+// a degree move it by 2.5e-5 at most.
+constexpr float kPerpendicular = 1e-4f;
 
 // Texts and element positions that differ between the two inverses. The
 // positions are 0-based offsets into one frame (row j, column k -> 3(k-1) + j-1).
 struct InverseKind {
   RoutineIdent who;
   const char* vertical;
-  const char* gt1;      // "1 < se(3,3) ="
-  const char* ltm1eps;  // "-1-eps < se(3,3) ="
-  const char* reset;    // "===> reset se(3,3) ="
-  const char* plain;    // "se(3,3) ="
-  const char* locate;   // "COULD NOT LOCATE se(3,3) IN [-1,1]"
-  int cphi;             // element holding cos(phi)
-  int tx, ty;           // theta = angle of (-se[tx] / s, se[ty] / s)
-  int px, py;           // psi = angle of (se[px] / s, se[py] / s)
-  int zx, zy;           // psi at phi = 0: angle of (se[zx], se[zy]); at phi = pi: (se[zx], -se[zy])
+  const char* gt1;         // "1 < se(3,3) ="
+  const char* ltm1eps;     // "-1-eps < se(3,3) ="
+  const char* reset;       // "===> reset se(3,3) ="
+  const char* plain;       // "se(3,3) ="
+  const char* locate;      // "COULD NOT LOCATE se(3,3) IN [-1,1]"
+  int cphi;                // element holding cos(phi)
+  int tx, ty;              // theta = angle of (-se[tx], se[ty]): sin(phi) (cos, sin) theta
+  int px, py;              // psi = angle of (se[px], se[py]): sin(phi) (cos, sin) psi
+  int m11, m21, m12, m22;  // the elements (1,1), (2,1), (1,2), (2,2) of M
 };
 
 constexpr InverseKind kInv123 = {{"se1232eu   ", " 4.1", "2017-03-13"},
                                  "Vertical s3", "1 < se(3,3) =", "-1-eps < se(3,3) =",
                                  "===> reset se(3,3) =", "se(3,3) =", "COULD NOT LOCATE se(3,3) IN [-1,1]",
-                                 8, 7, 6, 5, 2, 0, 1};
+                                 8, 7, 6, 5, 2, 0, 1, 3, 4};
 constexpr InverseKind kInv231 = {{"se2312eu   ", " 4.1", "2017-03-13"},
                                  "Vertical s1", "1 < se(3,1) =", "-1-eps < se(3,1) =",
                                  "===> reset se(3,1) =", "se(3,1) =", "COULD NOT LOCATE se(3,1) IN [-1,1]",
-                                 2, 1, 0, 8, 5, 3, 4};
+                                 2, 1, 0, 8, 5, 3, 4, 6, 7};
 
 constexpr const char* kText = "(5(1x,a))";
 constexpr const char* kLabInt = "(5(1x,a,1x,i6))";
@@ -129,41 +152,61 @@ void report_nan(const InverseKind& kind, int i, float elem, float theta, float p
   errortail00();
 }
 
-void frames_to_euler(const InverseKind& kind, float* theta, float* phi, float* psi, float* se, int n,
-                     int ndim) {
+// theta, phi, psi of one frame m whose cos(phi) element is c, within [-1, 1].
+// Each angle comes from two components that resolve it (the angle of a
+// vector, as xy2t gives it): phi from sin and cos (the sine is the length of
+// the axis' horizontal part), theta from that
+// part, psi from the third row or, near phi = 0 or pi, from theta + psi or
+// theta - psi of the in-plane block (M11 + M22, M21 - M12 are (1 + cos phi)
+// (cos, sin) (theta + psi); M11 - M22, M21 + M12 are (1 - cos phi) (cos, sin)
+// (theta - psi)), so that the rebuilt frame keeps its axes even where theta
+// alone is ill-defined.
+void frame_angles(const InverseKind& kind, const float* m, float c, float& theta, float& phi, float& psi) {
+  const float hx = -m[kind.tx], hy = m[kind.ty];
+  const float s = std::sqrt(hx * hx + hy * hy);
+  if (s <= kFlatSine && c >= 0.0f) {
+    phi = 0.0f;
+    theta = 0.0f;
+    psi = angle_of(m[kind.m11], m[kind.m21]);
+  } else if (s <= kFlatSine) {
+    phi = anglerad.pi;
+    theta = 0.0f;
+    psi = angle_of(m[kind.m11], -m[kind.m21]);
+  } else {
+    // The angle of (c, s) as xy2t gives it, in (0, pi) since s > 0.
+    phi = c > 0.0f ? std::atan(s / c) : (c < 0.0f ? std::atan(s / c) + anglerad.pi : anglerad.pio2);
+    theta = angle_of(hx, hy);
+    if (s >= kRowSine) {
+      psi = angle_of(m[kind.px], m[kind.py]);
+    } else if (c > 0.0f) {
+      const float sum = angle_of(m[kind.m11] + m[kind.m22], m[kind.m21] - m[kind.m12]);
+      psi = wrap_pm_pi(sum - theta);
+    } else {
+      const float diff = angle_of(m[kind.m11] - m[kind.m22], m[kind.m21] + m[kind.m12]);
+      psi = wrap_pm_pi(theta - diff);
+    }
+  }
+}
+
+void frames_to_euler(const InverseKind& kind, float* theta, float* phi, float* psi, float* se, int n, int ndim) {
   n = std::min(n, ndim);
   for (int i = 0; i < n; ++i) {
     float* m = se + 9 * i;
     float c = m[kind.cphi];
-    if (std::fabs(c) < 1.0f) {
-      phi[i] = std::acos(c);
-      const float s = std::sqrt(1.0f - c * c);
-      theta[i] = angle_of(-m[kind.tx] / s, m[kind.ty] / s);
-      psi[i] = angle_of(m[kind.px] / s, m[kind.py] / s);
-    } else if (c >= 1.0f) {
-      if (c > 1.0f) {
-        m[kind.cphi] = 1.0f;
-        report_clamp(kind, i + 1, c, 1.0f);
-        c = 1.0f;
-      }
-      phi[i] = std::acos(c);
-      theta[i] = 0.0f;
-      psi[i] = angle_of(m[kind.zx], m[kind.zy]);
-    } else if (c <= -1.0f) {
-      if (c < -1.0f) {
-        m[kind.cphi] = -1.0f;
-        report_clamp(kind, i + 1, c, -1.0f);
-        c = -1.0f;
-      }
-      phi[i] = std::acos(c);
-      theta[i] = 0.0f;
-      psi[i] = angle_of(m[kind.zx], -m[kind.zy]);
-    } else {
+    if (std::isnan(c)) {
       theta[i] = 0.0f;
       phi[i] = 0.0f;
       psi[i] = 0.0f;
       report_nan(kind, i + 1, c, theta[i], phi[i], psi[i]);
+      continue;
     }
+    if (c > 1.0f || c < -1.0f) {
+      const float reset = c > 1.0f ? 1.0f : -1.0f;
+      m[kind.cphi] = reset;
+      report_clamp(kind, i + 1, c, reset);
+      c = reset;
+    }
+    frame_angles(kind, m, c, theta[i], phi[i], psi[i]);
   }
 }
 
@@ -226,16 +269,30 @@ void ap2eu231(float* theta, float* phi, float* psi, const float* az1, const floa
     pl2[i] = q;
     az2[i] = b;
 
+    // S2 in the frame of Rz(theta) Rx(phi): u along its first axis (the
+    // horizontal normal to S1's azimuth), v along its second, w along S1.
     const float d = reduce_pm_pi(b - t);
-    const bool near = std::fabs(d) <= a.pio2;
-    const bool up = q >= 0.0f;
-    if (p <= a.pio3) {
-      const float aa = std::atan(std::tan(b - t) / std::cos(p));
-      psi[i] = near ? aa : (up ? aa + a.pi : aa - a.pi);
+    const float cp = std::cos(p), sp = std::sin(p);
+    const float cd = std::cos(d), sd = std::sin(d);
+    const float cq = std::cos(q), sq = std::sin(q);
+    const float u = cq * cd;
+    const float v = cp * (cq * sd) + sp * sq;
+    const float w = cp * sq - sp * (cq * sd);
+    if (std::fabs(w) <= kPerpendicular) {
+      // Axes perpendicular within the rounding of written tables: psi is the
+      // angle of S2 about S1, whatever their orientations.
+      psi[i] = std::atan2(v, u);
+    } else if (p <= a.pio3 || p >= a.pi - a.pio3) {
+      // The line of S1 plunges 30 degrees or more (downward or upward): S2
+      // keeps its azimuth. tan(psi) = tan(d) / cos(phi), cos(psi) of the sign
+      // of cos(d).
+      psi[i] = cp > 0.0f ? std::atan2(sd, cp * cd) : std::atan2(-sd, -cp * cd);
     } else {
-      // Nearly perpendicular axes of rounded data can push the quotient past 1.
-      const float sq = std::clamp(std::sin(q) / std::sin(p), -1.0f, 1.0f);
-      const float bb = std::asin(sq);
+      // A flatter S1: S2 keeps its plunge. Axes far from perpendicular can
+      // push the quotient past 1.
+      const float sq1 = std::clamp(sq / sp, -1.0f, 1.0f);
+      const float bb = std::asin(sq1);
+      const bool near = std::fabs(d) <= a.pio2, up = q >= 0.0f;
       psi[i] = near ? bb : (up ? a.pi - bb : -(bb + a.pi));
     }
   }

@@ -56,10 +56,15 @@ void moduri(int* iout, const int* iin, int ip, int n);
 void eu2se123(float* se, const float* theta, const float* phi, const float* psi, int n, int ndim);
 void eu2se231(float* se, const float* theta, const float* phi, const float* psi, int n, int ndim);
 // Inverses; an element cos(phi) beyond +-1 is reset to +-1 in se with a message.
+// A frame whose axis (column 3 or 1) is vertical within rounding gives theta 0,
+// phi 0 or pi and psi from the in-plane elements, as an exactly vertical one.
 void se1232eu(float* theta, float* phi, float* psi, float* se, int n, int ndim);
 void se2312eu(float* theta, float* phi, float* psi, float* se, int n, int ndim);
-// Euler angles of the 2-3-1 frame whose S1 is (az1, pl1) and S2 (az2, pl2);
-// az2 and pl2 are re-expressed in place with the plunge in [-pi/2, pi/2].
+// Euler angles of the 2-3-1 frame whose S1 is (az1, pl1) and S2 (az2, pl2),
+// either of them upward or downward; az2 and pl2 are re-expressed in place with
+// the plunge in [-pi/2, pi/2]. Axes off the right angle by more than rounding:
+// S2 keeps its azimuth where the line of S1 plunges 30 degrees or more, its
+// plunge elsewhere.
 void ap2eu231(float* theta, float* phi, float* psi, const float* az1, const float* pl1, float* az2,
               float* pl2, int n, int ndim);
 // theta in [0, 2 pi), phi in [0, pi], psi in (-pi, pi]; same rotation.

@@ -128,6 +128,9 @@ void sttwritetab(int iunit, char sep, int& ier) {
       auto angle = [&](int v) {
         float d = 0.0f;
         rad2deg(&d, &b.rstt(i, rc(v)), 1);
+        // Every angle is written with three decimals: one that rounds to
+        // zero is written without a sign (a plunge of -1e-6 as 0.000).
+        if (std::fabs(static_cast<double>(d)) < 0.0005) d = 0.0f;
         r.field(col.edit, d);
       };
       switch (col.what) {

@@ -12,6 +12,7 @@ namespace qov::mathtest {
 namespace {
 
 using MathEuler = MathTest;
+using refgeo::kD2R;
 
 M3 euler(double t, double p, double s) { return mul(mul(rz(t), rx(p)), rz(s)); }
 
@@ -106,6 +107,97 @@ TEST_F(MathEuler, InversesRoundTrip) {
       EXPECT_TRUE(ss > -kPi - 1e-6 && ss <= kPi + 1e-6);
     }
   }
+}
+
+// Frames at and near phi = 0 and pi, built in double precision and rounded
+// to floats, give angles whose frame is that frame again: theta and psi
+// alone may be ill-defined there, the rotation is not.
+TEST_F(MathEuler, InversesKeepTheFrameAtAndNearTheVertical) {
+  const double phis[] = {0, 0.001, 0.01, 0.05, 0.5, 30, 89.95, 90, 91, 150, 179.5, 179.95, 179.99, 179.999, 180};
+  const double psis[] = {0, 45, 135, -100, 180};
+  for (int order : {123, 231}) {
+    for (double phi : phis)
+      for (double theta = 0; theta < 360; theta += 30)
+        for (double psi : psis) {
+          const M3 m = euler(theta * kD2R, phi * kD2R, psi * kD2R);
+          const M3 d = order == 123 ? m : order231(m);
+          float se[9];
+          for (int k = 0; k < 9; ++k) se[k] = static_cast<float>(d.e[k]);
+          float t, p, s;
+          (order == 123 ? se1232eu : se2312eu)(&t, &p, &s, se, 1, 1);
+          const M3 back = euler(t, p, s);
+          const M3 want = order == 123 ? back : order231(back);
+          SCOPED_TRACE(testing::Message() << order << " theta " << theta << " phi " << phi << " psi " << psi);
+          EXPECT_LT(maxdiff(se, want), 4e-7);
+          EXPECT_NEAR(p, phi * kD2R, 2e-7);
+          EXPECT_TRUE(t > -kPi - 1e-6 && t <= kPi + 1e-6);
+          EXPECT_TRUE(s > -kPi - 1e-6 && s <= kPi + 1e-6);
+        }
+  }
+  EXPECT_EQ(output(), "");
+}
+
+// The frames the program makes by products of rounded matrices: the P, B, T
+// frame of a pure normal fault dipping 45 degrees has S1 vertical to
+// rounding (cos(phi) one step below 1, the elements beside it noise), and the
+// frames of dips a little off 45 degrees have S1 just off the vertical.
+TEST_F(MathEuler, ProductFramesNearTheVerticalKeepTheirAxes) {
+  float qe[9];
+  m33yrot(qe, -anglerad.pio4);
+  for (double dip : {45.0, 44.999, 45.001, 44.99, 45.01, 44.95, 45.05})
+    for (double strike = 0; strike < 360; strike += 15) {
+      const float st = rad(static_cast<float>(strike)), dp = rad(static_cast<float>(dip)), nr = rad(90.0f);
+      float eg[9], sg[9];
+      eu2se123(eg, &st, &dp, &nr, 1, 1);
+      mnpxmpq(sg, eg, qe, 3, 3, 3);
+      float t, p, s, back[9];
+      se2312eu(&t, &p, &s, sg, 1, 1);
+      eu2se231(back, &t, &p, &s, 1, 1);
+      const refgeo::Axes want = refgeo::pbt_of({strike, dip, -90});
+      SCOPED_TRACE(testing::Message() << "strike " << strike << " dip " << dip);
+      const refgeo::V3 axes[3] = {want.s1, want.s2, want.s3};
+      for (int k = 0; k < 3; ++k) {
+        const refgeo::V3 got = {back[3 * k], back[3 * k + 1], back[3 * k + 2]};
+        EXPECT_LT(refgeo::norm(got - axes[k]), 1e-6) << "S" << k + 1;
+      }
+      // phi is the angle of S1 from the vertical.
+      EXPECT_NEAR(p, std::fabs(dip - 45) * kD2R, 1e-6);
+    }
+  EXPECT_EQ(output(), "");
+}
+
+// A frame whose cos(phi) is a float step from 1 and whose off-axis elements
+// are rounding noise is degenerate: theta 0, phi 0 or pi, psi from the
+// in-plane elements, as for an element of exactly +-1.
+TEST_F(MathEuler, AFrameDegenerateWithinRoundingIsTheDegenerateCase) {
+  const float c = std::cos(0.7f), sn = std::sin(0.7f), e = 3e-8f, one = 0.99999994f;
+  // 1-2-3: (Rz(0.7) with column 3 (e, -e, one)); phi = pi: rows (c, s, .), (s, -c, .).
+  float up[9] = {c, sn, -e, -sn, c, e, e, -e, one};
+  float dn[9] = {c, sn, e, sn, -c, -e, e, e, -one};
+  float t, p, s;
+  se1232eu(&t, &p, &s, up, 1, 1);
+  EXPECT_EQ(t, 0.0f);
+  EXPECT_EQ(p, 0.0f);
+  EXPECT_NEAR(s, 0.7f, 1e-7);
+  se1232eu(&t, &p, &s, dn, 1, 1);
+  EXPECT_EQ(t, 0.0f);
+  EXPECT_EQ(p, anglerad.pi);
+  EXPECT_NEAR(s, -0.7f, 1e-7);
+  // 2-3-1: S1 (e, e, one), S2 (c, s, e), S3 (-s, c, -e).
+  float sg[9] = {e, e, one, c, sn, e, -sn, c, -e};
+  se2312eu(&t, &p, &s, sg, 1, 1);
+  EXPECT_EQ(t, 0.0f);
+  EXPECT_EQ(p, 0.0f);
+  EXPECT_NEAR(s, 0.7f, 1e-7);
+  // A sine well above rounding with the cosine rounded to exactly 1 (phi =
+  // 1.7e-4) is not degenerate: phi comes from the sine.
+  const float h = 1.7e-4f;
+  float tilt[9] = {1, 0, 0, 0, 1, h, 0, -h, 1};  // Rx(h) to first order
+  se1232eu(&t, &p, &s, tilt, 1, 1);
+  EXPECT_NEAR(p, h, 1e-9);
+  EXPECT_NEAR(t, 0.0f, 1e-7);
+  EXPECT_NEAR(s, 0.0f, 1e-7);
+  EXPECT_EQ(output(), "");
 }
 
 TEST_F(MathEuler, InverseReducesThetaAndHandlesTheVerticalCases) {
@@ -281,8 +373,7 @@ TEST_F(MathEuler, AxesToAnglesGiveFramesWithThoseAxes) {
     direction(a2in[i], p2in[i], d2in);
     for (int k = 0; k < 3; ++k) {
       EXPECT_NEAR(se[9 * i + k], d1[k], 1e-5) << i;
-      // The arcsine form loses accuracy where its quotient is near 1.
-      EXPECT_NEAR(se[9 * i + 3 + k], d2[k], 2e-3) << i;
+      EXPECT_NEAR(se[9 * i + 3 + k], d2[k], 1e-5) << i;
       EXPECT_NEAR(d2[k], d2in[k], 1e-6) << i;  // S2 re-expressed, the same direction
     }
   }
@@ -321,6 +412,75 @@ TEST_F(MathEuler, AxesToAnglesEdgeCases) {
   ap2eu231(&t, &p, &s, &az1, &pl1, &az2, &pl2, 1, 1);
   EXPECT_NEAR(pl2, a.pi / 3, 1e-6);
   EXPECT_NEAR(az2, 0.3f + a.pi, 1e-6);
+}
+
+// Perpendicular axes at, and 0.001, 0.01, 0.05 degree from, the vertical and
+// the horizontal (S1 downward and upward, S2 about it), at azimuths round
+// the circle: the frame has those two axes.
+TEST_F(MathEuler, AxesAtAndNearTheVerticalAndHorizontalGiveTheirFrame) {
+  const double plunges[] = {90, 89.999, 89.99, 89.95, 60,      30.001, 29.999, 0.05,   0.01,    0.001,
+                            0,  -0.001, -0.01, -0.05, -29.999, -60,    -89.95, -89.99, -89.999, -90};
+  const double ws[] = {0, 30, 89.95, 89.99, 89.999, 90, 90.001, 90.01, 135, 180, 269.95, 270};
+  for (double pl : plunges)
+    for (double az = 0; az < 360; az += 30)
+      for (double w : ws) {
+        const refgeo::V3 u = refgeo::axis_dir(az, pl), v = refgeo::normal_axis(az, pl, w);
+        double az2d, pl2d;
+        refgeo::az_pl(v, az2d, pl2d);
+        const float az1 = static_cast<float>(az * kD2R), pl1 = static_cast<float>(pl * kD2R);
+        float az2 = static_cast<float>(az2d * kD2R), pl2 = static_cast<float>(pl2d * kD2R), t, p, s, se[9];
+        ap2eu231(&t, &p, &s, &az1, &pl1, &az2, &pl2, 1, 1);
+        eu2se231(se, &t, &p, &s, 1, 1);
+        SCOPED_TRACE(testing::Message() << "S1 " << az << " " << pl << " w " << w);
+        EXPECT_LT(refgeo::norm(refgeo::V3{se[0], se[1], se[2]} - u), 1e-6);
+        EXPECT_LT(refgeo::norm(refgeo::V3{se[3], se[4], se[5]} - v), 1e-6);
+        EXPECT_TRUE(t >= 0.0f && t < anglerad.pi2);
+        EXPECT_TRUE(p >= 0.0f && p <= anglerad.pi);
+      }
+}
+
+// Axes read a degree or more from perpendicular keep the rule of their
+// branch: S2 keeps its azimuth when the line of S1 plunges 30 degrees or
+// more, its plunge otherwise, and lies on the side of the axis read.
+TEST_F(MathEuler, AxesOffTheRightAngleKeepTheAzimuthOrThePlungeOfS2) {
+  struct Row {
+    double az1, pl1, az2, pl2;
+    bool keeps_azimuth;
+  };
+  const Row rows[] = {
+      {0, 60, 95, 5, true},        // stored S2 (95, 2.88)
+      {0, -60, 95, 5, true},       // S1 up: the same line
+      {200, -89, 10, 3, true},     // S1 up, near the vertical
+      {30, 20, 250, -40, false},   // S2 far from S1's azimuth, upward
+      {30, 20, 170, 35, false},    // far, downward
+      {30, -20, 100, -40, false},  // S1 up, S2 near its azimuth
+      {300, 10, 40, 70, false},
+  };
+  for (const Row& r : rows) {
+    const float az1 = static_cast<float>(r.az1 * kD2R), pl1 = static_cast<float>(r.pl1 * kD2R);
+    float az2 = static_cast<float>(r.az2 * kD2R), pl2 = static_cast<float>(r.pl2 * kD2R), t, p, s, se[9];
+    ap2eu231(&t, &p, &s, &az1, &pl1, &az2, &pl2, 1, 1);
+    eu2se231(se, &t, &p, &s, 1, 1);
+    const refgeo::V3 s1 = {se[0], se[1], se[2]}, s2 = {se[3], se[4], se[5]};
+    const refgeo::V3 read = refgeo::axis_dir(r.az2, r.pl2);
+    SCOPED_TRACE(testing::Message() << "S1 " << r.az1 << " " << r.pl1 << " S2 " << r.az2 << " " << r.pl2);
+    ASSERT_GT(std::fabs(refgeo::dot(refgeo::axis_dir(r.az1, r.pl1), read)), 0.01);  // off the right angle
+    EXPECT_LT(refgeo::norm(s1 - refgeo::axis_dir(r.az1, r.pl1)), 1e-6);
+    EXPECT_LT(std::fabs(refgeo::dot(s1, s2)), 1e-6);
+    EXPECT_GT(refgeo::dot(s2, read), 0.5);
+    double a, q;
+    refgeo::az_pl(s2, a, q);
+    if (r.keeps_azimuth) {
+      EXPECT_LT(refgeo::angdiff(a * kD2R, r.az2 * kD2R), 2e-6);
+    } else {
+      EXPECT_NEAR(q, r.pl2, 1e-4);
+    }
+  }
+  // The stored axes of the first row.
+  float az1 = 0, pl1 = rad(60.0f), az2 = rad(95.0f), pl2 = rad(5.0f), t, p, s, se[9];
+  ap2eu231(&t, &p, &s, &az1, &pl1, &az2, &pl2, 1, 1);
+  eu2se231(se, &t, &p, &s, 1, 1);
+  EXPECT_NEAR(std::asin(se[5]) / kD2R, 2.881, 5e-4);
 }
 
 TEST_F(MathEuler, AxesADegreeOffPerpendicularGiveFiniteAngles) {

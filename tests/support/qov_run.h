@@ -23,6 +23,7 @@ using support::lines_of;
 using support::lines_text;
 using support::ScratchDir;
 using support::split_tabs;
+using support::table_rows;
 
 struct QovFile {
   std::string name;     // relative to the run directory

@@ -1,7 +1,9 @@
 // Double-precision reference geometry of the tests: vectors (x north, y east,
 // z down) and directions, fault planes and slips from strike, dip and rake, principal axes
 // from the Euler angles, the reduced tensor's traction, its shear and normal
-// stresses, the slip-shear angle and the misfit of a datum without shear.
+// stresses, the slip-shear angle and the misfit of a datum without shear;
+// axes by azimuth and plunge, the P, B, T and optimal-stress axes of a fault,
+// double couples.
 #pragma once
 
 #include <cmath>
@@ -126,6 +128,75 @@ inline double shear_stress(const Fault& f, const Tensor& t) { return norm(shear_
 inline const double kNoShear = std::numeric_limits<float>::epsilon() / (0.0005 * kD2R);
 inline double misfit_angle(const Fault& f, const Tensor& t) {
   return shear_stress(f, t) < kNoShear ? 180.0 : slip_shear_angle(f, t);
+}
+
+// ---- axes as azimuth and plunge, double couples, optimal stress ------------
+
+// Unit vector of azimuth az and plunge pl (degrees): (cos az cos pl, sin az
+// cos pl, sin pl); an upward axis has a negative plunge.
+inline V3 axis_dir(double az, double pl) {
+  const double a = az * kD2R, p = pl * kD2R;
+  return {std::cos(a) * std::cos(p), std::sin(a) * std::cos(p), std::sin(p)};
+}
+inline V3 unit(V3 a) { return (1 / norm(a)) * a; }
+// Azimuth in [0, 360) and plunge (from the horizontal length) of a vector, degrees.
+inline void az_pl(V3 v, double& az, double& pl) {
+  pl = std::atan2(v.z, std::hypot(v.x, v.y)) / kD2R;
+  az = std::atan2(v.y, v.x) / kD2R;
+  if (az < 0) az += 360;
+  if (az >= 360) az -= 360;
+}
+// Angle between two vectors, and between the lines they lie on, degrees.
+inline double vector_angle(V3 a, V3 b) { return std::atan2(norm(cross(a, b)), dot(a, b)) / kD2R; }
+inline double line_angle(V3 a, V3 b) { return std::atan2(norm(cross(a, b)), std::fabs(dot(a, b))) / kD2R; }
+// The farthest a direction can lie from the one written as azimuth and
+// plunge with the given decimals: half a unit of the plunge, and of the
+// azimuth along its parallel (degrees).
+inline double written_half_unit(double pl, int decimals) {
+  const double h = 0.5 * std::pow(10.0, -decimals);
+  return std::hypot(h, h * std::cos(pl * kD2R));
+}
+// The axis normal to u = axis_dir(az, pl) at the angle w (degrees) about u
+// from the horizontal e = (-sin az, cos az, 0) towards u x e, the steepest
+// axis normal to u (down for w = 90 when u plunges 0).
+inline V3 normal_axis(double az, double pl, double w) {
+  const V3 u = axis_dir(az, pl), e = {-std::sin(az * kD2R), std::cos(az * kD2R), 0};
+  const V3 f = cross(u, e);
+  return std::cos(w * kD2R) * e + std::sin(w * kD2R) * f;
+}
+
+// The P, B and T axes of a fault's double couple (degrees): S1 = (slip +
+// normal) / sqrt 2, B = normal x slip, S3 = (normal - slip) / sqrt 2, the
+// normal pointing down.
+struct Axes {
+  V3 s1, s2, s3;
+};
+inline Axes pbt_of(const Fault& f) {
+  const V3 u = slip_of(f), n = normal_of(f.strike * kD2R, f.dip * kD2R);
+  const double h = 1 / std::sqrt(2.0);
+  return {h * (u + n), cross(n, u), h * (n - u)};
+}
+// The tensor optimally oriented for slip on the fault under the friction
+// coefficient mu: S1 at pi/4 - atan(mu)/2 from the slip towards the normal.
+inline Axes optimal_of(const Fault& f, double mu) {
+  const V3 u = slip_of(f), n = normal_of(f.strike * kD2R, f.dip * kD2R);
+  const double b = kPi / 4 - std::atan(mu) / 2;
+  return {std::cos(b) * u + std::sin(b) * n, cross(n, u), std::cos(b) * n - std::sin(b) * u};
+}
+// The double couple u n^T + n u^T of a plane and its slip, row by row: the
+// same for both nodal planes and for the plane seen from its other side.
+struct Sym3 {
+  double xx, yy, zz, xy, xz, yz;
+};
+inline Sym3 couple_of(V3 u, V3 n) {
+  return {2 * u.x * n.x,         2 * u.y * n.y,         2 * u.z * n.z,
+          u.x * n.y + u.y * n.x, u.x * n.z + u.z * n.x, u.y * n.z + u.z * n.y};
+}
+// S1 S1^T - S3 S3^T: the double couple of the nodal planes of P = S1, T = S3.
+inline Sym3 couple_of_pt(V3 p, V3 t) { return couple_of(unit(p - t), unit(p + t)); }
+inline double max_diff(const Sym3& a, const Sym3& b) {
+  return std::fmax(std::fmax(std::fmax(std::fabs(a.xx - b.xx), std::fabs(a.yy - b.yy)), std::fabs(a.zz - b.zz)),
+                   std::fmax(std::fmax(std::fabs(a.xy - b.xy), std::fabs(a.xz - b.xz)), std::fabs(a.yz - b.yz)));
 }
 
 }  // namespace qov::refgeo

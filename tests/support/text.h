@@ -82,4 +82,14 @@ inline std::string cat(std::initializer_list<std::string_view> parts) {
   return out;
 }
 
+// The fields of the data records of a TAB table that the program wrote
+// (title, column names, then one record per datum), each record without its
+// leading blank.
+inline std::vector<std::vector<std::string>> table_rows(const std::string& path) {
+  const std::vector<std::string> ls = lines_of(file_text(path));
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t k = 2; k < ls.size(); ++k) rows.push_back(split_tabs(ls[k].substr(ls[k].empty() ? 0 : 1)));
+  return rows;
+}
+
 }  // namespace qov::support
