@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "dialog/dialog.h"
 #include "fault/fault.h"
@@ -19,14 +18,6 @@ namespace {
 inline float el(const float* eg, int i, int j, int k) { return eg[9 * (k - 1) + 3 * (j - 1) + (i - 1)]; }
 
 inline float clamp1(float x) { return std::clamp(x, -1.0f, 1.0f); }
-
-// The cosine of the plunge of a slip that is vertical up to the rounding of
-// its angles: a dip and a rake within two units in the last place of pi/2
-// (FLT_EPSILON there) of +-pi/2, as degrees turned to radians or a frame
-// turned back to angles give them, have cosines of 2 FLT_EPSILON at most,
-// whose root sum square stays below 3 FLT_EPSILON (3.6e-7, 2e-5 degrees
-// from the vertical; a plunge of 89.9999 degrees has 1.7e-6).
-constexpr float kVerticalSlipCos = 3.0f * std::numeric_limits<float>::epsilon();
 
 // One letter, blank-padded to len.
 void put_letter(char* c, int len, char letter) {

@@ -1,7 +1,8 @@
 // Double-precision reference geometry of the tests: vectors (x north, y east,
 // z down), fault planes and slips from strike, dip and rake, principal axes
 // from the Euler angles, the reduced tensor's traction, its shear and normal
-// stresses and the slip-shear angle.
+// stresses and the slip-shear angle; trends, plunges and angles between
+// directions, well conditioned everywhere.
 #pragma once
 
 #include <cmath>
@@ -60,6 +61,22 @@ inline V3 slip_vector(double s, double d, double r) {
 inline V3 down_normal(double s, double d) {
   return {std::sin(d) * std::sin(s), -std::sin(d) * std::cos(s), std::cos(d)};
 }
+
+// Trend (degrees, [0, 360)) and plunge (degrees, positive downward) of a
+// direction, each from the pair of components that resolves it (atan2 of
+// both), so exact at and near the vertical and the horizontal.
+inline void trend_plunge(V3 v, double& trend, double& plunge) {
+  plunge = std::atan2(v.z, std::hypot(v.x, v.y)) / kD2R;
+  trend = std::atan2(v.y, v.x) / kD2R;
+  if (trend < 0) trend += 360;
+}
+// The unit vector of a trend and a plunge (degrees, positive downward).
+inline V3 direction_of(double trend, double plunge) {
+  const double t = trend * kD2R, p = plunge * kD2R;
+  return {std::cos(p) * std::cos(t), std::cos(p) * std::sin(t), std::sin(p)};
+}
+// Angle between two directions, degrees in [0, 180], exact near 0 and 180.
+inline double angle_between(V3 a, V3 b) { return std::atan2(norm(cross(a, b)), dot(a, b)) / kD2R; }
 
 // Difference of two angles in radians, in [0, pi].
 inline double angdiff(double a, double b) {
