@@ -239,9 +239,8 @@ TEST(FaultFilesQovRun, AZeroPitchIsWrittenWithoutAMinusSign) {
   ScratchDir dir;
   ASSERT_TRUE(dir.ok());
   const std::string em1 = dir("em1.csv"), em2 = dir("em2.csv"), em3 = dir("em3.csv"), sdr = dir("sdr.csv");
-  const std::string input = cat({"\n", read_file(3, "in.em"), write_file(3, em1), read_file(3, em1),
-                                 write_file(3, em2), read_file(1, "in.txt"), write_file(3, em3),
-                                 write_file(1, sdr), "9999\n"});
+  const std::string input = cat({"\n", read_file(3, "in.em"), write_file(3, em1), read_file(3, em1), write_file(3, em2),
+                                 read_file(1, "in.txt"), write_file(3, em3), write_file(1, sdr), "9999\n"});
   const QovRun run = run_qov(input, {{{"in.em", em}, {"in.txt", table}}, 30.0});
   ASSERT_EQ(run.status, 0) << run.masked;
   EXPECT_FALSE(contains(run.masked, "ERROR")) << run.masked;

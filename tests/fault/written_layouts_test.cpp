@@ -440,8 +440,8 @@ TEST_F(FsLayoutTest, SlipColumnsRecomputedForEachBlock) {
 // reads "0.0" (or 0 in whole degrees), like any zero of the same field.
 TEST_F(FsLayoutTest, NoValueIsWrittenAsANegativeZero) {
   const float nz = -0.0f;
-  const std::vector<Datum> faults = {sdr(0, 30, nz, 1),        sdr(0, 30, -0.01f, 2), sdr(30, 40, 0, 3),
-                                     sdr(90, 30, 180, 4),     sdr(45, -0.04f, 30, 5), sdr(200, nz, -0.04f, 6),
+  const std::vector<Datum> faults = {sdr(0, 30, nz, 1),        sdr(0, 30, -0.01f, 2),  sdr(30, 40, 0, 3),
+                                     sdr(90, 30, 180, 4),      sdr(45, -0.04f, 30, 5), sdr(200, nz, -0.04f, 6),
                                      sdr(10, 20, -179.97f, 7), sdr(300, 0.04f, nz, 8)};
   const std::vector<Datum> two = {
       planes(0, 30, nz, 90, -0.04f, -0.01f, nz, -0.00004f, -0.0f, 1, "a"),
