@@ -344,17 +344,21 @@ contains
   subroutine sdr2ap(tr, pl, s, d, r)
     real, intent(out) :: tr, pl
     real, intent(in) :: s, d, r
-    real :: sr, c, q, dz, x
+    real :: sr, cr, h, z, c, q, dz, x
     sr = sin(r)
-    pl = -asin(max(-1.0, min(1.0, sin(d) * sr)))
-    c = cos(pl)
-    if (c == 0.0) then
+    cr = cos(r)
+    h = cos(d) * sr
+    z = -sin(d) * sr
+    c = sqrt(cr * cr + h * h)
+    if (c <= 3.0 * epsilon(1.0)) then
+      pl = sign(pio2, z)
       tr = 0.0
       return
     end if
-    q = cos(r) / c
+    pl = atan2(z, c)
+    q = cr / c
     if (abs(q) <= 1.0) then
-      dz = acos(q)
+      dz = atan2(abs(h), cr)
       if (sr > 0.0) dz = -dz
     else if (q > 1.0) then
       dz = 0.0

@@ -159,11 +159,22 @@ TEST(FsQovRun, VerticalSlipsReadBackThroughTheTrendPlungeLayout) {
   }
   opt.files = {{"slips.tp", tp}};
   opt.read_back = {"back.csv"};
-  const e2e::QovRun second =
-      e2e::run_qov("\n100\n5\n1000\nslips.tp\n" + kBlanks + "99\n101\n1\n1000\nback.csv\n\n99\n9999\n", opt);
+  const e2e::QovRun second = e2e::run_qov(
+      "\n100\n5\n1000\nslips.tp\n" + std::string(400, '\n') + "99\n101\n1\n1000\nback.csv\n\n99\n9999\n", opt);
   ASSERT_EQ(second.status, 0) << second.masked;
   EXPECT_FALSE(contains(second.masked, "REJECTED ERRONEOUS INPUT DATA")) << second.masked;
-  EXPECT_FALSE(contains(second.masked, "Conflicting movement")) << second.masked;
+  // The sector rule of the rakes takes a rising slip whose horizontal part
+  // lies along the strike of a vertical plane for a conflict, and keeps its
+  // plunge and sense: a slip off the vertical does, a vertical one never.
+  const std::string conflict = "CONFLICTING MOVEMENT TYPE AND STRIKE";
+  for (std::size_t at = second.masked.find(conflict); at != std::string::npos;
+       at = second.masked.find(conflict, at + 1)) {
+    const std::size_t idx = second.masked.find(" index        =", at);
+    ASSERT_NE(idx, std::string::npos);
+    const std::size_t k = static_cast<std::size_t>(std::atoi(second.masked.c_str() + idx + 15)) - 1;
+    ASSERT_LT(k, planes.size());
+    EXPECT_TRUE(planes[k].d == 90 && planes[k].r > 0 && std::fabs(planes[k].r) != 90) << written[k + 2];
+  }
   ASSERT_EQ(second.kept.size(), 1u);
   const std::vector<std::string> back = e2e::lines_of(second.kept[0].content);
   ASSERT_EQ(back.size(), planes.size() + 2) << second.masked;
