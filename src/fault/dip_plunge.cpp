@@ -19,8 +19,19 @@ constexpr RoutineIdent kIdent{"dap2r", " 3.1", "2018-05-30"};
 // 3 degrees in radians: the tolerance of a nearly strike-slip conflict.
 constexpr float kNearStrike = 0.05235988f;
 
-// Arc sine and arc cosine arguments may pass 1 in magnitude by rounding.
-inline float clamp1(float x) { return std::clamp(x, -1.0f, 1.0f); }
+// -arcsin(sin p / sin d) of a plunge p no steeper than the dip d, the rake of
+// the direction in the plane that has this plunge and points forward along
+// the strike. Its cosine is the root of sin^2 d - sin^2 p over sin d, whose
+// difference of squares is formed from d - p (sin d - sin p = 2 cos((d + p)
+// / 2) sin((d - p) / 2)): the arc sine of the ratio resolves a rake near
+// +-90 degrees only to about 0.02, from the angles it is exact.
+float steep_rake(float p, float d) {
+  const float ap = std::fabs(p);
+  const float sd = std::sin(d), sp = std::sin(ap);
+  const float diff = 2.0f * std::cos(0.5f * (d + ap)) * std::sin(0.5f * (d - ap));
+  const float m = std::atan2(sp, std::sqrt(std::max(0.0f, diff * (sd + sp))));
+  return p < 0.0f ? m : -m;
+}
 
 void line_index(std::string_view text, int i) { fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {text, i}); }
 void line_angle(std::string_view text, float a) { fio::write(iocom.iunstdout, "(1x,a,1x,f10.3)", {text, deg(a)}); }
@@ -72,12 +83,19 @@ void conflict_frame(int i, float t, float plunge, float dip, float rake) {
 }  // namespace
 
 void tpd2ang(float* angle, const float* dazim, const float* plunge, const float* dip, int n) {
-  const float pio2 = anglerad.pio2;
   for (int i = 0; i < n; ++i) {
-    // Component of the unit slip vector along the plane's normal.
-    const float x =
-        std::sin(plunge[i]) * std::cos(dip[i]) - std::sin(dip[i]) * std::cos(plunge[i]) * std::sin(dazim[i]);
-    angle[i] = std::fabs(std::acos(clamp1(x)) - pio2);
+    const float sp = std::sin(plunge[i]), cp = std::cos(plunge[i]);
+    const float sd = std::sin(dip[i]), cd = std::cos(dip[i]);
+    const float st = std::sin(dazim[i]), ct = std::cos(dazim[i]);
+    // Components of the unit slip vector along the plane's normal (x), its
+    // strike (y) and its down-dip line (z). |acos(x) - pi/2| is the angle
+    // from the normal component alone, which resolves a slip line near the
+    // normal only to about 0.02 degrees; from x and the length of the
+    // in-plane part it is exact everywhere.
+    const float x = sp * cd - sd * cp * st;
+    const float y = cp * ct;
+    const float z = sp * sd + cd * cp * st;
+    angle[i] = std::atan2(std::fabs(x), std::sqrt(y * y + z * z));
   }
 }
 
@@ -93,16 +111,15 @@ void dap2r2(float* rake, int* icode, float* dazim, float* plunge, const float* d
     if (d > pio3) {
       // Steep plane: the plunge fixes the rake, the trend only the sense
       // along the strike.
-      float ratio = std::sin(plunge[k]) / std::sin(d);
+      const float ratio = std::sin(plunge[k]) / std::sin(d);
       if (std::fabs(ratio) > 1.0f) {
         const float p0 = plunge[k];
         icode[k] = 1;
         plunge[k] = p0 < 0.0f ? -d : d;
-        ratio = p0 < 0.0f ? -1.0f : 1.0f;
         steeper_frame(i, t, d, p0, plunge[k]);
       }
       const float p = plunge[k];
-      const float a = -std::asin(clamp1(ratio));
+      const float a = steep_rake(p, d);
       bool conflict = false;
       if (t <= -pio2) {
         conflict = p > 0.0f;
@@ -123,19 +140,18 @@ void dap2r2(float* rake, int* icode, float* dazim, float* plunge, const float* d
         conflict_frame(i, t, p, d, r);
       }
     } else {
-      // Gentle plane: the in-plane direction whose horizontal part has the trend.
-      // On the strike line the quotient is exactly 1 or -1; the formula may
-      // miss it by a unit of rounding either way.
-      const float ct = std::cos(t), cd = std::cos(d);
-      float q = 0;
-      if (t == 0.0f) {
-        q = 1.0f;
-      } else if (t == pi) {
-        q = -1.0f;
-      } else {
-        q = ct * cd / std::sqrt(1.0f - (1.0f - cd * cd) * (ct * ct));
+      // Gentle plane: the in-plane direction whose horizontal part has the
+      // trend, at the angle arccos(q) from the strike, q = cos t cos d /
+      // sqrt(1 - sin^2 d cos^2 t). The angle is taken from its sine and its
+      // cosine (|sin t| and cos t cos d, over the same root): arccos(q)
+      // resolves an angle near the strike line only to about 0.02 degrees.
+      // On the strike line (t exactly 0 or pi) it is exactly 0 or pi.
+      float ac = 0.0f;
+      if (t == pi) {
+        ac = pi;
+      } else if (t != 0.0f) {
+        ac = std::atan2(std::fabs(std::sin(t)), std::cos(t) * std::cos(d));
       }
-      const float ac = std::acos(clamp1(q));
       r = t >= 0.0f ? -ac : ac;
       if (r == 0.0f) r = 0.0f;
     }

@@ -1,6 +1,5 @@
 // Etchecopar notation into the program's angles (degrees): strike and dip from
 // the dip-quadrant letter, rake from a pitch or from a slip azimuth, with repairs.
-#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -320,11 +319,18 @@ void adaft2r(float& rake, float& dip, int& ierr, float azi, float slipaz, char c
   }
 
   // Angle in the plane from the strike to the descending slip direction whose
-  // horizontal part points at d.
-  const float dr = rad(d), dipr = rad(dip);
-  const float t = std::tan(dipr) * std::sin(dr);
-  const float q = std::clamp(std::cos(dr) / std::sqrt(1.0f + t * t), -1.0f, 1.0f);
-  rake = -deg(std::acos(q));
+  // horizontal part points at d: arccos(cos d / sqrt(1 + (tan(dip) sin d)^2)),
+  // taken from its sine and its cosine (sin d and cos d cos(dip) over the
+  // same root), since the arc cosine resolves an angle near the strike line
+  // only to about 0.02 degrees. Beyond 90 degrees it is 180 less the angle of
+  // 180 - d (exact in float), so that d of 0, 90 and 180 (along the strike
+  // and the dip lines) give 0, 90 and 180 exactly.
+  const float dipr = rad(dip);
+  auto from_strike = [dipr](float a) {
+    const float ar = rad(a);
+    return deg(std::atan2(std::sin(ar), std::cos(ar) * std::cos(dipr)));
+  };
+  rake = -(d == 90.0f ? 90.0f : d < 90.0f ? from_strike(d) : 180.0f - from_strike(180.0f - d));
   if (rake > -90.0f) {
     if (cm == 'I' || cm == 'D') rake += 180.0f;
   } else if (cm == 'I' || cm == 'S') {

@@ -2,6 +2,7 @@
 // conventions, synthetic faults, rotation about the bedding, plot symbols, active plane.
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -108,6 +109,15 @@ void fstype(int& id, int inter);
 void eg2eg3up(float* eg2, const float* eg1, int n, int ndim);
 // Frames of the auxiliary planes (eg2 may be eg1).
 void p1eg2p2(float* eg2, const float* eg1, int n, int ndim);
+// The cosine of the plunge of a slip that is vertical up to the rounding of
+// its angles: a dip and a rake within two units in the last place of pi/2
+// (FLT_EPSILON there) of +-pi/2, as degrees turned to radians or a frame
+// turned back to angles give them, have cosines of 2 FLT_EPSILON at most,
+// whose root sum square stays below 3 FLT_EPSILON (3.6e-7, 2e-5 degrees
+// from the vertical; a plunge of 89.9999 degrees has 1.7e-6). Such a slip
+// has no trend: sdr2ap gives it trend 0, and the trend-plunge reader takes
+// it at any trend.
+inline constexpr float kVerticalSlipCos = 3.0f * std::numeric_limits<float>::epsilon();
 // Slip trend and plunge (radians) from strike, dip and rake (radians).
 void sdr2ap(float* trend, float* plunge, const float* strike, const float* dip, const float* rake, int n);
 // Etchecopar notation, degrees: dip-quadrant letter, pitch, pitch-quadrant letter,

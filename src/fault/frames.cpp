@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "dialog/dialog.h"
 #include "fault/fault.h"
@@ -17,16 +16,6 @@ namespace {
 
 // Element (i, j) of frame k (all 1-based) in a batch of 3 x 3 frames.
 inline float el(const float* eg, int i, int j, int k) { return eg[9 * (k - 1) + 3 * (j - 1) + (i - 1)]; }
-
-inline float clamp1(float x) { return std::clamp(x, -1.0f, 1.0f); }
-
-// The cosine of the plunge of a slip that is vertical up to the rounding of
-// its angles: a dip and a rake within two units in the last place of pi/2
-// (FLT_EPSILON there) of +-pi/2, as degrees turned to radians or a frame
-// turned back to angles give them, have cosines of 2 FLT_EPSILON at most,
-// whose root sum square stays below 3 FLT_EPSILON (3.6e-7, 2e-5 degrees
-// from the vertical; a plunge of 89.9999 degrees has 1.7e-6).
-constexpr float kVerticalSlipCos = 3.0f * std::numeric_limits<float>::epsilon();
 
 // One letter, blank-padded to len.
 void put_letter(char* c, int len, char letter) {
@@ -90,24 +79,31 @@ void sdr2ap(float* trend, float* plunge, const float* strike, const float* dip, 
   for (int i = 1; i <= n; ++i) {
     const float s = strike[i - 1], d = dip[i - 1], r = rake[i - 1];
     const float sr = std::sin(r), cd = std::cos(d), cr = std::cos(r);
-    const float pl = -std::asin(clamp1(std::sin(d) * sr));
-    plunge[i - 1] = pl;
-    // cos(plunge) as the length of the horizontal part of the slip, the root
-    // of cos^2 r + cos^2 d sin^2 r. A sum of squares keeps its digits for a
-    // steep slip, where cos(asin(sin d sin r)) loses them (the product rounds
-    // to 1 within 0.014 degrees of the vertical, and at a plunge of 89.9
-    // degrees Q may pass 1 by a percent). The root is never below |cos r|,
-    // since the root of a rounded square is the number itself: |Q| <= 1.
+    // The slip's downward component z = -sin d sin r and the length of its
+    // horizontal part c, the root of cos^2 r + cos^2 d sin^2 r. A sum of
+    // squares keeps its digits for a steep slip, where cos(asin(z)) loses
+    // them (z rounds to 1 within 0.014 degrees of the vertical, and at a
+    // plunge of 89.9 degrees Q may pass 1 by a percent). The root is never
+    // below |cos r|, since the root of a rounded square is the number
+    // itself: |Q| <= 1.
+    const float z = -std::sin(d) * sr;
     const float h = cd * sr;
     const float c = std::sqrt(cr * cr + h * h);
     if (c <= kVerticalSlipCos) {
+      plunge[i - 1] = z < 0.0f ? -anglerad.pio2 : anglerad.pio2;
       trend[i - 1] = 0.0f;
       continue;
     }
+    // The plunge and the angle from the strike each from both of their
+    // components: asin(z) near the vertical and acos(Q) near the strike line
+    // resolve their angles only to about 0.02 degrees.
+    const float pl = std::atan2(z, c);
+    plunge[i - 1] = pl;
     const float q = cr / c;
     float dz;
-    if (std::fabs(q) <= 1.0f) {  // acos is given the ratio only within [-1, 1]
-      dz = sr > 0.0f ? -std::acos(q) : std::acos(q);
+    if (std::fabs(q) <= 1.0f) {
+      const float m = std::atan2(std::fabs(h), cr);  // acos(Q), in [0, pi]
+      dz = sr > 0.0f ? -m : m;
     } else {
       if (q > 1.0f) {
         dz = 0.0f;

@@ -73,6 +73,17 @@ float dazim_of(float trend, float dipdir) {
   return d;
 }
 
+// Trend minus strike of datum i. A slip line vertical up to the rounding of
+// its plunge has no trend: the file may give any (a table that qov writes
+// gives trend 0), and the line is taken along the dip direction (90), the
+// trend that neither the side of the strike line, nor the sense of a
+// strike-slip movement type, nor the rake of a gentle plane can take for a
+// horizontal direction it does not have. Every other line keeps its trend.
+float line_dazim(int i) {
+  if (std::fabs(std::cos(rad(w.slplnd1(i)))) <= kVerticalSlipCos) return 90.0f;
+  return dazim_of(w.sltrnd1(i), w.azmd1(i));
+}
+
 void rejected_table(int nread) {
   const int out = iocom.iunstdout;
   kIdent.error();
@@ -222,7 +233,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
   // refuses a value that is not finite, so the checks see numbers).
   for (int i = 1; i <= nread; ++i) {
     const float dip = w.dipd1(i), pl = w.slplnd1(i);
-    const float dz = dazim_of(w.sltrnd1(i), w.azmd1(i));
+    const float dz = line_dazim(i);
     int code = 0;
     if (w.imvt1(i) < 1 || w.imvt1(i) > 4) {
       code = 1;
@@ -247,7 +258,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
     strr[nk - 1] = w.azmd1(i) - 90.0f;
     dipr[nk - 1] = w.dipd1(i);
     id[nk - 1] = w.inpid1(i);
-    w.dazim2(nk) = dazim_of(w.sltrnd1(i), w.azmd1(i));
+    w.dazim2(nk) = line_dazim(i);
     w.slplnd2(nk) = w.slplnd1(i);
     w.ilinefile(nk) = i;
   }

@@ -100,6 +100,17 @@ constexpr int kEndMark = 450;
 // A value in tenths as f6.1 rounds it (ties to even, from the exact value).
 double tenths(float v) { return std::nearbyint(static_cast<double>(v) * 10.0); }
 
+// The value to write with d decimals (1 or 4): one that rounds to zero there,
+// from either side, is written 0, never -0.0 (a rake or a plunge of -0.0, a
+// dip of -0.04). The product of a float by 10 or 10^4 is exact in double, and
+// no float lies half-way between two such decimals, so the test rounds as the
+// field does.
+float unsigned_zero(float v, int d) {
+  const double scale = d == 1 ? 10.0 : 1.0e4;
+  return std::nearbyint(static_cast<double>(v) * scale) == 0.0 ? 0.0f : v;
+}
+float unsigned_zero1(float v) { return unsigned_zero(v, 1); }
+
 // An azimuth in degrees as written with one decimal, reduced into [0, 360)
 // after the rounding (359.96 is written 0.0), never a negative zero.
 float azimuth1(float a) {
@@ -136,10 +147,12 @@ int azimuth0(float a) {
   return static_cast<int>(r);
 }
 
-// The pitch as written with one decimal (whole: to the nearest degree).
+// The pitch as written with one decimal (whole: to the nearest degree),
+// never a negative zero: a pitch of zero measured from the forward end of the
+// strike line is -0.0.
 float written_pitch(float pitch, bool whole) {
-  if (whole) return std::round(pitch);
-  return static_cast<float>(tenths(pitch) / 10.0);
+  const float p = whole ? std::round(pitch) : static_cast<float>(tenths(pitch) / 10.0);
+  return p == 0.0f ? 0.0f : p;
 }
 
 // The Etchecopar letters and pitch of a rake at the written strike s, the
@@ -257,9 +270,9 @@ int write_table(int unit, const FsLayout& l) {
       const Col& k = cols[c];
       switch (k.what) {
         case Cv::Azimuth: r.real(azimuth1(deg(b.rfs(i, fscol(k.var)))), 6, 1); break;
-        case Cv::Angle: r.real(deg(b.rfs(i, fscol(k.var))), 6, 1); break;
+        case Cv::Angle: r.real(unsigned_zero1(deg(b.rfs(i, fscol(k.var)))), 6, 1); break;
         case Cv::Rake: r.real(rake1(deg(b.rfs(i, fscol(k.var)))), 6, 1); break;
-        case Cv::Coord: r.real(b.rfs(i, fscol(k.var)), 11, 4); break;
+        case Cv::Coord: r.real(unsigned_zero(b.rfs(i, fscol(k.var)), 4), 11, 4); break;
         case Cv::Id: r.integer(b.ifs(i, fscol(k.var)), 4); break;
         case Cv::Label: r.quoted(trimmed(fsblk2.cfs(i).sv())); break;
         case Cv::SlipAz: {
@@ -269,7 +282,7 @@ int write_table(int unit, const FsLayout& l) {
         }
         case Cv::SlipPl: {
           const float v = b.rfs(i, k.work + 1);
-          r.real(l.workdeg ? v : deg(v), 6, 1);
+          r.real(unsigned_zero1(l.workdeg ? v : deg(v)), 6, 1);
           break;
         }
       }
@@ -338,7 +351,7 @@ int write_etchecopar(int unit, Kind kind, int& nchanged, LeftOut& left) {
         OutfRecord r(false);
         r.real(s, 6, 1);
         r.sep();
-        r.real(dip, 6, 1);
+        r.real(unsigned_zero1(dip), 6, 1);
         r.sep();
         r.quoted(dd.sv());
         r.sep();
@@ -403,6 +416,7 @@ void warn_left_out(const LeftOut& left, bool ef, bool fixed) {
   // A degree value as a table writes it, without its leading blanks.
   auto shown = [](float v) {
     if (!std::isfinite(v)) return std::string("not a number");
+    v = unsigned_zero1(v);
     char fmt[16];
     std::snprintf(fmt, sizeof fmt, "(f%d.1)", outfrealw(v, 6, 1));
     const std::string t = fio::format1(fmt, {v});

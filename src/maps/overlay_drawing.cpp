@@ -47,8 +47,6 @@ void running_point(int np, float end) {
   scptend(1, 1);
 }
 
-float clamp_cos(float c) { return c > 1.0f ? 1.0f : (c < -1.0f ? -1.0f : c); }
-
 void coincident(int s, const float* lon, const float* lat) {
   kContours1.error();
   line("INCONSISTENT POLYGON CONTOUR:");
@@ -169,14 +167,18 @@ void selection_polygon(int npl, int kind, float npdeg) {
     FText<20> name(kind == 1 ? "Angle (radians)" : "Barycentic coef");
     scptnam(name, 1);
     for (int s = 1; s <= npl - 1; ++s) {
-      float v1[3], v2[3], w[3], m = 0.0f, c = 0.0f;
+      float v1[3], v2[3], x[3], w[3], m = 0.0f, c = 0.0f, sx = 0.0f;
       ll2ccn(&v1[0], &v1[1], &v1[2], &lon[s - 1], &lat[s - 1], 1);
       ll2ccn(&v2[0], &v2[1], &v2[2], &lon[s], &lat[s], 1);
       scalprodn(&c, v1, v2, 3, 1);
-      const float a = std::acos(clamp_cos(c));
+      vecprod3d(x, v1, v2, 1);
+      vecnorm(&sx, x, 3, 1);
+      // The angle of the side from its cosine and its sine: acos(V1 . V2)
+      // resolves a side shorter than about 0.02 degrees (2 km) only in
+      // steps of that size, or as 0, and a side of nearly 180 degrees alike.
+      const float a = std::atan2(sx, c);
       if (kind == 1) {
-        vecprod3d(w, v1, v2, 1);
-        vecprod3d(w, w, v1, 1);
+        vecprod3d(w, x, v1, 1);
         vecnorm(&m, w, 3, 1);
         if (!(m > 0.0f)) {
           coincident(s, lon, lat);

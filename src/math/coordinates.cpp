@@ -2,6 +2,7 @@
 // angles of plane vectors, changes of frame and the local frame on the sphere.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "dialog/dialog.h"
 #include "math/geometry.h"
@@ -23,6 +24,9 @@ void ll2ccn(float* x, float* y, float* z, const float* lon, const float* lat, in
 namespace {
 
 constexpr RoutineIdent kIdent{"cc2lln     ", " 3.4", "2017-03-08"};
+
+// The horizontal length below which a unit vector is the pole.
+constexpr float kPoleLength = 3.0f * std::numeric_limits<float>::epsilon();
 
 void warn_not_unit(int n, int i, float x, float y, float z, float norm) {
   kIdent.warning();
@@ -53,6 +57,17 @@ void cc2lln(float* lon, float* lat, const float* x, const float* y, const float*
         zz = zz / norm;
       }
     }
+    // A vector vertical up to the rounding of its components (a horizontal
+    // length of 3 FLT_EPSILON at most, the noise that a unit vector of a
+    // float frame carries) is the pole, as (0, 0, +-1) is: longitude 0 and
+    // latitude +-pi/2, where the angle of its x and y, rounding noise, could
+    // be any.
+    const float h = std::sqrt(xx * xx + yy * yy);
+    if (h <= kPoleLength && zz != 0.0f) {
+      lon[i] = 0.0f;
+      lat[i] = zz < 0.0f ? -a.pio2 : a.pio2;
+      continue;
+    }
     float t;
     if (xx > 0.0f)
       t = std::atan(yy / xx);
@@ -67,7 +82,7 @@ void cc2lln(float* lon, float* lat, const float* x, const float* y, const float*
     lon[i] = t;
     // The latitude from the horizontal length as well: asin of a z rounded
     // to 1 - 6e-8 would put a point at the pole 3.5e-4 away from it.
-    lat[i] = std::atan2(zz, std::sqrt(xx * xx + yy * yy));
+    lat[i] = std::atan2(zz, h);
   }
 }
 

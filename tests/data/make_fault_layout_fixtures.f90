@@ -6,7 +6,8 @@
 ! into [0, 360) and rakes kept in (-180, 180] after their rounding, Etchecopar
 ! letters come from the rounded strike and from the rake that the rounded pitch
 ! gives back, ids that do not fit a field widen it (tables, EM, EMP) or are written
-! modulo 1000 (EF, EFP), coordinates that do not fit f11.4 widen it.
+! modulo 1000 (EF, EFP), coordinates that do not fit f11.4 widen it, and a value
+! that rounds to zero is written without a minus sign.
 ! Build and run in tests/data/fault_layouts:
 !   gfortran -O0 -ffp-contract=off ../make_fault_layout_fixtures.f90 -o /tmp/mkfl && /tmp/mkfl
 program make_fault_layout_fixtures
@@ -165,9 +166,11 @@ contains
     dg = r2d * (x * d2r)
   end function
 
+  ! A value with one decimal; one that rounds to zero is written 0.0, never -0.0.
   character(len=6) function f61(v)
     real, intent(in) :: v
     write(f61, '(f6.1)') v
+    if (f61 == '  -0.0') f61 = '   0.0'
   end function
 
   ! An azimuth as written with one decimal and read back: 360.0 after the
@@ -283,6 +286,7 @@ contains
       write(s, f) v
       if (index(s(1:w), '*') == 0) exit
     end do
+    if (adjustl(s(1:w)) == '-0.0000') write(s, f) 0.0
     t = s(1:w)
   end function
 
@@ -340,17 +344,21 @@ contains
   subroutine sdr2ap(tr, pl, s, d, r)
     real, intent(out) :: tr, pl
     real, intent(in) :: s, d, r
-    real :: sr, c, q, dz, x
+    real :: sr, cr, h, z, c, q, dz, x
     sr = sin(r)
-    pl = -asin(max(-1.0, min(1.0, sin(d) * sr)))
-    c = cos(pl)
-    if (c == 0.0) then
+    cr = cos(r)
+    h = cos(d) * sr
+    z = -sin(d) * sr
+    c = sqrt(cr * cr + h * h)
+    if (c <= 3.0 * epsilon(1.0)) then
+      pl = sign(pio2, z)
       tr = 0.0
       return
     end if
-    q = cos(r) / c
+    pl = atan2(z, c)
+    q = cr / c
     if (abs(q) <= 1.0) then
-      dz = acos(q)
+      dz = atan2(abs(h), cr)
       if (sr > 0.0) dz = -dz
     else if (q > 1.0) then
       dz = 0.0

@@ -232,8 +232,83 @@ TEST_F(DipPlungeTest, AngleToThePlaneAgainstVectors) {
   EXPECT_NEAR(deg(a), 8.05, 0.006);
 }
 
+// Rakes and angles where their cosines or sines come near 1: on a steep
+// plane the plunge within 0.001, 0.01, 0.05 degrees of the dip (the rake
+// near +-90, from arcsin(sin p / sin d)), on a gentle plane the trend as
+// near the strike line (the rake near 0 or 180, from arccos(q)), and slip
+// lines as near the normal and the plane (the angle to the plane near 90
+// and 0). Each against the double-precision value of the same float angles:
+// exact to a few units of float (1e-6 rad), where the cosine alone resolves
+// an angle only to 3.5e-4 rad.
+TEST_F(DipPlungeTest, RakesAndAnglesExactNearTheDipLineTheStrikeAndTheNormal) {
+  const double offs[] = {0.0, 0.001, 0.01, 0.05};
+  // Steep planes: the rake of the direction with this plunge, forward or
+  // backward along the strike as the sector of the trend says.
+  for (const double dd : {61.0, 70.0, 85.0, 89.0, 89.99, 90.0}) {
+    for (const double off : offs) {
+      for (const double tt : {30.0, 150.0, -30.0, -150.0}) {
+        const float d = rad(static_cast<float>(dd)), t = rad(static_cast<float>(tt));
+        const float p = (tt > 0 ? 1.0f : -1.0f) * rad(static_cast<float>(dd - off));
+        const Result r = convert(d, t, p);
+        SCOPED_TRACE(testing::Message() << "dip " << dd << " t " << tt << " plunge " << deg(p));
+        ASSERT_EQ(r.code, 0) << r.out;
+        const double pd = p, sd = std::sin(static_cast<double>(d));
+        const double a = -std::atan2(std::sin(pd), std::sqrt(std::fmax(0.0, sd * sd - std::sin(pd) * std::sin(pd))));
+        const double want = std::fabs(tt) < 90 ? a : (tt > 0 ? -(kPi + a) : kPi - a);
+        EXPECT_LT(angdiff(r.rake, want), 1e-6) << deg(r.rake) << " against " << want / kD2R;
+      }
+    }
+  }
+  // Gentle planes: the direction in the plane whose horizontal part has the trend.
+  for (const double dd : {0.0, 0.001, 30.0, 45.0, 60.0}) {
+    for (const double off : offs) {
+      for (const double tt : {off, -off, 180.0 - off, off - 180.0}) {
+        if (tt == -180.0) continue;  // reduced to 180, taken above
+        const float d = rad(static_cast<float>(dd));
+        const float t = tt == 180.0 ? anglerad.pi : rad(static_cast<float>(tt));
+        const Result r = convert(d, t, 0.0f);
+        SCOPED_TRACE(testing::Message() << "dip " << dd << " t " << tt);
+        ASSERT_EQ(r.code, 0);
+        const double td = r.dazim;  // as reduced into (-pi, pi]
+        const double m = std::atan2(std::fabs(std::sin(td)), std::cos(td) * std::cos(static_cast<double>(d)));
+        const double want = td >= 0 ? -m : m;
+        EXPECT_LT(angdiff(r.rake, want), 1e-6) << deg(r.rake) << " against " << want / kD2R;
+        if (tt == 0.0) {
+          EXPECT_EQ(r.rake, 0.0f);
+        }
+        if (tt == 180.0) {
+          EXPECT_EQ(r.rake, -anglerad.pi);
+        }
+      }
+    }
+  }
+  // Slip lines off the normal and off the plane by off, tilted toward the
+  // strike or the dip line.
+  for (const double dd : {0.0, 30.0, 60.0, 89.0, 90.0}) {
+    const double d = dd * kD2R;
+    const V3 n = down_normal(kStrike, d), sdir = strike_dir(), ddir = -1.0 * updip_dir(d);
+    for (const double off : offs) {
+      const double o = off * kD2R;
+      for (const V3 v : {std::cos(o) * n + std::sin(o) * sdir, std::cos(o) * n + std::sin(o) * ddir,
+                         std::cos(o) * sdir + std::sin(o) * n, std::cos(o) * ddir - std::sin(o) * n}) {
+        const V3 w = v.z < 0 ? -1.0 * v : v;  // the downward end
+        double tr = 0, pl = 0;
+        refgeo::az_pl(w, tr, pl);
+        const float ft = static_cast<float>(tr * kD2R - kStrike), fp = static_cast<float>(pl * kD2R);
+        const float fd = static_cast<float>(d);
+        float asp = -1;
+        tpd2ang(&asp, &ft, &fp, &fd, 1);
+        const double to_normal = refgeo::angle_between(line_vector(ft, fp), down_normal(kStrike, fd)) * kD2R;
+        SCOPED_TRACE(testing::Message() << "dip " << dd << " line " << tr << " " << pl);
+        EXPECT_NEAR(asp, kPi / 2 - std::fmin(to_normal, kPi - to_normal), 3e-7);
+      }
+    }
+  }
+}
+
 // Slip along the normal: the cosine of the angle to the normal rounds past 1
-// at some dips; the angle must stay defined and equal pi/2 there.
+// at some dips; the angle must stay defined, and it is the angle of the
+// line given (the float angles, off the normal by their rounding) to 1e-7.
 TEST_F(DipPlungeTest, SlipAlongTheNormalStaysDefined) {
   int past = 0;
   for (int dd = 1; dd <= 89; ++dd) {
@@ -243,11 +318,9 @@ TEST_F(DipPlungeTest, SlipAlongTheNormalStaysDefined) {
     tpd2ang(&a, &t, &p, &d, 1);
     SCOPED_TRACE(dd);
     ASSERT_FALSE(std::isnan(a));
-    EXPECT_NEAR(a, kPi / 2, 5e-4);
-    if (x > 1.0f) {
-      ++past;
-      EXPECT_EQ(a, anglerad.pio2);
-    }
+    const double to_normal = refgeo::angle_between(line_vector(t, p), down_normal(kStrike, d)) * kD2R;
+    EXPECT_NEAR(a, kPi / 2 - std::fmin(to_normal, kPi - to_normal), 1.2e-7);
+    if (x > 1.0f) ++past;
   }
   EXPECT_GT(past, 0);  // at least one dip exercises the rounding
 }

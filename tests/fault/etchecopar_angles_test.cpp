@@ -232,6 +232,34 @@ TEST_F(EtcAnglesTest, SlipAzimuthGivesTheRakeOfTheInPlaneLine) {
   output();
 }
 
+// A slip azimuth within 0.001, 0.01 and 0.05 degrees of the strike line
+// (either end) and of the dip line, on planes from horizontal to nearly
+// vertical: the rake is that of the in-plane line to the rounding of float
+// (5e-7 rad), where the arc cosine of the cosine alone gave it only to
+// 3.5e-4 rad (0.02 degrees), or as 0 or 180.
+TEST_F(EtcAnglesTest, SlipAzimuthNearTheStrikeAndTheDipLineGivesTheExactRake) {
+  for (float s : {0.0f, 30.0f, 135.0f, 250.0f}) {
+    for (float d : {0.0f, 10.0f, 45.0f, 60.0f, 85.0f, 89.0f}) {
+      for (float daz : {0.0f, 0.001f, 0.01f, 0.05f, 89.95f, 89.99f, 90.0f, 90.01f, 179.95f, 179.99f, 179.999f, 180.0f,
+                        180.001f, 180.01f, 359.95f, 359.999f}) {
+        float az = s + daz;
+        if (az >= 360.0f) az -= 360.0f;
+        for (char m : {'N', 'I', 'S', 'D'}) {
+          float r = 0, dip = d;
+          int ierr = -1;
+          adaft2r(r, dip, ierr, s, az, m);
+          output();
+          if (ierr != 0) continue;  // a letter along the strike or the dip line that cannot be: repaired
+          const V3 want = line_of_azimuth(s, d, az, m);
+          const V3 slip = slip_vector(s * kD2R, d * kD2R, r * kD2R);
+          EXPECT_LT(refgeo::angle_between(slip, want), 3e-5)
+              << s << " " << d << " " << az << m << " rake " << r << " ierr " << ierr;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(EtcAnglesTest, SlipAzimuthCasesAndRepairs) {
   struct Case {
     float s, d, az;

@@ -229,6 +229,34 @@ TEST(FaultFilesQovRun, EmWrittenAsEmAndEfAndTheEfFileReadBack) {
   EXPECT_EQ(lines_of(file_text(em2))[0], " 'Two'");
 }
 
+// A pitch of zero measured from the forward end of the strike line is a
+// rake of -0.0: the EM record read and written again, and the table fault
+// whose pitch rounds to zero from it, are written with the pitch 0.0 from
+// the backward end, which reads back as the same record. A slip along the
+// strike (rake 0) has the plunge 0.0.
+TEST(FaultFilesQovRun, AZeroPitchIsWrittenWithoutAMinusSign) {
+  const std::string em = " 'zero pitch'\n 'strike'\t'dip'\t'dd'\t'slip'\t'sd'\t'typ'\t'nb'\n 0 30 'E' 0 'N' 'S' 1\n";
+  const std::string table = " 'zero pitch'\n 'strike'\t'dip'\t'rake'\n 0 30 -0.01\n 30 40 0\n";
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string em1 = dir("em1.csv"), em2 = dir("em2.csv"), em3 = dir("em3.csv"), sdr = dir("sdr.csv");
+  const std::string input = cat({"\n", read_file(3, "in.em"), write_file(3, em1), read_file(3, em1), write_file(3, em2),
+                                 read_file(1, "in.txt"), write_file(3, em3), write_file(1, sdr), "9999\n"});
+  const QovRun run = run_qov(input, {{{"in.em", em}, {"in.txt", table}}, 30.0});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  EXPECT_FALSE(contains(run.masked, "ERROR")) << run.masked;
+  const std::string record = "   0.0\t  30.0\t'E'\t   0.0\t'S'\t'S'\t   ";
+  for (const std::string& path : {em1, em2, em3}) {
+    const std::vector<std::string> ls = lines_of(file_text(path));
+    ASSERT_GE(ls.size(), 3u) << path;
+    EXPECT_EQ(ls[2], record + "1") << path;
+  }
+  const std::vector<std::string> ls = lines_of(file_text(sdr));
+  ASSERT_EQ(ls.size(), 4u);
+  EXPECT_EQ(ls[2], "    0.0\t  30.0\t   0.0\t   0.0\t   0.0");
+  EXPECT_EQ(ls[3], "   30.0\t  40.0\t   0.0\t  30.0\t   0.0");
+}
+
 TEST(FaultFilesQovRun, ThreeThousandDataThroughTheFixedColumns) {
   std::string table = " 'Many'\n 'strike'\t'dip'\t'rake'\n";
   for (int i = 1; i <= 3000; ++i) table += cat({" ", n_(i % 360), "\t45\t", n_(i % 170 - 85), "\n"});

@@ -167,9 +167,9 @@ TEST_F(FsFramesTest, SteepAndVerticalSlipsGetTheTrendOfTheirHorizontalPart) {
     sdr2ap(&trend, &plunge, &s, &d, &r, 1);
     double want_tr = 0, want_pl = 0;
     slip_angles(slip_vector(row.s * kD2R, row.d * kD2R, row.r * kD2R), want_tr, want_pl);
-    // asin of the product of two rounded sines: 3 units of 6e-8 in it move a
-    // plunge near the vertical by up to sqrt(2 x 1.8e-7) rad.
-    EXPECT_NEAR(deg(plunge), want_pl, 0.035);
+    // The rounding of the angles in float radians moves the plunge by
+    // 2e-7 rad at most (1.2e-5 degrees); the plunge is exact from them.
+    EXPECT_NEAR(deg(plunge), want_pl, 2e-5);
     if (row.vertical) {
       EXPECT_GT(std::fabs(want_pl), 89.9999);
       EXPECT_EQ(trend, 0.0f);
@@ -184,6 +184,62 @@ TEST_F(FsFramesTest, SteepAndVerticalSlipsGetTheTrendOfTheirHorizontalPart) {
   EXPECT_NEAR(p, -89.99, 1e-6);
   slip_angles(slip_vector(a0.s, a0.d, a0.r), t, p);
   EXPECT_NEAR(t, 90, 1e-9);
+  EXPECT_EQ(output(), "");
+}
+
+// Slip plunges and trends at and near the vertical and the horizontal, round
+// the circle, against the double-precision slip of the same (float) angles:
+// vertical slips up and down (vertical planes of rake +-90, and planes and
+// rakes 0.001, 0.01, 0.05 degrees from them), slips along the strike
+// (rakes 0 and 180 and as near them) on planes of every dip, horizontal
+// planes and those as near them. Each angle is taken from both of its
+// components, so both are exact to the rounding of float (2e-7 rad for the
+// plunge; 1e-6 rad for the trend, the sum of strike and angle reduced by the
+// float 2 pi, and 1e-7 rad over the length of its horizontal part); a slip
+// vertical up to the rounding of its angles has plunge +-90 and trend 0.
+TEST_F(FsFramesTest, SlipTrendAndPlungeExactAtAndNearTheVerticalAndTheHorizontal) {
+  struct Row {
+    double s, d, r;  // degrees
+  };
+  std::vector<Row> rows;
+  for (const double s : {0.0, 37.0, 90.0, 143.0, 180.0, 233.0, 270.0, 329.0, 359.95}) {
+    for (const double off : {0.0, 0.001, 0.01, 0.05}) {
+      for (const double r : {90.0, -90.0}) {
+        rows.push_back({s, 90, r - off});
+        rows.push_back({s, 90, r + off});
+        rows.push_back({s, 90 - off, r});
+        rows.push_back({s, 90 - off, r - off});
+      }
+      for (const double d : {0.0, 0.001, 0.05, 30.0, 60.0, 89.99, 90.0}) {
+        for (const double r : {0.0, 180.0, -180.0}) {
+          rows.push_back({s, d, r + off});
+          rows.push_back({s, d, r - off});
+        }
+        rows.push_back({s, off, 45.0});
+        rows.push_back({s, off, -135.0});
+      }
+    }
+  }
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "s " << row.s << " d " << row.d << " r " << row.r);
+    const float s = rad(static_cast<float>(row.s)), d = rad(static_cast<float>(row.d)),
+                r = rad(static_cast<float>(row.r));
+    float trend = -1, plunge = -1;
+    sdr2ap(&trend, &plunge, &s, &d, &r, 1);
+    const V3 u = refgeo::slip_dir(s, d, r);
+    double want_tr = 0, want_pl = 0;
+    refgeo::az_pl(u, want_tr, want_pl);
+    const double c = std::hypot(u.x, u.y);
+    if (c <= 1e-6) {  // vertical up to the rounding of its angles
+      EXPECT_EQ(plunge, u.z < 0 ? -anglerad.pio2 : anglerad.pio2);
+      EXPECT_EQ(trend, 0.0f);
+      continue;
+    }
+    EXPECT_NEAR(plunge, want_pl * kD2R, 2e-7);
+    EXPECT_GE(trend, 0.0f);
+    EXPECT_LT(trend, anglerad.pi2);
+    EXPECT_LT(refgeo::angdiff(trend, want_tr * kD2R), 1e-6 + 1e-7 / c) << deg(trend) << " against " << want_tr;
+  }
   EXPECT_EQ(output(), "");
 }
 

@@ -137,6 +137,63 @@ TEST_F(TrendPlungeTest, SlipAlongTheStrikeLine) {
   EXPECT_EQ(r.rake[2], 0.0f);
 }
 
+// A vertical slip line has no trend: a datum of plunge 90 is read at any
+// trend, and the same at every trend, as the dip line: down it for a normal
+// datum and up it for a reverse one, on a vertical plane and on any other
+// (where the plunge is steeper than the dip, which is told). The
+// strike-slip movement types, which a line without a horizontal part cannot
+// follow, take it down. A line off the vertical by more than the rounding
+// keeps its trend and the checks of it.
+TEST_F(TrendPlungeTest, AVerticalSlipIsReadAtAnyTrendAsTheDipLine) {
+  const double dipdirs[] = {0, 45, 90, 135, 180, 225, 270, 315, -30, 359.9};
+  const double trends[] = {0, 30, 90, 150, 180, 210, 270, 330, 359.9};
+  for (const double dip : {90.0, 89.99, 75.0, 30.0, 0.0}) {
+    SCOPED_TRACE(testing::Message() << "dip " << dip);
+    std::string file;
+    struct Datum {
+      double dipdir, trend;
+      int mvt;
+    };
+    std::vector<Datum> data;
+    for (const double dd : dipdirs) {
+      for (const double t : trends) {
+        for (const int mvt : {1, 2, 3, 4}) {
+          data.push_back({dd, t, mvt});
+          char b[100];
+          std::snprintf(b, sizeof b, "%g %g %g 90 %d %d\n", dd, dip, t, mvt, static_cast<int>(data.size()));
+          file += b;
+        }
+      }
+    }
+    const Read r = read_tp(file, 1);
+    EXPECT_FALSE(has(r.out, "REJECTED")) << r.out;
+    EXPECT_FALSE(has(r.out, "Conflicting movement")) << r.out;
+    EXPECT_EQ(r.ierr, dip == 90.0 ? 0 : 1);  // a plunge steeper than the dip is an error
+    ASSERT_EQ(r.n, static_cast<int>(data.size()));
+    for (int k = 0; k < r.n; ++k) {
+      const Datum& d = data[static_cast<std::size_t>(k)];
+      SCOPED_TRACE(testing::Message() << "dip direction " << d.dipdir << " trend " << d.trend << " type " << d.mvt);
+      const double s = (d.dipdir - 90) * kD2R;
+      EXPECT_LT(refgeo::angdiff(r.strike[k], s), 1e-5);
+      const V3 down = refgeo::dip_dir(s, dip * kD2R);
+      const V3 want = d.mvt == 1 ? -1.0 * down : down;
+      EXPECT_LT(norm(slip_vector(r.strike[k], r.dip[k], r.rake[k]) - want), 2e-6);
+    }
+  }
+  // Off the vertical by more than the rounding, a trend on the up-dip side
+  // is refused as before, and one along the strike line keeps its sense.
+  for (const char* rec : {"180 90 0 89.99 2 1\n", "180 90 0 89.9999 2 1\n", "135 60 300 89.999 1 1\n"}) {
+    SCOPED_TRACE(rec);
+    const Read r = read_tp(rec, 1);
+    EXPECT_EQ(r.n, 0);
+    EXPECT_EQ(r.ierr, 1);
+    EXPECT_TRUE(has(r.out, "Trend - strike out of [0,180]")) << r.out;
+  }
+  const Read r = read_tp("90 90 0 89.99 1 1\n", 1);
+  ASSERT_EQ(r.n, 1);
+  EXPECT_TRUE(has(r.out, "Conflicting movement")) << r.out;
+}
+
 // Values too wide for their columns (an id of six digits, a movement type of
 // two characters) widen the field rather than show asterisks.
 TEST_F(TrendPlungeTest, RejectedDataAreListedWithTheirCodes) {

@@ -432,6 +432,54 @@ TEST_F(FsLayoutTest, SlipColumnsRecomputedForEachBlock) {
   EXPECT_NEAR(fsblk1.rfs(1, 11), pl, 1e-5);
 }
 
+// Values that round to zero, from below as well, are written without a
+// minus sign in every layout: a rake or a pitch of -0.0 (a pitch of zero
+// from the forward end of the strike line), a dip of -0.04, the plunge of a
+// slip along the strike (rake 0 gives -asin(0) = -0.0, rake 180 a plunge of
+// -1e-7 through the rounding of pi), a coordinate of -0.00004. Each zero
+// reads "0.0" (or 0 in whole degrees), like any zero of the same field.
+TEST_F(FsLayoutTest, NoValueIsWrittenAsANegativeZero) {
+  const float nz = -0.0f;
+  const std::vector<Datum> faults = {sdr(0, 30, nz, 1),        sdr(0, 30, -0.01f, 2),  sdr(30, 40, 0, 3),
+                                     sdr(90, 30, 180, 4),      sdr(45, -0.04f, 30, 5), sdr(200, nz, -0.04f, 6),
+                                     sdr(10, 20, -179.97f, 7), sdr(300, 0.04f, nz, 8)};
+  const std::vector<Datum> two = {
+      planes(0, 30, nz, 90, -0.04f, -0.01f, nz, -0.00004f, -0.0f, 1, "a"),
+      planes(30, 40, 0, 120, 90, 180, -0.00005f, 0.00004f, 12.5f, 2, "b"),
+  };
+  const std::vector<Datum> tilted = {rotated(0, 30, nz, 10, -0.04f, 0, nz, 180, 1),
+                                     rotated(10, -0.04f, -0.01f, 20, nz, 30, 40, 0, 2)};
+  for (const Layout& l : kThirteen) {
+    SCOPED_TRACE(std::to_string(l.id) + "/" + std::to_string(l.ifmt));
+    load(l.id, l.id == 100 || l.id == 400 ? faults : l.id == 200 ? tilted : two);
+    const std::string text = block(l.id, l.ifmt);
+    output();
+    std::istringstream words(text);
+    std::string w;
+    int zeros = 0;
+    while (words >> w) {
+      char* end = nullptr;
+      const double v = std::strtod(w.c_str(), &end);
+      if (end == w.c_str() || *end != '\0' || v != 0.0) continue;
+      ++zeros;
+      EXPECT_NE(w[0], '-') << w << " in\n" << text;
+    }
+    EXPECT_GE(zeros, 4) << text;
+  }
+  // The records of the two faults of pitch zero, as EM gives them: the
+  // pitch 0.0 from the backward end (S), which reads back as rake 0.
+  load(100, faults);
+  const std::vector<std::string> em = lines_of(block(100, 3));
+  ASSERT_GE(em.size(), 4u);
+  EXPECT_EQ(em[2], "   0.0\t  30.0\t'E'\t   0.0\t'S'\t'S'\t   1");
+  EXPECT_EQ(em[3], "   0.0\t  30.0\t'E'\t   0.0\t'S'\t'S'\t   2");
+  // The slip columns of rake 0 and 180: along the strike, horizontal.
+  const std::vector<std::string> sdr1 = lines_of(block(100, 1));
+  ASSERT_GE(sdr1.size(), 6u);
+  EXPECT_EQ(sdr1[4], "   30.0\t  40.0\t   0.0\t  30.0\t   0.0");
+  EXPECT_EQ(sdr1[5], "   90.0\t  30.0\t 180.0\t 270.0\t   0.0");
+}
+
 TEST_F(FsLayoutTest, PairsWithoutLayoutAndFailedWritesGiveAnError) {
   load(100, kSet100);
   int ier = 0;

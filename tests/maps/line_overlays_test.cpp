@@ -4,7 +4,9 @@
 // selection polygons checked on their great circle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -190,6 +192,51 @@ TEST_F(LineOverlays, GreatCircleSideOfFivePointTwoFiveDegreesHasFiftyTwoPointsOn
     unit(q.x, 2.0 * std::atan(std::exp(q.y + y45)) - kPi / 2, v);
     const double dot = pole[0] * v[0] + pole[1] * v[1] + pole[2] * v[2];
     EXPECT_NEAR(dot / std::sin(5.25 * kDeg), 0.0, 2e-4) << i;
+  }
+}
+
+// Short great-circle sides (0.001, 0.01 and 0.05 degrees, 110 m to 5.5 km,
+// and one of 20 degrees) are drawn from vertex to vertex, and listed with
+// their angle: the angle of a side from its cosine alone came out 0 or
+// 0.0198 degrees for all of them, so that a side ended at its first vertex
+// or twice too far.
+TEST_F(LineOverlays, ShortGreatCircleSidesEndOnTheirVertices) {
+  e2e::ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  struct Side {
+    double lon1, lat1, lon2, lat2;
+  };
+  const Side sides[] = {
+      {0, 40, 0.001, 40}, {0, 40, 0, 40.01}, {2.5, 41, 2.55, 41.03}, {-3, 42, -3.0007, 41.9993}, {1, 35, 15, 49}};
+  const auto unit = [](double lo, double la) {
+    return refgeo::V3{std::cos(la) * std::cos(lo), std::cos(la) * std::sin(lo), std::sin(la)};
+  };
+  const double y45 = std::log(std::tan(kPi / 4 + 22.5 * kDeg));
+  for (const Side& sd : sides) {
+    SCOPED_TRACE(testing::Message() << sd.lon1 << " " << sd.lat1 << " to " << sd.lon2 << " " << sd.lat2);
+    const std::string path = dir("side.txt");
+    char text[200];
+    std::snprintf(text, sizeof text, " 2 1 0 10.0\n %.7f %.7f\n %.7f %.7f\n", sd.lon1, sd.lat1, sd.lon2, sd.lat2);
+    std::ofstream(path) << text;
+    recdev::clear();
+    const std::string t = read(6, path, true);
+    const auto lines = recdev::of(Op::Line);
+    ASSERT_EQ(lines.size(), 1u) << t;
+    // The vertices as the program holds them (float degrees to radians).
+    const float lo1 = rad(static_cast<float>(sd.lon1)), la1 = rad(static_cast<float>(sd.lat1));
+    const float lo2 = rad(static_cast<float>(sd.lon2)), la2 = rad(static_cast<float>(sd.lat2));
+    const refgeo::V3 v1 = unit(lo1, la1), v2 = unit(lo2, la2);
+    const double a = refgeo::angle_between(v1, v2);
+    const std::vector<Pt> pts = user_points(lines[0]);
+    const std::size_t np = std::max<std::size_t>(2, static_cast<std::size_t>(10.0 * a));
+    ASSERT_EQ(pts.size(), std::min<std::size_t>(np, 1000));
+    // Back from spherical Mercator about the origin (0, 45).
+    const auto back = [&](Pt q) { return unit(q.x, 2.0 * std::atan(std::exp(q.y + y45)) - kPi / 2); };
+    EXPECT_LT(refgeo::angle_between(back(pts.front()), v1) * kDeg, 3e-6);
+    EXPECT_LT(refgeo::angle_between(back(pts.back()), v2) * kDeg, 3e-6);
+    char angle[40];
+    std::snprintf(angle, sizeof angle, "Angle = %10.4f\n", a);
+    EXPECT_TRUE(plottest::contains(t, angle)) << t;
   }
 }
 

@@ -84,6 +84,41 @@ TEST_F(MathCoordinates, LatitudeNearThePoleKeepsItsPrecision) {
   EXPECT_EQ(output(), "");
 }
 
+// A vector whose horizontal part is rounding noise (up to 3 FLT_EPSILON, as
+// a unit vector of a float frame carries) is the pole: longitude 0 and
+// latitude +-pi/2, as (0, 0, +-1), not the angle of its noise. Points 0.001,
+// 0.01 and 0.05 degrees from either pole, round the circle, keep their
+// longitude and latitude to the rounding of their components.
+TEST_F(MathCoordinates, VectorsAtThePoleUpToRoundingAreThePole) {
+  const AngleRad& a = anglerad;
+  struct Row {
+    float x, y, z;
+  };
+  const Row noise[] = {{1e-7f, -2e-7f, 1.0f},        {-3e-8f, 4e-8f, -1.0f}, {2e-7f, 2e-7f, 0.99999994f},
+                       {-4.371139e-8f, 0.0f, -1.0f}, {0.0f, 3.5e-7f, 1.0f},  {-2.5e-7f, -2.5e-7f, -1.0f}};
+  for (const Row& r : noise) {
+    float lon = -1, lat = -1;
+    cc2lln(&lon, &lat, &r.x, &r.y, &r.z, 1);
+    EXPECT_EQ(lon, 0.0f) << r.x << " " << r.y << " " << r.z;
+    EXPECT_EQ(lat, r.z < 0 ? -a.pio2 : a.pio2) << r.x << " " << r.y << " " << r.z;
+  }
+  for (const double off : {0.001, 0.01, 0.05}) {
+    for (const double l : {0.0, 37.0, 90.0, 143.0, 180.0, -150.0, -90.0, -10.0}) {
+      for (const double pole : {1.0, -1.0}) {
+        const double d = off * kPi / 180, lo = l * kPi / 180;
+        const float x = static_cast<float>(std::sin(d) * std::cos(lo)),
+                    y = static_cast<float>(std::sin(d) * std::sin(lo)), z = static_cast<float>(pole * std::cos(d));
+        float lon = 0, lat = 0;
+        cc2lln(&lon, &lat, &x, &y, &z, 1);
+        SCOPED_TRACE(testing::Message() << off << " degrees from the pole " << pole << " at longitude " << l);
+        EXPECT_NEAR(lat, pole * (kPi / 2 - d), 2e-7);
+        EXPECT_LT(std::fabs(std::remainder(lon - std::atan2(static_cast<double>(y), x), 2 * kPi)), 3e-7);
+      }
+    }
+  }
+  EXPECT_EQ(output(), "");
+}
+
 TEST_F(MathCoordinates, VectorOffTheSphereIsNormalisedWithAWarning) {
   const float x[2] = {0, 0}, y[2] = {0, 0}, z[2] = {2, 0};
   float lon[2], lat[2];

@@ -72,7 +72,10 @@ TEST_F(SttFrameTest, AxesToFrameAndBack) {
   EXPECT_EQ(pl(3, 1), 0.0f);
 }
 
-TEST_F(SttFrameTest, PlungeJustAboveTheVerticalTurnsTheAzimuth) {
+// A plunge of pio2, just above pi/2 in single precision, leaves a column
+// whose horizontal part is rounding noise turned by 180 degrees from the
+// azimuth; read back, the axis is vertical, at azimuth 0.
+TEST_F(SttFrameTest, PlungeJustAboveTheVerticalComesBackVertical) {
   az(1, 1) = static_cast<float>(30 * kD2R);
   pl(1, 1) = anglerad.pio2;  // just above pi/2 in single precision
   az(1, 2) = static_cast<float>(30 * kD2R);
@@ -84,9 +87,9 @@ TEST_F(SttFrameTest, PlungeJustAboveTheVerticalTurnsTheAzimuth) {
   EXPECT_LT(std::fabs(column(1, 1)[0]), 1e-7);
   sg2ap2(1, 1);
   EXPECT_NEAR(pl(1, 1), kPi / 2, 1e-7);
-  EXPECT_NEAR(az(1, 1), 210 * kD2R, 1e-5);
+  EXPECT_EQ(az(1, 1), 0.0f);
   EXPECT_NEAR(pl(1, 2), -kPi / 2, 1e-7);
-  EXPECT_NEAR(az(1, 2), 210 * kD2R, 1e-5);
+  EXPECT_EQ(az(1, 2), 0.0f);
 }
 
 TEST_F(SttFrameTest, ColumnsGiveAzimuthsAndPlunges) {

@@ -3,7 +3,8 @@
 // from the Euler angles, the reduced tensor's traction, its shear and normal
 // stresses, the slip-shear angle and the misfit of a datum without shear;
 // axes by azimuth and plunge, the P, B, T and optimal-stress axes of a fault,
-// double couples.
+// double couples; trends, plunges and angles between directions, well
+// conditioned everywhere.
 #pragma once
 
 #include <cmath>
@@ -70,6 +71,9 @@ inline V3 slip_vector(double s, double d, double r) {
 inline V3 down_normal(double s, double d) {
   return {std::sin(d) * std::sin(s), -std::sin(d) * std::cos(s), std::cos(d)};
 }
+
+// Angle between two directions, degrees in [0, 180], exact near 0 and 180.
+inline double angle_between(V3 a, V3 b) { return std::atan2(norm(cross(a, b)), dot(a, b)) / kD2R; }
 
 // Difference of two angles in radians, in [0, pi].
 inline double angdiff(double a, double b) {
