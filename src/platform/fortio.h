@@ -134,6 +134,13 @@ int close(int unit);
 // open on a file by name: then it is left as it is). For a file that a
 // failed write leaves cut.
 int close_delete(int unit);
+// Closes the unit after a write that failed, its file cut back to the length
+// it had at the last flush that succeeded (or at the open, when none did):
+// the end of the last block pushed out whole, so that what stays reads back
+// record by record. kOk when cut; kError when nothing was cut (the unit is
+// not open for writing on a regular file by name, or the cut failed): the
+// unit is closed all the same.
+int close_cut(int unit);
 int rewind(int unit);
 bool is_open(int unit);
 // The name a unit was opened with ("" when not open).
@@ -195,7 +202,10 @@ int read_list(int unit, std::initializer_list<Target> targets, int* consumed = n
 int read_list(int unit, std::span<const Target> targets, int* consumed = nullptr);
 
 // Writes a unit's pending output to its file: kOk, or kError when the unit
-// is not open for writing or the system write fails (a full disk).
+// is not open for writing or the system write fails (a full disk). Once a
+// write to a file has failed, the unit writes no more records to it (each is
+// kError), so the file stays cut where it failed, without a gap inside it.
+// A flush that succeeds marks the end of what close_cut keeps.
 int flush(int unit);
 // Writes every unit's pending output (before the process ends, and before
 // the program waits on the keyboard).

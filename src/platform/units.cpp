@@ -1,6 +1,7 @@
 // Numbered units: the unit table (5 keyboard, 6 terminal, files opened by
 // name), sequential record reads and writes, and the in-memory stand-ins.
 #include <fcntl.h>
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +29,7 @@ struct Unit {
   bool is_stdout = false;
   bool regular = true;        // a regular file (buffered fully)
   bool in_long_record = false;  // the last record read was too long: its rest is passed over first
+  off_t kept_end = 0;           // the file's length at the last flush that succeeded (or at the open)
   LastIo last = LastIo::None;
   // Stand-ins for tests.
   bool text_in = false;
@@ -145,8 +147,12 @@ bool put_record(Unit& u, std::string_view rec, bool open_end) {
     return true;
   }
   if (!u.can_write || u.fp == nullptr) return false;
-  if (u.last != LastIo::Write && !prepare_write(u)) return false;
   std::FILE* fp = u.fp;
+  // A file whose write failed takes nothing more: the stream has dropped what
+  // it could not write, and a record written after that (once the disk has
+  // room again) would leave the file with a block missing inside it.
+  if (u.owns && std::ferror(fp)) return false;
+  if (u.last != LastIo::Write && !prepare_write(u)) return false;
   if (!rec.empty() && fwrite_unlocked(rec.data(), 1, rec.size(), fp) != rec.size()) return false;
   if (!open_end && putc_unlocked('\n', fp) == EOF) return false;
   if (!u.regular && !u.is_stdout) {
@@ -291,6 +297,7 @@ int open(int unit, std::string_view path, Status status, Action action, bool app
   u.can_write = can_write;
   u.regular = regular;
   u.last = append ? LastIo::Write : LastIo::None;
+  if (append && can_write && regular) u.kept_end = ftello(fp);
   // Devices and pipes see each record at once (so a failing device fails
   // the write that meets it); files get a large buffer.
   if (!regular) setvbuf(fp, nullptr, _IOLBF, 0);
@@ -419,7 +426,25 @@ int flush(int unit) {
   Unit* u = find(unit);
   if (u == nullptr || !writable(*u)) return kError;
   if (u->buf_out) return kOk;
-  return std::fflush(u->fp) != 0 || std::ferror(u->fp) ? kError : kOk;
+  if (std::fflush(u->fp) != 0 || std::ferror(u->fp)) return kError;
+  if (u->owns && u->regular) {
+    const off_t end = ftello(u->fp);
+    if (end >= 0) u->kept_end = end;
+  }
+  return kOk;
+}
+
+int close_cut(int unit) {
+  Unit* u = find(unit);
+  if (u == nullptr || !u->owns || u->fp == nullptr || !u->regular || !u->can_write) {
+    close(unit);
+    return kError;
+  }
+  // What the stream still holds is the failed block's: dropped, not written.
+  __fpurge(u->fp);
+  const bool cut = ::ftruncate(fileno(u->fp), u->kept_end) == 0;
+  close(unit);
+  return cut ? kOk : kError;
 }
 
 void flush_all() {

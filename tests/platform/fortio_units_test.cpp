@@ -1,11 +1,12 @@
-// Numbered units: open statuses, append, rewind, inquire, write failures,
-// end of file against errors, records too long, and the in-memory stand-ins
-// of units 5 and 6.
+// Numbered units: open statuses, append, rewind, inquire, write failures and
+// the cut back after one, end of file against errors, records too long, and
+// the in-memory stand-ins of units 5 and 6.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +154,54 @@ TEST_F(FortioUnits, CloseDeleteRemovesARegularFileOnly) {
   EXPECT_EQ(fio::close_delete(31), fio::kError);
   EXPECT_TRUE(fio::is_open(31));
   EXPECT_EQ(fio::close_delete(6), fio::kError);
+}
+
+// Once a write to a file has failed (past a file-size limit, as on a full
+// disk), the unit writes nothing more to it, also when writes would succeed
+// again: the file stays cut where the write failed. close_cut then cuts it
+// back to its length at the last flush that succeeded.
+TEST_F(FortioUnits, AfterAFailedWriteNothingMoreAndTheCutBackToTheLastFlush) {
+  const std::string p = path("limited.txt");
+  ASSERT_EQ(fio::open(32, p, fio::Status::New), fio::kOk);
+  ASSERT_EQ(fio::write(32, "(a)", {"block 1"}), fio::kOk);
+  ASSERT_EQ(fio::flush(32), fio::kOk);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  void (*was)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit lim = saved;
+  lim.rlim_cur = 20;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lim), 0);
+  fio::write(32, "(a)", {std::string(100, 'x')});
+  EXPECT_EQ(fio::flush(32), fio::kError);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+  std::signal(SIGXFSZ, was);
+  EXPECT_EQ(fio::write(32, "(a)", {"after the failure"}), fio::kError);
+  EXPECT_EQ(fio::flush(32), fio::kError);
+  EXPECT_EQ(file_text(p), "block 1\n" + std::string(12, 'x'));  // cut at the limit, nothing after
+  EXPECT_EQ(fio::close_cut(32), fio::kOk);
+  EXPECT_FALSE(fio::is_open(32));
+  EXPECT_EQ(file_text(p), "block 1\n");
+
+  // Records that went out without a flush (a full buffer) are cut back too;
+  // a file opened to append keeps what it held at the open.
+  ASSERT_EQ(fio::open(32, p, fio::Status::Old, fio::Action::Write, true), fio::kOk);
+  ASSERT_EQ(fio::write(32, "(a)", {"block 2"}), fio::kOk);
+  fio::flush_all();
+  EXPECT_EQ(file_text(p), "block 1\nblock 2\n");
+  ASSERT_EQ(fio::write(32, "(a)", {"block 2, its end"}), fio::kOk);
+  EXPECT_EQ(fio::close_cut(32), fio::kOk);
+  EXPECT_EQ(file_text(p), "block 1\n");
+  // Nothing to cut: a unit not open, a file open for reading, a device.
+  EXPECT_EQ(fio::close_cut(32), fio::kError);
+  ASSERT_EQ(fio::open(32, p, fio::Status::Old, fio::Action::Read), fio::kOk);
+  EXPECT_EQ(fio::close_cut(32), fio::kError);
+  EXPECT_FALSE(fio::is_open(32));
+  EXPECT_EQ(file_text(p), "block 1\n");
+  if (std::filesystem::exists("/dev/null")) {
+    ASSERT_EQ(fio::open(33, "/dev/null", fio::Status::Old, fio::Action::Write), fio::kOk);
+    EXPECT_EQ(fio::close_cut(33), fio::kError);
+    EXPECT_FALSE(fio::is_open(33));
+  }
 }
 
 TEST_F(FortioUnits, EndOfFileIsToldApartFromAnError) {
