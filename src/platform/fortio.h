@@ -180,7 +180,9 @@ inline constexpr std::size_t kMaxRecord = 64 * 1024;
 
 // Reads the next record (one line, its end-of-line removed; a final line
 // without end-of-line still counts; "\n", "\r\n" and a lone "\r" all end a
-// line, so files from other systems read line by line). Reading the
+// line, so files from other systems read line by line). A UTF-8 byte order
+// mark (EF BB BF) at the start of the first record after an open or a rewind
+// is passed over, so every reader takes a file saved with one as without. Reading the
 // keyboard (unit 5 on standard input) first flushes standard output. kEnd at
 // end of file, kError when the unit is not open for reading, the read fails
 // or the record is longer than kMaxRecord: then the record is empty and the

@@ -1,6 +1,6 @@
 // Numbered units: open statuses, append, rewind, inquire, write failures and
-// the cut back after one, end of file against errors, records too long, and
-// the in-memory stand-ins of units 5 and 6.
+// the cut back after one, end of file against errors, a byte order mark,
+// records too long, and the in-memory stand-ins of units 5 and 6.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -154,6 +154,46 @@ TEST_F(FortioUnits, CloseDeleteRemovesARegularFileOnly) {
   EXPECT_EQ(fio::close_delete(31), fio::kError);
   EXPECT_TRUE(fio::is_open(31));
   EXPECT_EQ(fio::close_delete(6), fio::kError);
+}
+
+// A UTF-8 byte order mark opens the first record of a file, after an open
+// and after a rewind, and of a stand-in text: it is passed over there only.
+TEST_F(FortioUnits, AByteOrderMarkBeforeTheFirstRecordIsPassedOver) {
+  const std::string bom = "\xEF\xBB\xBF";
+  put(path("bom.txt"), bom + "1 2\n" + bom + "x\n");
+  ASSERT_EQ(fio::open(30, path("bom.txt"), fio::Status::Old, fio::Action::Read), fio::kOk);
+  std::string rec;
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    EXPECT_EQ(fio::read_record(30, rec), fio::kOk);
+    EXPECT_EQ(rec, "1 2");
+    EXPECT_EQ(fio::read_record(30, rec), fio::kOk);
+    EXPECT_EQ(rec, bom + "x");  // inside the file it is text
+    EXPECT_EQ(fio::rewind(30), fio::kOk);
+  }
+  // Free-format and fixed-column reads see the first values where they stand.
+  int a = 0, b = 0;
+  EXPECT_EQ(fio::read_list(30, {a, b}), fio::kOk);
+  EXPECT_EQ(a * 10 + b, 12);
+  EXPECT_EQ(fio::rewind(30), fio::kOk);
+  EXPECT_EQ(fio::read(30, "(i1,1x,i1)", {a, b}), fio::kOk);
+  EXPECT_EQ(a * 10 + b, 12);
+  fio::close(30);
+  // A file that holds the mark alone holds one empty record.
+  put(path("mark.txt"), bom);
+  ASSERT_EQ(fio::open(30, path("mark.txt"), fio::Status::Old, fio::Action::Read), fio::kOk);
+  EXPECT_EQ(fio::read_record(30, rec), fio::kOk);
+  EXPECT_EQ(rec, "");
+  EXPECT_EQ(fio::read_record(30, rec), fio::kEnd);
+  fio::close(30);
+  // Part of a mark is no mark.
+  put(path("part.txt"), "\xEF\xBBz\n");
+  ASSERT_EQ(fio::open(30, path("part.txt"), fio::Status::Old, fio::Action::Read), fio::kOk);
+  EXPECT_EQ(fio::read_record(30, rec), fio::kOk);
+  EXPECT_EQ(rec, "\xEF\xBBz");
+  fio::attach_input_text(31, bom + "9\n");
+  EXPECT_EQ(fio::read_list(31, {a}), fio::kOk);
+  EXPECT_EQ(a, 9);
 }
 
 // Once a write to a file has failed (past a file-size limit, as on a full
