@@ -75,6 +75,36 @@ raw ps_settings "7\n"
 raw window_settings " 1 1\n    \n"
 raw window_settings " 4 0\n"
 
+# Files saved with a UTF-8 byte order mark before their first line, and files
+# without data (no byte, blank lines): read as the same files without the
+# mark, and as no data that leave the loaded set alone.
+marked() {  # marked TARGET SELECTOR FILE: the file behind a byte order mark
+  local t
+  t=$(mktemp)
+  { printf '\xef\xbb\xbf'; cat "$3"; } >"$t"
+  seed "$1" "$2" "$t"
+  rm -f "$t"
+}
+marked fault_table 0 "$data"/fault_layouts/layout_100_1.txt
+marked fault_table 5 "$data"/fault_layouts/layout_313_1.txt
+marked etchecopar 0 "$data"/fault_layouts/layout_100_3.txt
+marked etchecopar 1 "$data"/fault_layouts/layout_100_4.txt
+marked cmt 2 "$data"/C200604092050A.ndk
+marked cmt 3 "$data"/stress_cmt10.ndk
+marked cmt 4 "$data"/stress_cmt4.dek
+text stress_table 0 "\xef\xbb\xbf 'example'\n 'theta' 'phi' 'psi' 'r0'\n 10 20 30 0.5\n"
+text stress_table 4 "\xef\xbb\xbf 'PT'\n 'a1' 'p1' 'a3' 'p3'\n 30 10 210 80\n"
+for k in 0 1 2 3 4; do
+  text cmt "$k" ""
+  text cmt "$k" "\n  \n"
+  text etchecopar "$k" ""
+done
+text fault_table 0 ""
+text stress_table 0 ""
+text stress_table 4 "\n\n"
+text stress_table 7 ""
+text trend_plunge 0 ""
+
 # Sessions of the whole program, from the banner's RETURN on.
 sessions=(
   "\n100\n1000\nlayout_100_1.txt\n\n\n\n\n99\n110\n\n9999\n"

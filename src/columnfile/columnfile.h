@@ -86,6 +86,14 @@ struct DataReader {
 // ("====> DATA RESET TO NONE"); a warning frame of the reader says which,
 // after "INPUT FILE HAS NOT BEEN READ".
 void readnotdone(const DataReader& reader, bool any_read);
+// Before a reader that takes its file record by record reads the file open
+// on iunit: a file without data (no line at all, or blank lines only) is
+// closed, the set given back as it was before the read (an empty file keeps
+// the loaded data), and a warning frame of the reader says so, as the table
+// reader tells the end of a file met in its header ("REACHED END OF FILE",
+// the file and the line, "INPUT FILE HAS NOT BEEN READ", "==> NO ACTION");
+// returns true. Otherwise the file is rewound for the reader: false.
+bool readempty(const DataReader& reader, int iunit, std::string_view fname);
 
 // ---- header set-up ------------------------------------------------------------
 void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, std::string_view fname, int iunit,
@@ -138,5 +146,18 @@ void datastatus4(std::string_view kind, std::string_view typnam, int id, std::st
 int list_read_reals(int iunit, float* values, int n, int* ntaken = nullptr);
 int list_read_texts(int iunit, FText<11>* texts, int n, int* ntaken = nullptr);
 int list_read_text(int iunit, char* text, int len);
+
+// ---- Global CMT catalogue records (the fault and the stress readers) ----------------
+// The lines of a Global CMT event that the readers take values from: the
+// first (hypocentre) and the last (principal axes, moment, nodal planes) of
+// the ndk layout (five lines) and of the dek layout (four lines).
+enum class CmtLine { NdkFirst, NdkLast, DekFirst, DekLast };
+// Whether rec can be that line of a catalogue event: the catalogue writes
+// each fixed-point field of the line with its decimal point in one column
+// (latitude, longitude and depth on the first line; the T, N and P
+// eigenvalues and the scalar moment on the last), and a record that lacks
+// one of them is not the catalogue's (a table line, a line of another layout,
+// an event out of step), whatever its fields read as.
+bool cmtrecord(CmtLine kind, std::string_view rec);
 
 }  // namespace qov

@@ -1,5 +1,7 @@
 // The end of a data read that did not complete, shared by the data readers:
 // the set given back as it was, or reset to no data, with the reader's warning.
+#include <string>
+
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
 #include "platform/fortio.h"
@@ -17,6 +19,32 @@ void readnotdone(const DataReader& reader, bool any_read) {
   line("INPUT FILE HAS NOT BEEN READ");
   line(any_read ? "====> DATA RESET TO NONE" : "==> NO ACTION");
   warningtail00();
+}
+
+bool readempty(const DataReader& reader, int iunit, std::string_view fname) {
+  std::string rec;
+  int nline = 0;
+  int st = fio::kOk;
+  while ((st = fio::read_record(iunit, rec)) == fio::kOk) {
+    ++nline;
+    if (rec.find_first_not_of(" \t\r") != std::string::npos) break;
+  }
+  if (st != fio::kEnd) {
+    // Data, or a line the reader will report: read from the start.
+    fio::rewind(iunit);
+    return false;
+  }
+  fio::close(iunit);
+  const std::string name(trimmed(fname));  // fname may be the set's, which the give-back restores
+  reader.give_back();
+  reader.who.warning();
+  line("REACHED END OF FILE");
+  line("IN FILE:", name);
+  fio::write(iocom.iunstdout, "(1x,a,1x,i3,1x,a)", {"WHILE READING", nline + 1, "th LINE"});
+  line("INPUT FILE HAS NOT BEEN READ");
+  line("==> NO ACTION");
+  warningtail00();
+  return true;
 }
 
 }  // namespace qov

@@ -2,6 +2,7 @@
 // (five lines per event) catalogue layouts, read into the two nodal planes.
 #include <string>
 
+#include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
 #include "fault/fault.h"
 #include "platform/fortio.h"
@@ -65,15 +66,51 @@ int parse_line(Line kind, const std::string& rec, int i) {
   return st;
 }
 
+// The marks that a line of the kind must carry to be a catalogue line.
+bool is_catalogue_line(Line kind, const std::string& rec) {
+  switch (kind) {
+    case Line::Skip: return true;
+    case Line::DekHead: return cmtrecord(CmtLine::DekFirst, rec);
+    case Line::DekPlanes: return cmtrecord(CmtLine::DekLast, rec);
+    case Line::NdkHead: return cmtrecord(CmtLine::NdkFirst, rec);
+    case Line::NdkPlanes: return cmtrecord(CmtLine::NdkLast, rec);
+  }
+  return false;
+}
+
+// Reads event i, lines (i - 1) * N + 1 ... of the file. A line that is not
+// the catalogue's refuses the file (kNotCatalogue, iline that line); a blank
+// one does so only when something but blank lines follows it (blank lines
+// at the end of the file end it).
 template <std::size_t N>
-int read_event(const Line (&layout)[N], int i, bool& started) {
+int read_event(const Line (&layout)[N], int i, bool& started, int& iline) {
   std::string rec;
-  for (Line kind : layout) {
+  int blank_at = 0;  // a blank line where the event needs one of the catalogue
+  for (std::size_t k = 0; k < N; ++k) {
     const int st = fio::read_record(12, rec);
     if (st != fio::kOk) return st;
-    if (!fsblankrec(rec)) started = true;
-    const int pst = parse_line(kind, rec, i);
-    if (pst != fio::kOk) return fio::kError;
+    const bool blank = fsblankrec(rec);
+    if (!blank) started = true;
+    const int at = (i - 1) * static_cast<int>(N) + static_cast<int>(k) + 1;
+    if (blank_at != 0 && !blank) {
+      iline = blank_at;
+      return kNotCatalogue;
+    }
+    if (!is_catalogue_line(layout[k], rec)) {
+      if (!blank) {
+        iline = at;
+        return kNotCatalogue;
+      }
+      if (blank_at == 0) blank_at = at;
+      continue;
+    }
+    if (blank_at != 0) continue;
+    if (parse_line(layout[k], rec, i) != fio::kOk) return fio::kError;
+  }
+  if (blank_at != 0) {
+    if (!fsmoredata(12)) return fio::kEnd;
+    iline = blank_at;
+    return kNotCatalogue;
   }
   return fio::kOk;
 }
@@ -85,12 +122,12 @@ void reader_warning(std::initializer_list<fio::Item> line1, std::string_view lin
   warningtail00();
 }
 
-int dek313_event(int i, bool& started) { return read_event(kDek313, i, started); }
-int dek300_event(int i, bool& started) {
+int dek313_event(int i, bool& started, int& iline) { return read_event(kDek313, i, started, iline); }
+int dek300_event(int i, bool& started, int& iline) {
   fsblk2.cfs(i) = "";  // the planes-only layout gives no label
-  return read_event(kDek300, i, started);
+  return read_event(kDek300, i, started, iline);
 }
-int ndk_event(int i, bool& started) { return read_event(kNdk, i, started); }
+int ndk_event(int i, bool& started, int& iline) { return read_event(kNdk, i, started, iline); }
 
 }  // namespace
 
@@ -123,20 +160,21 @@ int fsreaddatum(int iunit, std::span<const fio::Target> targets, int idatum, std
   return st;
 }
 
-int fscatloop(int (*read_one)(int i, bool& started), std::string_view capmsg, int& idatum) {
+int fscatloop(int (*read_one)(int i, bool& started, int& iline), std::string_view capmsg, int& idatum, int& iline) {
   FsBlk1& b = fsblk1;
   b.nfs = 0;
   idatum = 0;
+  iline = 0;
   for (int i = 1; i <= kMaxFs; ++i) {
     bool started = false;
-    const int st = read_one(i, started);
+    const int st = read_one(i, started, iline);
     if (st == fio::kEnd) {
       if (started) reader_warning({"end of file inside event number", i}, "=> incomplete event not stored");
       return 0;
     }
     if (st != fio::kOk) {
       idatum = i;
-      return 1;
+      return st == kNotCatalogue ? 2 : 1;
     }
     b.nfs = i;
   }
@@ -163,15 +201,15 @@ void fsreadcatsetup() {
   b.nfs = 0;
 }
 
-void fsreaddek(int& ier, int& idatum) {
+void fsreaddek(int& ier, int& idatum, int& iline) {
   fsreadcatsetup();
   const bool coords = fsblk1.idtypfs(fsblk1.itypfs) == 313;
-  ier = fscatloop(coords ? dek313_event : dek300_event, "=> data may not have been fully read", idatum);
+  ier = fscatloop(coords ? dek313_event : dek300_event, "=> data may not have been fully read", idatum, iline);
 }
 
-void fsreadndk(int& ier, int& idatum) {
+void fsreadndk(int& ier, int& idatum, int& iline) {
   fsreadcatsetup();
-  ier = fscatloop(ndk_event, "=> data may not have been fully read", idatum);
+  ier = fscatloop(ndk_event, "=> data may not have been fully read", idatum, iline);
 }
 
 }  // namespace qov

@@ -158,27 +158,34 @@ void simultfs(int& iplane, int inter);
 // format, opened the file on unit 12 at its first line and set titfs to filfs. It
 // names its columns, reads the records into rows 1..nfs (angles in degrees, as read)
 // and returns ier 0 (read to the end of the file or to the capacity, with their
-// warnings) or ier 1: the record of datum `idatum` could not be read. On ier 1 the
-// caller writes "WHILE READING DATA NUMBER " and idatum, closes unit 12 and resets
-// the set. Unit 12 is left open in both cases.
+// warnings) or ier 1: the record of datum `idatum` could not be read; the two
+// Global CMT readers also ier 2: line `iline` of the file, in datum `idatum`,
+// is not a line of a catalogue event (cmtrecord: a table or a file of another
+// layout given as a catalogue). On ier 1 or 2 the caller writes "WHILE
+// READING DATA NUMBER " and idatum (and the line on ier 2), closes unit 12
+// and resets the set. Unit 12 is left open in every case.
 //   fsreaddek:   "CMT-dek-NP" (type 300: planes; type 313: label, coordinates, planes)
 //   fsreadndk:   "CMT-ndk-NP" (type 313)
 //   fsreadfpfit: "FPFIT" (type 313, first plane only: the second is computed later)
 //   fsreadhash:  "HASH" (type 313, first plane only)
 //   fsreadgfcda: "GF-CDA: Z,Dip,Dip-dir" (type 411)
-void fsreaddek(int& ier, int& idatum);
-void fsreadndk(int& ier, int& idatum);
+void fsreaddek(int& ier, int& idatum, int& iline);
+void fsreadndk(int& ier, int& idatum, int& iline);
 void fsreadfpfit(int& ier, int& idatum);
 void fsreadhash(int& ier, int& idatum);
 void fsreadgfcda(int& ier, int& idatum);
 // The column names and count reset shared by the dek, ndk, FPFIT and HASH readers.
 void fsreadcatsetup();
-// The datum loop shared by these readers: read_one(i, started) reads datum i from
-// unit 12 into row i and returns fio::kOk, kEnd or kError; `started` tells that the
-// datum had begun (non-blank lines read) when the end of the file came. Keeps nfs
-// at the count of complete data; warns on an incomplete last datum and, after the
-// 3000th, only when a non-blank record follows (message line capmsg). Returns ier.
-int fscatloop(int (*read_one)(int i, bool& started), std::string_view capmsg, int& idatum);
+// What read_one gives for a datum whose lines are not those of its layout.
+inline constexpr int kNotCatalogue = 2;
+// The datum loop shared by these readers: read_one(i, started, iline) reads datum i
+// from unit 12 into row i and returns fio::kOk, kEnd, kError or kNotCatalogue (with
+// the line of the file in iline); `started` tells that the datum had begun
+// (non-blank lines read) when the end of the file came. Keeps nfs at the count of
+// complete data; warns on an incomplete last datum and, after the 3000th, only
+// when a non-blank record follows (message line capmsg). Returns ier (0, 1, or 2
+// for kNotCatalogue), with idatum and iline.
+int fscatloop(int (*read_one)(int i, bool& started, int& iline), std::string_view capmsg, int& idatum, int& iline);
 // A record of blanks only (spaces, tabs, carriage return) or empty.
 bool fsblankrec(std::string_view rec);
 // Whether a non-blank record follows on the unit (blank records are passed).

@@ -159,9 +159,11 @@ void closing_report() {
 }
 
 // The error frame of a read that failed once the file was open, then the reset.
-void read_failed(std::string_view message) {
+// iline > 0: the line of the file that is not one of a catalogue event.
+void read_failed(std::string_view message, int iline = 0) {
   kFsRead.error();
   line(FText<35>(message));
+  if (iline > 0) fio::write(iocom.iunstdout, "(1x,a,1x,i0)", {"NOT A GLOBAL CMT EVENT AT LINE", iline});
   fio::close(12);
   line("Input file", trimmed(fsblk2.filfs.sv()), "has been closed");
   errortail00();
@@ -179,6 +181,7 @@ void read_line_file(const InputFormat& f, std::string_view purpose) {
     readnotdone(kReader, false);
     return;
   }
+  if (readempty(kReader, 12, t.filfs.sv())) return;
   const bool fixed_columns = f.variant == 1 && (f.path == Path::EtcFault || f.path == Path::EtcPlane);
   FsReadPar& h = fsreadpar;
   h.ndispfs = fixed_columns ? 2 : 3;
@@ -298,11 +301,12 @@ void read_sequence(int selidx, int selid) {
     readnotdone(kReader, false);
     return;
   }
+  if (readempty(kReader, 12, t.filfs.sv())) return;
   t.titfs = t.filfs;
-  int ier = 0, idatum = 0;
+  int ier = 0, idatum = 0, iline = 0;
   switch (path) {
-    case Path::Dek: fsreaddek(ier, idatum); break;
-    case Path::Ndk: fsreadndk(ier, idatum); break;
+    case Path::Dek: fsreaddek(ier, idatum, iline); break;
+    case Path::Ndk: fsreadndk(ier, idatum, iline); break;
     case Path::Fpfit: fsreadfpfit(ier, idatum); break;
     case Path::Hash: fsreadhash(ier, idatum); break;
     default: fsreadgfcda(ier, idatum); break;
@@ -311,8 +315,9 @@ void read_sequence(int selidx, int selid) {
     FText<21> number;
     int nchar = 0;
     intg2char(number, nchar, 21, idatum);
-    read_failed(std::string("WHILE READING DATA NUMBER ") +
-                std::string(number.sv().substr(0, static_cast<std::size_t>(nchar))));
+    read_failed(
+        std::string("WHILE READING DATA NUMBER ") + std::string(number.sv().substr(0, static_cast<std::size_t>(nchar))),
+        ier == 2 ? iline : 0);
     return;
   }
   closing_report();

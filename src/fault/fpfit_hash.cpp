@@ -56,7 +56,7 @@ void letter_warning(std::string_view t1, float v1, std::string_view t2, float v2
   warningtail00();
 }
 
-int fpfit_line(int i, bool& /*started*/) {
+int fpfit_line(int i, bool& /*started*/, int& /*iline*/) {
   std::string rec;
   const int st = next_line(rec);
   if (st != fio::kOk) return st;
@@ -92,7 +92,7 @@ int fpfit_line(int i, bool& /*started*/) {
   return fio::kOk;
 }
 
-int hash_line(int i, bool& /*started*/) {
+int hash_line(int i, bool& /*started*/, int& /*iline*/) {
   std::string rec;
   const int st = next_line(rec);
   if (st != fio::kOk) return st;
@@ -109,7 +109,7 @@ int hash_line(int i, bool& /*started*/) {
   return fio::kOk;
 }
 
-int gfcda_line(int i, bool& /*started*/) {
+int gfcda_line(int i, bool& /*started*/, int& /*iline*/) {
   std::string rec;
   const int st = next_line(rec);
   if (st != fio::kOk) return st;
@@ -127,17 +127,20 @@ int gfcda_line(int i, bool& /*started*/) {
 
 void fsreadfpfit(int& ier, int& idatum) {
   fsreadcatsetup();
-  ier = fscatloop(fpfit_line, kFullyRead, idatum);
+  int iline = 0;
+  ier = fscatloop(fpfit_line, kFullyRead, idatum, iline);
 }
 
 void fsreadhash(int& ier, int& idatum) {
   fsreadcatsetup();
-  ier = fscatloop(hash_line, kFullyRead, idatum);
+  int iline = 0;
+  ier = fscatloop(hash_line, kFullyRead, idatum, iline);
 }
 
 void fsreadgfcda(int& ier, int& idatum) {
   fsblk1.nfs = 0;
-  ier = fscatloop(gfcda_line, "=>data may not have been fully read", idatum);
+  int iline = 0;
+  ier = fscatloop(gfcda_line, "=>data may not have been fully read", idatum, iline);
 }
 
 }  // namespace qov

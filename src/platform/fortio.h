@@ -134,6 +134,13 @@ int close(int unit);
 // open on a file by name: then it is left as it is). For a file that a
 // failed write leaves cut.
 int close_delete(int unit);
+// Closes the unit after a write that failed, its file cut back to the length
+// it had at the last flush that succeeded (or at the open, when none did):
+// the end of the last block pushed out whole, so that what stays reads back
+// record by record. kOk when cut; kError when nothing was cut (the unit is
+// not open for writing on a regular file by name, or the cut failed): the
+// unit is closed all the same.
+int close_cut(int unit);
 int rewind(int unit);
 bool is_open(int unit);
 // The name a unit was opened with ("" when not open).
@@ -173,7 +180,9 @@ inline constexpr std::size_t kMaxRecord = 64 * 1024;
 
 // Reads the next record (one line, its end-of-line removed; a final line
 // without end-of-line still counts; "\n", "\r\n" and a lone "\r" all end a
-// line, so files from other systems read line by line). Reading the
+// line, so files from other systems read line by line). A UTF-8 byte order
+// mark (EF BB BF) at the start of the first record after an open or a rewind
+// is passed over, so every reader takes a file saved with one as without. Reading the
 // keyboard (unit 5 on standard input) first flushes standard output. kEnd at
 // end of file, kError when the unit is not open for reading, the read fails
 // or the record is longer than kMaxRecord: then the record is empty and the
@@ -195,7 +204,10 @@ int read_list(int unit, std::initializer_list<Target> targets, int* consumed = n
 int read_list(int unit, std::span<const Target> targets, int* consumed = nullptr);
 
 // Writes a unit's pending output to its file: kOk, or kError when the unit
-// is not open for writing or the system write fails (a full disk).
+// is not open for writing or the system write fails (a full disk). Once a
+// write to a file has failed, the unit writes no more records to it (each is
+// kError), so the file stays cut where it failed, without a gap inside it.
+// A flush that succeeds marks the end of what close_cut keeps.
 int flush(int unit);
 // Writes every unit's pending output (before the process ends, and before
 // the program waits on the keyboard).

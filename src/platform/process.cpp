@@ -1,7 +1,8 @@
-// Ending the process: flush every unit and finish registered closing work
-// (an open plot file) before exit, or hand the stop to a driver's handler.
+// The process: SIGXFSZ ignored at start-up; at a stop the units flushed and the
+// registered closing work (an open plot file) done, or the stop handed to a driver.
 #include "platform/process.h"
 
+#include <csignal>
 #include <cstdlib>
 
 #include "platform/checked_array.h"
@@ -15,6 +16,8 @@ int nstop_hooks = 0;
 bool stopping = false;
 StopHandler stop_handler = nullptr;
 }  // namespace
+
+void initprocess() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void on_program_stop(void (*fn)()) {
   if (nstop_hooks < stop_hooks.size) stop_hooks(++nstop_hooks) = fn;

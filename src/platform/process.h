@@ -1,9 +1,14 @@
-// Ending the process: every stop of the program goes through here, so open
-// units are flushed and registered closing work (an open plot) is finished.
+// The process: its start-up (a file-size limit fails a write, not the run),
+// and every stop, which flushes the units and finishes registered closing work.
 #pragma once
 
 namespace qov {
 
+// Start-up of the process, before anything is read or written: a file-size
+// limit (RLIMIT_FSIZE) makes a write past it fail (EFBIG) instead of ending
+// the process (SIGXFSZ ignored), so that a failed write is reported, its file
+// cleaned and the data in memory kept, as on a full disk.
+void initprocess();
 // Registers work to do before the process ends (called in reverse order).
 void on_program_stop(void (*fn)());
 // Flushes every unit, runs the registered closing work, ends the process.

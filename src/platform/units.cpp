@@ -1,6 +1,7 @@
 // Numbered units: the unit table (5 keyboard, 6 terminal, files opened by
 // name), sequential record reads and writes, and the in-memory stand-ins.
 #include <fcntl.h>
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +29,8 @@ struct Unit {
   bool is_stdout = false;
   bool regular = true;        // a regular file (buffered fully)
   bool in_long_record = false;  // the last record read was too long: its rest is passed over first
+  bool at_start = true;         // the next record read is the first of the file (after open or rewind)
+  off_t kept_end = 0;           // the file's length at the last flush that succeeded (or at the open)
   LastIo last = LastIo::None;
   // Stand-ins for tests.
   bool text_in = false;
@@ -145,8 +148,13 @@ bool put_record(Unit& u, std::string_view rec, bool open_end) {
     return true;
   }
   if (!u.can_write || u.fp == nullptr) return false;
-  if (u.last != LastIo::Write && !prepare_write(u)) return false;
   std::FILE* fp = u.fp;
+  // A file whose write failed takes nothing more: the stream has dropped what
+  // it could not write, and a record written after that (once the disk has
+  // room again) would leave the file with a block missing inside it.
+  if (u.owns && std::ferror(fp)) return false;
+  if (u.last != LastIo::Write && !prepare_write(u)) return false;
+  u.at_start = false;
   if (!rec.empty() && fwrite_unlocked(rec.data(), 1, rec.size(), fp) != rec.size()) return false;
   if (!open_end && putc_unlocked('\n', fp) == EOF) return false;
   if (!u.regular && !u.is_stdout) {
@@ -169,6 +177,8 @@ bool unit_sink(void* ctx, std::string_view rec, int flags) {
 }
 
 bool writable(const Unit& u) { return u.buf_out || (u.can_write && u.fp != nullptr); }
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // After a record too long, the same read passes over at most this much of
 // its rest; what is left is passed over by the next reads, each as bounded.
@@ -291,6 +301,8 @@ int open(int unit, std::string_view path, Status status, Action action, bool app
   u.can_write = can_write;
   u.regular = regular;
   u.last = append ? LastIo::Write : LastIo::None;
+  u.at_start = !append;
+  if (append && can_write && regular) u.kept_end = ftello(fp);
   // Devices and pipes see each record at once (so a failing device fails
   // the write that meets it); files get a large buffer.
   if (!regular) setvbuf(fp, nullptr, _IOLBF, 0);
@@ -333,6 +345,7 @@ int rewind(int unit) {
     u->last = LastIo::None;
     u->in_long_record = false;
   }
+  u->at_start = true;
   return kOk;
 }
 
@@ -390,10 +403,21 @@ int write_noadvance(int unit, std::string_view fmt, std::initializer_list<Item> 
 int read_record(int unit, std::string& record) {
   Unit* u = find(unit);
   if (u == nullptr) return kError;
-  if (u->text_in) return get_text_line(*u, record);
-  if (!u->can_read || u->fp == nullptr) return kError;
-  if (!prepare_read(*u)) return kError;
-  return get_line(*u, record);
+  int st = kError;
+  if (u->text_in) {
+    st = get_text_line(*u, record);
+  } else {
+    if (!u->can_read || u->fp == nullptr) return kError;
+    if (!prepare_read(*u)) return kError;
+    st = get_line(*u, record);
+  }
+  if (u->at_start) {
+    // A text file saved with a UTF-8 byte order mark begins with its three
+    // bytes: they are no part of the first record.
+    u->at_start = false;
+    if (st == kOk && record.starts_with(kByteOrderMark)) record.erase(0, kByteOrderMark.size());
+  }
+  return st;
 }
 
 int read(int unit, std::string_view fmt, std::span<const Target> targets) {
@@ -419,7 +443,25 @@ int flush(int unit) {
   Unit* u = find(unit);
   if (u == nullptr || !writable(*u)) return kError;
   if (u->buf_out) return kOk;
-  return std::fflush(u->fp) != 0 || std::ferror(u->fp) ? kError : kOk;
+  if (std::fflush(u->fp) != 0 || std::ferror(u->fp)) return kError;
+  if (u->owns && u->regular) {
+    const off_t end = ftello(u->fp);
+    if (end >= 0) u->kept_end = end;
+  }
+  return kOk;
+}
+
+int close_cut(int unit) {
+  Unit* u = find(unit);
+  if (u == nullptr || !u->owns || u->fp == nullptr || !u->regular || !u->can_write) {
+    close(unit);
+    return kError;
+  }
+  // What the stream still holds is the failed block's: dropped, not written.
+  __fpurge(u->fp);
+  const bool cut = ::ftruncate(fileno(u->fp), u->kept_end) == 0;
+  close(unit);
+  return cut ? kOk : kError;
 }
 
 void flush_all() {
@@ -434,6 +476,7 @@ void attach_input_text(int unit, std::string text) {
   u.text_in = true;
   u.in_text = std::move(text);
   u.in_pos = 0;
+  u.at_start = true;
   if (u.name.empty()) u.name = "text";
 }
 

@@ -32,9 +32,13 @@ void outffail(int iunit, std::string_view fname, bool created, std::string_view 
 }  // namespace
 
 void outfabandon(int iunit, std::string_view fname, bool created) {
-  const bool removed = created ? fio::close_delete(iunit) == fio::kOk : (fio::close(iunit), false);
+  // A file appended to goes back to the end of its last block pushed out
+  // whole: the failed block leaves no cut record behind it.
+  const bool removed = created && fio::close_delete(iunit) == fio::kOk;
+  const bool cut = !created && fio::close_cut(iunit) == fio::kOk;
   line("output file", trimmed(fname), "closed");
   if (removed) line("===> THE FILE IS REMOVED");
+  if (cut) line("===> THE FILE KEEPS THE BLOCKS WRITTEN BEFORE");
 }
 
 bool outfpush(int iunit, bool& lopen) {

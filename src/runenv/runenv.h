@@ -101,7 +101,10 @@ void outfclose(int iunit, std::string_view fname, std::string_view rname, std::s
 // Closes the output file of unit iunit after a failed write and writes
 // "output file <name> closed"; when `created` (the file was opened as new
 // by the write that failed, so nothing else is in it) the file is removed,
-// "===> THE FILE IS REMOVED" says so, and its name can be given again.
+// "===> THE FILE IS REMOVED" says so, and its name can be given again; a
+// file appended to is cut back to the end of the last block written and
+// pushed out before ("===> THE FILE KEEPS THE BLOCKS WRITTEN BEFORE"), so it
+// ends on a whole record and reads back.
 void outfabandon(int iunit, std::string_view fname, bool created);
 // The output file of a data writer's menu (fault data 101, stress data 201).
 struct OutfFile {
@@ -126,8 +129,8 @@ void outfrefusetype(const OutfFile& f, std::string_view type_name, int type_id, 
 // warning that says so) or opens a new one through opef2 with default_name;
 // `write` writes the block on the unit; the file is pushed to disk; then the
 // report with the count and the close question. A failed write gives the
-// error frame and closes the file (removed when this write opened it; kept
-// with the blocks written before when it was appended to). Returns the next
+// error frame and closes the file (removed when this write opened it; cut
+// back to the blocks written before when it was appended to). Returns the next
 // default command: 1000 when no file was opened, else 99.
 int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(int iunit, int& ier), int count);
 // The menu loop of a data writer: `show` shows the menu, the question

@@ -57,16 +57,14 @@ void name_columns() {
   b.nrcolstt = last;
 }
 
-// Result of reading one event or record.
-enum class Got { Done, End, Bad };
+// Result of reading one event or record: NotEvent, a line that is not one of
+// a catalogue event.
+enum class Got { Done, End, Bad, NotEvent };
 
 Got status_of(int st) {
   if (st == fio::kOk) return Got::Done;
   return st == fio::kEnd ? Got::End : Got::Bad;
 }
-
-// One line of the file into rec.
-Got next_line(std::string& rec) { return status_of(fio::read_record(kUnit, rec)); }
 
 // The three axes of an event: T, N, P plunges and azimuths as S3, S2, S1.
 void store_axes(int i, const float (&tnp)[6]) {
@@ -78,63 +76,129 @@ void store_axes(int i, const float (&tnp)[6]) {
   }
 }
 
-Got ndk_event(int i) {
-  std::string rec;
+// What one line of an event layout holds.
+enum class Line { Skip, NdkHead, NdkName, NdkAxes, DekHead, DekAxes };
+
+constexpr Line kNdkLines[] = {Line::NdkHead, Line::NdkName, Line::Skip, Line::Skip, Line::NdkAxes};
+constexpr Line kDekLines[] = {Line::DekHead, Line::Skip, Line::Skip, Line::DekAxes};
+
+// Whether the line can be that line of a catalogue event (its marks).
+bool is_catalogue_line(Line kind, const std::string& rec) {
+  switch (kind) {
+    case Line::NdkHead: return cmtrecord(CmtLine::NdkFirst, rec);
+    case Line::NdkAxes: return cmtrecord(CmtLine::NdkLast, rec);
+    case Line::DekHead: return cmtrecord(CmtLine::DekFirst, rec);
+    case Line::DekAxes: return cmtrecord(CmtLine::DekLast, rec);
+    default: return true;
+  }
+}
+
+// Parses one line of event i into row i.
+bool parse_line(Line kind, const std::string& rec, int i) {
+  const int jlab = sttblk1.jsttacol(sttblk1.ivlabstt);
   FText<35> scratch;
   float lat = 0, lon = 0, depth = 0;
-  Got g = next_line(rec);
-  if (g != Got::Done) return g;
-  if (fio::read_fmt_text(rec, "(a26,f7.2,f8.2,f6.1)", {scratch, lat, lon, depth}) != fio::kOk) return Got::Bad;
+  float ev[3] = {0, 0, 0};
+  float tnp[6] = {0, 0, 0, 0, 0, 0};
+  switch (kind) {
+    case Line::Skip: return true;
+    case Line::NdkHead:
+      if (fio::read_fmt_text(rec, "(a26,f7.2,f8.2,f6.1)", {scratch, lat, lon, depth}) != fio::kOk) return false;
+      break;
+    case Line::DekHead: {
+      FText<8> name;
+      if (fio::read_fmt_text(rec, "(a8,a21,f6.2,1x,f7.2,1x,f5.1)", {name, scratch, lat, lon, depth}) != fio::kOk)
+        return false;
+      sttblk2.cstt(i, jlab) = name;
+      break;
+    }
+    case Line::NdkName: {
+      FText<16> name;
+      if (fio::read_fmt_text(rec, "(a16)", {name}) != fio::kOk) return false;
+      sttblk2.cstt(i, jlab) = name;
+      return true;
+    }
+    case Line::NdkAxes: {
+      FText<3> head;
+      if (fio::read_fmt_text(rec, "(a3,3(f8.3,f3.0,f4.0))",
+                             {head, ev[0], tnp[0], tnp[1], ev[1], tnp[2], tnp[3], ev[2], tnp[4], tnp[5]}) != fio::kOk)
+        return false;
+      store_axes(i, tnp);
+      return true;
+    }
+    case Line::DekAxes:
+      if (fio::read_fmt_text(rec, "(3(f7.2,f3.0,f4.0))",
+                             {ev[0], tnp[0], tnp[1], ev[1], tnp[2], tnp[3], ev[2], tnp[4], tnp[5]}) != fio::kOk)
+        return false;
+      store_axes(i, tnp);
+      return true;
+  }
   coord(i, 1) = lon;
   coord(i, 2) = lat;
   coord(i, 3) = depth;
-  if ((g = next_line(rec)) != Got::Done) return g;
-  FText<16> name;
-  if (fio::read_fmt_text(rec, "(a16)", {name}) != fio::kOk) return Got::Bad;
-  sttblk2.cstt(i, sttblk1.jsttacol(sttblk1.ivlabstt)) = name;
-  for (int skip = 0; skip < 2; ++skip) {
-    if ((g = next_line(rec)) != Got::Done) return g;
+  return true;
+}
+
+bool blank(const std::string& rec) { return rec.find_first_not_of(" \t\r") == std::string::npos; }
+
+// Whether anything but blank lines follows on the unit.
+bool more_follows() {
+  std::string rec;
+  while (fio::read_record(kUnit, rec) == fio::kOk) {
+    if (!blank(rec)) return true;
   }
-  if ((g = next_line(rec)) != Got::Done) return g;
-  float ev[3] = {0, 0, 0};
-  float tnp[6] = {0, 0, 0, 0, 0, 0};
-  FText<3> head;
-  if (fio::read_fmt_text(rec, "(a3,3(f8.3,f3.0,f4.0))",
-                         {head, ev[0], tnp[0], tnp[1], ev[1], tnp[2], tnp[3], ev[2], tnp[4], tnp[5]}) != fio::kOk)
-    return Got::Bad;
-  store_axes(i, tnp);
+  return false;
+}
+
+// How the reading of a catalogue event ended beyond its status: whether it
+// had begun (a non-blank line read) and the line of the file that refused it.
+struct EventEnd {
+  bool started = false;
+  int iline = 0;
+};
+
+// Reads event i, lines (i - 1) * N + 1 ... of the file. A line that is not
+// the catalogue's refuses the file (NotEvent); a blank one does so only when
+// something but blank lines follows it (blank lines end the file).
+template <std::size_t N>
+Got read_event(const Line (&layout)[N], int i, EventEnd& e) {
+  std::string rec;
+  int blank_at = 0;  // a blank line where the event needs one of the catalogue
+  for (std::size_t k = 0; k < N; ++k) {
+    const int st = fio::read_record(kUnit, rec);
+    if (st != fio::kOk) return status_of(st);
+    const bool empty = blank(rec);
+    if (!empty) e.started = true;
+    const int at = (i - 1) * static_cast<int>(N) + static_cast<int>(k) + 1;
+    if (blank_at != 0 && !empty) {
+      e.iline = blank_at;
+      return Got::NotEvent;
+    }
+    if (!is_catalogue_line(layout[k], rec)) {
+      if (!empty) {
+        e.iline = at;
+        return Got::NotEvent;
+      }
+      if (blank_at == 0) blank_at = at;
+      continue;
+    }
+    if (blank_at != 0) continue;
+    if (!parse_line(layout[k], rec, i)) return Got::Bad;
+  }
+  if (blank_at != 0) {
+    if (!more_follows()) return Got::End;
+    e.iline = blank_at;
+    return Got::NotEvent;
+  }
   return Got::Done;
 }
 
-Got dek_event(int i) {
-  std::string rec;
-  FText<8> name;
-  FText<35> scratch;
-  float lat = 0, lon = 0, depth = 0;
-  Got g = next_line(rec);
-  if (g != Got::Done) return g;
-  if (fio::read_fmt_text(rec, "(a8,a21,f6.2,1x,f7.2,1x,f5.1)", {name, scratch, lat, lon, depth}) != fio::kOk)
-    return Got::Bad;
-  sttblk2.cstt(i, sttblk1.jsttacol(sttblk1.ivlabstt)) = name;
-  coord(i, 1) = lon;
-  coord(i, 2) = lat;
-  coord(i, 3) = depth;
-  for (int skip = 0; skip < 2; ++skip) {
-    if ((g = next_line(rec)) != Got::Done) return g;
-  }
-  if ((g = next_line(rec)) != Got::Done) return g;
-  float ev[3] = {0, 0, 0};
-  float tnp[6] = {0, 0, 0, 0, 0, 0};
-  if (fio::read_fmt_text(rec, "(3(f7.2,f3.0,f4.0))",
-                         {ev[0], tnp[0], tnp[1], ev[1], tnp[2], tnp[3], ev[2], tnp[4], tnp[5]}) != fio::kOk)
-    return Got::Bad;
-  store_axes(i, tnp);
-  return Got::Done;
-}
+Got ndk_event(int i, EventEnd& e) { return read_event(kNdkLines, i, e); }
+Got dek_event(int i, EventEnd& e) { return read_event(kDekLines, i, e); }
 
 // One free-format record of an axis table: S1 azimuth and plunge, S3
 // azimuth and plunge, then x, y, z when the type has coordinates.
-Got axis_record(int i) {
+Got axis_record(int i, EventEnd& /*e*/) {
   const SttBlk1& b = sttblk1;
   const int n = b.nccstt >= 3 ? 7 : 4;
   float v[7] = {0, 0, 0, 0, 0, 0, 0};
@@ -159,33 +223,35 @@ Got axis_header() {
   return status_of(st);
 }
 
-// Whether anything but blank lines follows on the unit.
-bool more_follows() {
-  std::string rec;
-  while (fio::read_record(kUnit, rec) == fio::kOk) {
-    if (rec.find_first_not_of(" \t\r") != std::string::npos) return true;
-  }
-  return false;
-}
-
 // The reading loop; i ends as the number of the tensor being read when the
-// reading stopped (0 in the header of an axis table). false: a record that
-// cannot be read.
-bool read_all(Kind kind, int& i) {
+// reading stopped (0 in the header of an axis table). Bad: a record that
+// cannot be read; NotEvent: line iline is not one of a catalogue event.
+Got read_all(Kind kind, int& i, int& iline) {
   SttBlk2& t = sttblk2;
-  Got (*one)(int) = kind == Kind::Ndk ? ndk_event : kind == Kind::Dek ? dek_event : axis_record;
+  Got (*one)(int, EventEnd&) = kind == Kind::Ndk ? ndk_event : kind == Kind::Dek ? dek_event : axis_record;
   if (kind == Kind::Ndk || kind == Kind::Dek) {
     t.titstt = t.filstt;
   } else {
     i = 0;
     const Got g = axis_header();
-    if (g == Got::Bad) return false;
-    if (g == Got::End) return true;
+    if (g == Got::Bad) return g;
+    if (g == Got::End) return Got::Done;
   }
   for (i = 1; i <= kSttMax; ++i) {
-    const Got g = one(i);
-    if (g == Got::Bad) return false;
-    if (g == Got::End) return true;
+    EventEnd e;
+    const Got g = one(i, e);
+    if (g == Got::NotEvent) iline = e.iline;
+    if (g == Got::Bad || g == Got::NotEvent) return g;
+    if (g == Got::End) {
+      // The values of an event that the end of the file cuts short are not kept.
+      if (e.started) {
+        kSttRead.warning();
+        fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"end of file inside event number", i});
+        line("=> incomplete event not stored");
+        warningtail00();
+      }
+      return Got::Done;
+    }
   }
   // Capacity: the 3000 tensors are kept; a warning only when more follows.
   if (more_follows()) {
@@ -194,12 +260,12 @@ bool read_all(Kind kind, int& i) {
     line("=> data may not have been fully read");
     warningtail00();
   }
-  return true;
+  return Got::Done;
 }
 
 }  // namespace
 
-void sttreadfix(int& ier) {
+void sttreadfix(const DataReader& reader, int& ier) {
   SttBlk1& b = sttblk1;
   SttBlk2& t = sttblk2;
   ier = 2;
@@ -209,16 +275,21 @@ void sttreadfix(int& ier) {
   int ierr = 0;
   opef2(t.filstt, purpose.sv(), kUnit, "old", 0, ierr);
   if (ierr != 0) return;
+  if (readempty(reader, kUnit, t.filstt.sv())) {
+    ier = 3;
+    return;
+  }
 
   name_columns();
-  int i = 0;
-  if (!read_all(kind, i)) {
+  int i = 0, iline = 0;
+  if (const Got g = read_all(kind, i, iline); g != Got::Done) {
     FText<21> number;
     int nchar = 0;
     intg2char(number, nchar, 21, i);
     kSttRead.error();
     line(std::string("WHILE READING DATA NUMBER ") +
          std::string(number.sv().substr(0, static_cast<std::size_t>(nchar))));
+    if (g == Got::NotEvent) fio::write(iocom.iunstdout, "(1x,a,1x,i0)", {"NOT A GLOBAL CMT EVENT AT LINE", iline});
     fio::close(kUnit);
     line("Input file", trimmed(t.filstt.sv()), "has been closed");
     errortail00();

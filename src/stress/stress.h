@@ -12,6 +12,8 @@
 
 namespace qov {
 
+struct DataReader;
+
 inline constexpr int kSttMax = 3000;    // tensors
 inline constexpr int kSttRCol = 17;     // real columns of rstt
 inline constexpr int kSttICol = 4;      // integer columns of istt
@@ -197,8 +199,10 @@ void sttread0(int inter);
 // files, for the loaded type and the read format ifmtinstt: opens unit 12,
 // reads, completes. ier 0: read and completed; 1: a record could not be read
 // (reported, file closed: the caller resets the set); 2: the opening was
-// given up (nothing read). Another type or format gives 2 and does nothing.
-void sttreadfix(int& ier);
+// given up (nothing read); 3: the file holds no data (readempty: the set is
+// given back through `reader`, told and the file closed). Another type or
+// format gives 2 and does nothing.
+void sttreadfix(const DataReader& reader, int& ier);
 
 // Completion of a read set (tensors 1..nstt). Column tables: the column
 // head then the tail. Catalogue and two-axis files: the fixed-record head

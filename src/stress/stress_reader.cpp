@@ -191,8 +191,8 @@ void read_file(int selid) {
     return;
   }
   int ier = 0;
-  sttreadfix(ier);
-  if (ier != 0) readnotdone(kReader, ier == 1);
+  sttreadfix(kReader, ier);
+  if (ier == 1 || ier == 2) readnotdone(kReader, ier == 1);
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ std::string ndk_event(int k, const char* planes = " 49 30  106 211 61   81") {
          std::string(planes) + "\n";
 }
 
+// Columns 1-49 of a dek planes line: the T, N, P axes and the scalar moment.
+constexpr const char* kDekAxes = "   3.27  4 150  -0.07 80  36  -3.20  5 240   3.24";
+
 TEST_F(FsCmtTest, RealNdkRecordMatchesTheCatalogue) {
   const ReadResult r = read_records(fsreadndk, 313, data_file("C200604092050A.ndk"));
   EXPECT_EQ(r.ier, 0);
@@ -142,7 +145,7 @@ TEST_F(FsCmtTest, DekSampleEventsWithLabelsAndCoordinates) {
 
 TEST_F(FsCmtTest, DekPlanesOnlyLeavesLabelsBlankAndIgnoresLineOne) {
   for (int i = 1; i <= 3; ++i) fsblk2.cfs(i) = "left over";
-  const std::string dek = "garbage line one, not a dek header at all: x.y z\nl2\nl3\n" + std::string(49, ' ') +
+  const std::string dek = "garbage line one, not a dek header at all: x.y z\nl2\nl3\n" + std::string(kDekAxes) +
                           "  10 20   30 100 70  -90\n";
   const ReadResult r = read_records(fsreaddek, 300, temp_file("planes.dek", dek));
   EXPECT_EQ(r.ier, 0);
@@ -176,6 +179,42 @@ TEST_F(FsCmtTest, TrailingBlankLinesAndEmptyFilesEndQuietly) {
   EXPECT_EQ(fsblk1.nfs, 0);
   EXPECT_EQ(fsblk2.rfscolnam(4).trimmed(), "strike.1");
   EXPECT_EQ(output(), "");
+}
+
+// Lines that are not those of catalogue events refuse the file (ier 2, the
+// datum and the line): a table, an event out of step, a blank line between
+// events; the planes-only layout looks at its planes line only.
+TEST_F(FsCmtTest, ALineOfNoCatalogueEventIsRefused) {
+  const std::string table =
+      " 'Euler angles'\n 'theta' 'phi' 'psi' 'r0'\n 20 35 10 0.25\n 120 70 -40 0.6\n 250 50 80 0.85\n";
+  const std::string dek_event = std::string(60, ' ') + "\n" + "l2\nl3\n" + kDekAxes + "  10 20   30 100 70  -90\n";
+  struct Case {
+    const char* what;
+    void (*reader)(int&, int&, int&);
+    int type;
+    std::string text;
+    int idatum, iline;
+  };
+  const Case cases[] = {
+      {"table as ndk", fsreadndk, 313, table, 1, 1},
+      {"table as dek", fsreaddek, 313, table, 1, 1},
+      {"table as planes-only dek", fsreaddek, 300, table, 1, 4},
+      {"ndk, a line too many", fsreadndk, 313, ndk_event(1) + "extra\n" + ndk_event(2), 2, 6},
+      {"ndk, a blank line between", fsreadndk, 313, ndk_event(1) + ndk_event(2) + "\n" + ndk_event(3), 3, 11},
+      {"planes-only dek, a line too many", fsreaddek, 300, dek_event + "extra\n" + dek_event, 2, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ReadResult r = read_records(c.reader, c.type, temp_file("not.txt", c.text));
+    EXPECT_EQ(r.ier, 2);
+    EXPECT_EQ(r.idatum, c.idatum);
+    EXPECT_EQ(r.iline, c.iline);
+    EXPECT_EQ(fsblk1.nfs, c.idatum - 1);
+  }
+  // The planes-only layout takes any first line, the real one included.
+  const ReadResult r = read_records(fsreaddek, 300, temp_file("ok.dek", dek_event + dek_event));
+  EXPECT_EQ(r.ier, 0);
+  EXPECT_EQ(fsblk1.nfs, 2);
 }
 
 TEST_F(FsCmtTest, BlankFieldReadsZeroAndLettersAreAnError) {

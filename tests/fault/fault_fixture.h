@@ -70,6 +70,7 @@ inline std::string data_file(const std::string& name) { return std::string(QOV_T
 // input does, after switching the set to the type id.
 struct ReadResult {
   int ier = -1, idatum = -1;
+  int iline = -1;  // the Global CMT readers: the line that is not a catalogue event's
 };
 inline ReadResult read_records(void (*reader)(int&, int&), int type_id, const std::string& path) {
   int id = type_id;
@@ -77,6 +78,15 @@ inline ReadResult read_records(void (*reader)(int&, int&), int type_id, const st
   ReadResult r;
   EXPECT_EQ(fio::open(12, path, fio::Status::Old, fio::Action::Read), fio::kOk) << path;
   reader(r.ier, r.idatum);
+  fio::close(12);
+  return r;
+}
+inline ReadResult read_records(void (*reader)(int&, int&, int&), int type_id, const std::string& path) {
+  int id = type_id;
+  fstype(id, 1);
+  ReadResult r;
+  EXPECT_EQ(fio::open(12, path, fio::Status::Old, fio::Action::Read), fio::kOk) << path;
+  reader(r.ier, r.idatum, r.iline);
   fio::close(12);
   return r;
 }

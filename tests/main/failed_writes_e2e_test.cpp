@@ -3,6 +3,7 @@
 // file a failed write leaves behind and the name given again afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -64,6 +65,94 @@ TEST(FailedWritesQovRun, APlotFileThatFailsStaysAndIsToldIncomplete) {
   ASSERT_EQ(run.kept.size(), 1u);
   EXPECT_EQ(run.kept[0].name, "qov.ps");
   EXPECT_TRUE(contains(t, " @ ELAPSED TIME ="));
+}
+
+// A plot that fails and is left open at the end of the input: the stop of
+// the program closes it and tells it as code 20 would. The plot on a device
+// that takes nothing (/dev/full), and in a file that a size limit cuts.
+TEST(FailedWritesQovRun, APlotThatFailsIsToldWhenTheInputEnds) {
+  struct Case {
+    const char* name;
+    long long limit;
+  };
+  for (const Case& c : {Case{"/dev/full", -1}, Case{"cut.ps", 20000}}) {
+    SCOPED_TRACE(c.name);
+    QovOptions o;
+    o.file_size_limit = c.limit;
+    o.read_back = {"cut.ps"};
+    // 100 random faults; code 10 opens the plot; 111 draws a page (101,
+    // "clear the window / add a page" 0); the input ends in the display's menu.
+    const QovRun run = run_qov(cat({"\n120\n100\n99\n10\n\n", c.name, "\n111\n101\n0\n"}), o);
+    ASSERT_FALSE(run.timed_out);
+    const std::string& t = run.masked;
+    EXPECT_EQ(run.status, 3) << t;
+    const std::size_t end = t.find(" END OF INPUT: no answer to your choice\n ==> EXECUTION STOPPED\n");
+    ASSERT_NE(end, std::string::npos) << t;
+    EXPECT_NE(t.find(cat({" ERROR WHILE WRITING PostScript plot FILE\n File name = ", c.name,
+                          "\n ===> THE FILE IS INCOMPLETE\n"}),
+                     end),
+              std::string::npos)
+        << t.substr(end);
+    if (c.limit >= 0) {
+      ASSERT_EQ(run.kept.size(), 1u);
+      EXPECT_EQ(run.kept[0].content.size(), static_cast<std::size_t>(c.limit));
+    }
+  }
+  // Written whole, the same plot ends without a frame.
+  const QovRun whole = run_qov("\n120\n100\n99\n10\n\nwhole.ps\n111\n101\n0\n", {{}, 20.0, {"whole.ps"}});
+  EXPECT_EQ(whole.status, 3);
+  EXPECT_FALSE(contains(whole.masked, "ERROR WHILE WRITING")) << whole.masked;
+  ASSERT_EQ(whole.kept.size(), 1u);
+  EXPECT_TRUE(whole.kept[0].content.ends_with("%%Trailer\n%%Pages:   2\n%%EOF\n"));
+}
+
+// The plot file with the lines of the run's clock masked (the two runs
+// compared draw at different times).
+std::string plot_without_clock(const std::string& ps) {
+  std::string out;
+  for (const std::string& l : lines_of(ps)) out += (l.rfind("(Run on ", 0) == 0 ? std::string("(Run on)") : l) + "\n";
+  return out;
+}
+
+// A plot whose file fails in the middle (a file-size limit, as a full disk)
+// and that goes on after the space is back (the limit lifted): more pages
+// drawn, then the plot closed. The file stays cut where the write failed, its
+// bytes those of the same plot written whole up to there: no later page, no
+// trailer, no block missing inside it; the closing tells it incomplete.
+TEST(FailedWritesQovRun, APlotCutByAFailedWriteStaysCutWhenTheSpaceIsBack) {
+  // 100 random faults, the plot opened, three fault pages, then an answer of
+  // the display's menu that marks the end of that part of the input.
+  const std::string first = "\n120\n100\n99\n10\n\nplot.ps\n111\n101\n0\n101\n0\n101\n0\n7777\n";
+  // A fourth page, the display left, the plot closed (its RETURN, the frame's pause).
+  const std::string then = "101\n0\n99\n20\n\n\n9999\n";
+  const QovRun whole = run_qov(first + then, {{}, 30.0, {"plot.ps"}});
+  ASSERT_EQ(whole.status, 0) << whole.masked;
+  ASSERT_EQ(whole.kept.size(), 1u);
+  const std::string full = whole.kept[0].content;
+  ASSERT_TRUE(full.ends_with("%%Trailer\n%%Pages:   5\n%%EOF\n")) << full.substr(full.size() - 200);
+  constexpr std::size_t kLimit = 300000;  // inside the second of the four fault pages
+  ASSERT_GT(full.size(), 3 * kLimit);
+
+  QovOptions o;
+  o.timeout_seconds = 30.0;
+  o.read_back = {"plot.ps"};
+  o.file_size_limit = static_cast<long long>(kLimit);
+  o.steps = {{"New value =          7777\n", then, kNoFileSizeLimit}};
+  const QovRun cut = run_qov(first, o);
+  ASSERT_FALSE(cut.timed_out);
+  ASSERT_EQ(cut.status, 0) << cut.masked;
+  EXPECT_TRUE(contains(
+      cut.masked, cat({" ERROR WHILE WRITING PostScript plot FILE\n File name = plot.ps\n",
+                       " ===> THE FILE IS INCOMPLETE\n", kPause, kErrorRule, " The PostScript plot file is closed\n"})))
+      << cut.masked;
+  ASSERT_EQ(cut.kept.size(), 1u);
+  const std::string kept = cut.kept[0].content;
+  EXPECT_EQ(kept.size(), kLimit);
+  const std::string a = plot_without_clock(kept), b = plot_without_clock(full.substr(0, kept.size()));
+  EXPECT_TRUE(a == b) << "the files part at byte "
+                      << std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+  EXPECT_FALSE(contains(kept, "%%Trailer"));
+  EXPECT_FALSE(contains(kept, "%%Page:   4   4"));
 }
 
 // Start banner, faults (slip type, column table), tensors ("Si(Euler)+r0").
@@ -152,20 +241,31 @@ struct AppendingWriter {
   const char* unsaved;
   std::string (*answers)(const std::string& file);
   std::string first_end;  // what begins the appended block (empty: the same block again, half the file)
+  // The session that reads the table back (empty: qov reads no such file),
+  // and what its reader reports.
+  std::string (*read_back)(const std::string& file);
+  const char* read_report;
 };
 
 // The first block written and kept open, a second one appended, the file closed.
 const AppendingWriter kAppending[] = {
     {"fault data (101)", "====> DATA ARE UNSAVED",
-     [](const std::string& f) { return cat({"101\n1000\n", f, "\nn\n1000\n\n\n\n99\n9999\n"}); }, ""},
+     [](const std::string& f) { return cat({"101\n1000\n", f, "\nn\n1000\n\n\n\n99\n9999\n"}); }, "",
+     [](const std::string& f) { return cat({"\n100\n1\n1000\n", f, "\n\n\n\n\n\n\n\n\n\n\n\n\n99\n9999\n"}); },
+     " Actually read   :     6 lines\n"},
+    {"stress tensors (201)", "====> DATA ARE UNSAVED",
+     [](const std::string& f) { return cat({"201\n1000\n", f, "\nn\n1000\n\n\n\n99\n9999\n"}); }, "",
+     [](const std::string& f) { return cat({"\n200\n100\n200\n99\n1\n1000\n", f, "\n\n\n\n99\n9999\n"}); },
+     " Actually read   :     3 lines\n"},
     {"result table (300, 101)", "====> RESULTS ARE UNSAVED",
      [](const std::string& f) { return cat({"300\n101\n201\n", f, "\nn\n100\n\n\n\n99\n9999\n"}); },
-     std::string(92, '=') + "\n APPENDED OUTPUT\n"},
+     std::string(92, '=') + "\n APPENDED OUTPUT\n", nullptr, nullptr},
 };
 
 // A block appended to a table that an earlier write of the session filled
 // fails: that file holds the earlier block, written and pushed out, so it
-// stays (told incomplete, not removed), cut where the disk was full.
+// stays (told incomplete, not removed), cut back to the end of that block:
+// it ends on a whole record, holds nothing of the failed block and reads back.
 void fail_to_append(const AppendingWriter& w) {
   // The same name in two places: the table names its file.
   ScratchDir dir, whole_dir;
@@ -179,25 +279,64 @@ void fail_to_append(const AppendingWriter& w) {
   if (w.first_end.empty()) {
     ASSERT_EQ(full.substr(0, first), full.substr(first));
   }
-  // The limit lets the first block through and cuts the second.
+  // The limit lets the first block through and cuts the second inside a record.
   QovOptions o = data_files();
   o.file_size_limit = static_cast<long long>(first) + 100;
+  ASSERT_NE(full[first + 99], '\n');
   const std::string file = dir("table.txt");
   // The frame's pause takes the place of the answer to the close question.
   const QovRun cut = run_qov(kLoad + w.answers(file), o);
   ASSERT_EQ(cut.status, 0) << cut.masked;
-  EXPECT_TRUE(contains(cut.masked, failure_frame("table.txt", w.unsaved) + kPause)) << cut.masked;
+  EXPECT_TRUE(contains(
+      cut.masked, failure_frame("table.txt", w.unsaved) + " ===> THE FILE KEEPS THE BLOCKS WRITTEN BEFORE\n" + kPause))
+      << cut.masked;
   EXPECT_FALSE(contains(cut.masked, kRemoved));
   ASSERT_TRUE(exists(file));
   const std::string kept = file_text(file);
-  EXPECT_EQ(kept.size(), first + 100);
-  EXPECT_EQ(without_clock(kept), without_clock(full.substr(0, first + 100)));
+  EXPECT_EQ(kept.size(), first);
+  EXPECT_EQ(kept.back(), '\n');
+  EXPECT_EQ(without_clock(kept), without_clock(full.substr(0, first)));
+  if (w.read_back == nullptr) return;
+  const QovRun back = run_qov(w.read_back(file));
+  ASSERT_EQ(back.status, 0) << back.masked;
+  EXPECT_TRUE(contains(back.masked, w.read_report)) << back.masked;
+  EXPECT_FALSE(contains(back.masked, "WHILE READING")) << back.masked;
 }
 
 TEST(FailedWritesQovRun, AFailedAppendKeepsTheBlocksWrittenBefore) {
   for (const AppendingWriter& w : kAppending) {
     SCOPED_TRACE(w.what);
     fail_to_append(w);
+  }
+}
+
+// A file-size limit with SIGXFSZ at its default action, which ends a
+// process that does not ignore it: both programs ignore it themselves, so
+// the table of 3000 random faults (about 108 KB) cut at 40 KB is a failed
+// write, told, its file removed, and the 3000 faults stay in memory for the
+// session that goes on. (qovwin opens no window on this path.)
+TEST(FailedWritesQovRun, AFileSizeLimitFailsTheWriteNotTheRun) {
+  for (const char* binary : {QOV_BINARY, QOVWIN_BINARY}) {
+    SCOPED_TRACE(binary);
+    ScratchDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string file = dir("faults3000.txt");
+    QovOptions o;
+    o.file_size_limit = 40 * 1024;
+    o.ignore_sigxfsz = false;
+    // 120: 3000 faults generated; 101: the slip table (layout 1), the frame's
+    // pause; the full data status (110) of the faults kept, then the end.
+    const QovRun run =
+        run_program(binary, cat({"\n120\n10\n3000\n100\n99\n101\n1000\n", file, "\n\n99\n110\n\n9999\n"}), o);
+    ASSERT_FALSE(run.timed_out);
+    ASSERT_EQ(run.status, 0) << run.masked.substr(run.masked.size() > 3000 ? run.masked.size() - 3000 : 0);
+    const std::string& t = run.masked;
+    const std::size_t frame = t.find(failure_frame("faults3000.txt", "====> DATA ARE UNSAVED") + kRemoved + kPause);
+    ASSERT_NE(frame, std::string::npos) << t;
+    EXPECT_FALSE(contains(t, "WRITING COMPLETED"));
+    EXPECT_FALSE(exists(file));
+    EXPECT_NE(t.find(" nb of data     :   3000\n", frame), std::string::npos) << t.substr(frame);
+    EXPECT_TRUE(contains(t, " @ ELAPSED TIME ="));
   }
 }
 

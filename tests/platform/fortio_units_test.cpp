@@ -1,11 +1,12 @@
-// Numbered units: open statuses, append, rewind, inquire, write failures,
-// end of file against errors, records too long, and the in-memory stand-ins
-// of units 5 and 6.
+// Numbered units: open statuses, append, rewind, inquire, write failures and
+// the cut back after one, end of file against errors, a byte order mark,
+// records too long, and the in-memory stand-ins of units 5 and 6.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +154,94 @@ TEST_F(FortioUnits, CloseDeleteRemovesARegularFileOnly) {
   EXPECT_EQ(fio::close_delete(31), fio::kError);
   EXPECT_TRUE(fio::is_open(31));
   EXPECT_EQ(fio::close_delete(6), fio::kError);
+}
+
+// A UTF-8 byte order mark opens the first record of a file, after an open
+// and after a rewind, and of a stand-in text: it is passed over there only.
+TEST_F(FortioUnits, AByteOrderMarkBeforeTheFirstRecordIsPassedOver) {
+  const std::string bom = "\xEF\xBB\xBF";
+  put(path("bom.txt"), bom + "1 2\n" + bom + "x\n");
+  ASSERT_EQ(fio::open(30, path("bom.txt"), fio::Status::Old, fio::Action::Read), fio::kOk);
+  std::string rec;
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    EXPECT_EQ(fio::read_record(30, rec), fio::kOk);
+    EXPECT_EQ(rec, "1 2");
+    EXPECT_EQ(fio::read_record(30, rec), fio::kOk);
+    EXPECT_EQ(rec, bom + "x");  // inside the file it is text
+    EXPECT_EQ(fio::rewind(30), fio::kOk);
+  }
+  // Free-format and fixed-column reads see the first values where they stand.
+  int a = 0, b = 0;
+  EXPECT_EQ(fio::read_list(30, {a, b}), fio::kOk);
+  EXPECT_EQ(a * 10 + b, 12);
+  EXPECT_EQ(fio::rewind(30), fio::kOk);
+  EXPECT_EQ(fio::read(30, "(i1,1x,i1)", {a, b}), fio::kOk);
+  EXPECT_EQ(a * 10 + b, 12);
+  fio::close(30);
+  // A file that holds the mark alone holds one empty record.
+  put(path("mark.txt"), bom);
+  ASSERT_EQ(fio::open(30, path("mark.txt"), fio::Status::Old, fio::Action::Read), fio::kOk);
+  EXPECT_EQ(fio::read_record(30, rec), fio::kOk);
+  EXPECT_EQ(rec, "");
+  EXPECT_EQ(fio::read_record(30, rec), fio::kEnd);
+  fio::close(30);
+  // Part of a mark is no mark.
+  put(path("part.txt"), "\xEF\xBBz\n");
+  ASSERT_EQ(fio::open(30, path("part.txt"), fio::Status::Old, fio::Action::Read), fio::kOk);
+  EXPECT_EQ(fio::read_record(30, rec), fio::kOk);
+  EXPECT_EQ(rec, "\xEF\xBBz");
+  fio::attach_input_text(31, bom + "9\n");
+  EXPECT_EQ(fio::read_list(31, {a}), fio::kOk);
+  EXPECT_EQ(a, 9);
+}
+
+// Once a write to a file has failed (past a file-size limit, as on a full
+// disk), the unit writes nothing more to it, also when writes would succeed
+// again: the file stays cut where the write failed. close_cut then cuts it
+// back to its length at the last flush that succeeded.
+TEST_F(FortioUnits, AfterAFailedWriteNothingMoreAndTheCutBackToTheLastFlush) {
+  const std::string p = path("limited.txt");
+  ASSERT_EQ(fio::open(32, p, fio::Status::New), fio::kOk);
+  ASSERT_EQ(fio::write(32, "(a)", {"block 1"}), fio::kOk);
+  ASSERT_EQ(fio::flush(32), fio::kOk);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  void (*was)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit lim = saved;
+  lim.rlim_cur = 20;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lim), 0);
+  fio::write(32, "(a)", {std::string(100, 'x')});
+  EXPECT_EQ(fio::flush(32), fio::kError);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+  std::signal(SIGXFSZ, was);
+  EXPECT_EQ(fio::write(32, "(a)", {"after the failure"}), fio::kError);
+  EXPECT_EQ(fio::flush(32), fio::kError);
+  EXPECT_EQ(file_text(p), "block 1\n" + std::string(12, 'x'));  // cut at the limit, nothing after
+  EXPECT_EQ(fio::close_cut(32), fio::kOk);
+  EXPECT_FALSE(fio::is_open(32));
+  EXPECT_EQ(file_text(p), "block 1\n");
+
+  // Records that went out without a flush (a full buffer) are cut back too;
+  // a file opened to append keeps what it held at the open.
+  ASSERT_EQ(fio::open(32, p, fio::Status::Old, fio::Action::Write, true), fio::kOk);
+  ASSERT_EQ(fio::write(32, "(a)", {"block 2"}), fio::kOk);
+  fio::flush_all();
+  EXPECT_EQ(file_text(p), "block 1\nblock 2\n");
+  ASSERT_EQ(fio::write(32, "(a)", {"block 2, its end"}), fio::kOk);
+  EXPECT_EQ(fio::close_cut(32), fio::kOk);
+  EXPECT_EQ(file_text(p), "block 1\n");
+  // Nothing to cut: a unit not open, a file open for reading, a device.
+  EXPECT_EQ(fio::close_cut(32), fio::kError);
+  ASSERT_EQ(fio::open(32, p, fio::Status::Old, fio::Action::Read), fio::kOk);
+  EXPECT_EQ(fio::close_cut(32), fio::kError);
+  EXPECT_FALSE(fio::is_open(32));
+  EXPECT_EQ(file_text(p), "block 1\n");
+  if (std::filesystem::exists("/dev/null")) {
+    ASSERT_EQ(fio::open(33, "/dev/null", fio::Status::Old, fio::Action::Write), fio::kOk);
+    EXPECT_EQ(fio::close_cut(33), fio::kError);
+    EXPECT_FALSE(fio::is_open(33));
+  }
 }
 
 TEST_F(FortioUnits, EndOfFileIsToldApartFromAnError) {

@@ -47,7 +47,8 @@ TEST_F(OutputFiles, PushReportsAUnitNotOpenAndKeepsAFileOpen) {
 }
 
 // After a failed write: a file that the write created is closed and
-// removed, one that held earlier blocks is closed and kept.
+// removed, one that held earlier blocks is closed and kept, cut back to the
+// end of the last block pushed out (the failed block's records are gone).
 TEST_F(OutputFiles, AbandonRemovesOnlyAFileCreatedByTheFailedWrite) {
   const support::ScratchDir tmp("qov_outf");
   ASSERT_TRUE(tmp.ok());
@@ -60,8 +61,13 @@ TEST_F(OutputFiles, AbandonRemovesOnlyAFileCreatedByTheFailedWrite) {
   EXPECT_FALSE(std::filesystem::exists(created));
   ASSERT_EQ(fio::open(62, earlier, fio::Status::New), fio::kOk);
   fio::write(62, "(a)", {"block 1"});
+  bool lopen = false;
+  ASSERT_TRUE(outfpush(62, lopen));
+  fio::write(62, "(a)", {"block 2, of which a part went out"});
+  fio::flush_all();  // on disk, as a full buffer goes out
+  fio::write(62, "(a)", {"and a part did not"});
   outfabandon(62, "old.txt", false);
-  EXPECT_EQ(fio::take_output(6), " output file old.txt closed\n");
+  EXPECT_EQ(fio::take_output(6), " output file old.txt closed\n ===> THE FILE KEEPS THE BLOCKS WRITTEN BEFORE\n");
   EXPECT_FALSE(fio::is_open(62));
   EXPECT_EQ(support::file_text(earlier), "block 1\n");
 }

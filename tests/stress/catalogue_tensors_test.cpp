@@ -131,8 +131,9 @@ TEST_F(SttCatalogueTest, LetterInTheLatitudeOfTheFourthEvent) {
     SCOPED_TRACE(c.fixture);
     std::vector<std::string> ls = lines_of(file_text(data_file(c.fixture)));
     std::string& head = ls[static_cast<std::size_t>(3 * c.lines_per_event)];
+    // The point where the catalogue writes it (f7.2, f6.2): a letter among the digits.
     head.replace(static_cast<std::size_t>(c.first - 1), static_cast<std::size_t>(c.width),
-                 std::string(static_cast<std::size_t>(c.width - 4), ' ') + "1x.5");
+                 std::string(static_cast<std::size_t>(c.width - 6), ' ') + "-1x.50");
     const std::string name = std::string("bad_") + c.fixture;
     std::string text;
     for (const std::string& l : ls) text += l + "\n";
@@ -143,14 +144,93 @@ TEST_F(SttCatalogueTest, LetterInTheLatitudeOfTheFourthEvent) {
   }
 }
 
-TEST_F(SttCatalogueTest, EmptyFilesGiveNoTensors) {
-  for (int ifmt : {2, 3, 4}) {
-    SCOPED_TRACE(ifmt);
-    const std::string out = read_cat(put("empty.txt", ""), ifmt);
-    EXPECT_EQ(sttblk1.idtypstt(sttblk1.itypstt), 253);
+// A catalogue that ends inside an event keeps the whole events before it and
+// says which one it dropped, as the fault reader of the same files does.
+TEST_F(SttCatalogueTest, CutCatalogueTellsTheEventNotStored) {
+  struct Case {
+    const char* fixture;
+    int ifmt, lines_per_event, whole;
+  };
+  for (const Case& c : {Case{"stress_cmt10.ndk", 2, 5, 5}, Case{"stress_cmt4.dek", 3, 4, 3}}) {
+    for (int part = 1; part < c.lines_per_event; ++part) {
+      SCOPED_TRACE(std::string(c.fixture) + " " + std::to_string(part));
+      const std::vector<std::string> ls = lines_of(file_text(data_file(c.fixture)));
+      const std::string text = joined(ls, static_cast<std::size_t>(c.whole * c.lines_per_event + part));
+      const std::string out = read_cat(put("cut.txt", text), c.ifmt);
+      ASSERT_EQ(sttblk1.nstt, c.whole) << out;
+      for (int i = 1; i <= c.whole; ++i) expect_pnt(i, kTnp[i - 1], i == 1 ? 5.0 : 1.5);
+      EXPECT_TRUE(contains(out, cat({warning_head("sttread    "), " end of file inside event number      ",
+                                     std::to_string(c.whole + 1), "\n => incomplete event not stored\n"})))
+          << out;
+      EXPECT_TRUE(contains(out, summary("cut.txt", "cut.txt", c.whole)));
+    }
+  }
+  // Blank lines after the last event end the file quietly.
+  const std::vector<std::string> ls = lines_of(file_text(data_file("stress_cmt10.ndk")));
+  const std::string out = read_cat(put("trail.ndk", joined(ls, 10) + "\n  \n\n"), 2);
+  EXPECT_EQ(sttblk1.nstt, 2);
+  EXPECT_FALSE(contains(out, "end of file inside")) << out;
+}
+
+// A file whose lines are not those of catalogue events is refused (a frame
+// naming the line), whatever its fields read as: a table of Euler angles,
+// an event out of step after a line too many or a blank line.
+TEST_F(SttCatalogueTest, ALineOfNoCatalogueEventIsRefused) {
+  const std::string table =
+      " 'Euler angles'\n 'theta' 'phi' 'psi' 'r0'\n 20 35 10 0.25\n 120 70 -40 0.6\n 250 50 80 0.85\n";
+  const std::vector<std::string> ndk = lines_of(file_text(data_file("stress_cmt10.ndk")));
+  const std::vector<std::string> dek = lines_of(file_text(data_file("stress_cmt4.dek")));
+  struct Case {
+    const char* what;
+    std::string text;
+    int ifmt, datum, line;
+  };
+  const Case cases[] = {
+      {"table as ndk", table, 2, 1, 1},
+      {"table as dek", table, 3, 1, 1},
+      {"ndk, a line too many", joined(ndk, 10) + " 20 35 10 0.25\n" + joined(ndk, 10), 2, 3, 11},
+      {"ndk, a blank line between", joined(ndk, 10) + "\n" + joined(ndk, 5), 2, 3, 11},
+      {"dek, a line too few", joined(dek, 7) + joined(dek, 8), 3, 2, 8},
+      {"ndk, the axes line of another layout", joined(ndk, 4) + dek[3] + "\n", 2, 1, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    read_cat(data_file("stress_cmt10.ndk"), 2);
+    ASSERT_EQ(sttblk1.nstt, 10);
+    const std::string out = read_cat(put("not.txt", c.text), c.ifmt);
+    EXPECT_TRUE(
+        contains(out, cat({" WHILE READING DATA NUMBER ", std::to_string(c.datum), "\n NOT A GLOBAL CMT EVENT AT LINE ",
+                           std::to_string(c.line), "\n Input file not.txt has been closed\n"})))
+        << out;
+    EXPECT_TRUE(contains(out, " INPUT FILE HAS NOT BEEN READ\n ====> DATA RESET TO NONE\n"));
     EXPECT_EQ(sttblk1.nstt, 0);
-    EXPECT_TRUE(contains(out, " Actually read   :      0 DATA\n")) << out;
-    EXPECT_FALSE(contains(out, "WHILE READING"));
+    EXPECT_FALSE(contains(out, "Actually read"));
+  }
+}
+
+// A file without data (no byte, blank lines only) keeps the set loaded
+// before: told in one warning, the file named, no summary of a read.
+TEST_F(SttCatalogueTest, EmptyFilesKeepTheLoadedSet) {
+  for (const char* text : {"", "\n  \n\t\n"}) {
+    for (int ifmt : {2, 3, 4}) {
+      SCOPED_TRACE(std::to_string(ifmt) + " " + std::to_string(std::string(text).size()));
+      read_cat(data_file("stress_cmt10.ndk"), 2);
+      ASSERT_EQ(sttblk1.nstt, 10);
+      const float az1 = sttblk1.rstt(7, col(sttblk1.ivazstt(1)));
+      const std::string out = read_cat(put("empty.txt", text), ifmt);
+      EXPECT_EQ(sttblk1.idtypstt(sttblk1.itypstt), 253);
+      EXPECT_EQ(sttblk1.nstt, 10);
+      EXPECT_EQ(sttblk2.filstt.trimmed(), "stress_cmt10.ndk");
+      EXPECT_EQ(sttblk1.rstt(7, col(sttblk1.ivazstt(1))), az1);
+      EXPECT_EQ(label(10), "C200101010010A");
+      const std::string nline = std::string(text).empty() ? "1" : "4";
+      EXPECT_TRUE(contains(
+          out, cat({warning_head("sttread    "), " REACHED END OF FILE\n IN FILE: empty.txt\n", " WHILE READING   ",
+                    nline, " th LINE\n INPUT FILE HAS NOT BEEN READ\n", " ==> NO ACTION\n"})))
+          << out;
+      EXPECT_FALSE(contains(out, "Actually read"));
+      EXPECT_FALSE(contains(out, "RESET TO NONE"));
+    }
   }
   // An axis table holding only its title line.
   const std::string out = read_cat(put("title.txt", "'only a title'\n"), 2, 250);

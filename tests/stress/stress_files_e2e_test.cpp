@@ -374,9 +374,9 @@ TEST(SttFilesQovRun, WorkedExampleAsATableRow) {
 // Catalogue and axis files read and written in the layout of their type.
 TEST(SttFilesQovRun, CatalogueFiles) {
   ScratchDir dir;
-  // The fourth event of the fixture with a letter in its latitude.
+  // The fourth event of the fixture with a letter in its latitude (its point in place).
   std::vector<std::string> ls = lines_of(file_text(data_file("stress_cmt10.ndk")));
-  ls[15].replace(26, 7, "   1x.5");
+  ls[15].replace(26, 7, " -1x.50");
   std::string bad_text;
   for (const std::string& l : ls) bad_text += l + "\n";
   const std::string bad = dir("bad.ndk"), empty = dir("empty.ndk"), axes = dir("axes.txt");
@@ -419,8 +419,12 @@ TEST(SttFilesQovRun, CatalogueFiles) {
   expect_fields_match_names(dek, 15, 4);
 
   EXPECT_TRUE(contains(t, " WHILE READING DATA NUMBER 4\n Input file bad.ndk has been closed\n")) << t;
-  EXPECT_TRUE(contains(t, " Input file empty.ndk is closed\n Title = empty.ndk\n Could read up to:   3000 DATA\n"
-                          " Actually read   :      0 DATA\n"));
+  // The empty file leaves the set as the failed read left it: none.
+  EXPECT_TRUE(contains(t,
+                       " REACHED END OF FILE\n IN FILE: empty.ndk\n WHILE READING   1 th LINE\n"
+                       " INPUT FILE HAS NOT BEEN READ\n ==> NO ACTION\n"))
+      << t;
+  EXPECT_FALSE(contains(t, " Input file empty.ndk is closed\n"));
 
   const Table tw = parse(two);
   ASSERT_EQ(tw.rows.size(), 1u);

@@ -22,11 +22,14 @@ struct ChildProcess {
 
 // Starts the binary in dir. env: "NAME=value" sets a variable for the
 // program, "NAME" alone removes it. file_size_limit >= 0: the largest file,
-// in bytes, that the program may write (RLIMIT_FSIZE, with SIGXFSZ ignored):
-// a write beyond it fails as on a full disk. A broken pipe no longer ends the
-// test program.
+// in bytes, that the program may write (RLIMIT_FSIZE): a write beyond it
+// fails as on a full disk when SIGXFSZ is ignored (ignore_sigxfsz, the
+// default); otherwise SIGXFSZ is left at its default action, which ends the
+// program unless it ignores the signal itself. A broken pipe no longer ends
+// the test program.
 inline ChildProcess start_child(const std::string& binary, const std::string& dir,
-                                const std::vector<std::string>& env = {}, long long file_size_limit = -1) {
+                                const std::vector<std::string>& env = {}, long long file_size_limit = -1,
+                                bool ignore_sigxfsz = true) {
   int in_pipe[2], out_pipe[2];
   if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) throw std::runtime_error("pipe failed");
   const pid_t pid = fork();
@@ -48,9 +51,11 @@ inline ChildProcess start_child(const std::string& binary, const std::string& di
     if (file_size_limit >= 0) {
       // An ignored signal stays ignored in the program: a write past the
       // limit then fails with EFBIG instead of ending the process.
-      signal(SIGXFSZ, SIG_IGN);
-      const auto limit = static_cast<rlim_t>(file_size_limit);
-      const rlimit lim{limit, limit};
+      signal(SIGXFSZ, ignore_sigxfsz ? SIG_IGN : SIG_DFL);
+      // The hard limit stays: the test may lift the limit while the program runs.
+      rlimit lim{};
+      if (getrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(125);
+      lim.rlim_cur = static_cast<rlim_t>(file_size_limit);
       if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(125);
     }
     execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));

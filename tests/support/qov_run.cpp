@@ -132,16 +132,40 @@ QovRun run_program(const std::string& binary, std::string_view input, const QovO
   }
 
   const auto t0 = std::chrono::steady_clock::now();
-  const support::ChildProcess child = support::start_child(binary, dir, {}, options.file_size_limit);
+  const support::ChildProcess child =
+      support::start_child(binary, dir, {}, options.file_size_limit, options.ignore_sigxfsz);
   const pid_t pid = child.pid;
   fcntl(child.input, F_SETFL, O_NONBLOCK);
 
-  std::size_t written = 0;
+  // The input, to which each step adds its text once that step's text has
+  // shown; the input ends when everything is sent and no step is left.
+  std::string pending(input);
+  std::size_t written = 0, next_step = 0, seen = 0;
   int in_fd = child.input;
-  if (input.empty()) {
-    close(in_fd);
-    in_fd = -1;
-  }
+  const auto end_input = [&] {
+    if (in_fd >= 0 && written == pending.size() && next_step == options.steps.size()) {
+      close(in_fd);
+      in_fd = -1;
+    }
+  };
+  const auto take_steps = [&] {
+    while (in_fd >= 0 && written == pending.size() && next_step < options.steps.size()) {
+      const QovStep& step = options.steps[next_step];
+      const std::size_t at = run.transcript.find(step.after, seen);
+      if (at == std::string::npos) return;
+      seen = at + step.after.size();
+      if (step.file_size_limit >= 0 || step.file_size_limit == kNoFileSizeLimit) {
+        rlimit lim{};
+        if (prlimit(pid, RLIMIT_FSIZE, nullptr, &lim) == 0) {
+          lim.rlim_cur = step.file_size_limit >= 0 ? static_cast<rlim_t>(step.file_size_limit) : lim.rlim_max;
+          prlimit(pid, RLIMIT_FSIZE, &lim, nullptr);
+        }
+      }
+      pending += step.input;
+      ++next_step;
+    }
+  };
+  end_input();
   const auto deadline = t0 + std::chrono::duration<double>(options.timeout_seconds);
   for (;;) {
     const auto now = std::chrono::steady_clock::now();
@@ -153,17 +177,20 @@ QovRun run_program(const std::string& binary, std::string_view input, const QovO
     pollfd fds[2];
     int nfds = 0;
     fds[nfds++] = {child.output, POLLIN, 0};
-    if (in_fd >= 0) fds[nfds++] = {in_fd, POLLOUT, 0};
+    const bool to_write = in_fd >= 0 && written < pending.size();
+    if (to_write) fds[nfds++] = {in_fd, POLLOUT, 0};
     const int wait_ms =
         static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()) + 1;
     if (poll(fds, static_cast<nfds_t>(nfds), wait_ms) < 0) continue;
-    if (in_fd >= 0 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
-      const ssize_t n = write(in_fd, input.data() + written, input.size() - written);
+    if (to_write && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
+      const ssize_t n = write(in_fd, pending.data() + written, pending.size() - written);
       if (n > 0) written += static_cast<std::size_t>(n);
-      if (n < 0 || written == input.size()) {
+      if (n < 0) {
         close(in_fd);
         in_fd = -1;
       }
+      take_steps();
+      end_input();
     }
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
       char buf[65536];
@@ -174,6 +201,8 @@ QovRun run_program(const std::string& binary, std::string_view input, const QovO
           run.transcript.find(" Enter your choice\n", run.transcript.find(" @ main program ")) != std::string::npos) {
         run.menu_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
       }
+      take_steps();
+      end_input();
     }
   }
   if (in_fd >= 0) close(in_fd);

@@ -30,6 +30,17 @@ struct QovFile {
   std::string content;
 };
 
+// Input sent while the run goes on: once `after` shows in the transcript
+// (past where the previous step's text showed), the file-size limit becomes
+// file_size_limit (when >= 0; kNoFileSizeLimit lifts it, as space freed on a
+// full disk) and the text is sent.
+inline constexpr long long kNoFileSizeLimit = -2;
+struct QovStep {
+  std::string after;
+  std::string input;
+  long long file_size_limit = -1;  // -1: the limit stays as it is
+};
+
 struct QovOptions {
   std::vector<QovFile> files;    // written into the run directory first
   double timeout_seconds = 20.0;
@@ -37,6 +48,12 @@ struct QovOptions {
   // >= 0: the largest file, in bytes, that the run may write (RLIMIT_FSIZE,
   // with SIGXFSZ ignored): a write beyond it fails as on a full disk.
   long long file_size_limit = -1;
+  // false: SIGXFSZ is left at its default action in the run, so that only
+  // the program's own handling keeps a write past the limit from ending it.
+  bool ignore_sigxfsz = true;
+  // Sent one after the other after the input, each when its text has shown;
+  // the input ends after the last.
+  std::vector<QovStep> steps = {};
 };
 
 struct QovRun {

@@ -114,13 +114,30 @@ void trailer() {
   record("%%EOF");
 }
 
-// A stop of the program while a plot file is open finishes the file first.
-void finish_at_stop() {
-  if (!psparams_90.lpsfile) return;
+// Ends the last page, writes the trailer and closes the plot file. A write
+// that failed on the way (a full disk, a file-size limit) is told, not closed
+// as done: the unit wrote nothing after it, so the file ends where it failed.
+void close_plot_file() {
+  auto& ps = psparams_90;
   psstrokepath();
   trailer();
-  fio::close(psparams_90.ipsunit);
-  psparams_90.lpsfile = false;
+  const std::string file_name = fio::inquire_name(ps.ipsunit);
+  const bool written = !ps.lpsfile || fio::close(ps.ipsunit) == fio::kOk;
+  ps.lpsfile = false;
+  if (!written) {
+    kIntplend.error();
+    line("ERROR WHILE WRITING PostScript plot FILE");
+    line("File name =", file_name);
+    line("===> THE FILE IS INCOMPLETE");
+    errortail00();
+  }
+}
+
+// A stop of the program while a plot file is open (the end of the input, a
+// stop after an error) finishes the file first, and tells a failed one.
+void finish_at_stop() {
+  if (!psparams_90.lpsfile) return;
+  close_plot_file();
   iocom.lplotopen = false;
 }
 
@@ -377,25 +394,12 @@ void intnewpage() {
 }
 
 void intplend() {
-  auto& ps = psparams_90;
   kIntplend.head();
   if (iocom.lwito(2)) line("Ready to close the PostScript plot file");
   FText<1> answer;
   int ierr = 0;
   inchar1(answer, "CR = Return to close the PostScript file", ierr);
-  psstrokepath();
-  trailer();
-  // A write that failed on the way (a full disk) is told, not closed as done.
-  const std::string file_name = fio::inquire_name(ps.ipsunit);
-  const bool written = !ps.lpsfile || fio::close(ps.ipsunit) == fio::kOk;
-  ps.lpsfile = false;
-  if (!written) {
-    kIntplend.error();
-    line("ERROR WHILE WRITING PostScript plot FILE");
-    line("File name =", file_name);
-    line("===> THE FILE IS INCOMPLETE");
-    errortail00();
-  }
+  close_plot_file();
   line("The PostScript plot file is closed");
   menutail();
 }
