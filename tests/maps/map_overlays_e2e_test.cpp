@@ -1,6 +1,7 @@
 // What the site map (310) draws and lists beside its sites, through the real
 // qov: the lines of the lat-long grid end to end, a GSHHS file whose first
-// polygon has one vertex, and the listing of the stress sites.
+// polygon has one vertex, a clipped line that leaves the grid and comes back,
+// and the listing of the stress sites.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,6 +108,30 @@ TEST(MapOverlaysRun, GshhsPolygonOfOneVertexIsReadAndThePolygonAfterItDrawn) {
   }
   EXPECT_TRUE(found) << "no path through " << g.x(0) << " " << g.y(35) << ", " << g.x(10) << " " << g.y(40) << ", "
                      << g.x(5) << " " << g.y(45);
+}
+
+TEST(MapOverlaysRun, AClippedLineLeavingAndComingBackIsDrawnAcrossTheBoundBothWays) {
+  // One IGN line (codes 1 1) from (0, 0) out past the grid's latitude 80 to
+  // (0, 85) and back in to (10, 0), clipped to the start-up grid
+  // -170..170 by -80..80 (clipping on).
+  const std::string ign = "11    0.0000    0.0000\n11    0.0000   85.0000\n11   10.0000    0.0000\n";
+  const QovRun run =
+      run_qov(kSites + "310\n\n30\ny\n34\ny\n1000\n\nmap.ps\n2\nign.txt\n99\n\n99\n9999\n\n",
+              {.files = {{"sites.txt", data("maps/sites_ll.txt")}, {"ign.txt", ign}}, .read_back = {"map.ps"}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  ASSERT_EQ(run.kept.size(), 1u) << run.masked;
+  EXPECT_TRUE(contains(run.masked, "total nb of plotted curves =       1")) << run.masked;
+  const Page g{-170, 170, -80, 80};
+  const std::vector<PsPath> paths = support::ps_paths(run.kept[0].content);
+  // A segment drawn from a to b, as two points in turn of one path.
+  const auto segment = [&](double lon1, double lat1, double lon2, double lat2) {
+    for (const PsPath& p : paths)
+      for (std::size_t k = 0; k + 1 < p.points.size(); ++k)
+        if (near(p.points[k], g.x(lon1), g.y(lat1)) && near(p.points[k + 1], g.x(lon2), g.y(lat2))) return true;
+    return false;
+  };
+  EXPECT_TRUE(segment(0, 0, 0, 85)) << "the way out";
+  EXPECT_TRUE(segment(0, 85, 10, 0)) << "the way back in";
 }
 
 // The fields between the bars of a listing row.

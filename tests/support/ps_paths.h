@@ -15,7 +15,7 @@ namespace qov::support {
 
 struct PsPath {
   int page = 0;                               // 1 for the first %%Page
-  std::array<double, 3> rgb{};                // the colour set last before the path
+  std::array<double, 3> rgb{};                // the colour in force when it is drawn
   bool filled = false;                        // ended by fill, not stroke
   std::vector<std::array<double, 2>> points;  // moveto and lineto points, in points
 };
@@ -34,13 +34,14 @@ inline std::vector<PsPath> ps_paths(std::string_view ps) {
     } else if (std::sscanf(l.c_str(), "%lf %lf %lf %15s", &x, &y, &z, op) == 4 && std::string(op) == "setrgbcolor") {
       rgb = {x, y, z};
     } else if (l == "newpath") {
-      cur = PsPath{page, rgb, false, {}};
+      cur = PsPath{page, {}, false, {}};
       open = true;
     } else if (open && std::sscanf(l.c_str(), "%lf %lf %15s", &x, &y, op) == 3 &&
                (std::string(op) == "moveto" || std::string(op) == "lineto")) {
       cur.points.push_back({x, y});
     } else if (l == "stroke" || l == "fill") {
       cur.filled = l == "fill";
+      cur.rgb = rgb;  // the device may set the colour inside the path
       if (open && !cur.points.empty()) out.push_back(cur);
       open = false;
     }
