@@ -183,5 +183,34 @@ TEST(ColumnMapRun, TheLastVariableReadsTheFileColumnChosen) {
   }
 }
 
+// A table of 99 columns, the most a data line may have: the rake mapped to
+// the last of them is read from it, not from the column before nor reset.
+TEST(ColumnMapRun, TheLastFileColumnOfNinetyNineFeedsItsVariable) {
+  std::string table = " 'ninety-nine columns'\n";
+  for (int k = 1; k <= 99; ++k) table += e2e::cat({" 'c", std::to_string(k), "'"});
+  table += "\n";
+  const int rows[2][4] = {{30, 50, 10, 7}, {120, 60, -90, 8}};  // strike, dip, rake, the filler of the others
+  for (const auto& r : rows) {
+    table += e2e::cat({" ", std::to_string(r[0]), " ", std::to_string(r[1])});
+    for (int k = 3; k <= 98; ++k) table += e2e::cat({" ", std::to_string(r[3])});
+    table += e2e::cat({" ", std::to_string(r[2]), "\n"});
+  }
+  const e2e::QovRun run = e2e::run_qov("\n100\n1000\nQ\n\n3\n99\n99\n\n99\n101\n1\n1000\nout.tab\n\n\n99\n9999\n",
+                                       {.files = {{"Q", table}}, .read_back = {"out.tab"}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_NE(t.find(" | 3|rake      | 3|c99       |99|c99       | 3\n"), std::string::npos) << t;
+  EXPECT_EQ(t.find("RESET file col nb"), std::string::npos) << t;
+  ASSERT_EQ(run.kept.size(), 1u) << t;
+  const std::vector<std::string> ls = e2e::lines_of(run.kept[0].content);
+  ASSERT_EQ(ls.size(), 4u) << run.kept[0].content;
+  const std::string want[2][3] = {{"   30.0", "  50.0", "  10.0"}, {"  120.0", "  60.0", " -90.0"}};
+  for (int r = 0; r < 2; ++r) {
+    const std::vector<std::string> f = e2e::split_tabs(ls[static_cast<std::size_t>(r) + 2]);
+    ASSERT_EQ(f.size(), 5u) << ls[static_cast<std::size_t>(r) + 2];
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(f[static_cast<std::size_t>(c)], want[r][c]) << "row " << r + 1;
+  }
+}
+
 }  // namespace
 }  // namespace qov

@@ -85,6 +85,37 @@ TEST_F(InfoBlocksTest, RunInformationUserLineChainBreaksAndErrors) {
   EXPECT_NEAR(recdev::of(Op::Text)[0].y[0], (28.0 - 0.75) * 28.35, 1e-3);
 }
 
+// The routine chain and the command join on one line while it holds at most
+// 60 characters: "qov_38.4" (8), " -> fsxsttanaly_12.3" (20), a last routine
+// of 18 or 19 characters, " Command = 300" (14): 60 stays one line, 61
+// puts the command on the next.
+TEST_F(InfoBlocksTest, RunInformationLineOfSixtyCharactersStaysWhole) {
+  auto& ri = runinfo3com;
+  ri.iruninfo = 2;
+  ri.irlevel = 3;
+  ri.routname(2) = "fsxsttanaly";
+  ri.routvers(2) = "12.3";
+  ri.routvers(3) = "4.5";
+  struct Case {
+    const char* last;
+    std::vector<std::string> lines;  // after the run and system lines
+  };
+  const Case cases[] = {
+      {"abcdefghij", {"qov_38.4 -> fsxsttanaly_12.3 -> abcdefghij_4.5 Command = 300"}},
+      {"abcdefghijk", {"qov_38.4 -> fsxsttanaly_12.3 -> abcdefghijk_4.5", "Command = 300"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.last);
+    recdev::clear();
+    ri.routname(3) = c.last;
+    cmplotruninfo2(19.0f, 28.0f);
+    const auto t = recdev::of(Op::Text);
+    ASSERT_EQ(t.size(), 2 + c.lines.size());
+    for (std::size_t k = 0; k < c.lines.size(); ++k) EXPECT_EQ(trimmed_text(t[2 + k]), c.lines[k]);
+  }
+  EXPECT_EQ(std::string("qov_38.4 -> fsxsttanaly_12.3 -> abcdefghij_4.5 Command = 300").size(), 60u);
+}
+
 TEST_F(InfoBlocksTest, DataInformationLines) {
   const std::string longname(70, 'f');
   cmplotdatainfo0("FAULT", "FAULT+SLIP", longname, "my title", 250, 2.0f, 27.0f);

@@ -1,0 +1,72 @@
+// The paths of a PostScript plot file as the program writes them: the points
+// of each newpath .. stroke (or fill), with its page and line colour, and the
+// texts shown on each page.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/text.h"
+
+namespace qov::support {
+
+struct PsPath {
+  int page = 0;                               // 1 for the first %%Page
+  std::array<double, 3> rgb{};                // the colour in force when it is drawn
+  bool filled = false;                        // ended by fill, not stroke
+  std::vector<std::array<double, 2>> points;  // moveto and lineto points, in points
+};
+
+inline std::vector<PsPath> ps_paths(std::string_view ps) {
+  std::vector<PsPath> out;
+  PsPath cur;
+  std::array<double, 3> rgb{};
+  int page = 0;
+  bool open = false;
+  for (const std::string& l : lines_of(ps)) {
+    double x = 0, y = 0, z = 0;
+    char op[16] = {};
+    if (l.rfind("%%Page:", 0) == 0) {
+      ++page;
+    } else if (std::sscanf(l.c_str(), "%lf %lf %lf %15s", &x, &y, &z, op) == 4 && std::string(op) == "setrgbcolor") {
+      rgb = {x, y, z};
+    } else if (l == "newpath") {
+      cur = PsPath{page, {}, false, {}};
+      open = true;
+    } else if (open && std::sscanf(l.c_str(), "%lf %lf %15s", &x, &y, op) == 3 &&
+               (std::string(op) == "moveto" || std::string(op) == "lineto")) {
+      cur.points.push_back({x, y});
+    } else if (l == "stroke" || l == "fill") {
+      cur.filled = l == "fill";
+      cur.rgb = rgb;  // the device may set the colour inside the path
+      if (open && !cur.points.empty()) out.push_back(cur);
+      open = false;
+    }
+  }
+  return out;
+}
+
+// The texts shown on page `page` (1-based), in order: each "(...)" string of
+// the file between its %%Page line and the next, without the parentheses
+// (the escapes \( \) \\ undone).
+inline std::vector<std::string> ps_page_texts(std::string_view ps, int page) {
+  std::vector<std::string> out;
+  int at = 0;
+  for (const std::string& l : lines_of(ps)) {
+    if (l.rfind("%%Page:", 0) == 0) ++at;
+    if (at != page || l.empty() || l[0] != '(') continue;
+    std::string t;
+    std::size_t k = 1;
+    for (; k < l.size() && l[k] != ')'; ++k) {
+      if (l[k] == '\\' && k + 1 < l.size()) ++k;
+      t += l[k];
+    }
+    if (k < l.size()) out.push_back(t);
+  }
+  return out;
+}
+
+}  // namespace qov::support
