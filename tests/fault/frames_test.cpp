@@ -150,11 +150,11 @@ TEST_F(FsFramesTest, SteepAndVerticalSlipsGetTheTrendOfTheirHorizontalPart) {
   };
   // The auxiliary planes of two focal mechanisms with a nearly flat first
   // plane: their slips plunge 89.99 degrees towards 0 and 90.
-  const Sdr a270 = aux_plane(270 * kD2R, 0.01 * kD2R, 45 * kD2R), a0 = aux_plane(0, 0.01 * kD2R, 45 * kD2R);
+  const refgeo::Fault a270 = auxiliary_of({270, 0.01, 45}), a0 = auxiliary_of({0, 0.01, 45});
   const Row rows[] = {
       {123, 90, 90, true, 0},         {123, 90, -90, true, 0},          {300, 89.99999, 90, true, 0},
-      {45, 90, -89.99999, true, 0},   {a270.s / kD2R, a270.d / kD2R, a270.r / kD2R, false, 0.05},
-      {a0.s / kD2R, a0.d / kD2R, a0.r / kD2R, false, 0.05},
+      {45, 90, -89.99999, true, 0},   {a270.strike, a270.dip, a270.rake, false, 0.05},
+      {a0.strike, a0.dip, a0.rake, false, 0.05},
       {30, 90, 89.9, false, 0.01},    {30, 90, 89.977, false, 0.02},    {200, 89.99, 90.8, false, 0.01},
       {10, 89.9, -95, false, 0.01},   {250, 89.95, -89.9, false, 0.01}, {77, 89.9993, 89.9993, false, 0.6},
       {5, 89.9, 90, false, 0.01},
@@ -179,10 +179,10 @@ TEST_F(FsFramesTest, SteepAndVerticalSlipsGetTheTrendOfTheirHorizontalPart) {
   }
   // The two auxiliary planes: towards North and East.
   double t = 0, p = 0;
-  slip_angles(slip_vector(a270.s, a270.d, a270.r), t, p);
+  slip_angles(refgeo::slip_of(a270), t, p);
   EXPECT_LT(angdiff_deg(t, 0), 1e-9);
   EXPECT_NEAR(p, -89.99, 1e-6);
-  slip_angles(slip_vector(a0.s, a0.d, a0.r), t, p);
+  slip_angles(refgeo::slip_of(a0), t, p);
   EXPECT_NEAR(t, 90, 1e-9);
   EXPECT_EQ(output(), "");
 }
