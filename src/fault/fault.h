@@ -1,5 +1,6 @@
 // Fault data set: its two data blocks, the type manager, plane frames and angle
-// conventions, synthetic faults, rotation about the bedding, plot symbols, active plane.
+// conventions, synthetic faults, rotation about the bedding, plot symbols, active
+// plane; its readers (catalogue, Etchecopar, trend-plunge), output and input.
 #pragma once
 
 #include <limits>

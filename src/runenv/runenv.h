@@ -1,5 +1,6 @@
-// Run environment: the standard I/O state, output levels, command files,
-// file opening, system queries, run information and the start and end banners.
+// Run environment: the standard I/O state, output levels, command files, file
+// opening, the data writers' output files and table records, system queries,
+// run information and the start and end banners.
 #pragma once
 
 #include <span>
