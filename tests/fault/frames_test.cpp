@@ -137,6 +137,17 @@ TEST_F(FsFramesTest, SlipTrendAndPlungeFollowTheSlipVector) {
   EXPECT_EQ(output(), "");  // no box for any of these
 }
 
+// A plane's strike, dip and rake (degrees) in float radians, and the trend
+// and plunge that sdr2ap gives its slip.
+struct FloatSlip {
+  float s = 0, d = 0, r = 0, trend = -1, plunge = -1;
+};
+FloatSlip float_slip(double s, double d, double r) {
+  FloatSlip f{rad(static_cast<float>(s)), rad(static_cast<float>(d)), rad(static_cast<float>(r))};
+  sdr2ap(&f.trend, &f.plunge, &f.s, &f.d, &f.r, 1);
+  return f;
+}
+
 // Slips near the vertical. A slip vertical up to the rounding of its angles
 // has trend 0 whatever the strike; a steep one keeps the trend of its
 // horizontal part. No box for any: the ratio Q never passes 1 for a datum.
@@ -161,10 +172,7 @@ TEST_F(FsFramesTest, SteepAndVerticalSlipsGetTheTrendOfTheirHorizontalPart) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "s " << row.s << " d " << row.d << " r " << row.r);
-    const float s = rad(static_cast<float>(row.s)), d = rad(static_cast<float>(row.d)),
-                r = rad(static_cast<float>(row.r));
-    float trend = -1, plunge = -1;
-    sdr2ap(&trend, &plunge, &s, &d, &r, 1);
+    const auto [s, d, r, trend, plunge] = float_slip(row.s, row.d, row.r);
     double want_tr = 0, want_pl = 0;
     slip_angles(slip_vector(row.s * kD2R, row.d * kD2R, row.r * kD2R), want_tr, want_pl);
     // The rounding of the angles in float radians moves the plunge by
@@ -222,10 +230,7 @@ TEST_F(FsFramesTest, SlipTrendAndPlungeExactAtAndNearTheVerticalAndTheHorizontal
   }
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "s " << row.s << " d " << row.d << " r " << row.r);
-    const float s = rad(static_cast<float>(row.s)), d = rad(static_cast<float>(row.d)),
-                r = rad(static_cast<float>(row.r));
-    float trend = -1, plunge = -1;
-    sdr2ap(&trend, &plunge, &s, &d, &r, 1);
+    const auto [s, d, r, trend, plunge] = float_slip(row.s, row.d, row.r);
     const V3 u = refgeo::slip_dir(s, d, r);
     double want_tr = 0, want_pl = 0;
     refgeo::az_pl(u, want_tr, want_pl);

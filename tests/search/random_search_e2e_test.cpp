@@ -47,15 +47,7 @@ std::string search(long ntry, int nsave, bool seeded) {
 struct Plane {
   double strike = 0, dip = 0, rake = 0;  // degrees
 };
-std::string fault_table(const std::vector<Plane>& faults) {
-  std::string t = " 'search faults'\n 'strike'\t'dip'\t'rake'\n";
-  char line[96];
-  for (const Plane& f : faults) {
-    std::snprintf(line, sizeof line, " %.4f\t%.4f\t%.4f\n", f.strike, f.dip, f.rake);
-    t += line;
-  }
-  return t;
-}
+std::string fault_table(const std::vector<Plane>& faults) { return support::fault_table("search faults", faults, 4); }
 // Six faults of varied kinds.
 const std::vector<Plane> kSix = {{30, 60, -140}, {359.5, 45, 30}, {120, 80, 100},
                                  {200, 35, -45}, {89.5, 70, 0.5}, {314.5, 20, -179.5}};
