@@ -44,7 +44,7 @@ inline void prepare(int fault_type, int nfs, int ntensor) {
   id = 200;
   stttype(id, 1);
   SttBlk1& sb = sttblk1;
-  const auto col = [&](int v) { return sb.rstt.col(sb.jsttacol(v)); };
+  const auto col = [&](int v) { return sttrcol(sttcol(v)); };
   sttrand3(col(sb.ivthestt), col(sb.ivphistt), col(sb.ivpsistt), col(sb.ivr0stt), kSttMax, 1, ntensor);
   eu2se231(sb.sgstt.data(), col(sb.ivthestt), col(sb.ivphistt), col(sb.ivpsistt), ntensor, kSttMax);
   sb.nstt = ntensor;

@@ -46,7 +46,7 @@ void start(int fault_type, int m) {
   id = 200;
   stttype(id, 1);
   SttBlk1& sb = sttblk1;
-  const auto col = [&](int v) { return sb.rstt.col(sb.jsttacol(v)); };
+  const auto col = [&](int v) { return sttrcol(sttcol(v)); };
   sttrand3(col(sb.ivthestt), col(sb.ivphistt), col(sb.ivpsistt), col(sb.ivr0stt), kSttMax, 1, m);
   eu2se231(sb.sgstt.data(), col(sb.ivthestt), col(sb.ivphistt), col(sb.ivpsistt), m, kSttMax);
   sg2ap2(1, m);

@@ -55,10 +55,10 @@ void prepare(int ntensors) {
   id = 200;
   stttype(id, 1);
   SttBlk1& sb = sttblk1;
-  const auto col = [&](int v) { return sb.rstt.col(sb.jsttacol(v)); };
+  const auto col = [&](int v) { return sttrcol(sttcol(v)); };
   sttrand3(col(sb.ivthestt), col(sb.ivphistt), col(sb.ivpsistt), col(sb.ivr0stt), kSttMax, 1, ntensors);
   eu2se231(sb.sgstt.data(), col(sb.ivthestt), col(sb.ivphistt), col(sb.ivpsistt), ntensors, kSttMax);
-  for (int it = 1; it <= ntensors; ++it) sb.istt(it, sb.jsttacol(sb.ividstt)) = it;
+  for (int it = 1; it <= ntensors; ++it) sb.istt(it, sttcol(sb.ividstt)) = it;
   sb.nstt = ntensors;
   g = 1, p = 3, t = 1;
   pct = 100;

@@ -31,7 +31,7 @@ void prepare_set() {
   rand(1);
 }
 
-float* column(int v) { return sttblk1.rstt.col(sttblk1.jsttacol(v)); }
+float* column(int v) { return sttrcol(sttcol(v)); }
 
 void BM_RandomTensorPass(benchmark::State& state) {
   prepare_set();

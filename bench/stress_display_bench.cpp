@@ -31,15 +31,15 @@ void fill_tensors(int n) {
   std::mt19937 gen(20);
   std::uniform_real_distribution<float> th(0.0f, 6.283f), ph(0.0f, 1.57f), ps(-1.57f, 1.57f), r0(0.0f, 1.0f);
   for (int i = 1; i <= n; ++i) {
-    b.rstt(i, b.jsttacol(b.ivthestt)) = th(gen);
-    b.rstt(i, b.jsttacol(b.ivphistt)) = ph(gen);
-    b.rstt(i, b.jsttacol(b.ivpsistt)) = ps(gen);
-    b.rstt(i, b.jsttacol(b.ivr0stt)) = r0(gen);
-    b.istt(i, b.jsttacol(b.ividstt)) = i;
+    b.rstt(i, sttcol(b.ivthestt)) = th(gen);
+    b.rstt(i, sttcol(b.ivphistt)) = ph(gen);
+    b.rstt(i, sttcol(b.ivpsistt)) = ps(gen);
+    b.rstt(i, sttcol(b.ivr0stt)) = r0(gen);
+    b.istt(i, sttcol(b.ividstt)) = i;
   }
   b.nstt = n;
-  eu2se231(b.sgstt.data(), b.rstt.col(b.jsttacol(b.ivthestt)), b.rstt.col(b.jsttacol(b.ivphistt)),
-           b.rstt.col(b.jsttacol(b.ivpsistt)), n, kSttMax);
+  eu2se231(b.sgstt.data(), sttrcol(sttcol(b.ivthestt)), sttrcol(sttcol(b.ivphistt)), sttrcol(sttcol(b.ivpsistt)), n,
+           kSttMax);
   sg2ap2(1, n);
   stt2shv(5);
   fio::attach_input_text(5, "100\n99\n");

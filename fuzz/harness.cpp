@@ -357,19 +357,19 @@ void check_stress_set() {
   for (int i = 1; i <= b.nstt; ++i) {
     for (int v = 1; v <= b.nvarstt; ++v) {
       if (b.ivastttype(v) != 1) continue;
-      need(finite(b.rstt(i, b.jsttacol(v))), "stress column not finite", i, b.rstt(i, b.jsttacol(v)));
+      need(finite(b.rstt(i, sttcol(v))), "stress column not finite", i, b.rstt(i, sttcol(v)));
     }
     if (b.laxstt != 0) {
       for (int k = 1; k <= 3; ++k) {
-        check_azimuth(b.rstt(i, b.jsttacol(b.ivazstt(k))), "stress axis azimuth outside [0, 2 pi)", i);
+        check_azimuth(b.rstt(i, sttcol(b.ivazstt(k))), "stress axis azimuth outside [0, 2 pi)", i);
         // An axis pointing upward keeps its negative plunge.
-        const float p = b.rstt(i, b.jsttacol(b.ivplstt(k)));
+        const float p = b.rstt(i, sttcol(b.ivplstt(k)));
         need(std::fabs(p) <= anglerad.pio2 + kTol, "stress axis plunge outside [-pi/2, pi/2]", i, p);
       }
       check_frame(sttblk1.sgstt.slab(i), "stress frame not orthonormal", i);
     }
     if (b.lr0stt != 0) {
-      const float r0 = b.rstt(i, b.jsttacol(b.ivr0stt));
+      const float r0 = b.rstt(i, sttcol(b.ivr0stt));
       need(r0 >= 0.0f && r0 <= 1.0f, "r0 outside [0, 1]", i, r0);
     }
   }

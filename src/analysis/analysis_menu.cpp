@@ -489,15 +489,15 @@ bool command(FsxsttVisit& v, int code) {
 void fsxsttsttcolumns(FsxsttVisit& v) {
   const SttBlk1& sb = sttblk1;
   for (int k = 1; k <= 3; ++k) {
-    v.jazs(k) = sb.jsttacol(sb.ivazstt(k));
-    v.jpls(k) = sb.jsttacol(sb.ivplstt(k));
+    v.jazs(k) = sttcol(sb.ivazstt(k));
+    v.jpls(k) = sttcol(sb.ivplstt(k));
   }
-  v.jthe = sb.jsttacol(sb.ivthestt);
-  v.jphi = sb.jsttacol(sb.ivphistt);
-  v.jpsi = sb.jsttacol(sb.ivpsistt);
-  v.jr0 = sb.jsttacol(sb.ivr0stt);
-  v.jftm = sb.jsttacol(sb.ivftmstt);
-  v.jidstt = sb.jsttacol(sb.ividstt);
+  v.jthe = sttcol(sb.ivthestt);
+  v.jphi = sttcol(sb.ivphistt);
+  v.jpsi = sttcol(sb.ivpsistt);
+  v.jr0 = sttcol(sb.ivr0stt);
+  v.jftm = sttcol(sb.ivftmstt);
+  v.jidstt = sttcol(sb.ividstt);
 }
 
 int fsxsttclasscolor(float e) {

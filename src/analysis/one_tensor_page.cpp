@@ -105,7 +105,7 @@ void axes_net(const Fsnx1Args& a, int it, int code) {
   srepstereolabel1(label, on, k, 1);
   FText<4> num;
   int nchar = 0;
-  const int id = sb.istt(it, sb.jsttacol(sb.ividstt));
+  const int id = sb.istt(it, sttcol(sb.ividstt));
   intg2char(num, nchar, 4, id);
   label = std::string("ID = ") + std::string(num.sv().substr(0, static_cast<std::size_t>(nchar)));
   k = 5;

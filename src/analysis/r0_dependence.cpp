@@ -79,12 +79,12 @@ void stt1onfs1(int ifault, int itensor, int imode, float rmu) {
   srepstereolabel1(label, on, k, 1);
   FText<4> num;
   int nchar = 0;
-  const int id = sb.istt(itensor, sb.jsttacol(sb.ividstt));
+  const int id = sb.istt(itensor, sttcol(sb.ividstt));
   intg2char(num, nchar, 4, id);
   label = std::string("ID = ") + std::string(num.sv().substr(0, static_cast<std::size_t>(nchar)));
   k = 5;
   srepstereolabel1(label, on, k, 1);
-  const float r0t = sb.rstt(itensor, sb.jsttacol(sb.ivr0stt));
+  const float r0t = sb.rstt(itensor, sttcol(sb.ivr0stt));
   real2charf1(num, nchar, 2, 4, r0t);
   label = std::string("r0 = ") + std::string(num.sv().substr(0, static_cast<std::size_t>(nchar)));
   k = 3;
@@ -94,8 +94,8 @@ void stt1onfs1(int ifault, int itensor, int imode, float rmu) {
   for (int s = 1; s <= 3; ++s) {
     int isymstd = sb.isymbstt(2 * s - 1), isymalt = sb.isymbstt(2 * s);
     sdspaxsymb(isymstd, isymalt, 1);
-    const float az = sb.rstt(itensor, sb.jsttacol(sb.ivazstt(s)));
-    const float pl = sb.rstt(itensor, sb.jsttacol(sb.ivplstt(s)));
+    const float az = sb.rstt(itensor, sttcol(sb.ivazstt(s)));
+    const float pl = sb.rstt(itensor, sttcol(sb.ivplstt(s)));
     dspaxfapin(&az, &pl, &id, 1);
   }
 

@@ -58,18 +58,17 @@ struct TensorRow {
 
 TensorRow tensor_row(int i) {
   const SttBlk1& b = sttblk1;
-  const auto col = [&](int v) { return b.jsttacol(v); };
   TensorRow r;
-  r.id = b.istt(i, col(b.ividstt));
-  r.the = deg(b.rstt(i, col(b.ivthestt)));
-  r.phi = deg(b.rstt(i, col(b.ivphistt)));
-  r.psi = deg(b.rstt(i, col(b.ivpsistt)));
-  r.r0 = b.rstt(i, col(b.ivr0stt));
+  r.id = b.istt(i, sttcol(b.ividstt));
+  r.the = deg(b.rstt(i, sttcol(b.ivthestt)));
+  r.phi = deg(b.rstt(i, sttcol(b.ivphistt)));
+  r.psi = deg(b.rstt(i, sttcol(b.ivpsistt)));
+  r.r0 = b.rstt(i, sttcol(b.ivr0stt));
   for (int k = 1; k <= 3; ++k) {
-    r.az[k - 1] = deg(b.rstt(i, col(b.ivazstt(k))));
-    r.pl[k - 1] = deg(b.rstt(i, col(b.ivplstt(k))));
+    r.az[k - 1] = deg(b.rstt(i, sttcol(b.ivazstt(k))));
+    r.pl[k - 1] = deg(b.rstt(i, sttcol(b.ivplstt(k))));
   }
-  r.label = field_text(sttblk2.cstt(i, col(b.ivlabstt)).sv());
+  r.label = field_text(sttblk2.cstt(i, sttcol(b.ivlabstt)).sv());
   return r;
 }
 

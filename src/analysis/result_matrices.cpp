@@ -100,7 +100,7 @@ void put_value(std::string& line, const Matrix& m, int fault, int tensor, float 
 }
 
 int fault_id(int i) { return fsblk1.ifs(i, fscol(fsblk1.ividfs)); }
-int tensor_id(int t) { return sttblk1.istt(t, sttblk1.jsttacol(sttblk1.ividstt)); }
+int tensor_id(int t) { return sttblk1.istt(t, sttcol(sttblk1.ividstt)); }
 
 // Ends a record when it holds kMaxColumns value columns and more follow.
 void next_column(std::string& line, int& on_line) {
@@ -196,7 +196,7 @@ void global_error(const Layout& lay, int istt1, int istt2) {
   line += lay.csep;
   put_text(line, name.sv(), 10);
   put(line);
-  const int jftm = b.jsttacol(b.ivftmstt);
+  const int jftm = sttcol(b.ivftmstt);
   for (int t = istt1; t <= istt2; ++t) {
     line.assign(1, ' ');
     put_int(line, t, 5);

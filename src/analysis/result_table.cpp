@@ -163,7 +163,7 @@ bool write_option(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int io
     inlogicdef(close, "close output file", true, ierr);
   }
   if (close) {
-    outfclose(rtab::kUnit, filfsxstt.sv(), kIdent.name, kIdent.vers, kIdent.date);
+    outfclose(rtab::kUnit, filfsxstt.sv(), kIdent);
     lopen = false;
   }
   menutail();
@@ -229,7 +229,7 @@ void fsxsttwrite(int nsttdone, int istt1, int istt2, int ifs1, int ifs2, int iop
   }
   if (lopen) {
     kIdent.head();
-    outfclose(rtab::kUnit, filfsxstt.sv(), kIdent.name, kIdent.vers, kIdent.date);
+    outfclose(rtab::kUnit, filfsxstt.sv(), kIdent);
     lopen = false;
     menutail();
   }

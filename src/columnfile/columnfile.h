@@ -1,5 +1,7 @@
 // Column data files and data-set status: the column data file reader with its
-// header set-up, variable-to-column map and set-up store, type selection, data status.
+// header set-up, variable-to-column map and set-up store, the end of a read that
+// did not complete, type selection, data status, free-format reading and the
+// marks of catalogue records.
 #pragma once
 
 #include <string_view>

@@ -20,7 +20,7 @@ constexpr int kRowSubplot[3] = {15, 14, 13};
 constexpr std::string_view kAzLabel[3] = {"S1 Azimuth", "S2 Azimuth", "S3 Azimuth"};
 constexpr std::string_view kPlLabel[3] = {"S1 Plunge", "S2 Plunge", "S3 Plunge"};
 
-float* rrow(int col) { return sttblk1.rstt.col(col) + (sttdisplayset.i1sttd - 1); }
+float* rrow(int col) { return sttrcol(col) + (sttdisplayset.i1sttd - 1); }
 int* irow(int col) { return sttblk1.istt.col(col) + (sttdisplayset.i1sttd - 1); }
 
 void line_i3(std::string_view t, int v) { fio::write(iocom.iunstdout, "(1x,a,1x,i3)", {t, v}); }
@@ -47,7 +47,7 @@ void sttdcoordplot(int code) {
   int saved = 0;
   ssymboltype(saved, 3);
   int ixaxis = 12 + s.icoordsttd;
-  const int jx = b.jsttacol(b.ivccstt(s.icoordsttd));
+  const int jx = sttcol(b.ivccstt(s.icoordsttd));
   FText<30> lab(kAzLabel[k - 1]);
   s1axlabel(lab, 10, 1);
   lab = kPlLabel[k - 1];
@@ -74,7 +74,7 @@ void sttdcoordplot(int code) {
     ycol[0] = 16, ycol[1] = 17;
   }
   symbol_type(b.isymbstt(2 * k - 1));
-  const int* ids = irow(b.jsttacol(b.ividstt));
+  const int* ids = irow(sttcol(b.ividstt));
   for (int p = 0; p < 2; ++p) {
     int isub = kRowSubplot[p];
     ssubplot(isub, 1);
@@ -106,7 +106,7 @@ void sttdcoordhist() {
   for (int j = 1; j <= b.nccstt; ++j) {
     int h = qovhisblk.ihstnum(6 + j);
     hstclear(h);
-    hstadd(rrow(b.jsttacol(b.ivccstt(j))), sttdcount(), h);
+    hstadd(rrow(sttcol(b.ivccstt(j))), sttdcount(), h);
     hstcompend(h);
     int isub = kRowSubplot[j - 1];
     ssubplot(isub, 1);

@@ -26,9 +26,9 @@ void set_label(std::string_view text, int k) {
 }
 
 // Rows i1sttd.. of an rstt or istt column.
-float* rrow(int col) { return sttblk1.rstt.col(col) + (sttdisplayset.i1sttd - 1); }
+float* rrow(int col) { return sttrcol(col) + (sttdisplayset.i1sttd - 1); }
 int* irow(int col) { return sttblk1.istt.col(col) + (sttdisplayset.i1sttd - 1); }
-const int* ids() { return irow(sttblk1.jsttacol(sttblk1.ividstt)); }
+const int* ids() { return irow(sttcol(sttblk1.ividstt)); }
 
 }  // namespace
 

@@ -307,13 +307,13 @@ bool enter() {
     return false;
   }
   for (int k = 1; k <= 3; ++k) {
-    s.jazs(k) = b.jsttacol(b.ivazstt(k));
-    s.jpls(k) = b.jsttacol(b.ivplstt(k));
+    s.jazs(k) = sttcol(b.ivazstt(k));
+    s.jpls(k) = sttcol(b.ivplstt(k));
   }
-  s.jthe = b.jsttacol(b.ivthestt);
-  s.jphi = b.jsttacol(b.ivphistt);
-  s.jpsi = b.jsttacol(b.ivpsistt);
-  if (b.lr0stt != 0) s.jr0 = b.jsttacol(b.ivr0stt);
+  s.jthe = sttcol(b.ivthestt);
+  s.jphi = sttcol(b.ivphistt);
+  s.jpsi = sttcol(b.ivpsistt);
+  if (b.lr0stt != 0) s.jr0 = sttcol(b.ivr0stt);
   if (s.icoordsttd > b.nccstt) s.icoordsttd = b.nccstt;
   s.i1sttd = 1;
   if (b.nstt < 1) {

@@ -15,7 +15,7 @@ namespace qov {
 
 namespace {
 
-float* rrow(int col) { return sttblk1.rstt.col(col) + (sttdisplayset.i1sttd - 1); }
+float* rrow(int col) { return sttrcol(col) + (sttdisplayset.i1sttd - 1); }
 const int* irow(int col) { return sttblk1.istt.col(col) + (sttdisplayset.i1sttd - 1); }
 
 // The current marker at the points held in rstt columns 16 and 17, with the
@@ -23,7 +23,7 @@ const int* irow(int col) { return sttblk1.istt.col(col) + (sttdisplayset.i1sttd 
 void symbols(int n) {
   const float* x = rrow(16);
   const float* y = rrow(17);
-  if (sttdisplayset.iplotidsttd == 1) ussymnb(x, y, irow(sttblk1.jsttacol(sttblk1.ividstt)), n);
+  if (sttdisplayset.iplotidsttd == 1) ussymnb(x, y, irow(sttcol(sttblk1.ividstt)), n);
   else ussymbol(x, y, n);
 }
 
@@ -52,7 +52,7 @@ void sttdregime(int code) {
   repyregime(1.5f, 2.0f, 2.5f, 0.0f, 3.0f, 1, 1, 0, 1);
   float* x = rrow(16);
   for (int i = 0; i < n; ++i) x[i] = 1.0f;
-  yregime1(rrow(17), rrow(sttdisplayset.jr0), irow(b.jsttacol(b.ivisvstt)), n);
+  yregime1(rrow(17), rrow(sttdisplayset.jr0), irow(sttcol(b.ivisvstt)), n);
   symbols(n);
   s1bx2d(ix, iy, left, right, bottom, top, clip, zero, label, 1, 5);
 }

@@ -146,13 +146,12 @@ bool fsmoredata(int iunit) {
   return false;
 }
 
-int fsreaddatum(int iunit, std::span<const fio::Target> targets, int idatum, std::string_view rname,
-                std::string_view rvers, std::string_view rdate) {
+int fsreaddatum(int iunit, std::span<const fio::Target> targets, int idatum, const RoutineIdent& who) {
   int got = 0;
   const int st = fio::read_list(iunit, targets, &got);
   if (st == fio::kEnd && got > 0) {
     // The values of a last datum that the file cuts short are not kept.
-    warninghead(rname, rvers, rdate);
+    who.warning();
     fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"Reached end of file inside datum", idatum});
     line("==> INCOMPLETE DATUM IGNORED");
     warningtail00();

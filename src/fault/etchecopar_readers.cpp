@@ -65,17 +65,17 @@ int read_free(int iunit, Layout l, Raw& r, int i, const RoutineIdent& who) {
   switch (l) {
     case Layout::EMP: {
       const fio::Target t[] = {r.strike, r.dip, dd, r.nb};
-      st = fsreaddatum(iunit, t, i, who.name, who.vers, who.date);
+      st = fsreaddatum(iunit, t, i, who);
       break;
     }
     case Layout::EMB: {
       const fio::Target t[] = {r.strike, r.dip, dd, r.slip, sd, typ, r.nb, r.bstrike, r.bdip, bdd};
-      st = fsreaddatum(iunit, t, i, who.name, who.vers, who.date);
+      st = fsreaddatum(iunit, t, i, who);
       break;
     }
     default: {
       const fio::Target t[] = {r.strike, r.dip, dd, r.slip, sd, typ, r.nb};
-      st = fsreaddatum(iunit, t, i, who.name, who.vers, who.date);
+      st = fsreaddatum(iunit, t, i, who);
       break;
     }
   }

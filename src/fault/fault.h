@@ -1,5 +1,6 @@
 // Fault data set: its two data blocks, the type manager, plane frames and angle
-// conventions, synthetic faults, rotation about the bedding, plot symbols, active plane.
+// conventions, synthetic faults, rotation about the bedding, plot symbols, active
+// plane; its readers (catalogue, Etchecopar, trend-plunge), output and input.
 #pragma once
 
 #include <limits>
@@ -191,10 +192,9 @@ bool fsblankrec(std::string_view rec);
 // Whether a non-blank record follows on the unit (blank records are passed).
 bool fsmoredata(int iunit);
 // Datum idatum read list-directed from the unit (fio::read_list); when the end
-// of the file cuts it short, a warning of the reader rname says that it is
+// of the file cuts it short, a warning of the reader `who` says that it is
 // not kept. Returns the status of the read.
-int fsreaddatum(int iunit, std::span<const fio::Target> targets, int idatum, std::string_view rname,
-                std::string_view rvers, std::string_view rdate);
+int fsreaddatum(int iunit, std::span<const fio::Target> targets, int idatum, const RoutineIdent& who);
 
 // ---- Etchecopar angle conversions (degrees) -----------------------------------
 // Letters are single characters (' ' for a blank field); a repaired letter is

@@ -173,7 +173,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
     float v1 = 0, v2 = 0, v3 = 0, v4 = 0;
     int mvt = 0, idv = 0;
     const fio::Target t[] = {v1, v2, v3, v4, mvt, idv};
-    const int st = fsreaddatum(iunit, t, i, kIdent.name, kIdent.vers, kIdent.date);
+    const int st = fsreaddatum(iunit, t, i, kIdent);
     if (st == fio::kEnd) {
       ended = true;
       break;

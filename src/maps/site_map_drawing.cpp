@@ -109,14 +109,14 @@ void stress_listing(const SiteMapEntry& e) {
   line("Selected stress tensor spatial data");
   line(rule);
   const int vx = b.ivccstt(1), vy = b.ivccstt(2);
-  const float* cx = b.rstt.col(b.jsttacol(vx));
-  const float* cy = b.rstt.col(b.jsttacol(vy));
+  const float* cx = sttrcol(sttcol(vx));
+  const float* cy = sttrcol(sttcol(vy));
   if (b.lshstt) {
     const int va = b.ivazshstt, vi = b.ivisvstt;
     fio::write(iocom.iunstdout, "(1x,'|',a6, 2('|',a13  ) ,'|',a8   ,'|',a3   ,'|')",
                {"  nb  ", c.varsttnam(vx).sv(), c.varsttnam(vy).sv(), c.varsttnam(va).sv(), c.varsttnam(vi).sv()});
-    const float* az = b.rstt.col(b.jsttacol(va));
-    const int* isv = b.istt.col(b.jsttacol(vi));
+    const float* az = sttrcol(sttcol(va));
+    const int* isv = b.istt.col(sttcol(vi));
     for (int i = e.istt1map; i <= e.istt2map; ++i) {
       fio::write(iocom.iunstdout, "(1x,'|',i6, 2('|',g13.6) ,'|',f8.3 ,'|',i2,1x,'|')",
                  {i, cx[i - 1], cy[i - 1], deg(az[i - 1]), isv[i - 1]});
@@ -191,8 +191,8 @@ void sitemaprun(const SiteMapEntry& e) {
     }
     if (sttneed) {
       line("PROJECTING STRESS LOCATIONS");
-      project_rows(t.rstt.col(16) + q1, t.rstt.col(17) + q1, t.rstt.col(t.jsttacol(t.ivccstt(1))) + q1,
-                   t.rstt.col(t.jsttacol(t.ivccstt(2))) + q1, e.nsttmap);
+      project_rows(sttrcol(16) + q1, sttrcol(17) + q1, sttrcol(sttcol(t.ivccstt(1))) + q1,
+                   sttrcol(sttcol(t.ivccstt(2))) + q1, e.nsttmap);
     }
   } else {
     line(dashes(43));
@@ -205,7 +205,7 @@ void sitemaprun(const SiteMapEntry& e) {
     }
     if (sttneed) {
       line("GETTING STRESS LOCATIONS");
-      for (int k = 0; k < 2; ++k) jcst[k] = t.jsttacol(t.ivccstt(k + 1));
+      for (int k = 0; k < 2; ++k) jcst[k] = sttcol(t.ivccstt(k + 1));
     }
   }
 
@@ -240,16 +240,15 @@ void sitemaprun(const SiteMapEntry& e) {
     }
   }
   if (sttneed) {
-    const float* x = t.rstt.col(jcst[0]) + q1;
-    const float* y = t.rstt.col(jcst[1]) + q1;
+    const float* x = sttrcol(jcst[0]) + q1;
+    const float* y = sttrcol(jcst[1]) + q1;
     if (s.llocsttmap) {
       title("PLOTTING STRESS LOCATIONS");
       dmapstloc(x, y, e.nsttmap);
     }
     if (s.lshmap && t.lshstt) {
       title("PLOTTING STRESS DIRECTIONS");
-      dmapsh2(x, y, t.rstt.col(t.jsttacol(t.ivazshstt)) + q1, t.istt.col(t.jsttacol(t.ivisvstt)) + q1,
-              e.nsttmap);
+      dmapsh2(x, y, sttrcol(sttcol(t.ivazshstt)) + q1, t.istt.col(sttcol(t.ivisvstt)) + q1, e.nsttmap);
     }
   }
   if (s.lliststtmap && e.lmapstt) stress_listing(e);

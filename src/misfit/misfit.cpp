@@ -121,7 +121,7 @@ void fsxsttmisfit(int it, const FsErrAcc& acc, bool last) {
 
   const int nfs = fb.nfs;
   const float* e = fsxsttcol(it, fsxsttblk.kerr);
-  float& g = sttblk1.rstt(it, sttblk1.jsttacol(sttblk1.ivftmstt));
+  float& g = sttblk1.rstt(it, sttcol(sttblk1.ivftmstt));
   for (;;) {
     g = 0.0f;
     const int n = v.n2inva;

@@ -1,6 +1,6 @@
-// The plot device: the eleven operations through which the plot library draws,
-// and the reset of its blocks. Each program links exactly one device that
-// defines all of them.
+// The plot device: the eleven operations through which the plot library draws
+// and the reset of its blocks, which each program's one device defines; and
+// the end of a device's settings file, which both devices share.
 #pragma once
 
 #include <string_view>

@@ -18,9 +18,8 @@ namespace {
 // The error frame of a write that failed: the file is reported incomplete
 // and closed (its lines inside the frame); a file that this write created
 // is removed as well.
-void outffail(int iunit, std::string_view fname, bool created, std::string_view rname, std::string_view rvers,
-              std::string_view rdate) {
-  errorhead(rname, rvers, rdate);
+void outffail(int iunit, std::string_view fname, bool created, const RoutineIdent& who) {
+  who.error();
   line("ERROR WHILE WRITING OUTPUT FILE");
   line("File name =", trimmed(fname));
   line("===> THE FILE IS INCOMPLETE");
@@ -46,10 +45,9 @@ bool outfpush(int iunit, bool& lopen) {
   return lopen && fio::flush(iunit) == fio::kOk;
 }
 
-void outfclose(int iunit, std::string_view fname, std::string_view rname, std::string_view rvers,
-               std::string_view rdate) {
+void outfclose(int iunit, std::string_view fname, const RoutineIdent& who) {
   if (fio::close(iunit) != fio::kOk) {
-    errorhead(rname, rvers, rdate);
+    who.error();
     line("ERROR WHILE CLOSING OUTPUT FILE", trimmed(fname));
     line("===> THE FILE MAY BE INCOMPLETE");
     errortail00();
@@ -124,7 +122,7 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
   write(f.iunit, ier);
   bool still_open = true;
   if (ier != 0 || !outfpush(f.iunit, still_open)) {
-    outffail(f.iunit, name, created, f.writer.name, f.writer.vers, f.writer.date);
+    outffail(f.iunit, name, created, f.writer);
     *f.lopen = false;
     return 99;
   }
@@ -140,7 +138,7 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
     int ierr = 0;
     inlogicdef(yes, "close output file", true, ierr);
     if (yes) {
-      outfclose(f.iunit, name, f.writer.name, f.writer.vers, f.writer.date);
+      outfclose(f.iunit, name, f.writer);
       *f.lopen = false;
     }
   } else {
@@ -173,8 +171,7 @@ void outfmenu(const OutfFile& f, int& ifmt, int nfmt, void (*show)(), void (*inf
   }
   if (*f.lopen) {
     f.writer.head();
-    outfclose(f.iunit, std::string_view(f.fname, static_cast<std::size_t>(f.lfname)), f.writer.name, f.writer.vers,
-              f.writer.date);
+    outfclose(f.iunit, std::string_view(f.fname, static_cast<std::size_t>(f.lfname)), f.writer);
     *f.lopen = false;
     menutail();
   }

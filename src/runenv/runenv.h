@@ -1,5 +1,6 @@
-// Run environment: the standard I/O state, output levels, command files,
-// file opening, system queries, run information and the start and end banners.
+// Run environment: the standard I/O state, output levels, command files, file
+// opening, the data writers' output files and table records, system queries,
+// run information and the start and end banners.
 #pragma once
 
 #include <span>
@@ -95,9 +96,8 @@ void opef2(FText<N>& fname, std::string_view ftitle, int iunit, std::string_view
 bool outfpush(int iunit, bool& lopen);
 // Closes the output file of unit iunit and writes "output file <name>
 // closed"; a close that fails is reported first, in an error frame of the
-// writer named rname.
-void outfclose(int iunit, std::string_view fname, std::string_view rname, std::string_view rvers,
-               std::string_view rdate);
+// writer `who`.
+void outfclose(int iunit, std::string_view fname, const RoutineIdent& who);
 // Closes the output file of unit iunit after a failed write and writes
 // "output file <name> closed"; when `created` (the file was opened as new
 // by the write that failed, so nothing else is in it) the file is removed,

@@ -185,7 +185,7 @@ void result_page(const Page& p) {
   label("N = " + std::string(count.sv().substr(0, static_cast<std::size_t>(std::max(nchar, 0)))), 3);
 
   const int n = p.st2 - p.st1 + 1;
-  const int jid = sb.jsttacol(sb.ividstt);
+  const int jid = sttcol(sb.ividstt);
   for (int k = 1; k <= 3; ++k) {
     isub = p.isubplt(k + 3);
     ssubplot(isub, 1);
@@ -194,8 +194,8 @@ void result_page(const Page& p) {
     int istd = sb.isymbstt(2 * k - 1), ialt = sb.isymbstt(2 * k);
     sdspaxsymb(istd, ialt, 1);
     if (n < 1) continue;
-    const float* az = &sb.rstt(p.st1, sb.jsttacol(sb.ivazstt(k)));
-    const float* pl = &sb.rstt(p.st1, sb.jsttacol(sb.ivplstt(k)));
+    const float* az = &sb.rstt(p.st1, sttcol(sb.ivazstt(k)));
+    const float* pl = &sb.rstt(p.st1, sttcol(sb.ivplstt(k)));
     if (p.isttid == 1) {
       dspaxfapin(az, pl, &sb.istt(p.st1, jid), n);
     } else {

@@ -44,7 +44,7 @@ void stt2cpscomp(int icmd, int i1, int i2) {
   kStt2Cps.head();
   line(conj ? "Computing: EG = SG*ES" : "Computing: EQ = QG*ES");
   const Arr2<float, 9, 2>& m = conj ? stt2cpspar.es0 : stt2cpspar.eq0;
-  const int jsttid = sb.jsttacol(sb.ividstt);
+  const int jsttid = sttcol(sb.ividstt);
   for (int q = i1; q <= i2; ++q) {
     const int w = q - i1 + 1;
     for (int k = 1; k <= fb.nmultfs; ++k) mnpxmpq(&fb.egfs(1, 1, w, k), &sb.sgstt(1, 1, q), m.col(k), 3, 3, 3);
@@ -75,7 +75,7 @@ void stt2cpscomp(int icmd, int i1, int i2) {
   }
   if (sb.nccstt == 3) {
     for (int k = 1; k <= 3; ++k) {
-      const int jfs = fb.jfsacol(fb.ivccfs(k)), jst = sb.jsttacol(sb.ivccstt(k));
+      const int jfs = fb.jfsacol(fb.ivccfs(k)), jst = sttcol(sb.ivccstt(k));
       for (int q = i1; q <= i2; ++q) fb.rfs(q - i1 + 1, jfs) = sb.rstt(q, jst);
     }
   }

@@ -24,9 +24,9 @@ void fs2steffcomp(int icmd, int i1, int i2) {
   int t = fb.nccfs == 3 ? 203 : 200;
   stttype(t, 1);
 
-  const int jthe = sb.jsttacol(sb.ivthestt), jphi = sb.jsttacol(sb.ivphistt), jpsi = sb.jsttacol(sb.ivpsistt);
-  const int jr0 = sb.jsttacol(sb.ivr0stt), jftm = sb.jsttacol(sb.ivftmstt);
-  const int jlab = sb.jsttacol(sb.ivlabstt), jid = sb.jsttacol(sb.ividstt);
+  const int jthe = sttcol(sb.ivthestt), jphi = sttcol(sb.ivphistt), jpsi = sttcol(sb.ivpsistt);
+  const int jr0 = sttcol(sb.ivr0stt), jftm = sttcol(sb.ivftmstt);
+  const int jlab = sttcol(sb.ivlabstt), jid = sttcol(sb.ividstt);
   const int n = std::max(0, i2 - i1 + 1);
   check_index(n, 0, kSttMax, "fs2steff tensors");
 
@@ -44,9 +44,9 @@ void fs2steffcomp(int icmd, int i1, int i2) {
     sb.istt(it, jid) = id;
     st.cstt(it, jlab) = (opt ? "Sopt<-fs." : "PBT<-fs.") + conv::number(id);
   }
-  float* th = sb.rstt.col(jthe);
-  float* ph = sb.rstt.col(jphi);
-  float* ps = sb.rstt.col(jpsi);
+  float* th = sttrcol(jthe);
+  float* ph = sttrcol(jphi);
+  float* ps = sttrcol(jpsi);
   line("Computing: SG -> Euler");
   se2312eu(th, ph, ps, sb.sgstt.data(), n, kSttMax);
   normalise_euler(th, ph, ps, n);
@@ -56,7 +56,7 @@ void fs2steffcomp(int icmd, int i1, int i2) {
   sg2ap2(1, n);
   if (fb.nccfs == 3) {
     for (int k = 1; k <= 3; ++k) {
-      const int jfs = fb.jfsacol(fb.ivccfs(k)), jst = sb.jsttacol(sb.ivccstt(k));
+      const int jfs = fb.jfsacol(fb.ivccfs(k)), jst = sttcol(sb.ivccstt(k));
       for (int q = i1; q <= i2; ++q) sb.rstt(q - i1 + 1, jst) = fb.rfs(q, jfs);
     }
   }

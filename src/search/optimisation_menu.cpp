@@ -147,16 +147,16 @@ bool data_checks() {
     return false;
   }
   for (int k = 1; k <= 3; ++k) {
-    sttoptimwork.jazs(k) = s.jsttacol(s.ivazstt(k));
-    sttoptimwork.jpls(k) = s.jsttacol(s.ivplstt(k));
+    sttoptimwork.jazs(k) = sttcol(s.ivazstt(k));
+    sttoptimwork.jpls(k) = sttcol(s.ivplstt(k));
   }
-  sttoptimwork.jthe = s.jsttacol(s.ivthestt);
-  sttoptimwork.jphi = s.jsttacol(s.ivphistt);
-  sttoptimwork.jpsi = s.jsttacol(s.ivpsistt);
-  sttoptimwork.jr0 = s.jsttacol(s.ivr0stt);
-  sttoptimwork.jftm = s.jsttacol(s.ivftmstt);
-  sttoptimwork.jlab = s.jsttacol(s.ivlabstt);
-  sttoptimwork.jid = s.jsttacol(s.ividstt);
+  sttoptimwork.jthe = sttcol(s.ivthestt);
+  sttoptimwork.jphi = sttcol(s.ivphistt);
+  sttoptimwork.jpsi = sttcol(s.ivpsistt);
+  sttoptimwork.jr0 = sttcol(s.ivr0stt);
+  sttoptimwork.jftm = sttcol(s.ivftmstt);
+  sttoptimwork.jlab = sttcol(s.ivlabstt);
+  sttoptimwork.jid = sttcol(s.ividstt);
   if (s.nstt < 1) {
     kSttOptim.warning();
     intline("Number of saved tensors =", s.nstt);

@@ -104,7 +104,7 @@ void new_row(int k, int best, int j, int icmd, std::string_view title) {
   label += FText<25>(title).trimmed();
   sttblk2.cstt(k, w.jlab) = label;
   for (int q = 1; q <= b.nccstt; ++q) {
-    const int c = b.jsttacol(b.ivccstt(q));
+    const int c = sttcol(b.ivccstt(q));
     b.rstt(k, c) = b.rstt(j, c);
   }
 }

@@ -196,8 +196,8 @@ void refuse_run(int ntry, int nsave) {
 void count_rows(int it1, int it2, int& nt1) {
   const RanSearchBlk& r = ransearchblk;
   const SttBlk1& b = sttblk1;
-  const float* r0 = b.rstt.col(b.jsttacol(b.ivr0stt));
-  const float* ftm = b.rstt.col(b.jsttacol(b.ivftmstt));
+  const float* r0 = sttrcol(sttcol(b.ivr0stt));
+  const float* ftm = sttrcol(sttcol(b.ivftmstt));
   const int ihr0 = qovhisblk.ihstnum(4), iherr = qovhisblk.ihstnum(6);
   const bool steps = r.iplotran == 1 && r.nstepran > 0;
   for (int k = it1; k <= it2;) {
@@ -226,7 +226,7 @@ void labels_and_names() {
   intg2char(pct, np, 5, static_cast<int>(visit.pct));
   const std::string_view ptext = pct.sv().substr(0, static_cast<std::size_t>(np));
   const std::string label = std::string(ptext) + "% random search";
-  const int jlab = b.jsttacol(b.ivlabstt), jid = b.jsttacol(b.ividstt);
+  const int jlab = sttcol(b.ivlabstt), jid = sttcol(b.ividstt);
   for (int k = 1; k <= nsave; ++k) {
     t.cstt(k, jlab) = label;
     b.istt(k, jid) = k;
@@ -250,10 +250,10 @@ void run(int ntir) {
   SttBlk1& b = sttblk1;
   int id = 200;
   stttype(id, 1);
-  float* th = b.rstt.col(b.jsttacol(b.ivthestt));
-  float* ph = b.rstt.col(b.jsttacol(b.ivphistt));
-  float* ps = b.rstt.col(b.jsttacol(b.ivpsistt));
-  float* r0 = b.rstt.col(b.jsttacol(b.ivr0stt));
+  float* th = sttrcol(sttcol(b.ivthestt));
+  float* ph = sttrcol(sttcol(b.ivphistt));
+  float* ps = sttrcol(sttcol(b.ivpsistt));
+  float* r0 = sttrcol(sttcol(b.ivr0stt));
   ranplotpage(visit.ifp);
 
   int nt1 = 0;

@@ -186,7 +186,7 @@ void ranplotaxes(int it1, int it2) {
     select(axis_subplot(k));
     int std = b.isymbstt(2 * k - 1), alt = b.isymbstt(2 * k);
     sdspaxsymb(std, alt, 1);
-    dspaxfapn(b.rstt.col(b.jsttacol(b.ivazstt(k))) + it1 - 1, b.rstt.col(b.jsttacol(b.ivplstt(k))) + it1 - 1, n);
+    dspaxfapn(sttrcol(sttcol(b.ivazstt(k))) + it1 - 1, sttrcol(sttcol(b.ivplstt(k))) + it1 - 1, n);
   }
 }
 

@@ -28,11 +28,8 @@ Kind kind_of(int id, int ifmt) {
 
 void cline(std::initializer_list<fio::Item> items) { fio::write(iocom.iunstdout, "(3(1x,a,1x,i6))", items); }
 
-// Cell of variable v of tensor i in the real columns.
-float& rv(int i, int v) { return sttblk1.rstt(i, sttblk1.jsttacol(v)); }
-
 // Coordinate k (1 longitude, 2 latitude, 3 depth) of tensor i.
-float& coord(int i, int k) { return rv(i, sttblk1.ivccstt(k)); }
+float& coord(int i, int k) { return sttblk1.rstt(i, sttcol(sttblk1.ivccstt(k))); }
 
 // The column names of the data set, before the first record.
 void name_columns() {
@@ -43,7 +40,7 @@ void name_columns() {
   static constexpr const char* kCc[3] = {"Longitude", "Latitude", "Depth (km)"};
   int last = 0;
   auto name = [&](int v, const char* text) {
-    const int c = b.jsttacol(v);
+    const int c = sttcol(v);
     t.rsttcolnam(c) = text;
     if (c > last) last = c;
   };
@@ -53,7 +50,7 @@ void name_columns() {
   }
   name(b.ivr0stt, "r0_set");
   for (int k = 1; k <= b.nccstt && k <= 3; ++k) name(b.ivccstt(k), kCc[k - 1]);
-  t.csttcolnam(b.jsttacol(b.ivlabstt)) = b.idtypstt(b.itypstt) == 253 ? "CMT_ID" : "label_generated";
+  t.csttcolnam(sttcol(b.ivlabstt)) = b.idtypstt(b.itypstt) == 253 ? "CMT_ID" : "label_generated";
   b.nrcolstt = last;
 }
 
@@ -68,11 +65,11 @@ Got status_of(int st) {
 
 // The three axes of an event: T, N, P plunges and azimuths as S3, S2, S1.
 void store_axes(int i, const float (&tnp)[6]) {
-  const SttBlk1& b = sttblk1;
+  SttBlk1& b = sttblk1;
   for (int a = 0; a < 3; ++a) {
     const int k = 3 - a;  // T -> S3, N -> S2, P -> S1
-    rv(i, b.ivplstt(k)) = tnp[2 * a];
-    rv(i, b.ivazstt(k)) = tnp[2 * a + 1];
+    b.rstt(i, sttcol(b.ivplstt(k))) = tnp[2 * a];
+    b.rstt(i, sttcol(b.ivazstt(k))) = tnp[2 * a + 1];
   }
 }
 
@@ -95,7 +92,7 @@ bool is_catalogue_line(Line kind, const std::string& rec) {
 
 // Parses one line of event i into row i.
 bool parse_line(Line kind, const std::string& rec, int i) {
-  const int jlab = sttblk1.jsttacol(sttblk1.ivlabstt);
+  const int jlab = sttcol(sttblk1.ivlabstt);
   FText<35> scratch;
   float lat = 0, lon = 0, depth = 0;
   float ev[3] = {0, 0, 0};
@@ -199,15 +196,15 @@ Got dek_event(int i, EventEnd& e) { return read_event(kDekLines, i, e); }
 // One free-format record of an axis table: S1 azimuth and plunge, S3
 // azimuth and plunge, then x, y, z when the type has coordinates.
 Got axis_record(int i, EventEnd& /*e*/) {
-  const SttBlk1& b = sttblk1;
+  SttBlk1& b = sttblk1;
   const int n = b.nccstt >= 3 ? 7 : 4;
   float v[7] = {0, 0, 0, 0, 0, 0, 0};
   const int st = list_read_reals(kUnit, v, n);
   if (st != fio::kOk) return status_of(st);
-  rv(i, b.ivazstt(1)) = v[0];
-  rv(i, b.ivplstt(1)) = v[1];
-  rv(i, b.ivazstt(3)) = v[2];
-  rv(i, b.ivplstt(3)) = v[3];
+  b.rstt(i, sttcol(b.ivazstt(1))) = v[0];
+  b.rstt(i, sttcol(b.ivplstt(1))) = v[1];
+  b.rstt(i, sttcol(b.ivazstt(3))) = v[2];
+  b.rstt(i, sttcol(b.ivplstt(3))) = v[3];
   if (n == 7) {
     for (int k = 1; k <= 3; ++k) coord(i, k) = v[3 + k];
   }

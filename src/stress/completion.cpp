@@ -26,9 +26,6 @@ constexpr std::string_view kNote[] = {
     "   and compare them",             "   with the input file values",
 };
 
-// Column (in rstt) of variable v.
-float* rcol(int v) { return sttblk1.rstt.col(sttblk1.jsttacol(v)); }
-
 bool axis_type() {
   const int id = sttblk1.idtypstt(sttblk1.itypstt);
   return id == 250 || id == 252 || id == 253;
@@ -47,18 +44,18 @@ void frames_from_s1_s3(int n) {
   SttBlk1& b = sttblk1;
   static Arr2<float, kSttMax, 2> s1;  // S1 azimuth and plunge as read
   for (int i = 1; i <= n; ++i) {
-    s1(i, 1) = rcol(b.ivazstt(1))[i - 1];
-    s1(i, 2) = rcol(b.ivplstt(1))[i - 1];
+    s1(i, 1) = sttrcol(sttcol(b.ivazstt(1)))[i - 1];
+    s1(i, 2) = sttrcol(sttcol(b.ivplstt(1)))[i - 1];
   }
   ap132sg(1, n);
   for (int i = 1; i <= n; ++i) {
-    rcol(b.ivazstt(1))[i - 1] = s1(i, 1);
-    rcol(b.ivplstt(1))[i - 1] = s1(i, 2);
+    sttrcol(sttcol(b.ivazstt(1)))[i - 1] = s1(i, 1);
+    sttrcol(sttcol(b.ivplstt(1)))[i - 1] = s1(i, 2);
   }
   line("    S2 coords -> (azimuth,plunge)");
   for (int i = 1; i <= n; ++i) {
     const float* s2 = &b.sgstt(1, 2, i);
-    cc2lln(&rcol(b.ivazstt(2))[i - 1], &rcol(b.ivplstt(2))[i - 1], s2, s2 + 1, s2 + 2, 1);
+    cc2lln(&sttrcol(sttcol(b.ivazstt(2)))[i - 1], &sttrcol(sttcol(b.ivplstt(2)))[i - 1], s2, s2 + 1, s2 + 2, 1);
   }
 }
 
@@ -83,8 +80,8 @@ void euler_from_axes(int n) {
   line("Converting azimuth, plunge to radians");
   for (int k = 1; k <= 3; ++k) {
     if (two && k == 2) continue;  // S2 comes from the frame below
-    float* a = rcol(b.ivazstt(k));
-    float* p = rcol(b.ivplstt(k));
+    float* a = sttrcol(sttcol(b.ivazstt(k)));
+    float* p = sttrcol(sttcol(b.ivplstt(k)));
     deg2rad(a, a, n);
     deg2rad(p, p, n);
   }
@@ -99,8 +96,9 @@ void euler_from_axes(int n) {
   }
   orthogonality_check(n);
   line("Computing: (azimuth,plunge) -> Euler");
-  ap2eu231(rcol(b.ivthestt), rcol(b.ivphistt), rcol(b.ivpsistt), rcol(b.ivazstt(1)), rcol(b.ivplstt(1)),
-           rcol(b.ivazstt(2)), rcol(b.ivplstt(2)), n, kSttMax);
+  ap2eu231(sttrcol(sttcol(b.ivthestt)), sttrcol(sttcol(b.ivphistt)), sttrcol(sttcol(b.ivpsistt)),
+           sttrcol(sttcol(b.ivazstt(1))), sttrcol(sttcol(b.ivplstt(1))), sttrcol(sttcol(b.ivazstt(2))),
+           sttrcol(sttcol(b.ivplstt(2))), n, kSttMax);
 }
 
 }  // namespace
@@ -109,7 +107,7 @@ void sttcompcolhead() {
   SttBlk1& b = sttblk1;
   kSttRead.head();
   line("Generating labels");
-  const int c = b.jsttacol(b.ivlabstt);
+  const int c = sttcol(b.ivlabstt);
   sttblk2.csttcolnam(c) = "label_generated";
   for (int i = 1; i <= b.nstt; ++i) sttblk2.cstt(i, c) = "label unread => generated";
 }
@@ -118,11 +116,11 @@ void sttcompfixhead(bool twoaxes) {
   SttBlk1& b = sttblk1;
   kSttRead.head();
   line("Generating r0");
-  float* r0 = rcol(b.ivr0stt);
+  float* r0 = sttrcol(sttcol(b.ivr0stt));
   for (int i = 1; i <= b.nstt; ++i) r0[i - 1] = sttreadpar.r0arb;
   if (twoaxes) {
     line("Generating labels");
-    const int c = b.jsttacol(b.ivlabstt);
+    const int c = sttcol(b.ivlabstt);
     for (int i = 1; i <= b.nstt; ++i) sttblk2.cstt(i, c) = "Generated label";
   }
   line(kDashed43);
@@ -132,13 +130,13 @@ void sttcomptail() {
   SttBlk1& b = sttblk1;
   const int n = b.nstt;
   line("Generating ID#");
-  const int cid = b.jsttacol(b.ividstt);
+  const int cid = sttcol(b.ividstt);
   sttblk2.isttcolnam(cid) = "ID_generated";
   for (int i = 1; i <= n; ++i) b.istt(i, cid) = i;
 
-  float* th = rcol(b.ivthestt);
-  float* ph = rcol(b.ivphistt);
-  float* ps = rcol(b.ivpsistt);
+  float* th = sttrcol(sttcol(b.ivthestt));
+  float* ph = sttrcol(sttcol(b.ivphistt));
+  float* ps = sttrcol(sttcol(b.ivpsistt));
   if (axis_type()) {
     euler_from_axes(n);
   } else {

@@ -23,8 +23,8 @@ struct AxisCols {
 AxisCols axis_columns() {
   AxisCols c{};
   for (int k = 1; k <= 3; ++k) {
-    c.az[k - 1] = sttblk1.jsttacol(sttblk1.ivazstt(k));
-    c.pl[k - 1] = sttblk1.jsttacol(sttblk1.ivplstt(k));
+    c.az[k - 1] = sttcol(sttblk1.ivazstt(k));
+    c.pl[k - 1] = sttcol(sttblk1.ivplstt(k));
   }
   return c;
 }
@@ -44,7 +44,7 @@ void column_to_direction(int i, int k, const AxisCols& c) {
 // Azimuths of rows i1..i2 of one column into [0, 2 pi); a sum rounded up to
 // 2 pi itself is stored as 0.
 void reduce_azimuths(int i1, int i2, int col) {
-  float* a = sttblk1.rstt.col(col) + (i1 - 1);
+  float* a = sttrcol(col) + (i1 - 1);
   const int n = i2 - i1 + 1;
   const float p = rad(360.0f);
   modulr(a, a, p, n);

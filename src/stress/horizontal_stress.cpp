@@ -38,10 +38,6 @@ void type_warning(std::string_view what, std::string_view outcome) {
   warningtail00();
 }
 
-// Columns of the inputs and results in the data set.
-float* rcol(int v) { return sttblk1.rstt.col(sttblk1.jsttacol(v)); }
-int* icol(int v) { return sttblk1.istt.col(sttblk1.jsttacol(v)); }
-
 void listing(bool own_dashes) {
   const SttBlk1& b1 = sttblk1;
   if (b1.lshstt == 0 || b1.laxstt == 0) {
@@ -52,9 +48,10 @@ void listing(bool own_dashes) {
   fio::write(iocom.iunstdout, "(2(1x,a,1x,f10.3))",
              {"minimum Sv plunge required =", stt2shvpar.plsvmin});
   line("data with plunge lower than minimum:");
-  writepbsv2(rcol(b1.ivazshstt), icol(b1.ivisvstt), icol(b1.ivvqstt), rcol(b1.ivazstt(1)),
-             rcol(b1.ivplstt(1)), rcol(b1.ivazstt(2)), rcol(b1.ivplstt(2)), rcol(b1.ivazstt(3)),
-             rcol(b1.ivplstt(3)), b1.nstt, iocom.iunstdout);
+  writepbsv2(sttrcol(sttcol(b1.ivazshstt)), b1.istt.col(sttcol(b1.ivisvstt)), b1.istt.col(sttcol(b1.ivvqstt)),
+             sttrcol(sttcol(b1.ivazstt(1))), sttrcol(sttcol(b1.ivplstt(1))), sttrcol(sttcol(b1.ivazstt(2))),
+             sttrcol(sttcol(b1.ivplstt(2))), sttrcol(sttcol(b1.ivazstt(3))), sttrcol(sttcol(b1.ivplstt(3))), b1.nstt,
+             iocom.iunstdout);
 }
 
 // Command 100; true when the results were computed.
@@ -84,9 +81,10 @@ bool compute() {
   if (b1.lshstt == 0) return false;  // the extension was refused and has said so
   line(dashes(43));
   line("Projecting S1,S2,S3 -> Sh1,Sh2,Sv");
-  siap2sv2(rcol(b1.ivazshstt), icol(b1.ivisvstt), icol(b1.ivvqstt), rcol(b1.ivazstt(1)),
-           rcol(b1.ivplstt(1)), rcol(b1.ivazstt(2)), rcol(b1.ivplstt(2)), rcol(b1.ivazstt(3)),
-           rcol(b1.ivplstt(3)), stt2shvpar.plsvminr, b1.nstt);
+  siap2sv2(sttrcol(sttcol(b1.ivazshstt)), b1.istt.col(sttcol(b1.ivisvstt)), b1.istt.col(sttcol(b1.ivvqstt)),
+           sttrcol(sttcol(b1.ivazstt(1))), sttrcol(sttcol(b1.ivplstt(1))), sttrcol(sttcol(b1.ivazstt(2))),
+           sttrcol(sttcol(b1.ivplstt(2))), sttrcol(sttcol(b1.ivazstt(3))), sttrcol(sttcol(b1.ivplstt(3))),
+           stt2shvpar.plsvminr, b1.nstt);
   fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"nb of projected data =", b1.nstt});
   line(dashes(43));
   return true;

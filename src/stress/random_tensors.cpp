@@ -47,15 +47,15 @@ void sttsort(int nkeep, int nrank) {
     return;
   }
   const int cols[11] = {
-      b1.jsttacol(b1.ivthestt),   b1.jsttacol(b1.ivphistt),   b1.jsttacol(b1.ivpsistt),
-      b1.jsttacol(b1.ivr0stt),    b1.jsttacol(b1.ivftmstt),   b1.jsttacol(b1.ivazstt(1)),
-      b1.jsttacol(b1.ivplstt(1)), b1.jsttacol(b1.ivazstt(2)), b1.jsttacol(b1.ivplstt(2)),
-      b1.jsttacol(b1.ivazstt(3)), b1.jsttacol(b1.ivplstt(3)),
+      sttcol(b1.ivthestt),   sttcol(b1.ivphistt),   sttcol(b1.ivpsistt),
+      sttcol(b1.ivr0stt),    sttcol(b1.ivftmstt),   sttcol(b1.ivazstt(1)),
+      sttcol(b1.ivplstt(1)), sttcol(b1.ivazstt(2)), sttcol(b1.ivplstt(2)),
+      sttcol(b1.ivazstt(3)), sttcol(b1.ivplstt(3)),
   };
   int* rank = b1.istt.col(4);
-  float* work = b1.rstt.col(16);
-  ranind(nrank, b1.rstt.col(cols[4]), rank);
-  for (int j : cols) orderline(b1.rstt.col(j), work, rank, kSttMax, 1, nkeep, 1);
+  float* work = sttrcol(16);
+  ranind(nrank, sttrcol(cols[4]), rank);
+  for (int j : cols) orderline(sttrcol(j), work, rank, kSttMax, 1, nkeep, 1);
   ordercol(b1.sgstt.data(), work, rank, 9, kSttMax, 9, nkeep);
 }
 

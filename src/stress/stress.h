@@ -80,6 +80,11 @@ struct SttBlk2 {
 };
 extern SttBlk2 sttblk2;
 
+// Column of variable v in the array of its kind (the schema rule).
+inline int sttcol(int v) { return sttblk1.jsttacol(v); }
+// Start of real column j of rstt (1-based tensor index 1 at element 0).
+inline float* sttrcol(int j) { return sttblk1.rstt.col(j); }
+
 // Both blocks back to their state at program load (numbers 0, texts blank),
 // made in place: a step of qovreset, before the start-up's stttype(id, 5).
 void sttreset();

@@ -146,7 +146,7 @@ constexpr DataReader kReader{kSttRead, give_back, reset_to_none};
 // outside [0, 1] makes the read fail as an unreadable datum. false then.
 bool r0_in_range() {
   const SttBlk1& b = sttblk1;
-  const float* r0 = b.rstt.col(b.jsttacol(b.ivr0stt));
+  const float* r0 = sttrcol(sttcol(b.ivr0stt));
   for (int i = 1; i <= b.nstt; ++i) {
     const float v = r0[i - 1];
     if (v >= 0.0f && v <= 1.0f) continue;

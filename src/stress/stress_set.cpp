@@ -1,5 +1,5 @@
 // The stress tensor data set: the one instance of each of its two blocks,
-// zero (and blank) until the start-up resets them and builds the type table.
+// zero- and blank-filled at program start and by sttreset (a step of qovreset).
 #include "platform/block_reload.h"
 #include "stress/stress.h"
 

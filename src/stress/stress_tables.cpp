@@ -119,15 +119,14 @@ void sttwritetab(int iunit, char sep, int& ier) {
 
   // One record per tensor, each value in the field of its column, the
   // separator after it, and the label.
-  auto rc = [&](int v) { return b.jsttacol(v); };
-  const int lab = rc(b.ivlabstt);
+  const int lab = sttcol(b.ivlabstt);
   for (int i = 1; i <= b.nstt; ++i) {
     OutfRecord r(true, sep);
     for (int c = 0; c < lay->ncol; ++c) {
       const Column& col = lay->cols[c];
       auto angle = [&](int v) {
         float d = 0.0f;
-        rad2deg(&d, &b.rstt(i, rc(v)), 1);
+        rad2deg(&d, &b.rstt(i, sttcol(v)), 1);
         // Every angle is written with three decimals: one that rounds to
         // zero is written without a sign (a plunge of -1e-6 as 0.000).
         if (std::fabs(static_cast<double>(d)) < 0.0005) d = 0.0f;
@@ -144,13 +143,13 @@ void sttwritetab(int iunit, char sep, int& ier) {
         case F::Az3: angle(b.ivazstt(3)); break;
         case F::Pl3: angle(b.ivplstt(3)); break;
         case F::AzSh: angle(b.ivazshstt); break;
-        case F::R0: r.field(col.edit, b.rstt(i, rc(b.ivr0stt))); break;
-        case F::X: r.field(col.edit, b.rstt(i, rc(b.ivccstt(1)))); break;
-        case F::Y: r.field(col.edit, b.rstt(i, rc(b.ivccstt(2)))); break;
-        case F::Z: r.field(col.edit, b.rstt(i, rc(b.ivccstt(3)))); break;
-        case F::ISv: r.field(col.edit, b.istt(i, rc(b.ivisvstt))); break;
-        case F::SvQual: r.field(col.edit, b.istt(i, rc(b.ivvqstt))); break;
-        case F::Id: r.field(col.edit, b.istt(i, rc(b.ividstt))); break;
+        case F::R0: r.field(col.edit, b.rstt(i, sttcol(b.ivr0stt))); break;
+        case F::X: r.field(col.edit, b.rstt(i, sttcol(b.ivccstt(1)))); break;
+        case F::Y: r.field(col.edit, b.rstt(i, sttcol(b.ivccstt(2)))); break;
+        case F::Z: r.field(col.edit, b.rstt(i, sttcol(b.ivccstt(3)))); break;
+        case F::ISv: r.field(col.edit, b.istt(i, sttcol(b.ivisvstt))); break;
+        case F::SvQual: r.field(col.edit, b.istt(i, sttcol(b.ivvqstt))); break;
+        case F::Id: r.field(col.edit, b.istt(i, sttcol(b.ividstt))); break;
       }
       r.sep();
     }

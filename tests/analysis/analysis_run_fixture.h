@@ -18,34 +18,20 @@ namespace qov::analysisrun {
 using refgeo::Fault;
 using refgeo::kD2R;
 using refgeo::Tensor;
-using refgeo::V3;
 using support::PsPath;
 
 inline const std::vector<Fault> kFaults = {{30, 60, -140}, {0, 45, 30}, {120, 80, 100}, {200, 35, -45}, {90, 70, 10}};
 inline const std::vector<Tensor> kTensors = {{10, 20, 30, 0.3}, {100, 60, -20, 0.5}, {200, 80, 45, 0.9}};
 
-// The auxiliary plane of a fault: its normal is the fault's slip and its
-// slip the fault's normal, both turned over when the slip rises so that the
-// normal points down (none of the faults here slips horizontally).
-inline Fault auxiliary(const Fault& f) {
-  const double s = f.strike * kD2R, d = f.dip * kD2R;
-  V3 n = refgeo::slip_of(f), u = refgeo::normal_of(s, d);
-  if (n.z < 0) n = -1.0 * n, u = -1.0 * u;
-  const double d2 = std::acos(std::fmin(1.0, n.z));
-  const double s2 = std::atan2(n.x, -n.y);
-  double strike = s2 / kD2R;
-  if (strike < 0) strike += 360;
-  return {strike, d2 / kD2R, refgeo::rake_of(u, s2, d2) / kD2R};
-}
 // Plane p (1 or 2) of mechanism j.
-inline Fault plane_of(const Fault& f, int p) { return p == 1 ? f : auxiliary(f); }
+inline Fault plane_of(const Fault& f, int p) { return p == 1 ? f : refgeo::auxiliary_of(f); }
 
 inline std::string fault_table(bool fps) {
   std::string t = fps ? " 'mechanisms'\n 'strike_1'\t'dip_1'\t'rake_1'\t'strike_2'\t'dip_2'\t'rake_2'\n"
                       : " 'faults'\n 'strike'\t'dip'\t'rake'\n";
   for (const Fault& f : kFaults) {
     char row[160];
-    const Fault a = auxiliary(f);
+    const Fault a = refgeo::auxiliary_of(f);
     if (fps)
       std::snprintf(row, sizeof row, " %.6f\t%.6f\t%.6f\t%.6f\t%.6f\t%.6f\n", f.strike, f.dip, f.rake, a.strike, a.dip,
                     a.rake);

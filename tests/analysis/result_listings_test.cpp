@@ -7,7 +7,7 @@ namespace {
 
 class ResultListingsTest : public ResultTableTest {
  protected:
-  static float& stt(int t, int v) { return sttblk1.rstt(t, sttblk1.jsttacol(v)); }
+  static float& stt(int t, int v) { return sttblk1.rstt(t, sttcol(v)); }
   // One-plane faults 1..4 with ids 7, 8, 9, 100000-ish, and two tensors with
   // their angles and labels.
   static void listing_sets() {
@@ -31,10 +31,10 @@ class ResultListingsTest : public ResultTableTest {
         stt(t, b.ivazstt(k)) = static_cast<float>((100 * k + t) * kD2R);
         stt(t, b.ivplstt(k)) = static_cast<float>((10 * k + t) * kD2R);
       }
-      sttblk1.istt(t, b.jsttacol(b.ividstt)) = 40 + t;
+      sttblk1.istt(t, sttcol(b.ividstt)) = 40 + t;
     }
-    sttblk2.cstt(1, b.jsttacol(b.ivlabstt)) = "a label of 25 characters!";
-    sttblk2.cstt(2, b.jsttacol(b.ivlabstt)) = "short";
+    sttblk2.cstt(1, sttcol(b.ivlabstt)) = "a label of 25 characters!";
+    sttblk2.cstt(2, sttcol(b.ivlabstt)) = "short";
     sttonfs2(1, 2, 4);
     output();
   }

@@ -135,7 +135,7 @@ class ResultMatricesTest : public ResultTableTest {
     random_faults(gen, 300, n);
     random_tensors(gen, m);
     for (int i = 1; i <= n; ++i) fsblk1.ifs(i, fscol(fsblk1.ividfs)) = 1000 + 3 * i;
-    for (int t = 1; t <= m; ++t) sttblk1.istt(t, sttblk1.jsttacol(sttblk1.ividstt)) = 500 + t;
+    for (int t = 1; t <= m; ++t) sttblk1.istt(t, sttcol(sttblk1.ividstt)) = 500 + t;
     setup(100, 1, 1, 1);
     sttonfs2(1, m, 4);
     output();
@@ -441,7 +441,7 @@ TEST_F(ResultMatricesTest, EmptyRangesAndNoAnalysedTensor) {
 TEST_F(ResultMatricesTest, WideIdsWidenTheirFieldsInBothLayouts) {
   random_sets(3, 2, 1);
   fsblk1.ifs(2, fscol(fsblk1.ividfs)) = 1234567;
-  sttblk1.istt(1, sttblk1.jsttacol(sttblk1.ividstt)) = -123456;
+  sttblk1.istt(1, sttcol(sttblk1.ividstt)) = -123456;
   std::string file = write(2, 1, 2, 1, 3, 302, "wide.txt");
   EXPECT_EQ(file.find('*'), std::string::npos);
   EXPECT_NE(file.find("\n     2\t1234567\t"), std::string::npos);

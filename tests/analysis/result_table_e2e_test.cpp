@@ -44,19 +44,7 @@ QovOptions data_files() {
 const std::string kLoad =
     "\n100\n1\n1000\nfaults.txt\n\n\n\n\n\n\n\n\n\n\n\n\n99\n200\n100\n200\n99\n1\n1000\ntensors.txt\n\n\n\n99\n";
 
-// The records of a matrix block of a TAB table after the title line, a line
-// that starts with a TAB joined to the one before.
-std::vector<std::vector<std::string>> tab_block(const std::vector<std::string>& ls, const std::string& title,
-                                                const std::string& plane = "") {
-  std::size_t k = 0;
-  while (k < ls.size() && ls[k] != title) ++k;
-  if (!plane.empty())
-    while (k < ls.size() && ls[k] != plane) ++k;
-  while (k < ls.size() && ls[k] != std::string(92, '-')) ++k;
-  std::vector<std::vector<std::string>> out;
-  for (++k; k < ls.size() && ls[k][0] != '-' && ls[k][0] != '='; ++k) out.push_back(split_tabs(ls[k]));
-  return out;
-}
+using support::result_matrix;
 
 // The file without the lines that tell when and where it was written.
 std::string masked_file(const std::string& text) {
@@ -100,7 +88,7 @@ TEST(ResultTableProgram, AutomaticFullOutputWithoutMenu) {
   EXPECT_EQ(seen(text, "*"), 0u);
   // Faults on lines: 6 rows of 2 + 3 fields, the slip-shear angle of plane 1
   // (the start-up set-up: first plane, rake difference).
-  const auto fl = tab_block(ls, " PER  FAULT DATA       &    STRESS TENSOR");
+  const auto fl = result_matrix(ls, " PER  FAULT DATA       &    STRESS TENSOR");
   ASSERT_EQ(fl.size(), 2 + kFaults.size());
   for (std::size_t r = 0; r < fl.size(); ++r) ASSERT_EQ(fl[r].size(), 5u) << r;
   for (int i = 1; i <= 6; ++i)
@@ -109,8 +97,8 @@ TEST(ResultTableProgram, AutomaticFullOutputWithoutMenu) {
                   refgeo::slip_shear_angle(kFaults[i - 1], kTensors[it - 1]), 1.5e-3)
           << i << " " << it;
   // Normal and shear stresses of the only plane.
-  const auto sn = tab_block(ls, " NORMALISED NORMAL STRESS IN [0,1]", " FAULT PLANE <-> COLUMNS");
-  const auto tau = tab_block(ls, " NORMALISED SHEAR STRESS IN [0,1]", " FAULT PLANE <-> COLUMNS");
+  const auto sn = result_matrix(ls, " NORMALISED NORMAL STRESS IN [0,1]", " FAULT PLANE <-> COLUMNS");
+  const auto tau = result_matrix(ls, " NORMALISED SHEAR STRESS IN [0,1]", " FAULT PLANE <-> COLUMNS");
   ASSERT_EQ(sn.size(), 5u);
   ASSERT_EQ(tau.size(), 5u);
   for (int it = 1; it <= 3; ++it)

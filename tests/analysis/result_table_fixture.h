@@ -48,7 +48,7 @@ class ResultTableTest : public MisfitTest {
     set_tensor(1, {0, 0, 1}, {1, 0, 0}, 0.3);
     const double c = std::sqrt(0.5);
     set_tensor(2, {c, c, 0}, {0, 0, 1}, 0.75);
-    for (int t = 1; t <= 2; ++t) sttblk1.istt(t, sttblk1.jsttacol(sttblk1.ividstt)) = 20 + t;
+    for (int t = 1; t <= 2; ++t) sttblk1.istt(t, sttcol(sttblk1.ividstt)) = 20 + t;
     sttonfs2(1, 2, 4);
     output();
   }

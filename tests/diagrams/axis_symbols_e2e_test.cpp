@@ -15,25 +15,9 @@
 namespace qov::e2e {
 namespace {
 
+using support::centre_of;
+using support::circle_of;
 using support::PsPath;
-
-// The centre and radius of a net's frame: the middle and half the width of
-// the points' extent.
-std::array<double, 3> circle_of(const support::PsPath& p) {
-  double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
-  for (const auto& q : p.points)
-    x0 = std::min(x0, q[0]), x1 = std::max(x1, q[0]), y0 = std::min(y0, q[1]), y1 = std::max(y1, q[1]);
-  return {(x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2};
-}
-
-// The mean of the points of a path, a closing point left out.
-std::array<double, 2> centre(const PsPath& p) {
-  std::size_t n = p.points.size();
-  if (n > 1 && p.points.front() == p.points.back()) --n;
-  double x = 0, y = 0;
-  for (std::size_t k = 0; k < n; ++k) x += p.points[k][0], y += p.points[k][1];
-  return {x / static_cast<double>(n), y / static_cast<double>(n)};
-}
 
 TEST(AxisSymbolsRun, AHorizontalAxisIsDrawnAtItsOwnAzimuth) {
   // Euler angles (theta, 30, 0) put S2 horizontal at azimuth theta: 0
@@ -56,7 +40,7 @@ TEST(AxisSymbolsRun, AHorizontalAxisIsDrawnAtItsOwnAzimuth) {
   std::vector<std::array<double, 2>> symbols;
   for (std::size_t k = nets[1] + 1; k < nets[2]; ++k)
     if (paths[k].points.size() >= 4 && paths[k].points.front() == paths[k].points.back())
-      symbols.push_back(centre(paths[k]));
+      symbols.push_back(centre_of(paths[k]));
   ASSERT_EQ(symbols.size(), 2u);
   // North, then east (the symbol of S2, a diamond, centred there).
   const std::array<double, 2> want[2] = {{cx, cy + r}, {cx + r, cy}};

@@ -25,20 +25,10 @@ using fspages::stored_counts;
 using fspages::kTen;
 using fspages::one_plane;
 
-// The auxiliary plane of a plane (degrees): its normal is the slip made
-// downward, its slip the normal with the same sign; strike, dip and rake
-// read back from the textbook normal and slip.
+// The auxiliary plane of a plane (degrees).
 fspages::Plane auxiliary(const fspages::Plane& q) {
-  refgeo::V3 n = refgeo::slip_vector(q.s * kDeg, q.d * kDeg, q.r * kDeg),
-                u = refgeo::down_normal(q.s * kDeg, q.d * kDeg);
-  if (n.z < 0) n = {-n.x, -n.y, -n.z}, u = {-u.x, -u.y, -u.z};
-  const double d = std::acos(std::fmin(1.0, n.z));
-  double s = std::atan2(n.x, -n.y);
-  if (s < 0) s += 2 * kPi;
-  const refgeo::V3 along{std::cos(s), std::sin(s), 0},
-      across{std::sin(s) * std::cos(d), -std::cos(s) * std::cos(d), -std::sin(d)};
-  const double r = std::atan2(refgeo::dot(u, across), refgeo::dot(u, along));
-  return {s / kDeg, d / kDeg, r / kDeg};
+  const refgeo::Fault a = refgeo::auxiliary_of({q.s, q.d, q.r});
+  return {a.strike, a.dip, a.rake};
 }
 
 class FaultHistograms : public FaultPagesTest {

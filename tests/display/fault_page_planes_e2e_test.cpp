@@ -17,6 +17,9 @@
 namespace qov::e2e {
 namespace {
 
+using support::centre_of;
+using support::circle_of;
+
 TEST(FaultPagePlanesRun, TheTitleNamesTheActivePlane) {
   struct Case {
     int type, plane;
@@ -45,24 +48,6 @@ TEST(FaultPagePlanesRun, TheTitleNamesTheActivePlane) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), c.title), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), c.other), 0);
   }
-}
-
-// The centre and radius of a net's frame: the middle and half the width of
-// the points' extent.
-std::array<double, 3> circle_of(const support::PsPath& p) {
-  double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
-  for (const auto& q : p.points)
-    x0 = std::min(x0, q[0]), x1 = std::max(x1, q[0]), y0 = std::min(y0, q[1]), y1 = std::max(y1, q[1]);
-  return {(x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2};
-}
-
-// The mean of the points of a path, a closing point left out.
-std::array<double, 2> centre(const support::PsPath& p) {
-  std::size_t n = p.points.size();
-  if (n > 1 && p.points.front() == p.points.back()) --n;
-  double x = 0, y = 0;
-  for (std::size_t k = 0; k < n; ++k) x += p.points[k][0], y += p.points[k][1];
-  return {x / static_cast<double>(n), y / static_cast<double>(n)};
 }
 
 TEST(FaultPagePlanesRun, SideBySideEachColumnShowsThePolesOfItsOwnPlane) {
@@ -99,7 +84,7 @@ TEST(FaultPagePlanesRun, SideBySideEachColumnShowsThePolesOfItsOwnPlane) {
     // The symbols: closed outlines (the frame's axes and ticks are open lines).
     for (std::size_t k = net + 1; k < nets[p == 1 ? 2 : 5]; ++k)
       if (paths[k].points.size() >= 4 && paths[k].points.front() == paths[k].points.back())
-        symbols.push_back(centre(paths[k]));
+        symbols.push_back(centre_of(paths[k]));
     ASSERT_EQ(symbols.size(), 3u);
     for (std::size_t j = 0; j < 3; ++j) {
       // The downward normal in the equal-area net, lower hemisphere, north up.

@@ -109,28 +109,6 @@ void expect_double_couple(double s, double d, double r) {
   EXPECT_LT(axis_angle(axis(x.az[2], x.pl[2]), eigen_axis(s, d, r, 1)), 0.01) << "T";
 }
 
-// Strike, dip and rake of the auxiliary plane of (s, d, r), double precision:
-// its downward normal is the hanging-wall slip (or its opposite) and its slip
-// the normal with the same sign, so the double couple is the same.
-void auxiliary(double s, double d, double r, double& s2, double& d2, double& r2) {
-  const double e1[3] = {std::cos(s) * std::cos(r) + std::sin(s) * std::cos(d) * std::sin(r),
-                        std::sin(s) * std::cos(r) - std::cos(s) * std::cos(d) * std::sin(r),
-                        -std::sin(d) * std::sin(r)};
-  const double e3[3] = {std::sin(s) * std::sin(d), -std::cos(s) * std::sin(d), std::cos(d)};
-  const double sign = e1[2] < 0 ? -1 : 1;
-  double n[3], u[3];
-  for (int k = 0; k < 3; ++k) {
-    n[k] = sign * e1[k];
-    u[k] = sign * e3[k];
-  }
-  d2 = std::acos(std::min(1.0, n[2]));
-  s2 = std::atan2(n[0], -n[1]);
-  // u in the plane's own axes: strike line and down-dip line.
-  const double along = u[0] * std::cos(s2) + u[1] * std::sin(s2);
-  const double updip = u[2] / std::sin(d2);
-  r2 = std::atan2(-updip, along);
-}
-
 class PbtAxesTest : public MathTest {};
 
 TEST_F(PbtAxesTest, TheSixCasesOfSimpleMechanisms) {
@@ -176,9 +154,8 @@ TEST_F(PbtAxesTest, RandomPlanesMatchTheMomentTensorAndTheirAuxiliaryPlanes) {
   for (int i = 0; i < 500; ++i) {
     const double s = strike(gen), d = dip(gen), r = rake(gen);
     expect_double_couple(s, d, r);
-    double s2, d2, r2;
-    auxiliary(s, d, r, s2, d2, r2);
-    const Axes a = pbt(s, d, r), b = pbt(s2, d2, r2);
+    const refgeo::Fault aux = refgeo::auxiliary_of({s / kDeg, d / kDeg, r / kDeg});
+    const Axes a = pbt(s, d, r), b = pbt(aux.strike * kDeg, aux.dip * kDeg, aux.rake * kDeg);
     EXPECT_LT(axis_angle(axis(a.az[0], a.pl[0]), axis(b.az[0], b.pl[0])), 0.01) << "P of the auxiliary plane";
     EXPECT_LT(axis_angle(axis(a.az[2], a.pl[2]), axis(b.az[2], b.pl[2])), 0.01) << "T of the auxiliary plane";
     EXPECT_LT(axis_angle(axis(a.az[1], a.pl[1]), axis(b.az[1], b.pl[1])), 0.01) << "B of the auxiliary plane";

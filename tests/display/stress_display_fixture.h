@@ -56,14 +56,14 @@ class StressDisplayTest : public DisplayTest {
     b.nstt = static_cast<int>(ts.size());
     for (int i = 1; i <= b.nstt; ++i) {
       const Tensor& x = ts[i - 1];
-      b.rstt(i, col(b.ivthestt)) = static_cast<float>(x.th * kDeg);
-      b.rstt(i, col(b.ivphistt)) = static_cast<float>(x.ph * kDeg);
-      b.rstt(i, col(b.ivpsistt)) = static_cast<float>(x.ps * kDeg);
-      b.rstt(i, col(b.ivr0stt)) = static_cast<float>(x.r0);
-      b.istt(i, col(b.ividstt)) = 10 + i;
+      b.rstt(i, sttcol(b.ivthestt)) = static_cast<float>(x.th * kDeg);
+      b.rstt(i, sttcol(b.ivphistt)) = static_cast<float>(x.ph * kDeg);
+      b.rstt(i, sttcol(b.ivpsistt)) = static_cast<float>(x.ps * kDeg);
+      b.rstt(i, sttcol(b.ivr0stt)) = static_cast<float>(x.r0);
+      b.istt(i, sttcol(b.ividstt)) = 10 + i;
     }
     if (b.nstt > 0) {
-      eu2se231(b.sgstt.data(), b.rstt.col(col(b.ivthestt)), b.rstt.col(col(b.ivphistt)), b.rstt.col(col(b.ivpsistt)),
+      eu2se231(b.sgstt.data(), sttrcol(sttcol(b.ivthestt)), sttrcol(sttcol(b.ivphistt)), sttrcol(sttcol(b.ivpsistt)),
                b.nstt, kSttMax);
       sg2ap2(1, b.nstt);
     }
@@ -71,9 +71,8 @@ class StressDisplayTest : public DisplayTest {
     sttblk2.filstt = "tensors_of_the_test.txt";
     fio::take_output(6);
   }
-  static int col(int v) { return sttblk1.jsttacol(v); }
-  static float& az(int i, int k) { return sttblk1.rstt(i, col(sttblk1.ivazstt(k))); }
-  static float& pl(int i, int k) { return sttblk1.rstt(i, col(sttblk1.ivplstt(k))); }
+  static float& az(int i, int k) { return sttblk1.rstt(i, sttcol(sttblk1.ivazstt(k))); }
+  static float& pl(int i, int k) { return sttblk1.rstt(i, sttcol(sttblk1.ivplstt(k))); }
   // The menu entered, the answers given, the transcript returned.
   std::string menu(const std::string& input) {
     answers(input);

@@ -179,7 +179,7 @@ TEST_F(StressRegime, IndexFromTheVerticalAxisAndR0) {
   std::vector<Tensor> ts;
   for (const Case& c : cases) ts.push_back({10, 20, 30, c.r0});
   load(200, ts, true);
-  for (int i = 1; i <= static_cast<int>(ts.size()); ++i) sttblk1.istt(i, col(sttblk1.ivisvstt)) = cases[i - 1].isv;
+  for (int i = 1; i <= static_cast<int>(ts.size()); ++i) sttblk1.istt(i, sttcol(sttblk1.ivisvstt)) = cases[i - 1].isv;
   const std::string t = menu("600\n0\n99\n");
   for (int i = 1; i <= static_cast<int>(ts.size()); ++i) {
     EXPECT_FLOAT_EQ(sttblk1.rstt(i, 16), 1.0f) << i;
@@ -365,7 +365,7 @@ TEST_F(StressHistograms, PlungeWeightingFlattensRandomAxes) {
                             {2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)}};
     for (int j = 1; j <= 3; ++j)
       for (int k = 1; k <= 3; ++k) b.sgstt(j, k, i) = static_cast<float>(r[j - 1][k - 1]);
-    b.istt(i, col(b.ividstt)) = i;
+    b.istt(i, sttcol(b.ividstt)) = i;
   }
   sg2ap2(1, n);
   menu("66\n0\n201\n0\n99\n");
@@ -395,7 +395,8 @@ using StressCoords = StressDisplayTest;
 TEST_F(StressCoords, S2FoldedDownWithItsUpperSymbol) {
   load(203, {{10, 20, 30, 0.5}, {10, 20, 30, 0.5}, {10, 20, 30, 0.5}});
   SttBlk1& b = sttblk1;
-  b.rstt(1, col(b.ivccstt(1))) = 12.5f, b.rstt(2, col(b.ivccstt(1))) = -40.0f, b.rstt(3, col(b.ivccstt(1))) = 60.0f;
+  const int x = sttcol(b.ivccstt(1));
+  b.rstt(1, x) = 12.5f, b.rstt(2, x) = -40.0f, b.rstt(3, x) = 60.0f;
   az(1, 2) = static_cast<float>(300 * kDeg), pl(1, 2) = static_cast<float>(-30 * kDeg);
   az(2, 2) = static_cast<float>(100 * kDeg), pl(2, 2) = static_cast<float>(20 * kDeg);
   az(3, 2) = static_cast<float>(250 * kDeg), pl(3, 2) = 0.0f;
@@ -429,7 +430,7 @@ TEST_F(StressCoords, CoordinateHistogramsFillOneRowPerCoordinate) {
   load(202, {{10, 20, 30, 0.5}, {40, 50, 60, 0.5}, {70, 80, -30, 0.5}});
   SttBlk1& b = sttblk1;
   const float x[3] = {-170.0f, 5.0f, 6.0f}, y[3] = {-80.0f, 45.0f, 46.0f};
-  for (int i = 1; i <= 3; ++i) b.rstt(i, col(b.ivccstt(1))) = x[i - 1], b.rstt(i, col(b.ivccstt(2))) = y[i - 1];
+  for (int i = 1; i <= 3; ++i) b.rstt(i, sttcol(b.ivccstt(1))) = x[i - 1], b.rstt(i, sttcol(b.ivccstt(2))) = y[i - 1];
   recdev::clear();
   menu("230\n0\n99\n");
   std::set<int> used;

@@ -209,16 +209,32 @@ V3 line_of_azimuth(double s, double d, double az, char m) {
   return flip ? scaled(line, -1.0) : line;
 }
 
+// The azimuth daz degrees clockwise from the strike s, in [0, 360) for daz in [0, 360).
+float azimuth_from(float s, float daz) {
+  const float az = s + daz;
+  return az >= 360.0f ? az - 360.0f : az;
+}
+
+// What adaft2r makes of the plane of strike s and dip d and a slip azimuth az
+// with its letter m: the rake, the dip as it leaves it, ierr.
+struct SlipRake {
+  float r = 0, dip = 0;
+  int ierr = -1;
+};
+SlipRake slip_rake(float s, float d, float az, char m) {
+  SlipRake o;
+  o.dip = d;
+  adaft2r(o.r, o.dip, o.ierr, s, az, m);
+  return o;
+}
+
 TEST_F(EtcAnglesTest, SlipAzimuthGivesTheRakeOfTheInPlaneLine) {
   for (float s : {0.0f, 30.0f, 135.0f, 250.0f}) {
     for (float d : {10.0f, 45.0f, 60.0f, 85.0f}) {
       for (float daz : {20.0f, 70.0f, 110.0f, 160.0f, 200.0f, 290.0f}) {
-        float az = s + daz;
-        if (az >= 360.0f) az -= 360.0f;
+        const float az = azimuth_from(s, daz);
         for (char m : {'N', 'I', 'S', 'D'}) {
-          float r = 0, dip = d;
-          int ierr = -1;
-          adaft2r(r, dip, ierr, s, az, m);
+          const auto [r, dip, ierr] = slip_rake(s, d, az, m);
           const std::string what = std::to_string(s) + " " + std::to_string(d) + " " + std::to_string(az) + m;
           EXPECT_EQ(ierr, 0) << what;
           EXPECT_EQ(dip, d);
@@ -242,12 +258,9 @@ TEST_F(EtcAnglesTest, SlipAzimuthNearTheStrikeAndTheDipLineGivesTheExactRake) {
     for (float d : {0.0f, 10.0f, 45.0f, 60.0f, 85.0f, 89.0f}) {
       for (float daz : {0.0f, 0.001f, 0.01f, 0.05f, 89.95f, 89.99f, 90.0f, 90.01f, 179.95f, 179.99f, 179.999f, 180.0f,
                         180.001f, 180.01f, 359.95f, 359.999f}) {
-        float az = s + daz;
-        if (az >= 360.0f) az -= 360.0f;
+        const float az = azimuth_from(s, daz);
         for (char m : {'N', 'I', 'S', 'D'}) {
-          float r = 0, dip = d;
-          int ierr = -1;
-          adaft2r(r, dip, ierr, s, az, m);
+          const auto [r, dip, ierr] = slip_rake(s, d, az, m);
           output();
           if (ierr != 0) continue;  // a letter along the strike or the dip line that cannot be: repaired
           const V3 want = line_of_azimuth(s, d, az, m);
@@ -285,9 +298,7 @@ TEST_F(EtcAnglesTest, SlipAzimuthCasesAndRepairs) {
       {30, 60, 210, 'x', 0, 60, 1, " ==> fault type reset to: S\n"},
   };
   for (const Case& k : cases) {
-    float r = 0, dip = k.d;
-    int ierr = -1;
-    adaft2r(r, dip, ierr, k.s, k.az, k.m);
+    const auto [r, dip, ierr] = slip_rake(k.s, k.d, k.az, k.m);
     const std::string out = output();
     const std::string what = std::to_string(k.s) + " " + std::to_string(k.az) + k.m;
     EXPECT_NEAR(r, k.r, 0.05) << what;

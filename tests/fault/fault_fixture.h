@@ -25,6 +25,7 @@
 
 namespace qov::faulttest {
 
+using refgeo::auxiliary_of;
 using refgeo::cross;
 using refgeo::dot;
 using refgeo::down_normal;
@@ -89,28 +90,6 @@ inline ReadResult read_records(void (*reader)(int&, int&, int&), int type_id, co
   reader(r.ier, r.idatum, r.iline);
   fio::close(12);
   return r;
-}
-
-// Strike, dip and rake (radians) of a plane.
-struct Sdr {
-  double s = 0, d = 0, r = 0;
-};
-// The auxiliary plane of (s, d, r): its normal is the slip of the plane and
-// its slip the plane's normal, both reversed when the slip rises, so that the
-// new normal points down.
-inline Sdr aux_plane(double s, double d, double r) {
-  const V3 u = slip_vector(s, d, r), n = down_normal(s, d);
-  const double k = u.z >= 0 ? 1.0 : -1.0;
-  const V3 n2 = {k * u.x, k * u.y, k * u.z}, u2 = {k * n.x, k * n.y, k * n.z};
-  Sdr a;
-  a.d = std::acos(std::fmin(1.0, n2.z));
-  if (std::sin(a.d) < 1e-12) {  // horizontal: strike 0, and the slip trend is -rake
-    a.r = -std::atan2(u2.y, u2.x);
-    return a;
-  }
-  a.s = std::atan2(n2.x, -n2.y);
-  a.r = std::atan2(-u2.z / std::sin(a.d), u2.x * std::cos(a.s) + u2.y * std::sin(a.s));
-  return a;
 }
 
 // Trend (degrees, [0, 360)) and plunge (degrees, positive downward) of a slip.

@@ -137,6 +137,17 @@ TEST_F(FsFramesTest, SlipTrendAndPlungeFollowTheSlipVector) {
   EXPECT_EQ(output(), "");  // no box for any of these
 }
 
+// A plane's strike, dip and rake (degrees) in float radians, and the trend
+// and plunge that sdr2ap gives its slip.
+struct FloatSlip {
+  float s = 0, d = 0, r = 0, trend = -1, plunge = -1;
+};
+FloatSlip float_slip(double s, double d, double r) {
+  FloatSlip f{rad(static_cast<float>(s)), rad(static_cast<float>(d)), rad(static_cast<float>(r))};
+  sdr2ap(&f.trend, &f.plunge, &f.s, &f.d, &f.r, 1);
+  return f;
+}
+
 // Slips near the vertical. A slip vertical up to the rounding of its angles
 // has trend 0 whatever the strike; a steep one keeps the trend of its
 // horizontal part. No box for any: the ratio Q never passes 1 for a datum.
@@ -150,21 +161,18 @@ TEST_F(FsFramesTest, SteepAndVerticalSlipsGetTheTrendOfTheirHorizontalPart) {
   };
   // The auxiliary planes of two focal mechanisms with a nearly flat first
   // plane: their slips plunge 89.99 degrees towards 0 and 90.
-  const Sdr a270 = aux_plane(270 * kD2R, 0.01 * kD2R, 45 * kD2R), a0 = aux_plane(0, 0.01 * kD2R, 45 * kD2R);
+  const refgeo::Fault a270 = auxiliary_of({270, 0.01, 45}), a0 = auxiliary_of({0, 0.01, 45});
   const Row rows[] = {
       {123, 90, 90, true, 0},         {123, 90, -90, true, 0},          {300, 89.99999, 90, true, 0},
-      {45, 90, -89.99999, true, 0},   {a270.s / kD2R, a270.d / kD2R, a270.r / kD2R, false, 0.05},
-      {a0.s / kD2R, a0.d / kD2R, a0.r / kD2R, false, 0.05},
+      {45, 90, -89.99999, true, 0},   {a270.strike, a270.dip, a270.rake, false, 0.05},
+      {a0.strike, a0.dip, a0.rake, false, 0.05},
       {30, 90, 89.9, false, 0.01},    {30, 90, 89.977, false, 0.02},    {200, 89.99, 90.8, false, 0.01},
       {10, 89.9, -95, false, 0.01},   {250, 89.95, -89.9, false, 0.01}, {77, 89.9993, 89.9993, false, 0.6},
       {5, 89.9, 90, false, 0.01},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "s " << row.s << " d " << row.d << " r " << row.r);
-    const float s = rad(static_cast<float>(row.s)), d = rad(static_cast<float>(row.d)),
-                r = rad(static_cast<float>(row.r));
-    float trend = -1, plunge = -1;
-    sdr2ap(&trend, &plunge, &s, &d, &r, 1);
+    const auto [s, d, r, trend, plunge] = float_slip(row.s, row.d, row.r);
     double want_tr = 0, want_pl = 0;
     slip_angles(slip_vector(row.s * kD2R, row.d * kD2R, row.r * kD2R), want_tr, want_pl);
     // The rounding of the angles in float radians moves the plunge by
@@ -179,10 +187,10 @@ TEST_F(FsFramesTest, SteepAndVerticalSlipsGetTheTrendOfTheirHorizontalPart) {
   }
   // The two auxiliary planes: towards North and East.
   double t = 0, p = 0;
-  slip_angles(slip_vector(a270.s, a270.d, a270.r), t, p);
+  slip_angles(refgeo::slip_of(a270), t, p);
   EXPECT_LT(angdiff_deg(t, 0), 1e-9);
   EXPECT_NEAR(p, -89.99, 1e-6);
-  slip_angles(slip_vector(a0.s, a0.d, a0.r), t, p);
+  slip_angles(refgeo::slip_of(a0), t, p);
   EXPECT_NEAR(t, 90, 1e-9);
   EXPECT_EQ(output(), "");
 }
@@ -222,10 +230,7 @@ TEST_F(FsFramesTest, SlipTrendAndPlungeExactAtAndNearTheVerticalAndTheHorizontal
   }
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "s " << row.s << " d " << row.d << " r " << row.r);
-    const float s = rad(static_cast<float>(row.s)), d = rad(static_cast<float>(row.d)),
-                r = rad(static_cast<float>(row.r));
-    float trend = -1, plunge = -1;
-    sdr2ap(&trend, &plunge, &s, &d, &r, 1);
+    const auto [s, d, r, trend, plunge] = float_slip(row.s, row.d, row.r);
     const V3 u = refgeo::slip_dir(s, d, r);
     double want_tr = 0, want_pl = 0;
     refgeo::az_pl(u, want_tr, want_pl);

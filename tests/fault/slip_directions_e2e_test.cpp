@@ -71,18 +71,18 @@ TEST(FsQovRun, SteepAndVerticalSlipsAreWrittenWithoutAFrame) {
       const std::vector<std::string> f = e2e::split_tabs(lines[k + 2].substr(1));
       ASSERT_EQ(f.size(), 15u) << lines[k + 2];
       const double s = p.s * kD2R, d = p.d * kD2R, r = p.r * kD2R;
-      const Sdr a = aux_plane(s, d, r);
+      const refgeo::Fault a = auxiliary_of({p.s, p.d, p.r});
       const V3 u1 = slip_vector(s, d, r), n1 = down_normal(s, d);
       const V3 u2 = u1.z >= 0 ? n1 : V3{-n1.x, -n1.y, -n1.z};
       // Half the last digit of f6.1, and 0.02 degrees for the rounding of the
       // trend of a steep slip in single precision.
       constexpr double kTol = 0.05 + 0.02;
-      EXPECT_NEAR(num(f[4]), a.d / kD2R, kTol) << "dip 2";
-      if (a.d / kD2R > 0.01) {
-        EXPECT_LT(angdiff_deg(num(f[3]), a.s / kD2R), kTol) << "strike 2";
-        EXPECT_LT(angdiff_deg(num(f[5]), a.r / kD2R), kTol) << "rake 2";
+      EXPECT_NEAR(num(f[4]), a.dip, kTol) << "dip 2";
+      if (a.dip > 0.01) {
+        EXPECT_LT(angdiff_deg(num(f[3]), a.strike), kTol) << "strike 2";
+        EXPECT_LT(angdiff_deg(num(f[5]), a.rake), kTol) << "rake 2";
       } else {  // a horizontal second plane: strike 0, slip trend = -rake
-        EXPECT_LT(angdiff_deg(num(f[3]) - num(f[5]), a.s / kD2R - a.r / kD2R), kTol) << "strike 2 - rake 2";
+        EXPECT_LT(angdiff_deg(num(f[3]) - num(f[5]), a.strike - a.rake), kTol) << "strike 2 - rake 2";
       }
       struct Slip {
         V3 u;

@@ -12,15 +12,8 @@
 namespace qov::e2e {
 namespace {
 
-std::string data_file(const std::string& name) { return file_text(std::string(QOV_TEST_DATA) + "/" + name); }
-
-// The first n lines of a text, each with its end of line.
-std::string first_lines(const std::string& text, int n) {
-  std::string out;
-  const std::vector<std::string> lines = lines_of(text);
-  for (int k = 0; k < n && k < static_cast<int>(lines.size()); ++k) out += lines[static_cast<std::size_t>(k)] + "\n";
-  return out;
-}
+using support::data_text;
+using support::first_lines;
 
 const std::string kBom = "\xEF\xBB\xBF";
 
@@ -57,7 +50,7 @@ struct Marked {
 // table the set is written to is the same, byte for byte (the first event
 // of the catalogue at -138.75, -32.75, 17.5, not at 0, 0, 0.751).
 TEST(InputFilesQovRun, AByteOrderMarkChangesNothing) {
-  const std::string ndk = data_file("stress_cmt10.ndk");
+  const std::string ndk = data_text("stress_cmt10.ndk");
   const Marked cases[] = {
       {"tensors from ndk (200, 253, 2)", "cat.ndk", ndk,
        reader(200, 253, 2, "cat.ndk", kPauses) + "201\n1\n1000\nout.txt\n\n99\n"},
@@ -180,8 +173,8 @@ TEST(InputFilesQovRun, ACatalogueCutInsideAnEventSaysWhatItDropped) {
     std::string content;
     int whole;
   };
-  const std::string ndk = first_lines(data_file("stress_cmt10.ndk"), 5 * 5 + 2);
-  const std::string dek = first_lines(data_file("stress_cmt4.dek"), 3 * 4 + 3);
+  const std::string ndk = first_lines(data_text("stress_cmt10.ndk"), 5 * 5 + 2);
+  const std::string dek = first_lines(data_text("stress_cmt4.dek"), 3 * 4 + 3);
   const Cut cuts[] = {
       {"tensors from ndk", 200, 253, 2, ndk, 5},
       {"faults from ndk", 100, 313, 4, ndk, 5},

@@ -15,15 +15,8 @@
 namespace qov::e2e {
 namespace {
 
-std::string data_file(const std::string& name) { return file_text(std::string(QOV_TEST_DATA) + "/" + name); }
-
-// The first n lines of a text, each with its end of line.
-std::string first_lines(const std::string& text, int n) {
-  std::string out;
-  const std::vector<std::string> lines = lines_of(text);
-  for (int k = 0; k < n && k < static_cast<int>(lines.size()); ++k) out += lines[static_cast<std::size_t>(k)] + "\n";
-  return out;
-}
+using support::data_text;
+using support::first_lines;
 
 // The line `line` (0-based) of a text with `width` characters from column
 // `col` (1-based) replaced by `with` (of the same width).
@@ -70,12 +63,12 @@ const std::string kStressNone = " Type name    : STRESS (NONE YET)\n Type ID    
 const std::string kFaultReset = " INPUT FILE HAS NOT BEEN READ\n ====> DATA RESET TO NONE\n";
 
 std::vector<Refusal> refusals() {
-  const std::string ndk = data_file("C200604092050A.ndk") + "\n";
-  const std::string dek = data_file("cmt_samples.dek");
-  const std::string fpfit = first_lines(data_file("fpfit_lines.txt"), 2);
-  const std::string hash = first_lines(data_file("hash_lines.txt"), 1);
-  const std::string sndk = first_lines(data_file("stress_cmt10.ndk"), 10);
-  const std::string sdek = first_lines(data_file("stress_cmt4.dek"), 8);
+  const std::string ndk = data_text("C200604092050A.ndk") + "\n";
+  const std::string dek = data_text("cmt_samples.dek");
+  const std::string fpfit = first_lines(data_text("fpfit_lines.txt"), 2);
+  const std::string hash = first_lines(data_text("hash_lines.txt"), 1);
+  const std::string sndk = first_lines(data_text("stress_cmt10.ndk"), 10);
+  const std::string sdek = first_lines(data_text("stress_cmt4.dek"), 8);
   const std::string fault_table = " 'T'\n 'strike'\t'dip'\t'rake'\n 10 20 30\n";
   const std::string stress_table = " 'T'\n 'n'\n 10 20 30 0.5\n";
   const std::string data_line2 = " WHILE READING     2 th DATA LINE\n";

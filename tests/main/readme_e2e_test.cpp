@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/qov_run.h"
+#include "support/reference_geometry.h"
 
 namespace qov::e2e {
 namespace {
@@ -237,26 +237,6 @@ TEST(ReadmeExamples, TheCommandFileAsPrinted) {
   EXPECT_EQ(lines_of(checkout.file("cmdfile/cmd380.txt")), cmt);
 }
 
-struct Vec {
-  double x, y, z;
-};
-
-// The unit vector of a trend and a plunge in degrees (x North, y East, z down).
-Vec axis(double trend, double plunge) {
-  const double t = trend * std::numbers::pi / 180, p = plunge * std::numbers::pi / 180;
-  return {std::cos(p) * std::cos(t), std::cos(p) * std::sin(t), std::sin(p)};
-}
-
-Vec cross(const Vec& a, const Vec& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-// The angle in degrees between two axes taken as lines.
-double line_angle(const Vec& a, const Vec& b) {
-  const double c = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z);
-  return std::acos(std::fmin(1.0, c)) * 180 / std::numbers::pi;
-}
-
 TEST(ReadmeExamples, TheInversionRecoversTheTensorOfTheMechanismsAsPrinted) {
   const std::vector<Section> all = readme_sections();
   const Section& s = section(all, kInversion);
@@ -317,15 +297,16 @@ TEST(ReadmeExamples, TheInversionRecoversTheTensorOfTheMechanismsAsPrinted) {
     EXPECT_EQ(copied, 5);
 
     // The known tensor of the fixture: S1 trend 30 plunge 20, S3 trend 120 plunge 0, r0 0.4.
-    const Vec s1 = axis(30, 20), s3 = axis(120, 0);
-    const Vec known[3] = {s1, cross(s3, s1), s3};
+    const refgeo::V3 s1 = refgeo::axis_dir(30, 20), s3 = refgeo::axis_dir(120, 0);
+    const refgeo::V3 known[3] = {s1, refgeo::cross(s3, s1), s3};
     double angles_of_best[3] = {};
     for (const std::size_t row : {2u, 7u}) {
       const std::vector<std::string> f = split_tabs(table[row]);
       ASSERT_EQ(f.size(), 12u) << table[row];
       SCOPED_TRACE("tensor " + f[4]);
       for (int k = 0; k < 3; ++k) {
-        const double a = line_angle(axis(std::stod(f[5 + 2 * k]), std::stod(f[6 + 2 * k])), known[k]);
+        const double a =
+            refgeo::line_angle(refgeo::axis_dir(std::stod(f[5 + 2 * k]), std::stod(f[6 + 2 * k])), known[k]);
         EXPECT_LT(a, 3.0) << "S" << k + 1;
         if (row == 2) angles_of_best[k] = a;
       }

@@ -40,7 +40,7 @@ class EngineDriverTest : public MisfitTest {
     moducr(r2, r2, period, n);
     output();
   }
-  static float* stt_col(int v) { return sttblk1.rstt.col(sttblk1.jsttacol(v)); }
+  static float* stt_col(int v) { return sttrcol(sttcol(v)); }
   static void generate_tensors(int m) {
     stress_type(200, m);
     SttBlk1& b = sttblk1;
@@ -67,9 +67,8 @@ TEST_F(EngineDriverTest, GeneratedDataAgainstTheStressesOfTheirAngles) {
   int unsheared = 0;
   for (int it = 1; it <= m; ++it) {
     V3 s1, s2;
-    principal_axes(sttblk1.rstt(it, sttblk1.jsttacol(sttblk1.ivthestt)),
-                   sttblk1.rstt(it, sttblk1.jsttacol(sttblk1.ivphistt)),
-                   sttblk1.rstt(it, sttblk1.jsttacol(sttblk1.ivpsistt)), s1, s2);
+    principal_axes(sttblk1.rstt(it, sttcol(sttblk1.ivthestt)), sttblk1.rstt(it, sttcol(sttblk1.ivphistt)),
+                   sttblk1.rstt(it, sttcol(sttblk1.ivpsistt)), s1, s2);
     const double r = r0(it);
     double sum = 0;
     for (int i = 1; i <= n; ++i) {

@@ -143,14 +143,8 @@ struct ResultTable {
   std::vector<std::string> ls;
   std::vector<std::vector<std::string>> rows(const std::string& title, const std::string& plane = "",
                                              std::size_t headers = 2) const {
-    std::size_t k = 0;
-    while (k < ls.size() && ls[k] != title) ++k;
-    if (!plane.empty())
-      while (k < ls.size() && ls[k] != plane) ++k;
-    while (k < ls.size() && ls[k] != std::string(92, '-')) ++k;
-    std::vector<std::vector<std::string>> out;
-    for (k += 1 + headers; k < ls.size() && !ls[k].empty() && ls[k][0] != '-' && ls[k][0] != '='; ++k)
-      out.push_back(split_tabs(ls[k]));
+    std::vector<std::vector<std::string>> out = support::result_matrix(ls, title, plane);
+    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(headers, out.size())));
     return out;
   }
   // The matrices with tensors on lines: field f + 2 of row t - 1 is fault f.
@@ -168,15 +162,7 @@ struct ResultTable {
 };
 double num(const std::string& f) { return std::strtod(f.c_str(), nullptr); }
 
-std::string fault_table(const std::vector<Fault>& faults) {
-  std::string t = " 'Faults'\n 'strike'\t'dip'\t'rake'\n";
-  char row[96];
-  for (const Fault& f : faults) {
-    std::snprintf(row, sizeof row, " %.6f\t%.6f\t%.6f\n", f.strike, f.dip, f.rake);
-    t += row;
-  }
-  return t;
-}
+std::string fault_table(const std::vector<Fault>& faults) { return support::fault_table("Faults", faults); }
 
 // Every datum of every tensor as the result table must hold it: a plane
 // without shear has the worst error, 180, no angle and no rake ("-"), and no

@@ -41,7 +41,7 @@ TEST_F(OutputFiles, PushReportsAUnitNotOpenAndKeepsAFileOpen) {
   EXPECT_TRUE(outfpush(61, lopen));
   EXPECT_TRUE(lopen);
   fio::write(61, "(a)", {"second"});
-  outfclose(61, "t.txt", "writer", " 1.0", "2024-01-01");
+  outfclose(61, "t.txt", RoutineIdent{"writer", " 1.0", "2024-01-01"});
   EXPECT_EQ(fio::take_output(6), " output file t.txt closed\n");
   EXPECT_EQ(support::file_text(path), "first\nsecond\n");
 }

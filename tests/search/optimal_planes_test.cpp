@@ -20,8 +20,8 @@ void load_tensors(const std::vector<M3>& frames, double r0 = 0.5) {
   for (int i = 1; i <= n; ++i) {
     for (int k = 0; k < 3; ++k)
       for (int j = 0; j < 3; ++j) b.sgstt(j + 1, k + 1, i) = static_cast<float>(frames[i - 1][k][j]);
-    b.istt(i, b.jsttacol(b.ividstt)) = 20 + i;
-    b.rstt(i, b.jsttacol(b.ivr0stt)) = static_cast<float>(r0);
+    b.istt(i, sttcol(b.ividstt)) = 20 + i;
+    b.rstt(i, sttcol(b.ivr0stt)) = static_cast<float>(r0);
   }
   b.nstt = n;
   sg2ap2(1, n);
@@ -165,8 +165,8 @@ TEST_F(OptimalPlanes, NamesLabelsCoordinatesAndEmptyRanges) {
   for (int i = 1; i <= 10; ++i) {
     for (int k = 0; k < 3; ++k)
       for (int j = 0; j < 3; ++j) b.sgstt(j + 1, k + 1, i) = static_cast<float>(frames[i - 1][k][j]);
-    b.istt(i, b.jsttacol(b.ividstt)) = 100 + i;
-    for (int k = 1; k <= 3; ++k) b.rstt(i, b.jsttacol(b.ivccstt(k))) = 10.0f * k + i;
+    b.istt(i, sttcol(b.ividstt)) = 100 + i;
+    for (int k = 1; k <= 3; ++k) b.rstt(i, sttcol(b.ivccstt(k))) = 10.0f * k + i;
   }
   b.nstt = 10;
   sttblk2.filstt = "   name with blanks   ";

@@ -48,7 +48,7 @@ TEST_F(OptimalStress, CoulombOptimumShearAlongSlipAndNormalisedFrames) {
     for (int it = 1; it <= 12; ++it) {
       const M3& e = faults[it - 1];
       const M3 s = stored_frame(it);
-      const double r0 = sttblk1.rstt(it, sttblk1.jsttacol(sttblk1.ivr0stt));
+      const double r0 = sttblk1.rstt(it, sttcol(sttblk1.ivr0stt));
       EXPECT_FLOAT_EQ(r0, 0.35f);
       // Orthonormal, right-handed, S1 and S3 down.
       for (int a = 0; a < 3; ++a)
@@ -125,7 +125,7 @@ TEST_F(OptimalStress, WorkedCases) {
     compute(w.cmd, w.mu, 0.5);
     output();
     const SttBlk1& b = sttblk1;
-    const auto val = [&](int v) { return b.rstt(1, b.jsttacol(v)) / kD2R; };
+    const auto val = [&](int v) { return b.rstt(1, sttcol(v)) / kD2R; };
     const double got[9] = {val(b.ivthestt), val(b.ivphistt), val(b.ivpsistt), val(b.ivazstt(1)), val(b.ivplstt(1)),
                            val(b.ivazstt(2)), val(b.ivplstt(2)), val(b.ivazstt(3)), val(b.ivplstt(3))};
     const double want[9] = {w.th, w.ph, w.ps, w.az1, w.pl1, w.az2, w.pl2, w.az3, w.pl3};
@@ -142,7 +142,7 @@ TEST_F(OptimalStress, NamesIdsLabelsAndTheMisfitMarkedNotComputed) {
   // An earlier tensor set with misfits in its column.
   int id = 203;
   stttype(id, 1);
-  for (int it = 1; it <= 10; ++it) sttblk1.rstt(it, sttblk1.jsttacol(sttblk1.ivftmstt)) = 12.5f;
+  for (int it = 1; it <= 10; ++it) sttblk1.rstt(it, sttcol(sttblk1.ivftmstt)) = 12.5f;
   answers("14\n0\n51\n5\n52\n7\n100\n99\n");
   fs2steff(0);
   const std::string t = output();
@@ -151,10 +151,10 @@ TEST_F(OptimalStress, NamesIdsLabelsAndTheMisfitMarkedNotComputed) {
   ASSERT_EQ(b.nstt, 3);
   EXPECT_EQ(b.idtypstt(b.itypstt), 203);
   for (int it = 1; it <= 3; ++it) {
-    EXPECT_EQ(b.istt(it, b.jsttacol(b.ividstt)), 14 + it);
-    EXPECT_EQ(sttblk2.cstt(it, b.jsttacol(b.ivlabstt)).trimmed(), "Sopt<-fs." + std::to_string(14 + it));
-    EXPECT_EQ(b.rstt(it, b.jsttacol(b.ivftmstt)), kFtmNotComputed);
-    for (int k = 1; k <= 3; ++k) EXPECT_EQ(b.rstt(it, b.jsttacol(b.ivccstt(k))), 100.0f * k + 4 + it);
+    EXPECT_EQ(b.istt(it, sttcol(b.ividstt)), 14 + it);
+    EXPECT_EQ(sttblk2.cstt(it, sttcol(b.ivlabstt)).trimmed(), "Sopt<-fs." + std::to_string(14 + it));
+    EXPECT_EQ(b.rstt(it, sttcol(b.ivftmstt)), kFtmNotComputed);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(b.rstt(it, sttcol(b.ivccstt(k))), 100.0f * k + 4 + it);
   }
   EXPECT_EQ(sttblk2.filstt.trimmed(), std::string(72, 'n') + "_Sopt_p1");
   EXPECT_EQ(sttblk2.titstt.trimmed(), "Sopt_p1_" + std::string(72, 'n'));

@@ -20,13 +20,13 @@ void load_tensors(int id, const std::vector<std::array<double, 4>>& t) {
   SttBlk1& b = sttblk1;
   const int n = static_cast<int>(t.size());
   for (int i = 1; i <= n; ++i) {
-    b.rstt(i, b.jsttacol(b.ivthestt)) = static_cast<float>(t[i - 1][0] * kD2R);
-    b.rstt(i, b.jsttacol(b.ivphistt)) = static_cast<float>(t[i - 1][1] * kD2R);
-    b.rstt(i, b.jsttacol(b.ivpsistt)) = static_cast<float>(t[i - 1][2] * kD2R);
-    b.rstt(i, b.jsttacol(b.ivr0stt)) = static_cast<float>(t[i - 1][3]);
-    b.istt(i, b.jsttacol(b.ividstt)) = i;
+    b.rstt(i, sttcol(b.ivthestt)) = static_cast<float>(t[i - 1][0] * kD2R);
+    b.rstt(i, sttcol(b.ivphistt)) = static_cast<float>(t[i - 1][1] * kD2R);
+    b.rstt(i, sttcol(b.ivpsistt)) = static_cast<float>(t[i - 1][2] * kD2R);
+    b.rstt(i, sttcol(b.ivr0stt)) = static_cast<float>(t[i - 1][3]);
+    b.istt(i, sttcol(b.ividstt)) = i;
   }
-  const auto col = [&](int v) { return b.rstt.col(b.jsttacol(v)); };
+  const auto col = [&](int v) { return sttrcol(sttcol(v)); };
   eu2se231(b.sgstt.data(), col(b.ivthestt), col(b.ivphistt), col(b.ivpsistt), n, kSttMax);
   sg2ap2(1, n);
   b.nstt = n;
@@ -40,7 +40,7 @@ void load_t0_faults(int n = 50) {
   SearchTest::load_faults(100, frames);
 }
 
-double value(int row, int v) { return sttblk1.rstt(row, sttblk1.jsttacol(v)); }
+double value(int row, int v) { return sttblk1.rstt(row, sttcol(v)); }
 double ftm(int row) { return value(row, sttblk1.ivftmstt); }
 
 TEST_F(Optimisation, EachParameterReturnsTheTensorTheFaultsSlipUnder) {
@@ -94,7 +94,7 @@ TEST_F(Optimisation, NoImprovementRowsIdsLabelsAndTheNextCount) {
   std::vector<std::array<double, 4>> ten;
   for (int i = 0; i < 10; ++i) ten.push_back({kTh, kPh, kPs, kR0});
   load_tensors(203, ten);
-  for (int i = 1; i <= 10; ++i) sttblk1.rstt(i, sttblk1.jsttacol(sttblk1.ivccstt(3))) = 5.0f * i;
+  for (int i = 1; i <= 10; ++i) sttblk1.rstt(i, sttcol(sttblk1.ivccstt(3))) = 5.0f * i;
   // Two values of r0, 0 and 1: neither beats the tensor the faults slip under.
   answers("14\n0\n61\n5\n62\n7\n63\n2\n100\n99\n");
   sttoptim(0);
@@ -102,8 +102,8 @@ TEST_F(Optimisation, NoImprovementRowsIdsLabelsAndTheNextCount) {
   ASSERT_EQ(sttblk1.nstt, 13) << t;
   for (int k = 11; k <= 13; ++k) {
     const int j = k - 6;
-    EXPECT_EQ(sttblk1.istt(k, sttblk1.jsttacol(sttblk1.ividstt)), k);
-    EXPECT_EQ(sttblk2.cstt(k, sttblk1.jsttacol(sttblk1.ivlabstt)).trimmed(),
+    EXPECT_EQ(sttblk1.istt(k, sttcol(sttblk1.ividstt)), k);
+    EXPECT_EQ(sttblk2.cstt(k, sttcol(sttblk1.ivlabstt)).trimmed(),
               std::string("#").append(std::to_string(j)).append(" r0 optimized 100% Avg"));
     EXPECT_EQ(value(k, sttblk1.ivr0stt), value(j, sttblk1.ivr0stt));
     EXPECT_EQ(ftm(k), ftm(j));
@@ -158,7 +158,7 @@ TEST_F(Optimisation, ImprovedRowsKeepTheCoordinatesOfTheirInitialTensor) {
   load_t0_faults(20);
   load_tensors(203, {{kTh, kPh, kPs, 0.8}, {kTh, kPh, kPs, 0.9}});
   for (int i = 1; i <= 2; ++i)
-    for (int k = 1; k <= 3; ++k) sttblk1.rstt(i, sttblk1.jsttacol(sttblk1.ivccstt(k))) = 100.0f * k + i;
+    for (int k = 1; k <= 3; ++k) sttblk1.rstt(i, sttcol(sttblk1.ivccstt(k))) = 100.0f * k + i;
   answers("14\n0\n63\n11\n100\n99\n");
   sttoptim(0);
   const std::string t = output();

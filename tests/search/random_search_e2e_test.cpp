@@ -17,6 +17,7 @@
 
 #include "platform/random16.h"
 #include "support/gs_render.h"
+#include "support/ps_paths.h"
 #include "support/qov_run.h"
 #include "support/reference_geometry.h"
 
@@ -46,15 +47,7 @@ std::string search(long ntry, int nsave, bool seeded) {
 struct Plane {
   double strike = 0, dip = 0, rake = 0;  // degrees
 };
-std::string fault_table(const std::vector<Plane>& faults) {
-  std::string t = " 'search faults'\n 'strike'\t'dip'\t'rake'\n";
-  char line[96];
-  for (const Plane& f : faults) {
-    std::snprintf(line, sizeof line, " %.4f\t%.4f\t%.4f\n", f.strike, f.dip, f.rake);
-    t += line;
-  }
-  return t;
-}
+std::string fault_table(const std::vector<Plane>& faults) { return support::fault_table("search faults", faults, 4); }
 // Six faults of varied kinds.
 const std::vector<Plane> kSix = {{30, 60, -140}, {359.5, 45, 30}, {120, 80, 100},
                                  {200, 35, -45}, {89.5, 70, 0.5}, {314.5, 20, -179.5}};
@@ -286,29 +279,8 @@ TEST(RandomSearchQovRun, SeveralPassesDrawOnePage) {
   EXPECT_EQ(has("Average misfit angle"), 1);
 }
 
-// The stroked paths of a plot file, each the points (in points) of one
-// newpath .. stroke.
+// The points (in points) of one newpath .. stroke of a plot file.
 using Path = std::vector<std::array<double, 2>>;
-std::vector<Path> ps_paths(const std::string& ps) {
-  std::vector<Path> out;
-  Path cur;
-  bool open = false;
-  for (const std::string& l : lines_of(ps)) {
-    double x = 0, y = 0;
-    char op[16] = {};
-    if (l == "newpath") {
-      cur.clear();
-      open = true;
-    } else if (open && std::sscanf(l.c_str(), "%lf %lf %15s", &x, &y, op) == 3 &&
-               (std::string(op) == "moveto" || std::string(op) == "lineto")) {
-      cur.push_back({x, y});
-    } else if (l == "stroke" || l == "fill") {
-      if (open && !cur.empty()) out.push_back(cur);
-      open = false;
-    }
-  }
-  return out;
-}
 
 // The frame of a histogram of the search page, from the program's page
 // layout: subplot 7 (global error) and 8 (r0) are 6 cm squares whose lower
@@ -322,13 +294,15 @@ constexpr Frame kR0Frame{3.5 * kPtPerCm, 11.5 * kPtPerCm, 9.5 * kPtPerCm, 17.5 *
 
 // The outlines of the counts drawn in a frame: the paths that run from its
 // lower left corner to its lower right corner over the bins.
-std::vector<Path> count_outlines(const std::vector<Path>& paths, const Frame& f) {
+std::vector<Path> count_outlines(const std::vector<support::PsPath>& paths, const Frame& f) {
   const auto at = [](const std::array<double, 2>& p, double x, double y) {
     return std::fabs(p[0] - x) < 0.02 && std::fabs(p[1] - y) < 0.02;
   };
   std::vector<Path> out;
-  for (const Path& p : paths)
+  for (const support::PsPath& path : paths) {
+    const Path& p = path.points;
     if (p.size() > 5 && at(p.front(), f.x1, f.y1) && at(p.back(), f.x2, f.y1)) out.push_back(p);
+  }
   return out;
 }
 
@@ -366,7 +340,7 @@ TEST(RandomSearchQovRun, HistogramBarsStayInsideTheirFrames) {
     EXPECT_TRUE(contains(t, c.says)) << what << t;
     EXPECT_FALSE(contains(t, "in meters")) << what;
     EXPECT_FALSE(contains(t, "ZERO SIZE")) << what;
-    const std::vector<Path> paths = ps_paths(file_text(ps));
+    const std::vector<support::PsPath> paths = support::ps_paths(file_text(ps));
     for (const auto& [frame, drawings] : {std::pair{kR0Frame, c.r0_drawings}, std::pair{kErrFrame, c.err_drawings}}) {
       const std::vector<Path> bars = count_outlines(paths, frame);
       EXPECT_EQ(bars.size(), drawings) << what;

@@ -15,9 +15,9 @@ class SttCatalogueTest : public SttFilesTest {
  protected:
   // A read of type 253 (catalogues and their axis table) or 250 (axis table).
   std::string read_cat(const std::string& path, int ifmt, int id = 253) { return read(path, id, ifmt, ""); }
-  static std::string label(int i) { return std::string(sttblk2.cstt(i, col(sttblk1.ivlabstt)).trimmed()); }
-  static float coord(int i, int k) { return sttblk1.rstt(i, col(sttblk1.ivccstt(k))); }
-  static float r0(int i) { return sttblk1.rstt(i, col(sttblk1.ivr0stt)); }
+  static std::string label(int i) { return std::string(sttblk2.cstt(i, sttcol(sttblk1.ivlabstt)).trimmed()); }
+  static float coord(int i, int k) { return sttblk1.rstt(i, sttcol(sttblk1.ivccstt(k))); }
+  static float r0(int i) { return sttblk1.rstt(i, sttcol(sttblk1.ivr0stt)); }
   static std::string joined(const std::vector<std::string>& ls, std::size_t n) {
     std::string out;
     for (std::size_t k = 0; k < n && k < ls.size(); ++k) out += ls[k] + "\n";
@@ -80,7 +80,7 @@ TEST_F(SttCatalogueTest, RealNdkRecordGivesItsPrincipalAxes) {
   EXPECT_FLOAT_EQ(coord(1, 2), -20.45f);
   EXPECT_FLOAT_EQ(coord(1, 3), 34.6f);
   EXPECT_FLOAT_EQ(r0(1), 0.5f);
-  EXPECT_EQ(sttblk1.istt(1, col(sttblk1.ividstt)), 1);
+  EXPECT_EQ(sttblk1.istt(1, sttcol(sttblk1.ividstt)), 1);
   EXPECT_EQ(sttblk2.titstt.trimmed(), "C200604092050A.ndk");
   EXPECT_EQ(sttblk2.filstt.trimmed(), "C200604092050A.ndk");
   const char* names[] = {"s1_azm", "s1_plg", "s2_azm", "s2_plg", "s3_azm", "s3_plg", "r0_set",
@@ -216,12 +216,12 @@ TEST_F(SttCatalogueTest, EmptyFilesKeepTheLoadedSet) {
       SCOPED_TRACE(std::to_string(ifmt) + " " + std::to_string(std::string(text).size()));
       read_cat(data_file("stress_cmt10.ndk"), 2);
       ASSERT_EQ(sttblk1.nstt, 10);
-      const float az1 = sttblk1.rstt(7, col(sttblk1.ivazstt(1)));
+      const float az1 = sttblk1.rstt(7, sttcol(sttblk1.ivazstt(1)));
       const std::string out = read_cat(put("empty.txt", text), ifmt);
       EXPECT_EQ(sttblk1.idtypstt(sttblk1.itypstt), 253);
       EXPECT_EQ(sttblk1.nstt, 10);
       EXPECT_EQ(sttblk2.filstt.trimmed(), "stress_cmt10.ndk");
-      EXPECT_EQ(sttblk1.rstt(7, col(sttblk1.ivazstt(1))), az1);
+      EXPECT_EQ(sttblk1.rstt(7, sttcol(sttblk1.ivazstt(1))), az1);
       EXPECT_EQ(label(10), "C200101010010A");
       const std::string nline = std::string(text).empty() ? "1" : "4";
       EXPECT_TRUE(contains(

@@ -51,8 +51,8 @@ class SttCompletionTest : public SttFilesTest {
 void expect_complete(int i) {
   using T = SttFilesTest;
   const SttBlk1& b = sttblk1;
-  const double th = sttblk1.rstt(i, b.jsttacol(b.ivthestt)), ph = sttblk1.rstt(i, b.jsttacol(b.ivphistt)),
-               ps = sttblk1.rstt(i, b.jsttacol(b.ivpsistt));
+  const double th = sttblk1.rstt(i, sttcol(b.ivthestt)), ph = sttblk1.rstt(i, sttcol(b.ivphistt)),
+               ps = sttblk1.rstt(i, sttcol(b.ivpsistt));
   EXPECT_GE(th, 0.0) << i;
   EXPECT_LT(th, 2 * kPi) << i;
   EXPECT_GE(ph, 0.0) << i;
@@ -78,7 +78,7 @@ void expect_complete(int i) {
   // Downwards, within the rounding of a horizontal axis.
   EXPECT_GE(T::pl(i, 1), -1e-6f);
   EXPECT_GE(T::pl(i, 3), -1e-6f);
-  EXPECT_EQ(sttblk1.istt(i, b.jsttacol(b.ividstt)), i);
+  EXPECT_EQ(sttblk1.istt(i, sttcol(b.ividstt)), i);
 }
 
 TEST_F(SttCompletionTest, WorkedExamplesAsRecords) {
@@ -117,7 +117,7 @@ TEST_F(SttCompletionTest, WorkedExamplesAsRecords) {
         EXPECT_NEAR(deg_of(1, ev[e]), r.euler[e], 1e-3) << "Euler " << e;
       }
     }
-    EXPECT_FLOAT_EQ(sttblk1.rstt(1, col(b.ivr0stt)), std::isnan(r.r0) ? 0.5f : static_cast<float>(r.r0));
+    EXPECT_FLOAT_EQ(sttblk1.rstt(1, sttcol(b.ivr0stt)), std::isnan(r.r0) ? 0.5f : static_cast<float>(r.r0));
     expect_complete(1);
     const bool warned = contains(out, warning_head("sttread    ") + "  Found non orthogonal Si axis\n");
     const bool noted = contains(out, kNoteLine);
@@ -126,7 +126,7 @@ TEST_F(SttCompletionTest, WorkedExamplesAsRecords) {
     EXPECT_EQ(noted, r.msg == Msg::Note);
     EXPECT_EQ(parallel, r.msg == Msg::ParallelError);
     const std::string label = r.ifmt == 1 ? "label unread => generated" : "Generated label";
-    EXPECT_EQ(sttblk2.cstt(1, col(b.ivlabstt)).trimmed(), label);
+    EXPECT_EQ(sttblk2.cstt(1, sttcol(b.ivlabstt)).trimmed(), label);
   }
 }
 

@@ -283,10 +283,10 @@ void sigma(const float* sg, double r0, double s[9]) {
 TEST_F(SttFrameTest, RandomNormalisedTensorsHaveProperFrames) {
   set_type(200, kSttMax);
   SttBlk1& b = sttblk1;
-  float* th = b.rstt.col(col(b.ivthestt));
-  float* ph = b.rstt.col(col(b.ivphistt));
-  float* ps = b.rstt.col(col(b.ivpsistt));
-  float* r0 = b.rstt.col(col(b.ivr0stt));
+  float* th = sttrcol(sttcol(b.ivthestt));
+  float* ph = sttrcol(sttcol(b.ivphistt));
+  float* ps = sttrcol(sttcol(b.ivpsistt));
+  float* r0 = sttrcol(sttcol(b.ivr0stt));
   rand(7);
   sttrand3(th, ph, ps, r0, kSttMax, 1, kSttMax);
   // Half the tensors get arbitrary Euler angles, so that the normalisation flips axes.

@@ -222,7 +222,7 @@ TEST_F(SttShvTest, ComputeExtendsTheTypeAndListsTheShallowOnes) {
   EXPECT_EQ(sttblk1.idtypstt(sttblk1.itypstt), 260);
   EXPECT_EQ(sttblk1.nstt, 3);
   const SttBlk1& b = sttblk1;
-  const int jaz = col(b.ivazshstt), jsv = col(b.ivisvstt), jvq = col(b.ivvqstt);
+  const int jaz = sttcol(b.ivazshstt), jsv = sttcol(b.ivisvstt), jvq = sttcol(b.ivvqstt);
   EXPECT_EQ(b.istt(1, jsv), 1);
   EXPECT_EQ(b.istt(2, jsv), 3);
   EXPECT_EQ(b.istt(3, jsv), 2);
@@ -258,7 +258,7 @@ TEST_F(SttShvTest, ASecondComputationAsksBeforeOverwriting) {
   answers("100\n99\n");
   stt2shv(0);
   fio::take_output(6);
-  const int jaz = col(sttblk1.ivazshstt);
+  const int jaz = sttcol(sttblk1.ivazshstt);
   sttblk1.rstt(1, jaz) = 0.5f;
   answers("100\nn\n99\n");
   stt2shv(0);

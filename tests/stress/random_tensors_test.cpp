@@ -16,7 +16,7 @@ class SttRandomTest : public StressTest {
     StressTest::SetUp();
     set_type(200, kSttMax);
   }
-  static float* column_of(int v) { return sttblk1.rstt.col(col(v)); }
+  static float* column_of(int v) { return sttrcol(sttcol(v)); }
   static float* th() { return column_of(sttblk1.ivthestt); }
   static float* ph() { return column_of(sttblk1.ivphistt); }
   static float* ps() { return column_of(sttblk1.ivpsistt); }
@@ -135,13 +135,13 @@ class SttSortTest : public StressTest {
   // The eleven moved columns, in the order theta, phi, psi, r0, ftm, az/pl S1..S3.
   static std::vector<int> moved() {
     const SttBlk1& b = sttblk1;
-    return {col(b.ivthestt),   col(b.ivphistt),   col(b.ivpsistt),   col(b.ivr0stt),
-            col(b.ivftmstt),   col(b.ivazstt(1)), col(b.ivplstt(1)), col(b.ivazstt(2)),
-            col(b.ivplstt(2)), col(b.ivazstt(3)), col(b.ivplstt(3))};
+    return {sttcol(b.ivthestt),   sttcol(b.ivphistt),   sttcol(b.ivpsistt),   sttcol(b.ivr0stt),
+            sttcol(b.ivftmstt),   sttcol(b.ivazstt(1)), sttcol(b.ivplstt(1)), sttcol(b.ivazstt(2)),
+            sttcol(b.ivplstt(2)), sttcol(b.ivazstt(3)), sttcol(b.ivplstt(3))};
   }
   static std::vector<int> kept() {
     const SttBlk1& b = sttblk1;
-    return {col(b.ivccstt(1)), col(b.ivccstt(2)), col(b.ivccstt(3)), col(b.ivazshstt)};
+    return {sttcol(b.ivccstt(1)), sttcol(b.ivccstt(2)), sttcol(b.ivccstt(3)), sttcol(b.ivazshstt)};
   }
   // Row i of every column gets a value telling its row and column; frames too.
   static void fill(int n, const std::vector<float>& misfit) {
@@ -149,7 +149,7 @@ class SttSortTest : public StressTest {
     for (int i = 1; i <= n; ++i) {
       for (int j : moved()) sttblk1.rstt(i, j) = 100.0f * i + j;
       for (int j : kept()) sttblk1.rstt(i, j) = 100.0f * i + j;
-      sttblk1.rstt(i, col(sttblk1.ivftmstt)) = misfit[static_cast<std::size_t>(i - 1)];
+      sttblk1.rstt(i, sttcol(sttblk1.ivftmstt)) = misfit[static_cast<std::size_t>(i - 1)];
       for (int e = 0; e < 9; ++e) sttblk1.sgstt.slab(i)[e] = 10.0f * i + e;
       for (int c = 1; c <= 3; ++c) sttblk1.istt(i, c) = 10 * i + c;
       sttblk2.cstt(i, 1) = "label " + std::to_string(i);
@@ -158,10 +158,10 @@ class SttSortTest : public StressTest {
   // Row i holds the tensor that was in row `from` (misfit as given).
   static void expect_from(int i, int from, float misfit) {
     for (int j : moved()) {
-      if (j == col(sttblk1.ivftmstt)) continue;
+      if (j == sttcol(sttblk1.ivftmstt)) continue;
       EXPECT_EQ(sttblk1.rstt(i, j), 100.0f * from + j) << "row " << i << " column " << j;
     }
-    EXPECT_EQ(sttblk1.rstt(i, col(sttblk1.ivftmstt)), misfit) << "row " << i;
+    EXPECT_EQ(sttblk1.rstt(i, sttcol(sttblk1.ivftmstt)), misfit) << "row " << i;
     for (int e = 0; e < 9; ++e) EXPECT_EQ(sttblk1.sgstt.slab(i)[e], 10.0f * from + e) << "row " << i;
   }
   // What stays with the row.

@@ -38,7 +38,7 @@ inline std::string variables(int n) {
                   line("|nb|      name       |n|co|    name       |") +
                   line("|--|-----------------|-|--|---------------|");
   for (int v = 1; v <= b.nvarstt; ++v) {
-    const int k = b.ivastttype(v), c = b.jsttacol(v);
+    const int k = b.ivastttype(v), c = sttcol(v);
     const std::string cname = k == 1 ? sttblk2.rsttcolnam(c).str()
                               : k == 2 ? sttblk2.isttcolnam(c).str()
                                        : sttblk2.csttcolnam(c).str();

@@ -63,7 +63,7 @@ class SttFilesTest : public StressTest {
   }
 
   // Degrees of variable v of tensor i.
-  static double deg_of(int i, int v) { return sttblk1.rstt(i, col(v)) / kD2R; }
+  static double deg_of(int i, int v) { return sttblk1.rstt(i, sttcol(v)) / kD2R; }
   static double azd(int i, int k) { return az(i, k) / kD2R; }
   static double pld(int i, int k) { return pl(i, k) / kD2R; }
   support::ScratchDir scratch{"qov_sttfiles"};  // removed after the test

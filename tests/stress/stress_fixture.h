@@ -35,10 +35,9 @@ class StressTest : public support::StartUpTest {
     sttblk1.nstt = n;
     fio::take_output(6);
   }
-  // Column of a variable in its array.
-  static int col(int v) { return sttblk1.jsttacol(v); }
-  static float& az(int i, int k) { return sttblk1.rstt(i, col(sttblk1.ivazstt(k))); }
-  static float& pl(int i, int k) { return sttblk1.rstt(i, col(sttblk1.ivplstt(k))); }
+  // The azimuth and the plunge of axis k of tensor i, as stored.
+  static float& az(int i, int k) { return sttblk1.rstt(i, sttcol(sttblk1.ivazstt(k))); }
+  static float& pl(int i, int k) { return sttblk1.rstt(i, sttcol(sttblk1.ivplstt(k))); }
 };
 
 using refgeo::direction;

@@ -132,11 +132,11 @@ TEST_F(SttReaderTest, ReadsReplaceTheSet) {
   EXPECT_EQ(sttblk1.nstt, 1);
   EXPECT_EQ(sttblk2.titstt.trimmed(), "second");
   EXPECT_EQ(sttblk2.filstt.trimmed(), "b.txt");
-  EXPECT_FLOAT_EQ(sttblk1.rstt(1, col(sttblk1.ivr0stt)), 0.1f);
+  EXPECT_FLOAT_EQ(sttblk1.rstt(1, sttcol(sttblk1.ivr0stt)), 0.1f);
   read(put("c.txt", " 'third'\n 'n'\n 0 60 90 0 180 30 0.2 1 2\n"), 252, 0);
   EXPECT_EQ(sttblk1.idtypstt(sttblk1.itypstt), 252);
   EXPECT_EQ(sttblk1.nccstt, 2);
-  EXPECT_FLOAT_EQ(sttblk1.rstt(1, col(sttblk1.ivccstt(2))), 2.0f);
+  EXPECT_FLOAT_EQ(sttblk1.rstt(1, sttcol(sttblk1.ivccstt(2))), 2.0f);
 }
 
 // Leaving the column-file reader before any record was read gives the set
@@ -144,7 +144,7 @@ TEST_F(SttReaderTest, ReadsReplaceTheSet) {
 TEST_F(SttReaderTest, GivenUpReadKeepsTheSetAndFailedReadResetsIt) {
   read(put("a.txt", " 'kept'\n 'n'\n 10 20 30 0.5\n 40 50 60 0.5\n"), 200, 0);
   ASSERT_EQ(sttblk1.nstt, 2);
-  const float theta1 = sttblk1.rstt(1, col(sttblk1.ivthestt));
+  const float theta1 = sttblk1.rstt(1, sttcol(sttblk1.ivthestt));
   const std::string back = cat({warning_head("sttread    "), " INPUT FILE HAS NOT BEEN READ\n ==> NO ACTION\n"});
   // "EXIT WITHOUT READING" in the reader of another type.
   std::string out = read(put("b.txt", " 'other'\n 'n'\n 1 2 3 4 5 6 0.5\n"), 250, 0, "\n\n99\n");
@@ -154,8 +154,8 @@ TEST_F(SttReaderTest, GivenUpReadKeepsTheSetAndFailedReadResetsIt) {
   EXPECT_EQ(sttblk1.nstt, 2);
   EXPECT_EQ(sttblk2.titstt.trimmed(), "kept");
   EXPECT_EQ(sttblk2.filstt.trimmed(), "a.txt");
-  EXPECT_EQ(sttblk1.rstt(1, col(sttblk1.ivthestt)), theta1);
-  EXPECT_EQ(sttblk2.cstt(2, col(sttblk1.ivlabstt)).trimmed(), "label unread => generated");
+  EXPECT_EQ(sttblk1.rstt(1, sttcol(sttblk1.ivthestt)), theta1);
+  EXPECT_EQ(sttblk2.cstt(2, sttcol(sttblk1.ivlabstt)).trimmed(), "label unread => generated");
   // A header too short for the display: given up in the retry menu.
   out = read(put("short.txt", " 'short'\n"), 200, 0, "\n99\n");
   EXPECT_TRUE(contains(out, back)) << out;
@@ -237,7 +237,7 @@ TEST_F(SttReaderTest, CapacityOfAColumnTable) {
   std::string out = read(put("full.txt", " 'full'\n 'n'\n" + rows), 200, 0);
   EXPECT_EQ(sttblk1.nstt, 3000);
   EXPECT_FALSE(contains(out, "The array size has been reached"));
-  EXPECT_EQ(sttblk1.istt(3000, col(sttblk1.ividstt)), 3000);
+  EXPECT_EQ(sttblk1.istt(3000, sttcol(sttblk1.ividstt)), 3000);
   out = read(put("over.txt", " 'over'\n 'n'\n" + rows + "1 2 3 0.5\n"), 0, 0);
   EXPECT_EQ(sttblk1.nstt, 3000);
   EXPECT_TRUE(contains(out, "The array size has been reached"));

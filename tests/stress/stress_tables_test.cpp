@@ -96,7 +96,7 @@ class SttTablesTest : public SttFilesTest {
     sttblk2.titstt = title;
     for (int i = 1; i <= b.nstt; ++i) {
       const Tensor& x = ts[static_cast<std::size_t>(i - 1)];
-      auto r = [&](int v) -> float& { return b.rstt(i, col(v)); };
+      auto r = [&](int v) -> float& { return b.rstt(i, sttcol(v)); };
       r(b.ivthestt) = static_cast<float>(x.th * kD2R);
       r(b.ivphistt) = static_cast<float>(x.ph * kD2R);
       r(b.ivpsistt) = static_cast<float>(x.ps * kD2R);
@@ -108,11 +108,11 @@ class SttTablesTest : public SttFilesTest {
       for (int k = 1; k <= b.nccstt; ++k) r(b.ivccstt(k)) = static_cast<float>(x.cc[k - 1]);
       if (b.lshstt) {
         r(b.ivazshstt) = static_cast<float>(x.azsh * kD2R);
-        b.istt(i, col(b.ivisvstt)) = x.isv;
-        b.istt(i, col(b.ivvqstt)) = x.vq;
+        b.istt(i, sttcol(b.ivisvstt)) = x.isv;
+        b.istt(i, sttcol(b.ivvqstt)) = x.vq;
       }
-      b.istt(i, col(b.ividstt)) = x.id;
-      sttblk2.cstt(i, col(b.ivlabstt)) = x.label;
+      b.istt(i, sttcol(b.ividstt)) = x.id;
+      sttblk2.cstt(i, sttcol(b.ivlabstt)) = x.label;
     }
   }
   // The table written on a unit that collects its output.

@@ -72,7 +72,7 @@ void expect_schema(const BaseSchema& s) {
     const Var& w = s.vars[static_cast<std::size_t>(v - 1)];
     EXPECT_EQ(sttblk2.varsttnam(v).str(), pad(w.name, 10).substr(0, 10)) << v;  // names of 10 characters
     EXPECT_EQ(b.ivastttype(v), w.kind) << v;
-    EXPECT_EQ(b.jsttacol(v), w.col) << v;
+    EXPECT_EQ(sttcol(v), w.col) << v;
   }
   EXPECT_EQ(b.nrvarstt, s.nrvar);
   EXPECT_EQ(b.nivarstt, 1);
@@ -245,11 +245,11 @@ TEST_F(SttTypeTest, ExtensionKeepsTheTensorsAndAppendsThreeVariables) {
     EXPECT_TRUE(sttblk2.varsttnam(c.vaz + 1) == "iSv");
     EXPECT_TRUE(sttblk2.varsttnam(c.vaz + 2) == "Vquality");
     EXPECT_EQ(sttblk1.ivastttype(c.vaz), 1);
-    EXPECT_EQ(sttblk1.jsttacol(c.vaz), c.raz);
+    EXPECT_EQ(sttcol(c.vaz), c.raz);
     EXPECT_EQ(sttblk1.ivastttype(c.vaz + 1), 2);
-    EXPECT_EQ(sttblk1.jsttacol(c.vaz + 1), 2);
+    EXPECT_EQ(sttcol(c.vaz + 1), 2);
     EXPECT_EQ(sttblk1.ivastttype(c.vaz + 2), 2);
-    EXPECT_EQ(sttblk1.jsttacol(c.vaz + 2), 3);
+    EXPECT_EQ(sttcol(c.vaz + 2), 3);
     // The base variables keep their places.
     for (const BaseSchema& s : base_schemas()) {
       if (s.id != c.base) continue;

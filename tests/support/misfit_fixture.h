@@ -112,8 +112,8 @@ class MisfitTest : public support::StartUpTest {
     sttblk1.nstt = n;
     fio::take_output(6);
   }
-  static float& r0(int it) { return sttblk1.rstt(it, sttblk1.jsttacol(sttblk1.ivr0stt)); }
-  static float& ftm(int it) { return sttblk1.rstt(it, sttblk1.jsttacol(sttblk1.ivftmstt)); }
+  static float& r0(int it) { return sttblk1.rstt(it, sttcol(sttblk1.ivr0stt)); }
+  static float& ftm(int it) { return sttblk1.rstt(it, sttcol(sttblk1.ivftmstt)); }
   static float* sg(int it) { return sttblk1.sgstt.slab(it); }
   // Tensor it with S1 and S2 along the given vectors (S3 = S1 x S2) and ratio r.
   static void set_tensor(int it, V3 s1, V3 s2, double r) {

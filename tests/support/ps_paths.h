@@ -1,8 +1,9 @@
 // The paths of a PostScript plot file as the program writes them: the points
-// of each newpath .. stroke (or fill), with its page and line colour, and the
-// texts shown on each page.
+// of each newpath .. stroke (or fill), with its page and line colour, the
+// texts shown on each page, and the circle and the centre of a path.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -67,6 +68,24 @@ inline std::vector<std::string> ps_page_texts(std::string_view ps, int page) {
     if (k < l.size()) out.push_back(t);
   }
   return out;
+}
+
+// The centre and radius of a net's frame drawn as a path: the middle and half
+// the width of the points' extent.
+inline std::array<double, 3> circle_of(const PsPath& p) {
+  double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+  for (const auto& q : p.points)
+    x0 = std::min(x0, q[0]), x1 = std::max(x1, q[0]), y0 = std::min(y0, q[1]), y1 = std::max(y1, q[1]);
+  return {(x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2};
+}
+
+// The mean of the points of a path, a closing point left out.
+inline std::array<double, 2> centre_of(const PsPath& p) {
+  std::size_t n = p.points.size();
+  if (n > 1 && p.points.front() == p.points.back()) --n;
+  double x = 0, y = 0;
+  for (std::size_t k = 0; k < n; ++k) x += p.points[k][0], y += p.points[k][1];
+  return {x / static_cast<double>(n), y / static_cast<double>(n)};
 }
 
 }  // namespace qov::support

@@ -1,10 +1,10 @@
 // Double-precision reference geometry of the tests: vectors (x north, y east,
-// z down) and directions, fault planes and slips from strike, dip and rake, principal axes
-// from the Euler angles, the reduced tensor's traction, its shear and normal
-// stresses, the slip-shear angle and the misfit of a datum without shear;
-// axes by azimuth and plunge, the P, B, T and optimal-stress axes of a fault,
-// double couples; trends, plunges and angles between directions, well
-// conditioned everywhere.
+// z down) and directions, fault planes and slips from strike, dip and rake,
+// the auxiliary plane, principal axes from the Euler angles, the reduced
+// tensor's traction, its shear and normal stresses, the slip-shear angle and
+// the misfit of a datum without shear; axes by azimuth and plunge, the P, B,
+// T and optimal-stress axes of a fault, double couples; trends, plunges and
+// angles between directions, well conditioned everywhere.
 #pragma once
 
 #include <cmath>
@@ -83,6 +83,20 @@ inline double angdiff(double a, double b) {
 
 // The slip of a fault given in degrees.
 inline V3 slip_of(const Fault& f) { return slip_dir(f.strike * kD2R, f.dip * kD2R, f.rake * kD2R); }
+
+// The auxiliary plane of a fault (degrees): its normal is the fault's slip
+// and its slip the fault's normal, both turned over when the slip rises so
+// that the normal points down; strike in [0, 360). A horizontal auxiliary
+// plane has strike 0, the trend of its slip then minus its rake.
+inline Fault auxiliary_of(const Fault& f) {
+  V3 n = slip_of(f), u = normal_of(f.strike * kD2R, f.dip * kD2R);
+  if (n.z < 0) n = -1.0 * n, u = -1.0 * u;
+  const double h = std::hypot(n.x, n.y);
+  const double d = std::atan2(h, n.z);
+  double s = h < 1e-12 ? 0.0 : std::atan2(n.x, -n.y);
+  if (s < 0) s += 2 * kPi;
+  return {s / kD2R, d / kD2R, rake_of(u, s, d) / kD2R};
+}
 
 // Principal axis k (1..3) of the Euler angles in the order 2-3-1:
 // R = Rz(theta) Rx(phi) Rz(psi), S1 = R e3, S2 = R e1, S3 = R e2.

@@ -1,8 +1,10 @@
-// Texts of the tests: the whole content of a file, the lines of a text, the
-// TAB-separated fields of a record, the places of parts in a text, texts
-// joined.
+// Texts of the tests: the whole content of a file (and of a fixture of
+// tests/data), the lines of a text, the TAB-separated fields of a record, the
+// places of parts in a text, texts joined; the tables the program reads and
+// writes: fault tables, the records of its TAB tables and result matrices.
 #pragma once
 
+#include <cstdio>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -18,6 +20,11 @@ inline std::string file_text(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The whole content of the fixture tests/data/<name>.
+inline std::string data_text(std::string_view name) {
+  return file_text(std::string(QOV_TEST_DATA) + "/" + std::string(name));
+}
+
 // The lines of a text, without their end-of-line (a last line without one
 // counts, an empty text has none).
 inline std::vector<std::string> lines_of(std::string_view text) {
@@ -29,6 +36,14 @@ inline std::vector<std::string> lines_of(std::string_view text) {
     out.emplace_back(text.substr(start, nl - start));
     start = nl + 1;
   }
+  return out;
+}
+
+// The first n lines of a text, each with its end of line.
+inline std::string first_lines(std::string_view text, int n) {
+  std::string out;
+  const std::vector<std::string> lines = lines_of(text);
+  for (int k = 0; k < n && k < static_cast<int>(lines.size()); ++k) out += lines[static_cast<std::size_t>(k)] + "\n";
   return out;
 }
 
@@ -90,6 +105,36 @@ inline std::vector<std::vector<std::string>> table_rows(const std::string& path)
   std::vector<std::vector<std::string>> rows;
   for (std::size_t k = 2; k < ls.size(); ++k) rows.push_back(split_tabs(ls[k].substr(ls[k].empty() ? 0 : 1)));
   return rows;
+}
+
+// The records of a matrix of a result table written TAB-separated, as
+// fields: the lines after the rule of 92 dashes that follows its title line
+// (and its plane line, when given), up to the next rule or an empty line.
+inline std::vector<std::vector<std::string>> result_matrix(const std::vector<std::string>& ls, std::string_view title,
+                                                           std::string_view plane = "") {
+  std::size_t k = 0;
+  while (k < ls.size() && ls[k] != title) ++k;
+  if (!plane.empty())
+    while (k < ls.size() && ls[k] != plane) ++k;
+  while (k < ls.size() && ls[k] != std::string(92, '-')) ++k;
+  std::vector<std::vector<std::string>> out;
+  for (++k; k < ls.size() && !ls[k].empty() && ls[k][0] != '-' && ls[k][0] != '='; ++k)
+    out.push_back(split_tabs(ls[k]));
+  return out;
+}
+
+// A fault table as the program reads it (type 100, format 1): the title, the
+// names strike, dip and rake, and a record a fault (any type with those three
+// members, degrees), TAB-separated with `decimals` decimals.
+template <class Fault>
+std::string fault_table(std::string_view title, const std::vector<Fault>& faults, int decimals = 6) {
+  std::string t = cat({" '", title, "'\n 'strike'\t'dip'\t'rake'\n"});
+  char row[128];
+  for (const Fault& f : faults) {
+    std::snprintf(row, sizeof row, " %.*f\t%.*f\t%.*f\n", decimals, f.strike, decimals, f.dip, decimals, f.rake);
+    t += row;
+  }
+  return t;
 }
 
 }  // namespace qov::support
