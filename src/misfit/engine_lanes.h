@@ -4,9 +4,10 @@
 // the including file (unnamed namespace), so the widths never mix.
 //
 // Every formula uses the same correctly rounded operations (+, -, *, /,
-// sqrt, compares and selects) in the same order in every lane type, without
-// contraction into fused multiply-adds (the build's -ffp-contract=off), so a
-// fault gives the same bits in every width and in the plain-float tail.
+// sqrt; max, min, compares, selects and bit masks, which are exact) in the
+// same order in every lane type, without contraction into fused
+// multiply-adds (the build's -ffp-contract=off), so a fault gives the same
+// bits in every width and in the plain-float tail.
 #pragma once
 
 #include <cmath>
@@ -98,7 +99,16 @@ template <class V> inline V labs(V x) { return from_bits<V>(bits(x) & 0x7fffffff
 // The value with the low 12 bits of its significand cleared: its square is exact.
 template <class V> inline V lhigh(V x) { return from_bits<V>(bits(x) & static_cast<int>(0xfffff000u)); }
 
-template <class V> inline V sel(MaskOf<V> m, V a, V b) { return m ? a : b; }
+// a where m holds, else b; on plain floats by their bits, without a branch on m.
+template <class V>
+inline V sel(MaskOf<V> m, V a, V b) {
+  if constexpr (kPlain<V>) {
+    const unsigned k = 0u - static_cast<unsigned>(m);
+    return from_bits<V>((bits(a) & k) | (bits(b) & ~k));
+  } else {
+    return m ? a : b;
+  }
+}
 // x where m holds, else +0 (keep); +0 where m holds, else x (drop).
 template <class V>
 inline V keep(MaskOf<V> m, V x) {
@@ -110,9 +120,26 @@ inline V drop(MaskOf<V> m, V x) {
   if constexpr (kPlain<V>) return m ? 0.0f : x;
   else return from_bits<V>(bits(x) & ~m);
 }
-// a > b ? a : b and a < b ? a : b, as the processor's max and min give them.
-template <class V> inline V lmax(V a, V b) { return a > b ? a : b; }
-template <class V> inline V lmin(V a, V b) { return a < b ? a : b; }
+// a > b ? a : b and a < b ? a : b, as the processor's max and min give them
+// (its instructions, which the compiler does not always find for the selects).
+template <class V>
+inline V lmax(V a, V b) {
+#if defined(__SSE2__)
+  if constexpr (kLanesOf<V> == 4) return _mm_max_ps(a, b);
+  else if constexpr (kLanesOf<V> == 8) return _mm256_max_ps(a, b);
+  else if constexpr (kLanesOf<V> == 16) return _mm512_mask_max_ps(a, static_cast<__mmask16>(0xffff), a, b);
+#endif
+  return a > b ? a : b;
+}
+template <class V>
+inline V lmin(V a, V b) {
+#if defined(__SSE2__)
+  if constexpr (kLanesOf<V> == 4) return _mm_min_ps(a, b);
+  else if constexpr (kLanesOf<V> == 8) return _mm256_min_ps(a, b);
+  else if constexpr (kLanesOf<V> == 16) return _mm512_mask_min_ps(a, static_cast<__mmask16>(0xffff), a, b);
+#endif
+  return a < b ? a : b;
+}
 // y with its sign turned when x is negative.
 template <class V>
 inline V signed_as(V x, V y) {
@@ -246,7 +273,7 @@ inline void stresses_at(const TensorRows<V>& t, const TensorCols& c, int p, int 
   const auto zero = o.tau <= cst<V>(kTauZero);
   // A guard: above kTauZero the rounded quotient exceeds 1 by a few units in
   // the last place at most, far below the reported excess.
-  bad = bad || (!zero && labs(o.c) > cst<V>(1.000001f));
+  bad = bad | ((!zero) & (labs(o.c) > cst<V>(1.000001f)));
   put(cosines[p], i, sel<V>(zero, cst<V>(-2.0f), o.c));
   if constexpr (L2) {
     put(c.tau[p], j, o.tau);
