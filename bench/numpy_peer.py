@@ -40,9 +40,19 @@ def level1_sums(eg, sg, f, block=60):
         fm23 = f[t0:t0 + block, None] * m2[2]
         t1 = m1[2] * m1[0] + fm23 * m2[0]
         t2 = m1[2] * m1[1] + fm23 * m2[1]
-        tau = np.sqrt(t1 * t1 + t2 * t2)
-        c = t1 / np.maximum(tau, TAU_ZERO)
-        angle = np.arccos(np.clip(c, np.float32(-1), np.float32(1))) * RAD2DEG
+        ss = t1 * t1 + t2 * t2
+        tau = np.sqrt(ss)
+        tz = np.maximum(tau, TAU_ZERO)
+        a1 = np.abs(t1)
+        # Where |t1| <= tau/2 the arc cosine of the cosine t1 / tau; elsewhere
+        # 2 asin(sqrt(w)) (pi less it against the slip) of the half versine
+        # w = (1 - |c|)/2 formed from both components, t2^2 / (2 (tau^2 + |t1| tau)),
+        # which has no cancellation near 0 and 180 degrees.
+        big = a1 > np.float32(0.5) * tz
+        h = ss + a1 * tz
+        q = np.where(big, t2 * t2, t1) / np.where(big, h + h, tz)
+        half = np.float32(2) * np.arcsin(np.sqrt(np.abs(q)))
+        angle = np.where(big, np.where(t1 < 0, np.float32(np.pi) - half, half), np.arccos(q)) * RAD2DEG
         angle = np.where(tau <= TAU_ZERO, np.float32(180), angle)
         sums[t0:t0 + block] = angle.sum(axis=1, dtype=np.float32)
     return sums

@@ -4,9 +4,10 @@
 // the including file (unnamed namespace), so the widths never mix.
 //
 // Every formula uses the same correctly rounded operations (+, -, *, /,
-// sqrt, compares and selects) in the same order in every lane type, without
-// contraction into fused multiply-adds (the build's -ffp-contract=off), so a
-// fault gives the same bits in every width and in the plain-float tail.
+// sqrt; max, min, compares, selects and bit masks, which are exact) in the
+// same order in every lane type, without contraction into fused
+// multiply-adds (the build's -ffp-contract=off), so a fault gives the same
+// bits in every width and in the plain-float tail.
 #pragma once
 
 #include <cmath>
@@ -98,7 +99,16 @@ template <class V> inline V labs(V x) { return from_bits<V>(bits(x) & 0x7fffffff
 // The value with the low 12 bits of its significand cleared: its square is exact.
 template <class V> inline V lhigh(V x) { return from_bits<V>(bits(x) & static_cast<int>(0xfffff000u)); }
 
-template <class V> inline V sel(MaskOf<V> m, V a, V b) { return m ? a : b; }
+// a where m holds, else b; on plain floats by their bits, without a branch on m.
+template <class V>
+inline V sel(MaskOf<V> m, V a, V b) {
+  if constexpr (kPlain<V>) {
+    const unsigned k = 0u - static_cast<unsigned>(m);
+    return from_bits<V>((bits(a) & k) | (bits(b) & ~k));
+  } else {
+    return m ? a : b;
+  }
+}
 // x where m holds, else +0 (keep); +0 where m holds, else x (drop).
 template <class V>
 inline V keep(MaskOf<V> m, V x) {
@@ -110,9 +120,26 @@ inline V drop(MaskOf<V> m, V x) {
   if constexpr (kPlain<V>) return m ? 0.0f : x;
   else return from_bits<V>(bits(x) & ~m);
 }
-// a > b ? a : b and a < b ? a : b, as the processor's max and min give them.
-template <class V> inline V lmax(V a, V b) { return a > b ? a : b; }
-template <class V> inline V lmin(V a, V b) { return a < b ? a : b; }
+// a > b ? a : b and a < b ? a : b, as the processor's max and min give them
+// (its instructions, which the compiler does not always find for the selects).
+template <class V>
+inline V lmax(V a, V b) {
+#if defined(__SSE2__)
+  if constexpr (kLanesOf<V> == 4) return _mm_max_ps(a, b);
+  else if constexpr (kLanesOf<V> == 8) return _mm256_max_ps(a, b);
+  else if constexpr (kLanesOf<V> == 16) return _mm512_mask_max_ps(a, static_cast<__mmask16>(0xffff), a, b);
+#endif
+  return a > b ? a : b;
+}
+template <class V>
+inline V lmin(V a, V b) {
+#if defined(__SSE2__)
+  if constexpr (kLanesOf<V> == 4) return _mm_min_ps(a, b);
+  else if constexpr (kLanesOf<V> == 8) return _mm256_min_ps(a, b);
+  else if constexpr (kLanesOf<V> == 16) return _mm512_mask_min_ps(a, static_cast<__mmask16>(0xffff), a, b);
+#endif
+  return a < b ? a : b;
+}
 // y with its sign turned when x is negative.
 template <class V>
 inline V signed_as(V x, V y) {
@@ -131,24 +158,28 @@ inline bool any(MaskOf<V> m) {
 }
 
 // ---- arc cosine ---------------------------------------------------------------
-// acos(x) = pi/2 - asin(x) for |x| <= 1/2, and 2 asin(sqrt((1-|x|)/2)) (or pi
-// minus it for x < 0) above; asin(y) = y + y p(y*y) with p a minimax
-// polynomial on [0, 1/4]. The square root's rounding is made good with the
-// exact square of its high half, and pi/2 and pi are carried in two parts,
-// so every result is the float nearest the arc cosine or its neighbour.
+// acos(x) = pi/2 - asin(x) for |x| <= 1/2, and 2 asin(sqrt(w)) (or pi minus
+// it for x < 0) above, with w = (1 - |x|)/2 the half versine; asin(y) = y +
+// y p(y*y) with p a minimax polynomial on [0, 1/4]. The square root's
+// rounding is made good with the exact square of its high half, and pi/2 and
+// pi are carried in two parts, so every result is the float nearest the arc
+// cosine or its neighbour.
+//
+// acos_split takes w from its caller in the lanes of `big`, where only the
+// sign of x is read: near 0 and pi the cosine is within rounding of +-1 and
+// 1 - |x| keeps only its rounding, whereas a caller who forms w from what the
+// cosine is made of has it to a unit or two in its last place. In those lanes
+// x*x must exceed w, in the others (|x| <= 1/2) w must not be below x*x, and
+// w is not below 0 anywhere.
 template <class V>
-[[gnu::always_inline]] inline V acos_lanes(V x) {
+[[gnu::always_inline]] inline V acos_split(V x, V w, MaskOf<V> big) {
   constexpr float pio2_hi = 1.57079637050628662109375f;
   constexpr float pio2_lo = -4.37113900018624283e-8f;
   constexpr float pi_hi = 3.1415927410125732421875f;
   constexpr float pi_lo = -8.74227800037248566e-8f;
   constexpr float c0 = 0.16666659871870547f, c1 = 0.075005109193805362f, c2 = 0.04451571989555616f,
                   c3 = 0.031817614925640994f, c4 = 0.014402592574791742f, c5 = 0.037565220701216996f;
-  const V half = cst<V>(0.5f), one = cst<V>(1.0f), zero = cst<V>(0.0f);
-  const V a = labs(x);
-  const auto big = a > half;
-  const V w = (one - a) * half;
-  // x*x below 1/2 (where it is at most w), w above.
+  // x*x where |x| <= 1/2 (where it is at most w), w above.
   const V s = lmin(x * x, w);
   const V z = lsqrt(w);
   const V s2 = s * s;  // the polynomial in pairs, for a shorter chain of operations
@@ -159,10 +190,15 @@ template <class V>
   // z + zh is 0 only where w is, and then so is w - zh*zh.
   const V q = (w - zh * zh) / lmax(z + zh, cst<V>(1.0e-30f)) + z * p;
   // 2 asin(z) for x > 0, pi - 2 asin(z) for x < 0 (pi in two parts).
-  const auto neg = x < zero;
+  const auto neg = x < cst<V>(0.0f);
   const V y = (zh + zh) + ((q + q) - keep(neg, cst<V>(pi_lo)));
   const V big_r = keep(neg, cst<V>(pi_hi)) + signed_as(x, y);
   return sel<V>(big, big_r, small_r);
+}
+template <class V>
+[[gnu::always_inline]] inline V acos_lanes(V x) {
+  const V a = labs(x);
+  return acos_split<V>(x, (cst<V>(1.0f) - a) * cst<V>(0.5f), a > cst<V>(0.5f));
 }
 
 // ---- periodic reduction -----------------------------------------------------------
@@ -199,11 +235,11 @@ TensorRows<V> rows_as(const TensorConsts& t) {
 }
 
 // The components M(j, k) (j = 1, 2) of the plane's axes on S1 and S2, the
-// shear stress along the slip (t1 = tau13) and across it (t2 = tau23), its
-// magnitude tau and the cosine t1 / tau of the slip-shear angle.
+// shear stress along the slip (t1 = tau13) and across it (t2 = tau23), the
+// sum of their squares and the shear's magnitude tau, its square root.
 template <class V>
 struct Shear {
-  V m1[3], m2[3], fm23, t1, t2, tau, c;
+  V m1[3], m2[3], fm23, t1, t2, ss, tau;
 };
 
 // The plane frame is given by its nine components eg(l, k) (component l of axis k).
@@ -218,10 +254,41 @@ inline Shear<V> shear_on(const TensorRows<V>& t, const V (&eg)[3][3]) {
   o.fm23 = t.f * o.m2[2];
   o.t1 = o.m1[2] * o.m1[0] + o.fm23 * o.m2[0];
   o.t2 = o.m1[2] * o.m1[1] + o.fm23 * o.m2[1];
-  o.tau = lsqrt(o.t1 * o.t1 + o.t2 * o.t2);
-  // Where tau is no more than kTauZero the quotient is not used.
-  o.c = o.t1 / lmax(o.tau, cst<V>(kTauZero));
+  o.ss = o.t1 * o.t1 + o.t2 * o.t2;
+  o.tau = lsqrt(o.ss);
   return o;
+}
+
+// What the stress pass keeps of the slip-shear angle for the angle pass, one
+// float per plane: where |t1| <= tau/2 the cosine c = t1 / tau; elsewhere the
+// half versine w = (1 - |c|)/2 formed from both components as
+// t2^2 / (2 (tau^2 + |t1| tau)), tau^2 the sum of squares that tau is the
+// root of. Near 0 and 180 degrees c is within rounding of +-1 and 1 - |c|
+// keeps only that rounding; w has no cancellation and carries the angle to a
+// unit or two in its last place. w goes with the sign of t1 and bit 30 set:
+// a float below 2 has that bit clear, one with it set is 2 or more, so the
+// bit tells the two kinds apart and clearing it gives w back whole. A plane
+// without shear keeps -2, which reads as w = 0 against the slip: 180 degrees.
+inline constexpr int kHalfVersMark = 0x40000000;
+template <class V>
+inline V acos_arg(const Shear<V>& o, MaskOf<V> zero) {
+  // Where tau is no more than kTauZero nothing of this is used.
+  const V tz = lmax(o.tau, cst<V>(kTauZero));
+  const V a1 = labs(o.t1);
+  const auto big = a1 > cst<V>(0.5f) * tz;
+  const V h = o.ss + a1 * tz;
+  const V q = sel<V>(big, o.t2 * o.t2, o.t1) / sel<V>(big, h + h, tz);
+  // Where big, q is not below 0: the sign of t1 and the mark are or-ed into it.
+  const V mark = from_bits<V>((bits(o.t1) & static_cast<int>(0x80000000u)) | kHalfVersMark);
+  return sel<V>(zero, cst<V>(-2.0f), from_bits<V>(bits(q) | bits(keep<V>(big, mark))));
+}
+// The slip-shear angle in radians from what acos_arg kept: the value itself
+// is the x of acos_split (a cosine, or of magnitude 2 or more), its magnitude
+// without bit 30 the w (the half versine where that bit is set, |c| >= c*c
+// elsewhere).
+template <class V>
+[[gnu::always_inline]] inline V acos_of_arg(V v) {
+  return acos_split<V>(v, from_bits<V>(bits(v) & (0x7fffffff ^ kHalfVersMark)), labs(v) >= cst<V>(2.0f));
 }
 
 template <class V>
@@ -232,10 +299,10 @@ inline void frame_at(V (&eg)[3][3], const float* w, int i) {
 
 // The fault loop runs in passes over the faults of a tensor, each short
 // enough for the processor to overlap many faults: first the stresses of
-// every plane (the cosine of the slip-shear angle kept aside, -2 where there
-// is no shear stress, which the angle pass makes the worst angle, 180), then
-// the angles and predicted rakes, the last plane's pass also forming the
-// per-fault errors and their sum or maximum.
+// every plane (the argument of the slip-shear angle's arc cosine kept aside,
+// -2 where there is no shear stress, which the angle pass makes the worst
+// angle, 180), then the angles and predicted rakes, the last plane's pass
+// also forming the per-fault errors and their sum or maximum.
 // i indexes the work arrays, j the columns of c: the same but in the last
 // group of lanes, whose columns are a buffer of one group (TailCols).
 template <class V, bool L2, bool L3, bool L4>
@@ -244,10 +311,13 @@ inline void stresses_at(const TensorRows<V>& t, const TensorCols& c, int p, int 
   frame_at(eg, c.eg[p], i);
   const Shear<V> o = shear_on(t, eg);
   const auto zero = o.tau <= cst<V>(kTauZero);
-  // A guard: above kTauZero the rounded quotient exceeds 1 by a few units in
-  // the last place at most, far below the reported excess.
-  bad = bad || (!zero && labs(o.c) > cst<V>(1.000001f));
-  put(cosines[p], i, sel<V>(zero, cst<V>(-2.0f), o.c));
+  // A guard: above kTauZero the cosine t1 / tau exceeds 1 by a few units in
+  // the last place at most, far below the reported excess. It can pass
+  // 1.000001 only where |t1| passes 1.0000005 tau (the roundings of the
+  // quotient and of this product are below 1.2e-7 each); report_cosines then
+  // finds the planes by the cosine itself.
+  bad = bad | ((!zero) & (labs(o.t1) > cst<V>(1.0000005f) * o.tau));
+  put(acos_args[p], i, acos_arg(o, zero));
   if constexpr (L2) {
     put(c.tau[p], j, o.tau);
     put(c.sign[p], j, o.m1[2] * o.m1[2] + o.fm23 * o.m2[2]);
@@ -287,11 +357,9 @@ template <class V>
 
 template <class V, bool L3>
 [[gnu::always_inline]] inline V angle_at(const TensorRows<V>& t, const TensorCols& c, int p, int i, int j) {
-  const V cs = at<V>(cosines[p], i);
-  const auto inside = labs(cs) < cst<V>(1.0f);
-  const V angle = acos_lanes<V>(keep<V>(inside, cs)) * t.radtodeg;
-  // |c| >= 1: 0 along the slip, 180 against it or without shear (c = -2).
-  const V drake = sel<V>(inside, angle, drop<V>(cs > cst<V>(0.0f), cst<V>(180.0f)));
+  const V v = at<V>(acos_args[p], i);
+  // Exactly 0 along the slip (w = +0) and 180 against it; 180 without shear (-2).
+  const V drake = sel<V>(v == cst<V>(-2.0f), cst<V>(180.0f), acos_of_arg(v) * t.radtodeg);
   put(c.drake[p], j, drake);
   if constexpr (L3) {
     const V d = drake * t.degtorad;

@@ -59,9 +59,10 @@ struct PlaneWork {
 };
 extern PlaneWork planework[2];
 extern float rangedeg[kWorkFs];     // half rake ranges in degrees
-// Between the passes of a tensor: the cosine of the slip-shear angle (2
-// where there is no shear stress) and the shear stress across the slip.
-extern float cosines[2][kWorkFs];
+// Between the passes of a tensor: the argument of the slip-shear angle's arc
+// cosine (acos_arg in engine_lanes.h; -2 where there is no shear stress) and
+// the shear stress across the slip.
+extern float acos_args[2][kWorkFs];
 extern float tau23s[2][kWorkFs];
 
 // The fault loop of one tensor; returns whether a cosine is to be reported.

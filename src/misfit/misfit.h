@@ -94,9 +94,12 @@ inline constexpr float kR0Below = -0.08f;    // below 0, or no ratio can be comp
 inline constexpr float kR0Above = 1.08f;     // above 1
 inline constexpr float kR0Against = -0.09f;  // the shear stress points against the slip
 
-// The arc cosine of the engine, in radians: the float nearest acos(x) or its
-// neighbour (within one unit in the last place of acosf for every x in
-// [-1, 1]); arguments outside [-1, 1] are clamped. acosv does n values.
+// The arc cosine of the engine's loops for a value given as such, in radians:
+// the float nearest acos(x) or its neighbour (within one unit in the last
+// place of acosf for every x in [-1, 1]); arguments outside [-1, 1] are
+// clamped. acosv does n values. (Near 0 and 180 degrees the loops take the
+// slip-shear angle from the shear's two components, not from a cosine
+// within rounding of 1.)
 float acosfs(float x);
 void acosv(float* y, const float* x, int n);
 

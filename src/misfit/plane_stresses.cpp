@@ -21,7 +21,7 @@ namespace engine {
 
 PlaneWork planework[2];
 float rangedeg[kWorkFs];
-float cosines[2][kWorkFs];
+float acos_args[2][kWorkFs];
 float tau23s[2][kWorkFs];
 
 using V4 = float __attribute__((vector_size(16)));
@@ -74,14 +74,16 @@ void report_cosines(int it, const TensorConsts& tc, const TensorCols& c, int np,
       float eg[3][3];
       frame_at(eg, c.eg[p], i);
       const Shear<float> o = shear_on(t, eg);
-      if (!(o.tau > kTauZero && labs(o.c) > 1.000001f)) continue;
+      if (!(o.tau > kTauZero)) continue;
+      const float cs = o.t1 / o.tau;
+      if (!(labs(cs) > 1.000001f)) continue;
       kSttOnFs.error();
       fio::write(out, "(1x,a,1x,i6)", {"stress tensor # =", it});
       fio::write(out, "(1x,a,1x,i6)", {"fault slip    # =", i + 1});
       fio::write(out, "(1x,a,1x,f8.5)", {"tau13           =", o.t1});
       fio::write(out, "(1x,a,1x,f8.5)", {"tau23           =", o.t2});
       fio::write(out, "(1x,a,1x,f8.5)", {"tau             =", o.tau});
-      fio::write(out, "(1x,a,1x,f8.5)", {"cos(drake)      =", o.c});
+      fio::write(out, "(1x,a,1x,f8.5)", {"cos(drake)      =", cs});
       fio::write(out, "(1x,a,1x,f8.5)", {"==> Set Drake   =", c.drake[p][i]});
       errortail00();
     }

@@ -191,10 +191,10 @@ void expect_table(const ResultTable& rt, const std::vector<Fault>& faults,
         continue;
       }
       // Single precision resolves the shear to about 1e-5 of the stress
-      // scale from the written angles: the angle to that over tau, over its
-      // sine near 0 and 180 degrees.
+      // scale from the written angles: its direction, the angle, to that
+      // over tau, near 0 and 180 degrees too; the angle is written to 5e-4.
       const double tolc = 1e-5 / e.tau + 1e-6;
-      const double tola = tolc / std::fmax(std::sin(e.angle * kD2R), std::sqrt(tolc)) / kD2R + 5e-4;
+      const double tola = tolc / kD2R + 5e-4;
       EXPECT_NEAR(num(ang[t][f + 2]), e.angle, tola) << at;
       EXPECT_NEAR(num(err[t][f + 2]), e.angle, tola) << at;
       const double d = std::fabs(num(rak[t][f + 2]) - e.rake);
@@ -307,6 +307,59 @@ TEST(MisfitProgram, PlanesNormalToAndContainingThePrincipalAxes) {
   ASSERT_EQ(run.status, 0) << run.masked;
   ASSERT_EQ(run.kept.size(), 1u) << run.masked;
   expect_table(ResultTable{lines_of(run.kept[0].content)}, faults, want);
+}
+
+// Faults whose slip is turned by a given angle from the shear stress of the
+// tensor on their plane, at and near 0 and 180 degrees: the result table
+// writes each slip-shear angle and error to its last digit and each
+// predicted rake to its rounding (an arc cosine of the cosine t1 / tau
+// would write 0.000 for 0.005 and 180.000 for 179.995).
+TEST(MisfitProgram, AnglesNearZeroAndHalfTurnWrittenToTheirLastDigit) {
+  const Tensor t{37, 52, -23, 0.4};
+  const double planes[][2] = {{30, 60}, {200, 35}};
+  const double angles[] = {0, 0.005, 0.05, 0.5, 90, 179.95, 179.995, 180};
+  std::vector<Fault> faults;
+  for (const auto& pl : planes)
+    for (double a : angles) {
+      const Fault f0{pl[0], pl[1], 0};
+      const double rho = refgeo::rake_of(refgeo::shear_of(f0, t), pl[0] * kD2R, pl[1] * kD2R) / kD2R;
+      double r = rho - a;
+      r -= 360 * std::round(r / 360);
+      // The rake as the table writes it, six decimals: its angle is a's within 1e-6.
+      faults.push_back({pl[0], pl[1], std::round(r * 1e6) / 1e6});
+    }
+  std::string tensors = " 'Tensor'\n 'theta' 'phi' 'psi' 'r0'\n 37 52 -23 0.4\n";
+  QovOptions opt;
+  opt.files = {{"faults.txt", fault_table(faults)}, {"tensors.txt", tensors}};
+  opt.read_back = {"fsxstt_out.txt"};
+  const QovRun run = run_qov(
+      "\n100\n1\n1000\nfaults.txt\n\n\n\n99\n200\n100\n200\n99\n1\n1000\ntensors.txt\n\n\n\n99\n300\n100\n\n99\n9999\n",
+      opt);
+  ASSERT_EQ(run.status, 0) << run.masked;
+  ASSERT_EQ(run.kept.size(), 1u) << run.masked;
+  const ResultTable rt{lines_of(run.kept[0].content)};
+  const auto ang = rt.angles(), err = rt.errors(), rak = rt.rakes(), glob = rt.global();
+  ASSERT_EQ(ang.size(), 1u);
+  ASSERT_EQ(err.size(), 1u);
+  ASSERT_EQ(rak.size(), 1u);
+  ASSERT_EQ(ang[0].size(), faults.size() + 2);
+  double sum = 0;
+  for (std::size_t f = 0; f < faults.size(); ++f) {
+    const double want = refgeo::misfit_angle(faults[f], t);
+    ASSERT_NEAR(want, angles[f % 8], 2e-6) << f;
+    sum += want;
+    // Every angle lies a half unit of the third decimal from its rounding edges.
+    char field[16];
+    std::snprintf(field, sizeof field, "%7.3f", want);
+    EXPECT_EQ(ang[0][f + 2], field) << "fault " << f + 1;
+    EXPECT_EQ(err[0][f + 2], field) << "fault " << f + 1;
+    const double rho =
+        refgeo::rake_of(refgeo::shear_of(faults[f], t), faults[f].strike * kD2R, faults[f].dip * kD2R) / kD2R;
+    const double d = std::fabs(num(rak[0][f + 2]) - rho);
+    EXPECT_LT(std::fmin(d, 360 - d), 0.005 + 1e-4) << "fault " << f + 1 << " rake " << rak[0][f + 2] << " want " << rho;
+  }
+  ASSERT_EQ(glob.size(), 1u);
+  EXPECT_NEAR(num(glob[0][2]), sum / static_cast<double>(faults.size()), 1.5e-3);
 }
 
 }  // namespace

@@ -164,6 +164,100 @@ TEST_F(PlaneStressTest, ShearTooSmallForItsDirectionIsNone) {
   EXPECT_FLOAT_EQ(ftm(1), (180.0f + res(2, 1, rb().kdrake(1))) / 2);
 }
 
+// Faults whose slip is turned by a given angle, to either side, from the
+// shear stress that their tensor resolves on their plane: the slip-shear
+// angle, the per-fault error, the global misfit and the predicted rake of
+// every fault under every tensor against the double-precision values, at
+// every level and lane width, exact to the rounding of the data at and near
+// 0 and 180 degrees too (an arc cosine of the cosine t1 / tau would give 0
+// for 0.001 degrees, and steps of 0.02 near 0 and 180).
+class SlipShearAngleTest : public PlaneStressTest {
+ protected:
+  void TearDown() override {
+    setsttonfs2lanes(0);
+    PlaneStressTest::TearDown();
+  }
+};
+
+TEST_F(SlipShearAngleTest, ExactAtAndNearZeroAndHalfTurnAtEveryLevelAndWidth) {
+  using refgeo::Fault;
+  using refgeo::Tensor;
+  const Tensor tensors[] = {{37, 52, -23, 0.4}, {120, 70, 15, 0.75}};
+  const double planes[][2] = {{30, 60}, {200, 35}, {95, 80}};
+  const double angles[] = {0, 0.0005, 0.001, 0.005, 0.01, 0.05, 0.5, 30, 90, 150, 179.5, 179.95, 179.99, 179.999, 180};
+  std::vector<Fault> faults;
+  std::vector<int> owner;
+  std::vector<double> nominal;
+  for (int k = 0; k < 2; ++k)
+    for (const auto& pl : planes)
+      for (double a : angles)
+        for (double side : {1.0, -1.0}) {
+          const Fault f0{pl[0], pl[1], 0};
+          const Tensor& t = tensors[k];
+          ASSERT_GT(refgeo::shear_stress(f0, t), 0.1) << pl[0] << " " << pl[1];
+          const double rho = rake_of(refgeo::shear_of(f0, t), pl[0] * kD2R, pl[1] * kD2R) / kD2R;
+          double r = rho + side * a;
+          r -= 360 * std::round(r / 360);
+          faults.push_back({pl[0], pl[1], r});
+          owner.push_back(k + 1);
+          nominal.push_back(a);
+        }
+  // One more, the first again: 181 faults leave a partial group in every width.
+  faults.push_back(faults.front());
+  owner.push_back(owner.front());
+  nominal.push_back(nominal.front());
+  const int n = static_cast<int>(faults.size());
+  fault_type(100, n);
+  for (int i = 1; i <= n; ++i) {
+    const Fault& f = faults[static_cast<std::size_t>(i - 1)];
+    set_plane(i, 1, f.strike, f.dip, f.rake);
+  }
+  stress_type(200, 2);
+  for (int it = 1; it <= 2; ++it) {
+    const Tensor& t = tensors[it - 1];
+    set_tensor(it, refgeo::axis_vector(t, 1), refgeo::axis_vector(t, 2), t.r0);
+  }
+  // The angles as built, in double precision.
+  for (int i = 0; i < n; ++i) {
+    const double a = refgeo::slip_shear_angle(faults[static_cast<std::size_t>(i)], tensors[owner[i] - 1]);
+    ASSERT_NEAR(a, nominal[static_cast<std::size_t>(i)], 1e-9) << i;
+  }
+  setup(100, 1, 1, 1);
+  // The data are floats: frames within 6e-8 of the textbook vectors, which
+  // turns the shear (0.1 or more) by less than 1e-6 radians.
+  const double tol = 1e-4;
+  int compared = 0;
+  for (int lanes : {1, 4, 8, 16}) {
+    if (!sttonfs2lanesok(lanes)) continue;
+    ASSERT_TRUE(setsttonfs2lanes(lanes));
+    for (int level = 1; level <= 4; ++level) {
+      mark(n, 2, -7.0f);
+      sttonfs2(1, 2, level);
+      EXPECT_EQ(output(), "");
+      for (int it = 1; it <= 2; ++it) {
+        double sum = 0;
+        for (int i = 1; i <= n; ++i) {
+          const Fault& f = faults[static_cast<std::size_t>(i - 1)];
+          const Tensor& t = tensors[it - 1];
+          const double want = refgeo::misfit_angle(f, t);
+          const std::string at = "lanes " + std::to_string(lanes) + " level " + std::to_string(level) + " tensor " +
+                                 std::to_string(it) + " fault " + std::to_string(i) + " angle " + std::to_string(want);
+          EXPECT_NEAR(res(i, it, rb().kdrake(1)), want, tol) << at;
+          EXPECT_NEAR(res(i, it, rb().kerr), want, tol) << at;
+          sum += want;
+          if (level >= 3) {
+            const double rho = rake_of(refgeo::shear_of(f, t), f.strike * kD2R, f.dip * kD2R);
+            EXPECT_LT(angdiff(res(i, it, rb().kprake(1)), rho), tol * kD2R) << at;
+          }
+          ++compared;
+        }
+        EXPECT_NEAR(ftm(it), sum / n, 1e-3) << "lanes " << lanes << " level " << level << " tensor " << it;
+      }
+    }
+  }
+  EXPECT_GE(compared, 2 * 4 * 2 * n);
+}
+
 // Random planes and tensors against the double-precision Cauchy stresses.
 TEST_F(PlaneStressTest, RandomFramesAgainstTheTextbookFormulas) {
   std::mt19937 gen(11);
@@ -194,10 +288,10 @@ TEST_F(PlaneStressTest, RandomFramesAgainstTheTextbookFormulas) {
         }
         if (sh != Sheared::Yes) continue;
         // Single precision resolves the shear stress to about 1e-6 of the
-        // stress scale: the cosine of the angle to that over tau, the angle
-        // itself to that over its sine (or its square root at 0 and 180).
+        // stress scale, and so its direction to that over tau: the cosine of
+        // the angle and the angle itself, at and near 0 and 180 too.
         const double tolc = 2e-6 / ref.tau + 1e-6;
-        const double tola = tolc / std::fmax(std::sin(ref.angle * kD2R), std::sqrt(tolc));
+        const double tola = tolc;
         EXPECT_NEAR(std::cos(drake * kD2R), std::cos(ref.angle * kD2R), tolc) << it << " " << i << " " << p;
         EXPECT_NEAR(drake * kD2R, ref.angle * kD2R, 2 * tola) << it << " " << i << " " << p;
         EXPECT_GT(prake, -kPi);
@@ -212,7 +306,11 @@ TEST_F(PlaneStressTest, RandomFramesAgainstTheTextbookFormulas) {
 }
 
 // The engine's values are those of the formulas run one at a time in single
-// precision with the library's arc cosine, within its rounding.
+// precision; its slip-shear angle is the exact angle of the shear's two
+// components so formed (their direction, in double precision), in the
+// program's degrees, to a few units in its last place: also at and near 0
+// and 180 degrees, where an arc cosine of their quotient resolves only
+// steps of about 0.02 degrees.
 TEST_F(PlaneStressTest, VectorLoopMatchesTheStraightforwardFormulas) {
   std::mt19937 gen(5);
   const int n = 203, m = 9;  // a count of faults that leaves a partial group
@@ -222,7 +320,10 @@ TEST_F(PlaneStressTest, VectorLoopMatchesTheStraightforwardFormulas) {
   sttonfs2(1, m, 4);
   output();
   const float radtodeg = anglerad.radtodeg, degtorad = anglerad.degtorad;
-  long worst = 0;
+  // A float's last place is 2^-24 to 2^-23 of it; the angle comes within 4 x 2^-24.
+  const double rel = 4 * std::ldexp(1.0, -24);
+  double worst = 0;
+  int near_ends = 0;
   for (int it = 1; it <= m; ++it) {
     float a[9];
     mnntransp(a, sg(it), 3);
@@ -235,16 +336,18 @@ TEST_F(PlaneStressTest, VectorLoopMatchesTheStraightforwardFormulas) {
         float t[3];
         for (int k = 1; k <= 3; ++k) t[k - 1] = M(1, 3) * M(1, k) + f * M(2, 3) * M(2, k);
         const float tau = std::sqrt(t[0] * t[0] + t[1] * t[1]);
-        float drake = 180.0f;  // no shear: the worst angle
-        if (tau > kTauZero) {
-          const float c = t[0] / tau;
-          drake = std::fabs(c) < 1.0f ? std::acos(c) * radtodeg : (c > 0.0f ? 0.0f : 180.0f);
-        }
         EXPECT_EQ(res(i, it, rb().ktau(p)), tau);
         EXPECT_EQ(res(i, it, rb().ksign(p)), t[2]);
-        const long d = ulps(res(i, it, rb().kdrake(p)), drake);
-        worst = std::max(worst, d);
-        EXPECT_LE(d, 2) << it << " " << i << " " << p;
+        const float drake = res(i, it, rb().kdrake(p));
+        if (tau > kTauZero) {
+          const double exact = std::atan2(std::fabs(double{t[1]}), double{t[0]}) * double{radtodeg};
+          const double off = std::fabs(drake - exact) / std::fmax(exact, 1e-30);
+          worst = std::max(worst, off);
+          EXPECT_LE(off, rel) << it << " " << i << " " << p << ": " << drake << " for " << exact;
+          if (exact < 1 || exact > 179) ++near_ends;
+        } else {
+          EXPECT_EQ(drake, 180.0f);  // no shear: the worst angle
+        }
         // The predicted rake before and after the reduction into (-pi, pi].
         const float dr = res(i, it, rb().kdrake(p)) * degtorad;
         float pr = tau > kTauZero ? (t[1] >= 0.0f ? rake(i, p) - dr : rake(i, p) + dr) : 0.0f;
@@ -264,7 +367,8 @@ TEST_F(PlaneStressTest, VectorLoopMatchesTheStraightforwardFormulas) {
       }
     }
   }
-  EXPECT_LE(worst, 2);
+  EXPECT_LE(worst, rel);
+  EXPECT_GT(near_ends, 0);
 }
 
 // Wherever the matching ratio is a ratio, the shear stress at that ratio is
