@@ -131,11 +131,8 @@ Expected expected(const Fault& f, V3 s1, V3 s2, double r0) {
   }
   return e;
 }
-// The principal axes S1 and S2 of the Euler angles, or of azimuths and plunges.
+// The principal axis Sk of the Euler angles.
 V3 euler_axis(const Tensor& t, int k) { return refgeo::axis_vector(t, k); }
-V3 axis_of(double az, double pl) {
-  return {std::cos(pl * kD2R) * std::cos(az * kD2R), std::cos(pl * kD2R) * std::sin(az * kD2R), std::sin(pl * kD2R)};
-}
 
 // The result table of a run, read back: each matrix by its title line (and
 // plane line), its rows as fields, the two header lines left out.
@@ -216,6 +213,23 @@ void expect_table(const ResultTable& rt, const std::vector<Fault>& faults,
 const std::string kLoadAxes =
     "\n100\n1\n1000\nfaults.txt\n\n\n\n99\n200\n100\n250\n99\n1\n1000\naxes.txt\n\n\n\n99\n300\n100\n\n99\n9999\n";
 
+// The result table of a run on the faults and a table of Euler-angle tensors
+// (200 type 200), written at once (300, 100).
+ResultTable result_table_of(const std::vector<Fault>& faults, const std::string& tensors) {
+  QovOptions opt;
+  opt.files = {{"faults.txt", fault_table(faults)}, {"tensors.txt", tensors}};
+  opt.read_back = {"fsxstt_out.txt"};
+  const QovRun run = run_qov(
+      "\n100\n1\n1000\nfaults.txt\n\n\n\n99\n200\n100\n200\n99\n1\n1000\ntensors.txt\n\n\n\n99\n300\n100\n\n99\n9999\n",
+      opt);
+  EXPECT_EQ(run.status, 0) << run.masked;
+  if (run.kept.size() != 1u) {
+    ADD_FAILURE() << "no result table\n" << run.masked;
+    return {};
+  }
+  return ResultTable{lines_of(run.kept[0].content)};
+}
+
 // Five thrusts and two vertical faults against S1 north, S2 east and S3
 // vertical: at r0 = 0 the vertical planes carry no shear, and up to r0 = 1/360
 // too little for its direction to be known. They are not explained: each
@@ -231,7 +245,8 @@ TEST(MisfitProgram, UnshearedVerticalFaultsCountAsTheWorstFit) {
     std::snprintf(row, sizeof row, " 0 0 90 0 0 90 %.9f\n", r0);
     axes += row;
     want.emplace_back();
-    for (const Fault& f : faults) want.back().push_back(expected(f, axis_of(0, 0), axis_of(90, 0), r0));
+    for (const Fault& f : faults)
+      want.back().push_back(expected(f, refgeo::axis_dir(0, 0), refgeo::axis_dir(90, 0), r0));
     // The vertical faults have no shear; the thrusts are explained.
     EXPECT_TRUE(want.back()[5].none && want.back()[6].none) << r0;
   }
@@ -298,15 +313,9 @@ TEST(MisfitProgram, PlanesNormalToAndContainingThePrincipalAxes) {
             kind.rfind("normal", 0) == 0 || (kind == "containing S3" && r < 2) || (kind == "containing S1" && r > 2);
         EXPECT_EQ(want[5 * o + r][f].none, none) << kind << " r0 " << r0s[r];
       }
-  QovOptions opt;
-  opt.files = {{"faults.txt", fault_table(faults)}, {"tensors.txt", tensors}};
-  opt.read_back = {"fsxstt_out.txt"};
-  const QovRun run = run_qov(
-      "\n100\n1\n1000\nfaults.txt\n\n\n\n99\n200\n100\n200\n99\n1\n1000\ntensors.txt\n\n\n\n99\n300\n100\n\n99\n9999\n",
-      opt);
-  ASSERT_EQ(run.status, 0) << run.masked;
-  ASSERT_EQ(run.kept.size(), 1u) << run.masked;
-  expect_table(ResultTable{lines_of(run.kept[0].content)}, faults, want);
+  const ResultTable rt = result_table_of(faults, tensors);
+  ASSERT_FALSE(rt.ls.empty());
+  expect_table(rt, faults, want);
 }
 
 // Faults whose slip is turned by a given angle from the shear stress of the
@@ -329,15 +338,8 @@ TEST(MisfitProgram, AnglesNearZeroAndHalfTurnWrittenToTheirLastDigit) {
       faults.push_back({pl[0], pl[1], std::round(r * 1e6) / 1e6});
     }
   std::string tensors = " 'Tensor'\n 'theta' 'phi' 'psi' 'r0'\n 37 52 -23 0.4\n";
-  QovOptions opt;
-  opt.files = {{"faults.txt", fault_table(faults)}, {"tensors.txt", tensors}};
-  opt.read_back = {"fsxstt_out.txt"};
-  const QovRun run = run_qov(
-      "\n100\n1\n1000\nfaults.txt\n\n\n\n99\n200\n100\n200\n99\n1\n1000\ntensors.txt\n\n\n\n99\n300\n100\n\n99\n9999\n",
-      opt);
-  ASSERT_EQ(run.status, 0) << run.masked;
-  ASSERT_EQ(run.kept.size(), 1u) << run.masked;
-  const ResultTable rt{lines_of(run.kept[0].content)};
+  const ResultTable rt = result_table_of(faults, tensors);
+  ASSERT_FALSE(rt.ls.empty());
   const auto ang = rt.angles(), err = rt.errors(), rak = rt.rakes(), glob = rt.global();
   ASSERT_EQ(ang.size(), 1u);
   ASSERT_EQ(err.size(), 1u);
