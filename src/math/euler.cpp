@@ -78,11 +78,6 @@ constexpr float kFlatSine = 0x1p-20f;
 // phi = pi) is well resolved, rather than from the third row.
 constexpr float kRowSine = 0.5f;
 
-// Two axes whose cosine is at most this (0.0057 degree from a right angle)
-// are perpendicular within the rounding of the tables read: three decimals of
-// a degree move it by 2.5e-5 at most.
-constexpr float kPerpendicular = 1e-4f;
-
 // Texts and element positions that differ between the two inverses. The
 // positions are 0-based offsets into one frame (row j, column k -> 3(k-1) + j-1).
 struct InverseKind {

@@ -50,6 +50,11 @@ void modulro(float* xout, const float* xin, float p, float orig, int n);
 void moduri(int* iout, const int* iin, int ip, int n);
 
 // ---- Euler angles and frames -----------------------------------------------
+// Two axes whose cosine is at most this (0.0057 degree from a right angle)
+// are perpendicular within the rounding of the tables read: three decimals of
+// a degree move it by 2.5e-5 at most.
+inline constexpr float kPerpendicular = 1e-4f;
+
 // M = Rz(theta) Rx(phi) Rz(psi). Order 1-2-3 frames (fault planes): columns
 // M e1, M e2, M e3. Order 2-3-1 frames (principal stresses): columns M e3, M e1, M e2.
 // At most ndim frames are handled.
@@ -67,6 +72,17 @@ void se2312eu(float* theta, float* phi, float* psi, float* se, int n, int ndim);
 // plunge elsewhere.
 void ap2eu231(float* theta, float* phi, float* psi, const float* az1, const float* pl1, float* az2,
               float* pl2, int n, int ndim);
+// Euler angles of the 2-3-1 frame of three axes read as azimuths az and
+// plunges pl (S1, S2, S3) of a table written with the given decimals of a
+// degree, each value within half a unit of its last digit of the axis
+// written: the rotation whose axes, as lines, put every value as deep inside
+// that interval as they can (the least worst out of them where no rotation
+// meets all six), S3 in the sense that makes the frame right-handed, taken
+// to the floats whose axes, as a table writes them, lie deepest. An axis
+// read vertical within the rounding stays vertical (written at azimuth 0). false,
+// the angles untouched, where two axes are not perpendicular within
+// kPerpendicular.
+bool ap2eu231fit(float* theta, float* phi, float* psi, const float* az, const float* pl, int decimals);
 // theta in [0, 2 pi), phi in [0, pi], psi in (-pi, pi]; same rotation.
 void eu2neu(float* theta, float* phi, float* psi, int n);
 // After eu2neu: phi in [0, pi/2], psi in [-pi/2, pi/2] (S1 and S3 plunge downwards).

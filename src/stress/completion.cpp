@@ -73,7 +73,7 @@ void orthogonality_check(int n) {
   }
 }
 
-// Axis types: the Euler angles from S1 and S2.
+// Axis types: the Euler angles from the axes read.
 void euler_from_axes(int n) {
   SttBlk1& b = sttblk1;
   const bool two = two_axis_format();
@@ -96,9 +96,31 @@ void euler_from_axes(int n) {
   }
   orthogonality_check(n);
   line("Computing: (azimuth,plunge) -> Euler");
-  ap2eu231(sttrcol(sttcol(b.ivthestt)), sttrcol(sttcol(b.ivphistt)), sttrcol(sttcol(b.ivpsistt)),
-           sttrcol(sttcol(b.ivazstt(1))), sttrcol(sttcol(b.ivplstt(1))), sttrcol(sttcol(b.ivazstt(2))),
-           sttrcol(sttcol(b.ivplstt(2))), n, kSttMax);
+  float* th = sttrcol(sttcol(b.ivthestt));
+  float* ph = sttrcol(sttcol(b.ivphistt));
+  float* ps = sttrcol(sttcol(b.ivpsistt));
+  float* az[3];
+  float* pl[3];
+  for (int k = 0; k < 3; ++k) {
+    az[k] = sttrcol(sttcol(b.ivazstt(k + 1)));
+    pl[k] = sttrcol(sttcol(b.ivplstt(k + 1)));
+  }
+  if (two) {
+    ap2eu231(th, ph, ps, az[0], pl[0], az[1], pl[1], n, kSttMax);
+    return;
+  }
+  // Three axes that the table writer wrote with three decimals are
+  // perpendicular only to that rounding: S1 kept as read would push the
+  // whole rounding of the six values onto S2 and S3, a unit of their last
+  // digit off in about half the tables read back. What we write, we read
+  // back: axes perpendicular within that rounding give the frame fitted to
+  // all six values, S3 with them; others keep S1 as read and S2 made
+  // perpendicular to it.
+  for (int i = 0; i < n; ++i) {
+    const float a[3] = {az[0][i], az[1][i], az[2][i]}, p[3] = {pl[0][i], pl[1][i], pl[2][i]};
+    if (!ap2eu231fit(th + i, ph + i, ps + i, a, p, 3))
+      ap2eu231(th + i, ph + i, ps + i, az[0] + i, pl[0] + i, az[1] + i, pl[1] + i, 1, 1);
+  }
 }
 
 }  // namespace

@@ -242,11 +242,9 @@ TEST(SingularOrientationsRun, TensorsFromAxesAtAndNearTheSingularOnes) {
 }
 
 // A 3(AP)R table that the program wrote (201 format 2) read back (250 layout
-// 1) and written again: every axis within a unit of the last digit of the
-// first table along both its azimuth and its plunge (the values of an axis
-// are rounded independently, so the axes read are perpendicular only to that
-// rounding; an axis may come back in its other sense where the normalisation
-// finds it horizontal), and within that of the exact axis.
+// 1) and written again: every digit of every axis as the first table wrote
+// it (an axis may come back in its other sense where it is horizontal), and
+// each axis within the rounding of the exact one.
 TEST(SingularOrientationsRun, AxisTablesReadBackAsWritten) {
   std::vector<AxisCase> cases = axis_sweep();
   ScratchDir dir;
@@ -264,21 +262,19 @@ TEST(SingularOrientationsRun, AxisTablesReadBackAsWritten) {
   const auto a = table_rows(first), b = table_rows(second);
   ASSERT_EQ(a.size(), cases.size());
   ASSERT_EQ(b.size(), cases.size() + 1) << file_text(second);
-  const double unit = std::hypot(0.001, 0.001) + kFloatAllowance;
   for (std::size_t i = 0; i <= cases.size(); ++i) {
     SCOPED_TRACE(i < cases.size() ? cases[i].what : "the table of the report");
     const std::vector<std::string> was = i < cases.size() ? a[i] : split_tabs(report.substr(1));
     for (int k = 0; k < 3; ++k) {
-      const V3 v0 = axis_dir(std::stod(was[2 * k]), std::stod(was[2 * k + 1]));
-      const V3 v1 = axis_dir(std::stod(b[i][2 * k]), std::stod(b[i][2 * k + 1]));
-      EXPECT_LE(line_angle(v1, v0), unit) << "S" << k + 1 << " " << was[2 * k] << " " << was[2 * k + 1] << " -> "
-                                          << b[i][2 * k] << " " << b[i][2 * k + 1];
+      EXPECT_TRUE(same_written_axis(k, std::stod(was[2 * k]), std::stod(was[2 * k + 1]), std::stod(b[i][2 * k]),
+                                    std::stod(b[i][2 * k + 1])))
+          << "S" << k + 1 << " " << was[2 * k] << " " << was[2 * k + 1] << " -> " << b[i][2 * k] << " "
+          << b[i][2 * k + 1];
       if (i < cases.size()) {
         const V3 exact[3] = {cases[i].a.s1, cases[i].a.s2, cases[i].a.s3};
-        EXPECT_LE(line_angle(v1, exact[k]), unit) << "S" << k + 1;
-      } else {
-        EXPECT_LE(std::fabs(std::stod(b[i][2 * k]) - std::stod(was[2 * k])), 0.001 + 1e-9) << b[i][2 * k];
-        EXPECT_LE(std::fabs(std::stod(b[i][2 * k + 1]) - std::stod(was[2 * k + 1])), 0.001 + 1e-9) << b[i][2 * k + 1];
+        const V3 v1 = axis_dir(std::stod(b[i][2 * k]), std::stod(b[i][2 * k + 1]));
+        EXPECT_LE(line_angle(v1, exact[k]), written_half_unit(std::stod(b[i][2 * k + 1]), 3) + kFloatAllowance)
+            << "S" << k + 1;
       }
     }
   }

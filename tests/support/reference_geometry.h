@@ -174,6 +174,36 @@ inline double written_half_unit(double pl, int decimals) {
   const double h = 0.5 * std::pow(10.0, -decimals);
   return std::hypot(h, h * std::cos(pl * kD2R));
 }
+// Axis k (0 for S1 .. 2 for S3) written as (az0, pl0) and, read back,
+// written again as (az1, pl1), degrees with three decimals: the same digits
+// of the same line (either sense; a vertical one comes back at azimuth 0,
+// whatever azimuth it was read with, as the writer gives it). The
+// exception is the azimuth of S2 or S3 within a degree of the vertical:
+// their Euler angle phi or psi is then within a degree of 90 degrees, where
+// a float resolves it to 1.2e-7 rad, which turns that azimuth by 1.2e-7 over
+// the sine of its distance to the vertical, more than the half unit of the
+// last digit; there the plunge keeps its digits and the line comes back
+// within a tenth of that half unit (near_vertical, degrees; 0: no exception).
+inline bool same_written_axis(int k, double az0, double pl0, double az1, double pl1, double near_vertical = 0.00005) {
+  auto canonical = [](double az, double pl, long& a, long& p) {
+    a = std::lround(az * 1000);
+    p = std::lround(pl * 1000);
+    if (p < 0) {
+      a += 180000;
+      p = -p;
+    }
+    a = ((a % 360000) + 360000) % 360000;
+    if (p == 0) a %= 180000;
+    if (p == 90000) a = 0;
+  };
+  long a0, p0, a1, p1;
+  canonical(az0, pl0, a0, p0);
+  canonical(az1, pl1, a1, p1);
+  if (p1 == 90000 && std::lround(az1 * 1000) % 360000 != 0) return false;
+  if (a0 == a1 && p0 == p1) return true;
+  if (k == 0 || p0 != p1 || p0 < 89000) return false;
+  return line_angle(axis_dir(az0, pl0), axis_dir(az1, pl1)) <= near_vertical;
+}
 // The axis normal to u = axis_dir(az, pl) at the angle w (degrees) about u
 // from the horizontal e = (-sin az, cos az, 0) towards u x e, the steepest
 // axis normal to u (down for w = 90 when u plunges 0).

@@ -1,0 +1,143 @@
+// Axis tables read back in the real program: random principal frames made in
+// double precision, written as 3(AP)R tables with three decimals (some axes
+// given upward), read (250 layout 1) and written again (201 layout 2): every
+// digit back; axes not perpendicular to that rounding keep S1 as read.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/qov_run.h"
+#include "support/reference_geometry.h"
+
+namespace qov::e2e {
+namespace {
+
+using namespace refgeo;
+
+// A principal frame: S1, S2, S3 = S1 x S2, and the sense each is written in
+// (false: given upward, the other end of the line).
+struct Frame {
+  V3 s[3];
+  bool down[3] = {true, true, true};
+  std::string what;
+};
+
+// Writes the frames as a 3(AP)R table with three decimals (an axis given
+// upward a little off the horizontal has the plunge -0.000).
+std::string axes_table(const std::vector<Frame>& fs) {
+  std::string t = " 'axes'\n 'a1' 'p1' 'a2' 'p2' 'a3' 'p3' 'r0'\n";
+  for (const Frame& f : fs) {
+    for (int k = 0; k < 3; ++k) {
+      double az, pl;
+      az_pl(f.down[k] ? f.s[k] : -1.0 * f.s[k], az, pl);
+      char b[64];
+      std::snprintf(b, sizeof b, " %.3f %.3f", az, pl);
+      t += b;
+    }
+    t += " 0.500\n";
+  }
+  return t;
+}
+
+// A uniformly drawn rotation (unit quaternion of four normal deviates).
+Frame random_frame(std::mt19937_64& g) {
+  std::normal_distribution<double> n;
+  double q[4];
+  double s = 0;
+  for (double& x : q) {
+    x = n(g);
+    s += x * x;
+  }
+  s = std::sqrt(s);
+  for (double& x : q) x /= s;
+  const double w = q[0], x = q[1], y = q[2], z = q[3];
+  Frame f;
+  f.s[0] = {1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)};
+  f.s[1] = {2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)};
+  f.s[2] = cross(f.s[0], f.s[1]);
+  f.what = "random";
+  return f;
+}
+
+// Axis k at azimuth az and plunge pl, the others turned about it by w
+// (degrees).
+Frame frame_about(int k, double az, double pl, double w) {
+  const V3 u = axis_dir(az, pl), v = normal_axis(az, pl, w), x = cross(u, v);
+  Frame f;
+  f.s[k] = u;
+  f.s[(k + 1) % 3] = v;
+  f.s[(k + 2) % 3] = x;
+  char b[96];
+  std::snprintf(b, sizeof b, "S%d at %.3f %.3f, w %.3f", k + 1, az, pl, w);
+  f.what = b;
+  return f;
+}
+
+TEST(SttAxesReadBackQovRun, RandomFramesComeBackToTheirLastDigit) {
+  std::mt19937_64 g(20240517);
+  std::uniform_real_distribution<double> u01(0, 1);
+  std::vector<Frame> fs;
+  for (int i = 0; i < 2000; ++i) fs.push_back(random_frame(g));
+  const double plunges[] = {90,   89.9996, 89.999, 89.99, 89.95, 89.9,  89.8,   89.7, 89.6,
+                            89.5, 89.3,    89,     0.05,  0.01,  0.001, 0.0003, 0};
+  for (int k = 0; k < 3; ++k)
+    for (double pl : plunges)
+      for (int j = 0; j < 12; ++j) fs.push_back(frame_about(k, 30 * j + 360 * u01(g) / 12, pl, 360 * u01(g)));
+  for (Frame& f : fs)
+    for (bool& d : f.down) d = u01(g) > 0.25;
+  ASSERT_LE(fs.size(), 3000u);
+
+  const std::string table = axes_table(fs);
+  ScratchDir dir;
+  const std::string out = dir("b.txt");
+  const QovRun run =
+      run_qov("\n200\n100\n250\n99\n1\n1000\nA\n\n\n\n99\n201\n2\n1000\n" + out + "\n\n99\n9999\n",
+              {{{"A", table}}, 120.0});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const auto rows = table_rows(out);
+  const auto lines = lines_of(table);
+  ASSERT_EQ(rows.size(), fs.size());
+  int bad = 0;
+  for (std::size_t i = 0; i < fs.size(); ++i) {
+    std::istringstream in(lines[i + 2]);
+    double was[6];
+    for (double& v : was) in >> v;
+    bool ok = true;
+    for (int k = 0; k < 3; ++k)
+      ok = ok && same_written_axis(k, was[2 * k], was[2 * k + 1], std::stod(rows[i][2 * k]),
+                                   std::stod(rows[i][2 * k + 1]));
+    if (!ok && ++bad <= 20) {
+      std::string got;
+      for (int k = 0; k < 6; ++k) got += " " + rows[i][k];
+      ADD_FAILURE() << fs[i].what << ": " << lines[i + 2] << " ->" << got;
+    }
+  }
+  EXPECT_EQ(bad, 0) << "of " << fs.size();
+}
+
+// Axes a degree from perpendicular are not a rounded frame: S1 stays as
+// read, S2 is made perpendicular to it and S3 follows (a fit would turn S1
+// half a degree towards S3).
+TEST(SttAxesReadBackQovRun, AxesOffPerpendicularKeepS1AsRead) {
+  ScratchDir dir;
+  const std::string out = dir("b.txt");
+  const std::string table = " 'axes'\n 'a1' 'p1' 'a2' 'p2' 'a3' 'p3' 'r0'\n 10 45 100 0 190 44 0.5\n";
+  const QovRun run =
+      run_qov("\n200\n100\n250\n99\n1\n1000\nA\n\n\n\n99\n201\n2\n1000\n" + out + "\n\n99\n9999\n",
+              {{{"A", table}}, 60.0});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const auto rows = table_rows(out);
+  ASSERT_EQ(rows.size(), 1u);
+  const double want[6] = {10, 45, 100, 0, 190, 45};
+  for (int k = 0; k < 3; ++k)
+    EXPECT_TRUE(same_written_axis(k, want[2 * k], want[2 * k + 1], std::stod(rows[0][2 * k]), std::stod(rows[0][2 * k + 1])))
+        << "S" << k + 1 << " " << rows[0][2 * k] << " " << rows[0][2 * k + 1];
+}
+
+}  // namespace
+}  // namespace qov::e2e
