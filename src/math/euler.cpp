@@ -68,7 +68,7 @@ inline float wrap_pm_pi(float x) {
 // Limit between a warning and an error for cos(phi) beyond +-1: 1 + 8 ulp.
 constexpr float kCosLimit = 1.0f + 8.0f * 0x1p-23f;
 
-// A sine of phi at or below this is rounding noise of the elements (16 ulp of
+// A sine of phi at or below this is rounding noise of the elements (8 ulp of
 // 1): the frame is taken as degenerate, as if cos(phi) were exactly +-1. It
 // moves an axis by at most 5.5e-5 degree.
 constexpr float kFlatSine = 0x1p-20f;
@@ -168,8 +168,7 @@ void frame_angles(const InverseKind& kind, const float* m, float c, float& theta
     theta = 0.0f;
     psi = angle_of(m[kind.m11], -m[kind.m21]);
   } else {
-    // The angle of (c, s) as xy2t gives it, in (0, pi) since s > 0.
-    phi = c > 0.0f ? std::atan(s / c) : (c < 0.0f ? std::atan(s / c) + anglerad.pi : anglerad.pio2);
+    phi = angle_of(c, s);  // in (0, pi) since s > 0
     theta = angle_of(hx, hy);
     if (s >= kRowSine) {
       psi = angle_of(m[kind.px], m[kind.py]);

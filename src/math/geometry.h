@@ -73,16 +73,17 @@ void se2312eu(float* theta, float* phi, float* psi, float* se, int n, int ndim);
 void ap2eu231(float* theta, float* phi, float* psi, const float* az1, const float* pl1, float* az2,
               float* pl2, int n, int ndim);
 // Euler angles of the 2-3-1 frame of three axes read as azimuths az and
-// plunges pl (S1, S2, S3) of a table written with the given decimals of a
+// plunges pl (S1, S2, S3) of a table written with three decimals of a
 // degree, each value within half a unit of its last digit of the axis
-// written: the rotation whose axes, as lines, put every value as deep inside
-// that interval as they can (the least worst out of them where no rotation
-// meets all six), S3 in the sense that makes the frame right-handed, taken
-// to the floats whose axes, as a table writes them, lie deepest. An axis
-// read vertical within the rounding stays vertical (written at azimuth 0). false,
-// the angles untouched, where two axes are not perpendicular within
-// kPerpendicular.
-bool ap2eu231fit(float* theta, float* phi, float* psi, const float* az, const float* pl, int decimals);
+// written: the frame of S1 as read (ap2eu231) where, completed and written
+// again, it gives every digit back; else the rotation whose axes, as lines,
+// put every value as deep inside that interval as they can (the least worst
+// out of them where no rotation meets all six), S3 in the sense that makes
+// the frame right-handed, taken to the floats whose axes, as a table writes
+// them, lie deepest. An axis read vertical within the rounding stays
+// vertical (written at azimuth 0). false, the angles untouched, where two
+// axes are not perpendicular within kPerpendicular.
+bool ap2eu231fit(float* theta, float* phi, float* psi, const float* az, const float* pl);
 // theta in [0, 2 pi), phi in [0, pi], psi in (-pi, pi]; same rotation.
 void eu2neu(float* theta, float* phi, float* psi, int n);
 // After eu2neu: phi in [0, pi/2], psi in [-pi/2, pi/2] (S1 and S3 plunge downwards).

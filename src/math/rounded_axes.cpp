@@ -23,6 +23,9 @@ inline float length(V3f a) { return std::sqrt(dot(a, a)); }
 
 constexpr float kEps = std::numeric_limits<float>::epsilon();
 
+// The decimals of a degree of the tables read back: those the writer gives.
+constexpr int kDecimals = 3;
+
 // One condition n.w >= s t on the axis w (in the sense read): t = 1 at the
 // middle of the value's interval, 0 on its bound. Each value gives two.
 struct Cond {
@@ -41,7 +44,7 @@ struct Cond {
 // downward: one of them written horizontal (a plunge of 0, or -0 for the
 // other sense) stays on the side it was written on, else the writer turns
 // it round and its azimuth by 180 degrees.
-int axis_conditions(Cond* c, int k, float a, float p, float h) {
+void axis_conditions(Cond* c, int k, float a, float p, float h) {
   const V3f z{0, 0, 1};
   float lo = std::fmax(p - h, -anglerad.pio2), hi = std::fmin(p + h, anglerad.pio2);
   const bool side = k != 1 && std::fabs(p) < h;
@@ -54,9 +57,9 @@ int axis_conditions(Cond* c, int k, float a, float p, float h) {
   c[1] = {sh * d + e, sa, k};
   c[2] = {std::cos(lo) * z - std::sin(lo) * d, sp, k, side && !std::signbit(p)};
   c[3] = {std::sin(hi) * d - std::cos(hi) * z, sp, k, side && std::signbit(p)};
-  return 4;
 }
 
+// Four conditions of each axis.
 constexpr int kRows = 12;
 
 // What rounding leaves of a row a.xi - t >= b at a vertex of size ly,
@@ -99,11 +102,12 @@ bool vertex(const float (*q)[4], const float* c, const int* pick, float* y) {
   return true;
 }
 
-// max t over xi with a_j.xi - t >= b_j for the m rows: the best vertex, four
+// max t over xi with a_j.xi - t >= b_j for the rows: the best vertex, four
 // rows met with equality (each condition scaled by its depth, so that t is
 // the smallest depth of all, negative where the rows cannot all be met).
 // -infinity where no vertex was found (xi then stays as it is).
-float deepest_point(const V3f* a, const float* b, int m, V3f& xi) {
+float deepest_point(const V3f* a, const float* b, V3f& xi) {
+  constexpr int m = kRows;
   float q[kRows][4];
   for (int j = 0; j < m; ++j) {
     q[j][0] = a[j].x;
@@ -133,15 +137,15 @@ float deepest_point(const V3f* a, const float* b, int m, V3f& xi) {
 }
 
 // The most a_j.xi - b_j reaches over the xi that meet every row with t = 0:
-// the best vertex, three rows met with equality; infinity where none is
+// the best vertex, three rows met with equality; -infinity where none is
 // found.
-float row_reach(const V3f* a, const float* b, int m, int j) {
+float row_reach(const V3f* a, const float* b, int j) {
+  constexpr int m = kRows;
   float q[kRows][4];
   for (int i = 0; i < m; ++i) {
     q[i][0] = a[i].x;
     q[i][1] = a[i].y;
     q[i][2] = a[i].z;
-    q[i][3] = 0.0f;
   }
   float best = -std::numeric_limits<float>::infinity();
   int pick[4];
@@ -160,17 +164,18 @@ float row_reach(const V3f* a, const float* b, int m, int j) {
         }
         if (inside) best = reach;
       }
-  return best > -std::numeric_limits<float>::infinity() ? best : std::numeric_limits<float>::infinity();
+  return best;
 }
 
 // The axes r (S3 in the sense s3 of the axis read) turned to the deepest
-// point of the m conditions: the small rotation x = h xi that turns each
+// point of the conditions: the small rotation x = h xi that turns each
 // axis u to u + x X u makes the conditions n.u + (u X n).x >= s t, in units
 // of the depth of each. One linearisation is enough: what its curvature
 // leaves (the square of a turn of the order of the rounding, 1e-10) is
 // below the resolution of a float. Left as they are where no vertex is
 // found.
-void fit_axes(V3f* r, float s3, const Cond* c, int m, float h) {
+void fit_axes(V3f* r, float s3, const Cond* c, float h) {
+  constexpr int m = kRows;
   V3f rows[kRows];
   float rhs[kRows];
   for (int j = 0; j < m; ++j) {
@@ -185,14 +190,14 @@ void fit_axes(V3f* r, float s3, const Cond* c, int m, float h) {
   // interval, so that they stay as deep as it.
   for (int j = 0; j < m; ++j) {
     if (!c[j].side) continue;
-    const float reach = row_reach(rows, rhs, m, j);
+    const float reach = row_reach(rows, rhs, j);
     if (!(reach > 0.0f && reach < 2.0f)) continue;
     const float f = 2.0f / reach;
     rows[j] = f * rows[j];
     rhs[j] *= f;
   }
   V3f xi{0, 0, 0};
-  if (!(deepest_point(rows, rhs, m, xi) > -std::numeric_limits<float>::infinity())) return;
+  if (!(deepest_point(rows, rhs, xi) > -std::numeric_limits<float>::infinity())) return;
   const V3f x = h * xi;
   for (int k = 0; k < 2; ++k) {
     const V3f xu = cross(x, r[k]);
@@ -216,13 +221,17 @@ inline float steps_from(float x, int n) {
   return x;
 }
 
-// The values read in units of their last digit (degrees times 10^decimals):
+// The values read in units of their last digit (degrees times 10^kDecimals):
 // whole numbers where they lie within the rounding of their float (a table
-// written with those decimals), else as read.
+// written with those decimals), else as read; and what the comparison with
+// the values written needs of the axes read.
 struct Written {
   double az[3], pl[3];
   bool gaz[3], gpl[3];  // a whole number of units
   double scale;
+  bool up[3];    // plunge read negative (-0 too): S1 or S3 given the other way
+  V3f s2;        // S2 as read
+  int vertical;  // the axis read vertical within rounding, -1 for none
 };
 
 double as_written(float x, double scale, bool& grid) {
@@ -259,8 +268,7 @@ double value_depth(double xs, double cs, bool grid, double period) {
 // horizontal gives the same digits in either sense), S2 as S3 x S1 makes
 // it. The azimuth of an axis read vertical within rounding is no value:
 // the writer gives a vertical axis azimuth 0.
-float written_depth(float theta, float phi, float psi, const Written& w, const float* p, const V3f* v,
-                    int vertical) {
+float written_depth(float theta, float phi, float psi, const Written& w) {
   eu2neu(&theta, &phi, &psi, 1);
   eu2s13upeu(&theta, &phi, &psi, 1);
   float se[9];
@@ -278,16 +286,16 @@ float written_depth(float theta, float phi, float psi, const Written& w, const f
     rad2deg(&daz, &az, 1);
     rad2deg(&dpl, &pl, 1);
     double za = static_cast<double>(daz) * w.scale, zp = static_cast<double>(dpl) * w.scale, ca = w.az[k], cp = w.pl[k];
-    if (k == 1 && col[0] * v[1].x + col[1] * v[1].y + col[2] * v[1].z < 0.0f) {
+    if (k == 1 && dot({col[0], col[1], col[2]}, w.s2) < 0.0f) {
       za += half_turn;
       zp = -zp;
-    } else if (k != 1 && std::signbit(p[k])) {
+    } else if (k != 1 && w.up[k]) {
       ca += half_turn;
       cp = -cp;
     }
     double dz = value_depth(za, ca, w.gaz[k], turn);
     double dp = value_depth(zp, cp, w.gpl[k], 0.0);
-    if (k == vertical) {
+    if (k == w.vertical) {
       dz = 1.0;
       dp = value_depth(std::fabs(zp), 90.0 * w.scale, true, 0.0);
     }
@@ -301,9 +309,9 @@ float written_depth(float theta, float phi, float psi, const Written& w, const f
 
 }  // namespace
 
-bool ap2eu231fit(float* theta, float* phi, float* psi, const float* az, const float* pl, int decimals) {
+bool ap2eu231fit(float* theta, float* phi, float* psi, const float* az, const float* pl) {
   const AngleRad& ar = anglerad;
-  const double unit = std::pow(10.0, -decimals);
+  const double unit = std::pow(10.0, -kDecimals);
   const float h = static_cast<float>(0.5 * unit) * ar.degtorad;
   float a[3], p[3];
   V3f v[3];
@@ -320,17 +328,32 @@ bool ap2eu231fit(float* theta, float* phi, float* psi, const float* az, const fl
         a[k] += ar.pi;
       }
     }
-    v[k] = {std::cos(a[k]) * std::cos(p[k]), std::sin(a[k]) * std::cos(p[k]), std::sin(p[k])};
+    ll2ccn(&v[k].x, &v[k].y, &v[k].z, &a[k], &p[k], 1);
   }
   for (int k = 0; k < 3; ++k) {
     if (!(std::fabs(dot(v[k], v[(k + 1) % 3])) <= kPerpendicular)) return false;
   }
+  // The frame of S1 as read and S2 made perpendicular to it stands where
+  // it gives every digit back (always for axes exact to the float, whose
+  // degeneracies it keeps); else the fit, and of the two the frame whose
+  // values, as they will be written, lie deepest. An axis read within h of
+  // the vertical is vertical, whatever azimuth it was read with (the axes
+  // perpendicular to it are then read horizontal, and S1 as read gives
+  // them back).
   Written w{};
-  w.scale = std::pow(10.0, decimals);
+  w.scale = std::pow(10.0, kDecimals);
+  w.s2 = v[1];
+  w.vertical = -1;
   for (int k = 0; k < 3; ++k) {
     w.az[k] = as_written(a[k], w.scale, w.gaz[k]);
     w.pl[k] = as_written(p[k], w.scale, w.gpl[k]);
+    w.up[k] = std::signbit(p[k]);
+    if (std::cos(p[k]) < h) w.vertical = k;
   }
+  float a2 = az[1], p2 = pl[1];
+  ap2eu231(theta, phi, psi, az, pl, &a2, &p2, 1, 1);
+  const float old = written_depth(*theta, *phi, *psi, w);
+  if (old > 0.0f) return true;
 
   // The nearest rotation to the axes read, S3 in the sense that makes them
   // right-handed (polar decomposition by Newton-Schulz steps, R (3 - R'R) / 2,
@@ -349,36 +372,20 @@ bool ap2eu231fit(float* theta, float* phi, float* psi, const float* az, const fl
   }
   r0[2] = cross(r0[0], r0[1]);
 
-  // The frame of S1 as read and S2 made perpendicular to it stands where
-  // it gives every digit back (always for axes exact to the float, whose
-  // degeneracies it keeps); else the fit, and of the two the frame whose
-  // values, as they will be written, lie deepest. An axis read within h of
-  // the vertical is vertical, whatever azimuth it was read with (the axes
-  // perpendicular to it are then read horizontal, and S1 as read gives
-  // them back).
-  int vertical = -1;
-  for (int k = 0; k < 3; ++k)
-    if (std::cos(p[k]) < h) vertical = k;
-  float a2 = az[1], p2 = pl[1];
-  ap2eu231(theta, phi, psi, az, pl, &a2, &p2, 1, 1);
-  const float old = written_depth(*theta, *phi, *psi, w, p, v, vertical);
-  if (old > 0.0f) return true;
   Cond c[kRows];
-  int m = 0;
-  for (int k = 0; k < 3; ++k) m += axis_conditions(c + m, k, a[k], p[k], h);
-  V3f r[3] = {r0[0], r0[1], r0[2]};
-  fit_axes(r, s3, c, m, h);
+  for (int k = 0; k < 3; ++k) axis_conditions(c + 4 * k, k, a[k], p[k], h);
+  fit_axes(r0, s3, c, h);
   float se[9];
   for (int k = 0; k < 3; ++k) {
-    se[3 * k] = r[k].x;
-    se[3 * k + 1] = r[k].y;
-    se[3 * k + 2] = r[k].z;
+    se[3 * k] = r0[k].x;
+    se[3 * k + 1] = r0[k].y;
+    se[3 * k + 2] = r0[k].z;
   }
   se[2] = std::fmax(-1.0f, std::fmin(1.0f, se[2]));  // no warning for a cosine past 1 by rounding
   float t, f, s;
   se2312eu(&t, &f, &s, se, 1, 1);
   float best = old;
-  const float fitted = written_depth(t, f, s, w, p, v, vertical);
+  const float fitted = written_depth(t, f, s, w);
   if (fitted > best) {
     best = fitted;
     *theta = t;
@@ -395,7 +402,7 @@ bool ap2eu231fit(float* theta, float* phi, float* psi, const float* az, const fl
       for (int j = -kSteps; j <= kSteps; ++j)
         for (int l = -kSteps; l <= kSteps; ++l) {
           const float tt = steps_from(t0, i), ff = steps_from(f0, j), ss = steps_from(s0, l);
-          const float depth = written_depth(tt, ff, ss, w, p, v, vertical);
+          const float depth = written_depth(tt, ff, ss, w);
           if (depth > best) {
             best = depth;
             *theta = tt;

@@ -140,6 +140,11 @@ inline V lmin(V a, V b) {
 #endif
   return a < b ? a : b;
 }
+// noshear (misfit.h) on lanes.
+template <class V>
+inline MaskOf<V> lnoshear(V tau) {
+  return tau <= cst<V>(kTauZero);
+}
 // y with its sign turned when x is negative.
 template <class V>
 inline V signed_as(V x, V y) {
@@ -310,7 +315,7 @@ inline void stresses_at(const TensorRows<V>& t, const TensorCols& c, int p, int 
   V eg[3][3];
   frame_at(eg, c.eg[p], i);
   const Shear<V> o = shear_on(t, eg);
-  const auto zero = o.tau <= cst<V>(kTauZero);
+  const auto zero = lnoshear(o.tau);
   // A guard: above kTauZero the cosine t1 / tau exceeds 1 by a few units in
   // the last place at most, far below the reported excess. It can pass
   // 1.000001 only where |t1| passes 1.0000005 tau (the roundings of the
@@ -364,7 +369,7 @@ template <class V, bool L3>
   if constexpr (L3) {
     const V d = drake * t.degtorad;
     const V r = at<V>(c.rake[p], j);
-    const auto zero = at<V>(c.tau[p], j) <= cst<V>(kTauZero);
+    const auto zero = lnoshear(at<V>(c.tau[p], j));
     put_rake<V>(c.prake[p], j, drop<V>(zero, sel<V>(at<V>(tau23s[p], i) >= cst<V>(0.0f), r - d, r + d)), t);
   }
   return drake;

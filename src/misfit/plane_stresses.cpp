@@ -74,7 +74,7 @@ void report_cosines(int it, const TensorConsts& tc, const TensorCols& c, int np,
       float eg[3][3];
       frame_at(eg, c.eg[p], i);
       const Shear<float> o = shear_on(t, eg);
-      if (!(o.tau > kTauZero)) continue;
+      if (noshear(o.tau)) continue;
       const float cs = o.t1 / o.tau;
       if (!(labs(cs) > 1.000001f)) continue;
       kSttOnFs.error();
@@ -130,7 +130,7 @@ void sttonfs2(int it1, int it2, int level) {
   // What the level adds: the stresses (l2), the predicted rakes (l3), the matching ratios (l4).
   const bool l2 = level >= kMisfitStresses && level <= kMisfitRatios;
   const bool l3 = level == kMisfitRakes || level == kMisfitRatios, l4 = level == kMisfitRatios;
-  const int jr0 = sb.jsttacol(sb.ivr0stt);
+  const int jr0 = sttcol(sb.ivr0stt);
   const int ifp = fsinvblk.ifp2inva;
   int p1 = 1, p2 = fb.nmultfs;
   if ((ifp == 1 || ifp == 2) && !l2) p1 = p2 = ifp;

@@ -73,17 +73,21 @@ void orthogonality_check(int n) {
   }
 }
 
-// Axis types: the Euler angles from the axes read.
-void euler_from_axes(int n) {
+// Axis types: the Euler angles th, ph, ps from the axes read.
+void euler_from_axes(int n, float* th, float* ph, float* ps) {
   SttBlk1& b = sttblk1;
   const bool two = two_axis_format();
+  float* az[3];
+  float* pl[3];
+  for (int k = 0; k < 3; ++k) {
+    az[k] = sttrcol(sttcol(b.ivazstt(k + 1)));
+    pl[k] = sttrcol(sttcol(b.ivplstt(k + 1)));
+  }
   line("Converting azimuth, plunge to radians");
-  for (int k = 1; k <= 3; ++k) {
-    if (two && k == 2) continue;  // S2 comes from the frame below
-    float* a = sttrcol(sttcol(b.ivazstt(k)));
-    float* p = sttrcol(sttcol(b.ivplstt(k)));
-    deg2rad(a, a, n);
-    deg2rad(p, p, n);
+  for (int k = 0; k < 3; ++k) {
+    if (two && k == 1) continue;  // S2 comes from the frame below
+    deg2rad(az[k], az[k], n);
+    deg2rad(pl[k], pl[k], n);
   }
   line("Building SG:");
   if (two) {
@@ -96,29 +100,20 @@ void euler_from_axes(int n) {
   }
   orthogonality_check(n);
   line("Computing: (azimuth,plunge) -> Euler");
-  float* th = sttrcol(sttcol(b.ivthestt));
-  float* ph = sttrcol(sttcol(b.ivphistt));
-  float* ps = sttrcol(sttcol(b.ivpsistt));
-  float* az[3];
-  float* pl[3];
-  for (int k = 0; k < 3; ++k) {
-    az[k] = sttrcol(sttcol(b.ivazstt(k + 1)));
-    pl[k] = sttrcol(sttcol(b.ivplstt(k + 1)));
-  }
   if (two) {
     ap2eu231(th, ph, ps, az[0], pl[0], az[1], pl[1], n, kSttMax);
     return;
   }
   // Three axes that the table writer wrote with three decimals are
-  // perpendicular only to that rounding: S1 kept as read would push the
-  // whole rounding of the six values onto S2 and S3, a unit of their last
-  // digit off in about half the tables read back. What we write, we read
-  // back: axes perpendicular within that rounding give the frame fitted to
-  // all six values, S3 with them; others keep S1 as read and S2 made
-  // perpendicular to it.
+  // perpendicular only to that rounding: S1 kept as read pushes the whole
+  // rounding of the six values onto S2 and S3, a unit of their last digit
+  // off in about half the tables read back. What we write, we read back:
+  // axes perpendicular within that rounding keep S1 as read where it gives
+  // every digit back, else take the frame fitted to all six values; others
+  // keep S1 as read and S2 made perpendicular to it.
   for (int i = 0; i < n; ++i) {
     const float a[3] = {az[0][i], az[1][i], az[2][i]}, p[3] = {pl[0][i], pl[1][i], pl[2][i]};
-    if (!ap2eu231fit(th + i, ph + i, ps + i, a, p, 3))
+    if (!ap2eu231fit(th + i, ph + i, ps + i, a, p))
       ap2eu231(th + i, ph + i, ps + i, az[0] + i, pl[0] + i, az[1] + i, pl[1] + i, 1, 1);
   }
 }
@@ -160,7 +155,7 @@ void sttcomptail() {
   float* ph = sttrcol(sttcol(b.ivphistt));
   float* ps = sttrcol(sttcol(b.ivpsistt));
   if (axis_type()) {
-    euler_from_axes(n);
+    euler_from_axes(n, th, ph, ps);
   } else {
     line("Converting Euler angles to radians");
     deg2rad(th, th, n);

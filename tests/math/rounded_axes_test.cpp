@@ -78,7 +78,7 @@ TEST_F(MathRoundedAxes, SOneAsReadStandsWhereItGivesEveryDigitBack) {
     float t0, f0, s0, a2 = r.a[1], p2 = r.p[1];
     ap2eu231(&t0, &f0, &s0, r.a, r.p, &a2, &p2, 1, 1);
     float t, f, ps;
-    ASSERT_TRUE(ap2eu231fit(&t, &f, &ps, r.a, r.p, 3)) << i;
+    ASSERT_TRUE(ap2eu231fit(&t, &f, &ps, r.a, r.p)) << i;
     if (gives_back(t0, f0, s0, r, 0.0)) {
       ++kept;
       EXPECT_TRUE(t == t0 && f == f0 && ps == s0) << i << ":" << r.az[0] << " " << r.pl[0] << " " << r.az[1] << " " << r.pl[1] << " " << r.az[2] << " " << r.pl[2];
@@ -117,12 +117,12 @@ TEST_F(MathRoundedAxes, AxesThatSOneAsReadGivesBackKeepItsAnglesAndSkewAxesAreRe
     float t0, f0, s0, a2 = a[1], p2 = p[1];
     ap2eu231(&t0, &f0, &s0, a, p, &a2, &p2, 1, 1);
     float t, f, s;
-    ASSERT_TRUE(ap2eu231fit(&t, &f, &s, a, p, 3)) << e[0] << " " << e[1];
+    ASSERT_TRUE(ap2eu231fit(&t, &f, &s, a, p)) << e[0] << " " << e[1];
     EXPECT_TRUE(t == t0 && f == f0 && s == s0) << e[0] << " " << e[1] << " " << e[2] << " " << e[3];
   }
   float a[3] = {rad(10.0f), rad(100.0f), rad(190.0f)}, p[3] = {rad(45.0f), 0.0f, rad(44.99f)};
   float t = 1, f = 2, s = 3;
-  EXPECT_FALSE(ap2eu231fit(&t, &f, &s, a, p, 3));
+  EXPECT_FALSE(ap2eu231fit(&t, &f, &s, a, p));
   EXPECT_TRUE(t == 1 && f == 2 && s == 3);
 }
 
