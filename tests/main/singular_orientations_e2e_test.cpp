@@ -369,9 +369,9 @@ TEST(SingularOrientationsRun, FaultsInTheirBeddingBackTiltedKeepTheirSlip) {
       u = -1.0 * u;
     }
     const Fault w{std::stod(rows[i][0]), std::stod(rows[i][1]), std::stod(rows[i][2])};
-    EXPECT_LE(vector_angle(normal_of(w.strike * kD2R, w.dip * kD2R), n), 0.0707 + kFloatAllowance)
+    EXPECT_LE(angle_between(normal_of(w.strike * kD2R, w.dip * kD2R), n), 0.0707 + kFloatAllowance)
         << rows[i][0] << " " << rows[i][1] << " " << rows[i][2];
-    EXPECT_LE(vector_angle(slip_of(w), u), 0.0866 + kFloatAllowance)
+    EXPECT_LE(angle_between(slip_of(w), u), 0.0866 + kFloatAllowance)
         << rows[i][0] << " " << rows[i][1] << " " << rows[i][2];
   }
   // The two faults of the report: horizontal, slipping north.

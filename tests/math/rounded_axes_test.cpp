@@ -1,7 +1,6 @@
 // The frame of three axes read with three decimals: where S1 as read, with S2
 // made perpendicular to it, already writes every digit back, those angles
 // stand to the bit; the fit is only for the tables it does not give back.
-#include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -60,20 +59,10 @@ bool gives_back(float t, float f, float s, const Read& r, double near_vertical) 
 
 TEST_F(MathRoundedAxes, SOneAsReadStandsWhereItGivesEveryDigitBack) {
   std::mt19937_64 g(7);
-  std::normal_distribution<double> n;
   int kept = 0, fitted = 0;
   for (int i = 0; i < 4000; ++i) {
-    double q[4], l = 0;
-    for (double& x : q) {
-      x = n(g);
-      l += x * x;
-    }
-    l = std::sqrt(l);
-    const double w = q[0] / l, x = q[1] / l, y = q[2] / l, z = q[3] / l;
-    V3 s[3] = {{1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)},
-               {2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)},
-               {}};
-    s[2] = refgeo::cross(s[0], s[1]);
+    const refgeo::Axes a = refgeo::random_axes(g);
+    const V3 s[3] = {a.s1, a.s2, a.s3};
     const Read r = read_of(s);
     float t0, f0, s0, a2 = r.a[1], p2 = r.p[1];
     ap2eu231(&t0, &f0, &s0, r.a, r.p, &a2, &p2, 1, 1);

@@ -4,7 +4,6 @@
 // digit back; axes not perpendicular to that rounding keep S1 as read.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -44,22 +43,13 @@ std::string axes_table(const std::vector<Frame>& fs) {
   return t;
 }
 
-// A uniformly drawn rotation (unit quaternion of four normal deviates).
+// The frame of a uniformly drawn rotation.
 Frame random_frame(std::mt19937_64& g) {
-  std::normal_distribution<double> n;
-  double q[4];
-  double s = 0;
-  for (double& x : q) {
-    x = n(g);
-    s += x * x;
-  }
-  s = std::sqrt(s);
-  for (double& x : q) x /= s;
-  const double w = q[0], x = q[1], y = q[2], z = q[3];
+  const Axes a = random_axes(g);
   Frame f;
-  f.s[0] = {1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)};
-  f.s[1] = {2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)};
-  f.s[2] = cross(f.s[0], f.s[1]);
+  f.s[0] = a.s1;
+  f.s[1] = a.s2;
+  f.s[2] = a.s3;
   f.what = "random";
   return f;
 }

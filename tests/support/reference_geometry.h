@@ -3,12 +3,14 @@
 // the auxiliary plane, principal axes from the Euler angles, the reduced
 // tensor's traction, its shear and normal stresses, the slip-shear angle and
 // the misfit of a datum without shear; axes by azimuth and plunge, the P, B,
-// T and optimal-stress axes of a fault, double couples; trends, plunges and
-// angles between directions, well conditioned everywhere.
+// T and optimal-stress axes of a fault, random principal frames, double
+// couples; trends, plunges and angles between directions, well conditioned
+// everywhere.
 #pragma once
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace qov::refgeo {
 
@@ -164,8 +166,7 @@ inline void az_pl(V3 v, double& az, double& pl) {
   if (az < 0) az += 360;
   if (az >= 360) az -= 360;
 }
-// Angle between two vectors, and between the lines they lie on, degrees.
-inline double vector_angle(V3 a, V3 b) { return std::atan2(norm(cross(a, b)), dot(a, b)) / kD2R; }
+// Angle between the lines two vectors lie on, degrees in [0, 90].
 inline double line_angle(V3 a, V3 b) { return std::atan2(norm(cross(a, b)), std::fabs(dot(a, b))) / kD2R; }
 // The farthest a direction can lie from the one written as azimuth and
 // plunge with the given decimals: half a unit of the plunge, and of the
@@ -223,6 +224,24 @@ inline Axes pbt_of(const Fault& f) {
   const V3 u = slip_of(f), n = normal_of(f.strike * kD2R, f.dip * kD2R);
   const double h = 1 / std::sqrt(2.0);
   return {h * (u + n), cross(n, u), h * (n - u)};
+}
+// The principal frame of a uniformly drawn rotation: the unit quaternion of
+// four normal deviates drawn from g in turn, S1 and S2 its first two
+// columns, S3 = S1 x S2.
+inline Axes random_axes(std::mt19937_64& g) {
+  std::normal_distribution<double> n;
+  double q[4], l = 0;
+  for (double& x : q) {
+    x = n(g);
+    l += x * x;
+  }
+  l = std::sqrt(l);
+  const double w = q[0] / l, x = q[1] / l, y = q[2] / l, z = q[3] / l;
+  Axes a;
+  a.s1 = {1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)};
+  a.s2 = {2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)};
+  a.s3 = cross(a.s1, a.s2);
+  return a;
 }
 // The tensor optimally oriented for slip on the fault under the friction
 // coefficient mu: S1 at pi/4 - atan(mu)/2 from the slip towards the normal.
