@@ -17,6 +17,7 @@ namespace qov::e2e {
 namespace {
 
 using namespace analysisrun;
+using support::centre_of;
 
 TEST(AnalysisPagesRun, TextBlockOfEachTensorGivesItsAnglesAndItsThreeAxes) {
   // The three tensors superposed on one page.
@@ -50,14 +51,6 @@ TEST(AnalysisPagesRun, TextBlockOfEachTensorGivesItsAnglesAndItsThreeAxes) {
   }
 }
 
-// The centre of a marker: the mean of its points, the closing one left out.
-std::array<double, 2> centre(const PsPath& p) {
-  double x = 0, y = 0;
-  const std::size_t n = p.points.size() - 1;
-  for (std::size_t k = 0; k < n; ++k) x += p.points[k][0], y += p.points[k][1];
-  return {x / static_cast<double>(n), y / static_cast<double>(n)};
-}
-
 TEST(AnalysisPagesRun, MohrPointsOfEachPlaneAreDrawnInItsColourAtItsStresses) {
   // Both planes, colours by nodal plane (55: 1), the first tensor, code 301.
   const QovRun run =
@@ -80,7 +73,7 @@ TEST(AnalysisPagesRun, MohrPointsOfEachPlaneAreDrawnInItsColourAtItsStresses) {
   double n = 0, su = 0, sv = 0, sx = 0, sy = 0, suu = 0, svv = 0, sux = 0, svy = 0;
   for (std::size_t j = 0; j < kFaults.size(); ++j) {
     const auto [u, v] = stress(1, j);
-    const auto [x, y] = centre(marks[j]);
+    const auto [x, y] = centre_of(marks[j]);
     n += 1, su += u, sv += v, sx += x, sy += y, suu += u * u, svv += v * v, sux += u * x, svy += v * y;
   }
   // Normal equations of (a, b, s).
@@ -92,7 +85,7 @@ TEST(AnalysisPagesRun, MohrPointsOfEachPlaneAreDrawnInItsColourAtItsStresses) {
       SCOPED_TRACE(testing::Message() << "plane " << p << " fault " << j + 1);
       const PsPath& m = marks[static_cast<std::size_t>(p - 1) * kFaults.size() + j];
       const auto [u, v] = stress(p, j);
-      const auto [x, y] = centre(m);
+      const auto [x, y] = centre_of(m);
       EXPECT_NEAR(x, a + s * u, 0.05);
       EXPECT_NEAR(y, b + s * v, 0.05);
       EXPECT_EQ(m.rgb, marks[static_cast<std::size_t>(p - 1) * kFaults.size()].rgb);

@@ -12,6 +12,7 @@
 #include "support/ps_paths.h"
 #include "support/qov_run.h"
 #include "support/reference_geometry.h"
+#include "support/text.h"
 
 namespace qov::analysisrun {
 
@@ -27,15 +28,13 @@ inline const std::vector<Tensor> kTensors = {{10, 20, 30, 0.3}, {100, 60, -20, 0
 inline Fault plane_of(const Fault& f, int p) { return p == 1 ? f : refgeo::auxiliary_of(f); }
 
 inline std::string fault_table(bool fps) {
-  std::string t = fps ? " 'mechanisms'\n 'strike_1'\t'dip_1'\t'rake_1'\t'strike_2'\t'dip_2'\t'rake_2'\n"
-                      : " 'faults'\n 'strike'\t'dip'\t'rake'\n";
+  if (!fps) return support::fault_table("faults", kFaults);
+  std::string t = " 'mechanisms'\n 'strike_1'\t'dip_1'\t'rake_1'\t'strike_2'\t'dip_2'\t'rake_2'\n";
   for (const Fault& f : kFaults) {
     char row[160];
     const Fault a = refgeo::auxiliary_of(f);
-    if (fps)
-      std::snprintf(row, sizeof row, " %.6f\t%.6f\t%.6f\t%.6f\t%.6f\t%.6f\n", f.strike, f.dip, f.rake, a.strike, a.dip,
-                    a.rake);
-    else std::snprintf(row, sizeof row, " %.6f\t%.6f\t%.6f\n", f.strike, f.dip, f.rake);
+    std::snprintf(row, sizeof row, " %.6f\t%.6f\t%.6f\t%.6f\t%.6f\t%.6f\n", f.strike, f.dip, f.rake, a.strike, a.dip,
+                  a.rake);
     t += row;
   }
   return t;

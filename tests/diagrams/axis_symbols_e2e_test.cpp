@@ -15,7 +15,6 @@
 namespace qov::e2e {
 namespace {
 
-using support::centre_of;
 using support::circle_of;
 using support::PsPath;
 
@@ -31,16 +30,11 @@ TEST(AxisSymbolsRun, AHorizontalAxisIsDrawnAtItsOwnAzimuth) {
   // The nets of S1, S2 and S3 in turn (their frames of 200 points), the
   // symbols of each net (closed outlines, where the frame's axes and ticks
   // are open lines) drawn after its frame.
-  std::vector<std::size_t> nets;
-  for (std::size_t k = 0; k < paths.size(); ++k)
-    if (paths[k].points.size() == 200) nets.push_back(k);
+  const std::vector<std::size_t> nets = support::net_frames(paths);
   ASSERT_EQ(nets.size(), 3u);
   const auto [cx, cy, r] = circle_of(paths[nets[1]]);
   ASSERT_GT(r, 10.0);
-  std::vector<std::array<double, 2>> symbols;
-  for (std::size_t k = nets[1] + 1; k < nets[2]; ++k)
-    if (paths[k].points.size() >= 4 && paths[k].points.front() == paths[k].points.back())
-      symbols.push_back(centre_of(paths[k]));
+  const std::vector<std::array<double, 2>> symbols = support::symbol_centres(paths, nets[1], nets[2]);
   ASSERT_EQ(symbols.size(), 2u);
   // North, then east (the symbol of S2, a diamond, centred there).
   const std::array<double, 2> want[2] = {{cx, cy + r}, {cx + r, cy}};

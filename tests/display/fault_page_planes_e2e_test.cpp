@@ -17,7 +17,6 @@
 namespace qov::e2e {
 namespace {
 
-using support::centre_of;
 using support::circle_of;
 
 TEST(FaultPagePlanesRun, TheTitleNamesTheActivePlane) {
@@ -53,9 +52,8 @@ TEST(FaultPagePlanesRun, TheTitleNamesTheActivePlane) {
 TEST(FaultPagePlanesRun, SideBySideEachColumnShowsThePolesOfItsOwnPlane) {
   using refgeo::kD2R;
   // Mechanisms whose plane 2 is given as the auxiliary plane of plane 1.
-  const refgeo::Fault planes[3][2] = {{{30, 60, -140}, {277.2395, 56.1742, -37.0045}},
-                                      {{0, 45, 30}, {247.7923, 69.2952, 130.8934}},
-                                      {{200, 35, -45}, {329.3227, 66.0725, -116.3410}}};
+  refgeo::Fault planes[3][2] = {{{30, 60, -140}}, {{0, 45, 30}}, {{200, 35, -45}}};
+  for (auto& m : planes) m[1] = refgeo::auxiliary_of(m[0]);
   std::string table = " 'mechanisms'\n 'strike_1'\t'dip_1'\t'rake_1'\t'strike_2'\t'dip_2'\t'rake_2'\n";
   for (const auto& m : planes) {
     char row[128];
@@ -72,19 +70,13 @@ TEST(FaultPagePlanesRun, SideBySideEachColumnShowsThePolesOfItsOwnPlane) {
   const std::vector<support::PsPath> paths = support::ps_paths(run.kept[0].content);
   // The six net frames (200 points), the left column top to bottom, then the
   // right one; the symbols of a net are drawn after its frame.
-  std::vector<std::size_t> nets;
-  for (std::size_t k = 0; k < paths.size(); ++k)
-    if (paths[k].points.size() == 200) nets.push_back(k);
+  const std::vector<std::size_t> nets = support::net_frames(paths);
   ASSERT_EQ(nets.size(), 6u);
   for (int p = 1; p <= 2; ++p) {
     SCOPED_TRACE(testing::Message() << "plane " << p);
     const std::size_t net = nets[p == 1 ? 1 : 4];
     const auto [cx, cy, r] = circle_of(paths[net]);
-    std::vector<std::array<double, 2>> symbols;
-    // The symbols: closed outlines (the frame's axes and ticks are open lines).
-    for (std::size_t k = net + 1; k < nets[p == 1 ? 2 : 5]; ++k)
-      if (paths[k].points.size() >= 4 && paths[k].points.front() == paths[k].points.back())
-        symbols.push_back(centre_of(paths[k]));
+    const std::vector<std::array<double, 2>> symbols = support::symbol_centres(paths, net, nets[p == 1 ? 2 : 5]);
     ASSERT_EQ(symbols.size(), 3u);
     for (std::size_t j = 0; j < 3; ++j) {
       // The downward normal in the equal-area net, lower hemisphere, north up.

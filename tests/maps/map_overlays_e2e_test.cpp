@@ -14,17 +14,18 @@
 
 #include "support/ps_paths.h"
 #include "support/qov_run.h"
+#include "support/reference_geometry.h"
+#include "support/text.h"
 
 namespace qov::e2e {
 namespace {
 
+using refgeo::kD2R;
+using refgeo::kPi;
+using support::data_text;
 using support::PsPath;
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
 constexpr double kCm = 28.35;  // points a centimetre of the page
-
-std::string data(const std::string& name) { return file_text(std::string(QOV_TEST_DATA) + "/" + name); }
 
 // The start banner, then the fault table of type 313 (two sites by
 // longitude and latitude), the reader's defaults, its menu left.
@@ -33,12 +34,12 @@ const std::string kSites = "\n100\n100\n313\n99\n1000\nsites.txt\n\n\n\n\n\n\n\n
 // Spherical Mercator about the origin latitude 45 (the start-up one), in
 // radians; a grid scaled with equal scales into 17 x 26 cm from (2, 2) cm.
 double merc(double lat) {
-  return std::log(std::tan(kPi / 4 + lat * kDeg / 2)) - std::log(std::tan(kPi / 4 + 22.5 * kDeg));
+  return std::log(std::tan(kPi / 4 + lat * kD2R / 2)) - std::log(std::tan(kPi / 4 + 22.5 * kD2R));
 }
 struct Page {
   double lon1, lon2, lat1, lat2;
-  double scale() const { return std::min(17.0 / ((lon2 - lon1) * kDeg), 26.0 / (merc(lat2) - merc(lat1))); }
-  double x(double lon) const { return (2.0 + (lon - lon1) * kDeg * scale()) * kCm; }
+  double scale() const { return std::min(17.0 / ((lon2 - lon1) * kD2R), 26.0 / (merc(lat2) - merc(lat1))); }
+  double x(double lon) const { return (2.0 + (lon - lon1) * kD2R * scale()) * kCm; }
   double y(double lat) const { return (2.0 + (merc(lat) - merc(lat1)) * scale()) * kCm; }
 };
 
@@ -50,7 +51,7 @@ TEST(MapOverlaysRun, EveryMeridianAndParallelOfTheGridIsDrawnToItsEnd) {
   // Projection on; the grid -10..20 by 30..50, lines every 10 degrees.
   const QovRun run =
       run_qov(kSites + "310\n\n30\ny\n32\n11\n30\n12\n50\n21\n-10\n22\n20\n99\n1000\n\nmap.ps\n\n99\n9999\n\n",
-              {.files = {{"sites.txt", data("maps/sites_ll.txt")}}, .read_back = {"map.ps"}});
+              {.files = {{"sites.txt", data_text("maps/sites_ll.txt")}}, .read_back = {"map.ps"}});
   ASSERT_EQ(run.status, 0) << run.masked;
   ASSERT_EQ(run.kept.size(), 1u) << run.masked;
   EXPECT_TRUE(in_order(run.masked, {"nb of meridians =    4", "nb of parallels =    3"})) << run.masked;
@@ -86,7 +87,7 @@ TEST(MapOverlaysRun, GshhsPolygonOfOneVertexIsReadAndThePolygonAfterItDrawn) {
   // GSHHS kind (5) on the file.
   const QovRun run =
       run_qov(kSites + "310\n\n30\ny\n34\ny\n1000\n\nmap.ps\n10\nn\n5\ng.txt\n99\n\n99\n9999\n\n",
-              {.files = {{"sites.txt", data("maps/sites_ll.txt")}, {"g.txt", gshhs}}, .read_back = {"map.ps"}});
+              {.files = {{"sites.txt", data_text("maps/sites_ll.txt")}, {"g.txt", gshhs}}, .read_back = {"map.ps"}});
   ASSERT_EQ(run.status, 0) << run.masked;
   ASSERT_EQ(run.kept.size(), 1u) << run.masked;
   const std::string& t = run.masked;
@@ -117,7 +118,7 @@ TEST(MapOverlaysRun, AClippedLineLeavingAndComingBackIsDrawnAcrossTheBoundBothWa
   const std::string ign = "11    0.0000    0.0000\n11    0.0000   85.0000\n11   10.0000    0.0000\n";
   const QovRun run =
       run_qov(kSites + "310\n\n30\ny\n34\ny\n1000\n\nmap.ps\n2\nign.txt\n99\n\n99\n9999\n\n",
-              {.files = {{"sites.txt", data("maps/sites_ll.txt")}, {"ign.txt", ign}}, .read_back = {"map.ps"}});
+              {.files = {{"sites.txt", data_text("maps/sites_ll.txt")}, {"ign.txt", ign}}, .read_back = {"map.ps"}});
   ASSERT_EQ(run.status, 0) << run.masked;
   ASSERT_EQ(run.kept.size(), 1u) << run.masked;
   EXPECT_TRUE(contains(run.masked, "total nb of plotted curves =       1")) << run.masked;
@@ -145,7 +146,7 @@ std::vector<std::string> bar_fields(const std::string& row) {
 
 TEST(MapOverlaysRun, StressSiteListingIsRuledAndListsTheCatalogueLocations) {
   // The longitude and latitude of each event: fields 5 and 4 of its first line.
-  const std::string ndk = data("stress_cmt10.ndk");
+  const std::string ndk = data_text("stress_cmt10.ndk");
   std::vector<double> lons, lats;
   const std::vector<std::string> nl = lines_of(ndk);
   for (std::size_t k = 0; k + 4 < nl.size(); k += 5) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/reference_geometry.h"
+#include "support/text.h"
 
 #include "search_e2e_fixture.h"
 #include "search_fixture.h"
@@ -172,12 +173,7 @@ TEST(OptimisationRun, RatioThatLeavesPlanesUnshearedIsNotChosen) {
   ASSERT_GT(best, 0.0);
   // Sheared to the digits: the vertical planes at the best ratio, clear of the threshold.
   EXPECT_GT(refgeo::shear_stress(data[5], Tensor{90, 90, 0, best}), refgeo::kNoShear + 1e-4);
-  std::string faults = " 'seven'\n 'strike'\t'dip'\t'rake'\n";
-  for (const Fault& f : data) {
-    char row[64];
-    std::snprintf(row, sizeof row, " %g\t%g\t%g\n", f.strike, f.dip, f.rake);
-    faults += row;
-  }
+  const std::string faults = support::fault_table("seven", data, 0);
   const QovRun run = run_qov(
       "\n100\n1000\nF\n\n\n\n99\n200\n100\n250\n99\n1\n1000\nT\n\n\n\n99\n"
       "260\n14\n0\n62\n1\n100\n99\n9999\n",

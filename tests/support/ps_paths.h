@@ -1,6 +1,7 @@
 // The paths of a PostScript plot file as the program writes them: the points
 // of each newpath .. stroke (or fill), with its page and line colour, the
-// texts shown on each page, and the circle and the centre of a path.
+// texts shown on each page, the circle and the centre of a path, and the
+// nets of a page with their symbols.
 #pragma once
 
 #include <algorithm>
@@ -86,6 +87,27 @@ inline std::array<double, 2> centre_of(const PsPath& p) {
   double x = 0, y = 0;
   for (std::size_t k = 0; k < n; ++k) x += p.points[k][0], y += p.points[k][1];
   return {x / static_cast<double>(n), y / static_cast<double>(n)};
+}
+
+// The nets of a page: the indices of their frames, the paths of 200 points,
+// in the order drawn.
+inline std::vector<std::size_t> net_frames(const std::vector<PsPath>& paths) {
+  std::vector<std::size_t> nets;
+  for (std::size_t k = 0; k < paths.size(); ++k)
+    if (paths[k].points.size() == 200) nets.push_back(k);
+  return nets;
+}
+
+// The centres of the symbols of a net, drawn after its frame (path `frame`)
+// and before path `end`: the closed outlines, where the frame's axes and
+// ticks are open lines.
+inline std::vector<std::array<double, 2>> symbol_centres(const std::vector<PsPath>& paths, std::size_t frame,
+                                                         std::size_t end) {
+  std::vector<std::array<double, 2>> out;
+  for (std::size_t k = frame + 1; k < end; ++k)
+    if (paths[k].points.size() >= 4 && paths[k].points.front() == paths[k].points.back())
+      out.push_back(centre_of(paths[k]));
+  return out;
 }
 
 }  // namespace qov::support

@@ -9,6 +9,7 @@
 
 #include "support/ps_paths.h"
 #include "support/qov_run.h"
+#include "support/text.h"
 
 namespace qov::e2e {
 namespace {
@@ -26,8 +27,7 @@ TEST(XyGridRun, TicksOfEverySidePointOutOfOrIntoTheFrameAsTheTypeSays) {
     const std::string input = cat({"\n100\n100\n313\n99\n1000\nsites.txt\n\n\n\n\n\n\n\n\n\n99\n310\n\n32\n40\n",
                                    std::to_string(type), "\n99\n1000\n\nmap.ps\n\n99\n9999\n\n"});
     const QovRun run =
-        run_qov(input, {.files = {{"sites.txt", file_text(std::string(QOV_TEST_DATA) + "/maps/sites_xy.txt")}},
-                        .read_back = {"map.ps"}});
+        run_qov(input, {.files = {{"sites.txt", support::data_text("maps/sites_xy.txt")}}, .read_back = {"map.ps"}});
     ASSERT_EQ(run.status, 0) << run.masked;
     ASSERT_EQ(run.kept.size(), 1u) << run.masked;
     const std::vector<PsPath> paths = support::ps_paths(run.kept[0].content);
