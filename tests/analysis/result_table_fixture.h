@@ -3,7 +3,6 @@
 // for the files.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 

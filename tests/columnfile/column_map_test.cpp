@@ -159,6 +159,23 @@ TEST_F(ColumnMap, ModeOutsideTheRangeFollowsItsParity) {
   EXPECT_TRUE(has_line(out, " SET UP IS OK, EXIT AND PROCEED ...99"));
 }
 
+// The fault table that the runs below write back (101, layout 1): a title,
+// the names (those given, when given), and the faults (30, 50, 10) and
+// (120, 60, -90), each of five fields, strike, dip and rake first.
+void expect_two_faults_written(const std::string& table, const std::string& names = "") {
+  const std::vector<std::string> ls = e2e::lines_of(table);
+  ASSERT_EQ(ls.size(), 4u) << table;
+  if (!names.empty()) {
+    EXPECT_EQ(ls[1], names);
+  }
+  const std::string want[2][3] = {{"   30.0", "  50.0", "  10.0"}, {"  120.0", "  60.0", " -90.0"}};
+  for (int r = 0; r < 2; ++r) {
+    const std::vector<std::string> f = e2e::split_tabs(ls[static_cast<std::size_t>(r) + 2]);
+    ASSERT_EQ(f.size(), 5u) << ls[static_cast<std::size_t>(r) + 2];
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(f[static_cast<std::size_t>(c)], want[r][c]) << "row " << r + 1;
+  }
+}
+
 // In the real program: a fault table whose rake stands in file column 4,
 // after a column of qualities. The correspondence command 3 (the last
 // variable, rake) moves it to file column 4, and the faults written back
@@ -172,15 +189,8 @@ TEST(ColumnMapRun, TheLastVariableReadsTheFileColumnChosen) {
   EXPECT_NE(t.find(" Modifying correspondance\n  Variable name  = rake      \n"), std::string::npos) << t;
   EXPECT_NE(t.find(" | 3|rake      | 3|rake      | 4|rake      | 3\n"), std::string::npos) << t;
   ASSERT_EQ(run.kept.size(), 1u) << t;
-  const std::vector<std::string> ls = e2e::lines_of(run.kept[0].content);
-  ASSERT_EQ(ls.size(), 4u) << run.kept[0].content;
-  EXPECT_EQ(ls[1], " 'strike'\t'dip'\t'rake'\t'slip_azimuth'\t'slip_plunge'");
-  const std::string want[2][3] = {{"   30.0", "  50.0", "  10.0"}, {"  120.0", "  60.0", " -90.0"}};
-  for (int r = 0; r < 2; ++r) {
-    const std::vector<std::string> f = e2e::split_tabs(ls[static_cast<std::size_t>(r) + 2]);
-    ASSERT_EQ(f.size(), 5u) << ls[static_cast<std::size_t>(r) + 2];
-    for (int c = 0; c < 3; ++c) EXPECT_EQ(f[static_cast<std::size_t>(c)], want[r][c]) << "row " << r + 1;
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      expect_two_faults_written(run.kept[0].content, " 'strike'\t'dip'\t'rake'\t'slip_azimuth'\t'slip_plunge'"));
 }
 
 // A table of 99 columns, the most a data line may have: the rake mapped to
@@ -202,14 +212,7 @@ TEST(ColumnMapRun, TheLastFileColumnOfNinetyNineFeedsItsVariable) {
   EXPECT_NE(t.find(" | 3|rake      | 3|c99       |99|c99       | 3\n"), std::string::npos) << t;
   EXPECT_EQ(t.find("RESET file col nb"), std::string::npos) << t;
   ASSERT_EQ(run.kept.size(), 1u) << t;
-  const std::vector<std::string> ls = e2e::lines_of(run.kept[0].content);
-  ASSERT_EQ(ls.size(), 4u) << run.kept[0].content;
-  const std::string want[2][3] = {{"   30.0", "  50.0", "  10.0"}, {"  120.0", "  60.0", " -90.0"}};
-  for (int r = 0; r < 2; ++r) {
-    const std::vector<std::string> f = e2e::split_tabs(ls[static_cast<std::size_t>(r) + 2]);
-    ASSERT_EQ(f.size(), 5u) << ls[static_cast<std::size_t>(r) + 2];
-    for (int c = 0; c < 3; ++c) EXPECT_EQ(f[static_cast<std::size_t>(c)], want[r][c]) << "row " << r + 1;
-  }
+  ASSERT_NO_FATAL_FAILURE(expect_two_faults_written(run.kept[0].content));
 }
 
 }  // namespace

@@ -6,13 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
-
-#include <unistd.h>
 
 #include "fault/fault.h"
 #include "math/geometry.h"
@@ -73,21 +71,14 @@ struct ReadResult {
   int ier = -1, idatum = -1;
   int iline = -1;  // the Global CMT readers: the line that is not a catalogue event's
 };
-inline ReadResult read_records(void (*reader)(int&, int&), int type_id, const std::string& path) {
+template <class Reader>
+ReadResult read_records(Reader reader, int type_id, const std::string& path) {
   int id = type_id;
   fstype(id, 1);
   ReadResult r;
   EXPECT_EQ(fio::open(12, path, fio::Status::Old, fio::Action::Read), fio::kOk) << path;
-  reader(r.ier, r.idatum);
-  fio::close(12);
-  return r;
-}
-inline ReadResult read_records(void (*reader)(int&, int&, int&), int type_id, const std::string& path) {
-  int id = type_id;
-  fstype(id, 1);
-  ReadResult r;
-  EXPECT_EQ(fio::open(12, path, fio::Status::Old, fio::Action::Read), fio::kOk) << path;
-  reader(r.ier, r.idatum, r.iline);
+  if constexpr (std::is_invocable_v<Reader, int&, int&, int&>) reader(r.ier, r.idatum, r.iline);
+  else reader(r.ier, r.idatum);
   fio::close(12);
   return r;
 }

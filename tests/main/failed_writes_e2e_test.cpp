@@ -106,11 +106,12 @@ TEST(FailedWritesQovRun, APlotThatFailsIsToldWhenTheInputEnds) {
   EXPECT_TRUE(whole.kept[0].content.ends_with("%%Trailer\n%%Pages:   2\n%%EOF\n"));
 }
 
-// The plot file with the lines of the run's clock masked (the two runs
-// compared draw at different times).
-std::string plot_without_clock(const std::string& ps) {
+// A file with the lines of the run's clock masked, those that begin with
+// `prefix` (the two runs compared write at different times): "(Run on " in
+// a plot file, " Run on " in a result table.
+std::string without_clock(const std::string& text, const std::string& prefix) {
   std::string out;
-  for (const std::string& l : lines_of(ps)) out += (l.rfind("(Run on ", 0) == 0 ? std::string("(Run on)") : l) + "\n";
+  for (const std::string& l : lines_of(text)) out += (l.rfind(prefix, 0) == 0 ? prefix + "<DATE>" : l) + "\n";
   return out;
 }
 
@@ -148,7 +149,7 @@ TEST(FailedWritesQovRun, APlotCutByAFailedWriteStaysCutWhenTheSpaceIsBack) {
   ASSERT_EQ(cut.kept.size(), 1u);
   const std::string kept = cut.kept[0].content;
   EXPECT_EQ(kept.size(), kLimit);
-  const std::string a = plot_without_clock(kept), b = plot_without_clock(full.substr(0, kept.size()));
+  const std::string a = without_clock(kept, "(Run on "), b = without_clock(full.substr(0, kept.size()), "(Run on ");
   EXPECT_TRUE(a == b) << "the files part at byte "
                       << std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
   EXPECT_FALSE(contains(kept, "%%Trailer"));
@@ -228,14 +229,6 @@ TEST(FailedWritesQovRun, EveryTableWriterRemovesTheFileItsFailedWriteCreated) {
   }
 }
 
-// The text with the clock's line of the result table masked.
-std::string without_clock(const std::string& text) {
-  std::string out;
-  for (const std::string& l : lines_of(text))
-    out += (l.rfind(" Run on ", 0) == 0 ? std::string(" Run on <DATE>") : l) + "\n";
-  return out;
-}
-
 struct AppendingWriter {
   const char* what;
   const char* unsaved;
@@ -295,7 +288,7 @@ void fail_to_append(const AppendingWriter& w) {
   const std::string kept = file_text(file);
   EXPECT_EQ(kept.size(), first);
   EXPECT_EQ(kept.back(), '\n');
-  EXPECT_EQ(without_clock(kept), without_clock(full.substr(0, first)));
+  EXPECT_EQ(without_clock(kept, " Run on "), without_clock(full.substr(0, first), " Run on "));
   if (w.read_back == nullptr) return;
   const QovRun back = run_qov(w.read_back(file));
   ASSERT_EQ(back.status, 0) << back.masked;

@@ -94,9 +94,8 @@ TEST_F(EngineDriverTest, GeneratedDataAgainstTheStressesOfTheirAngles) {
         if (sh != Sheared::Yes) continue;
         // The direction of the shear to its rounding over tau, at 0 and 180 too.
         const double tolc = 1e-5 / tau + 1e-6;
-        const double tola = tolc;
-        EXPECT_NEAR(res(i, it, rb.kdrake(p)) * kD2R, angle * kD2R, 2 * tola) << it << " " << i << " " << p;
-        EXPECT_LT(angdiff(res(i, it, rb.kprake(p)), rake_of(shear, st, dp)), 2 * tola + 1e-5) << it << " " << i;
+        EXPECT_NEAR(res(i, it, rb.kdrake(p)) * kD2R, angle * kD2R, 2 * tolc) << it << " " << i << " " << p;
+        EXPECT_LT(angdiff(res(i, it, rb.kprake(p)), rake_of(shear, st, dp)), 2 * tolc + 1e-5) << it << " " << i;
       }
       EXPECT_EQ(res(i, it, rb.kerr), best);
       sum += best;

@@ -90,6 +90,7 @@ TEST(MisfitProgram, RakeRangeErrorTakesEachDatumsOwnRange) {
 
 // ---- planes without shear -------------------------------------------------------
 
+using refgeo::axis_vector;
 using refgeo::kD2R;
 using refgeo::V3;
 
@@ -131,8 +132,6 @@ Expected expected(const Fault& f, V3 s1, V3 s2, double r0) {
   }
   return e;
 }
-// The principal axis Sk of the Euler angles.
-V3 euler_axis(const Tensor& t, int k) { return refgeo::axis_vector(t, k); }
 
 // The result table of a run, read back: each matrix by its title line (and
 // plane line), its rows as fields, the two header lines left out.
@@ -208,20 +207,16 @@ void expect_table(const ResultTable& rt, const std::vector<Fault>& faults,
   }
 }
 
-// Loads the faults (type 100) and the tensors of a 250 table (S1, S2, S3 as
-// azimuth and plunge, r0), writes the result table at once (300, 100).
-const std::string kLoadAxes =
-    "\n100\n1\n1000\nfaults.txt\n\n\n\n99\n200\n100\n250\n99\n1\n1000\naxes.txt\n\n\n\n99\n300\n100\n\n99\n9999\n";
-
-// The result table of a run on the faults and a table of Euler-angle tensors
-// (200 type 200), written at once (300, 100).
-ResultTable result_table_of(const std::vector<Fault>& faults, const std::string& tensors) {
+// The result table of a run on the faults (type 100) and a table of tensors
+// of the given type (200: Euler angles and r0; 250: S1, S2, S3 as azimuth
+// and plunge, r0), written at once (300, 100).
+ResultTable result_table_of(const std::vector<Fault>& faults, const std::string& tensors, int type) {
   QovOptions opt;
   opt.files = {{"faults.txt", fault_table(faults)}, {"tensors.txt", tensors}};
   opt.read_back = {"fsxstt_out.txt"};
-  const QovRun run = run_qov(
-      "\n100\n1\n1000\nfaults.txt\n\n\n\n99\n200\n100\n200\n99\n1\n1000\ntensors.txt\n\n\n\n99\n300\n100\n\n99\n9999\n",
-      opt);
+  const QovRun run = run_qov(cat({"\n100\n1\n1000\nfaults.txt\n\n\n\n99\n200\n100\n", std::to_string(type),
+                                  "\n99\n1\n1000\ntensors.txt\n\n\n\n99\n300\n100\n\n99\n9999\n"}),
+                             opt);
   EXPECT_EQ(run.status, 0) << run.masked;
   if (run.kept.size() != 1u) {
     ADD_FAILURE() << "no result table\n" << run.masked;
@@ -250,13 +245,8 @@ TEST(MisfitProgram, UnshearedVerticalFaultsCountAsTheWorstFit) {
     // The vertical faults have no shear; the thrusts are explained.
     EXPECT_TRUE(want.back()[5].none && want.back()[6].none) << r0;
   }
-  QovOptions o;
-  o.files = {{"faults.txt", fault_table(faults)}, {"axes.txt", axes}};
-  o.read_back = {"fsxstt_out.txt"};
-  const QovRun run = run_qov(kLoadAxes, o);
-  ASSERT_EQ(run.status, 0) << run.masked;
-  ASSERT_EQ(run.kept.size(), 1u) << run.masked;
-  const ResultTable rt{lines_of(run.kept[0].content)};
+  const ResultTable rt = result_table_of(faults, axes, 250);
+  ASSERT_FALSE(rt.ls.empty());
   expect_table(rt, faults, want);
   // Two of seven at 180: no tensor of the four comes below 360 / 7.
   for (const auto& g : rt.global()) EXPECT_GT(num(g[2]), 51.428) << g[0];
@@ -282,7 +272,7 @@ TEST(MisfitProgram, PlanesNormalToAndContainingThePrincipalAxes) {
   std::vector<std::string> kinds;
   for (const Tensor& o : orientations) {
     for (int k = 1; k <= 3; ++k) {
-      const V3 a = euler_axis(o, k), b = euler_axis(o, k % 3 + 1), c = euler_axis(o, (k + 1) % 3 + 1);
+      const V3 a = axis_vector(o, k), b = axis_vector(o, k % 3 + 1), c = axis_vector(o, (k + 1) % 3 + 1);
       faults.push_back(plane_of(a, 30));
       kinds.push_back("normal to S" + std::to_string(k));
       for (double alpha : {25.0, 110.0}) {
@@ -300,7 +290,7 @@ TEST(MisfitProgram, PlanesNormalToAndContainingThePrincipalAxes) {
       tensors += row;
       const Tensor t{o.theta, o.phi, o.psi, r0};
       want.emplace_back();
-      for (const Fault& f : faults) want.back().push_back(expected(f, euler_axis(t, 1), euler_axis(t, 2), r0));
+      for (const Fault& f : faults) want.back().push_back(expected(f, axis_vector(t, 1), axis_vector(t, 2), r0));
     }
   // The table holds every case: the planes normal to an axis have no shear
   // under their own tensor at any r0, those containing S3 none at r0 0 and
@@ -313,7 +303,7 @@ TEST(MisfitProgram, PlanesNormalToAndContainingThePrincipalAxes) {
             kind.rfind("normal", 0) == 0 || (kind == "containing S3" && r < 2) || (kind == "containing S1" && r > 2);
         EXPECT_EQ(want[5 * o + r][f].none, none) << kind << " r0 " << r0s[r];
       }
-  const ResultTable rt = result_table_of(faults, tensors);
+  const ResultTable rt = result_table_of(faults, tensors, 200);
   ASSERT_FALSE(rt.ls.empty());
   expect_table(rt, faults, want);
 }
@@ -338,7 +328,7 @@ TEST(MisfitProgram, AnglesNearZeroAndHalfTurnWrittenToTheirLastDigit) {
       faults.push_back({pl[0], pl[1], std::round(r * 1e6) / 1e6});
     }
   std::string tensors = " 'Tensor'\n 'theta' 'phi' 'psi' 'r0'\n 37 52 -23 0.4\n";
-  const ResultTable rt = result_table_of(faults, tensors);
+  const ResultTable rt = result_table_of(faults, tensors, 200);
   ASSERT_FALSE(rt.ls.empty());
   const auto ang = rt.angles(), err = rt.errors(), rak = rt.rakes(), glob = rt.global();
   ASSERT_EQ(ang.size(), 1u);

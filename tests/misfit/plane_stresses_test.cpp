@@ -291,13 +291,12 @@ TEST_F(PlaneStressTest, RandomFramesAgainstTheTextbookFormulas) {
         // stress scale, and so its direction to that over tau: the cosine of
         // the angle and the angle itself, at and near 0 and 180 too.
         const double tolc = 2e-6 / ref.tau + 1e-6;
-        const double tola = tolc;
         EXPECT_NEAR(std::cos(drake * kD2R), std::cos(ref.angle * kD2R), tolc) << it << " " << i << " " << p;
-        EXPECT_NEAR(drake * kD2R, ref.angle * kD2R, 2 * tola) << it << " " << i << " " << p;
+        EXPECT_NEAR(drake * kD2R, ref.angle * kD2R, 2 * tolc) << it << " " << i << " " << p;
         EXPECT_GT(prake, -kPi);
         EXPECT_LE(prake, kPi);
         const double rho = rake_of(ref.shear, strike(i, p), dip(i, p));
-        EXPECT_LT(angdiff(prake, rho), 2 * tola + 1e-6) << it << " " << i << " " << p;
+        EXPECT_LT(angdiff(prake, rho), 2 * tolc + 1e-6) << it << " " << i << " " << p;
       }
     }
   }

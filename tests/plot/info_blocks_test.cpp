@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "diagrams/diagrams.h"
 #include "dialog/dialog.h"
@@ -113,7 +114,7 @@ TEST_F(InfoBlocksTest, RunInformationLineOfSixtyCharactersStaysWhole) {
     ASSERT_EQ(t.size(), 2 + c.lines.size());
     for (std::size_t k = 0; k < c.lines.size(); ++k) EXPECT_EQ(trimmed_text(t[2 + k]), c.lines[k]);
   }
-  EXPECT_EQ(std::string("qov_38.4 -> fsxsttanaly_12.3 -> abcdefghij_4.5 Command = 300").size(), 60u);
+  static_assert(std::string_view("qov_38.4 -> fsxsttanaly_12.3 -> abcdefghij_4.5 Command = 300").size() == 60);
 }
 
 TEST_F(InfoBlocksTest, DataInformationLines) {
