@@ -251,8 +251,8 @@ TEST_F(EtcAnglesTest, SlipAzimuthGivesTheRakeOfTheInPlaneLine) {
 // A slip azimuth within 0.001, 0.01 and 0.05 degrees of the strike line
 // (either end) and of the dip line, on planes from horizontal to nearly
 // vertical: the rake is that of the in-plane line to the rounding of float
-// (5e-7 rad), where the arc cosine of the cosine alone gave it only to
-// 3.5e-4 rad (0.02 degrees), or as 0 or 180.
+// (5e-7 rad), where the cosine alone resolves it only to 3.5e-4 rad (0.02
+// degrees), or as 0 or 180.
 TEST_F(EtcAnglesTest, SlipAzimuthNearTheStrikeAndTheDipLineGivesTheExactRake) {
   for (float s : {0.0f, 30.0f, 135.0f, 250.0f}) {
     for (float d : {0.0f, 10.0f, 45.0f, 60.0f, 85.0f, 89.0f}) {

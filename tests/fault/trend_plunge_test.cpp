@@ -181,7 +181,7 @@ TEST_F(TrendPlungeTest, AVerticalSlipIsReadAtAnyTrendAsTheDipLine) {
     }
   }
   // Off the vertical by more than the rounding, a trend on the up-dip side
-  // is refused as before, and one along the strike line keeps its sense.
+  // is refused, and one along the strike line keeps its sense.
   for (const char* rec : {"180 90 0 89.99 2 1\n", "180 90 0 89.9999 2 1\n", "135 60 300 89.999 1 1\n"}) {
     SCOPED_TRACE(rec);
     const Read r = read_tp(rec, 1);

@@ -126,8 +126,8 @@ TEST(SingularOrientationsRun, PbtAxesOfMechanismsAtAndNearTheVertical) {
         rows[i], pbt_of(f),
         "fault " + std::to_string(f.strike) + " " + std::to_string(f.dip) + " " + std::to_string(f.rake));
   }
-  // The mechanism of the report (type 300, its first nodal plane): P
-  // vertical, B along the strike, T along the dip direction, phi 0.
+  // A normal fault striking 135 and dipping 45 (type 300, its first nodal
+  // plane): P vertical, B along the strike, T along the dip direction, phi 0.
   ScratchDir dir;
   const std::string table = dir("pbt.txt");
   const QovRun run =
@@ -164,8 +164,8 @@ TEST(SingularOrientationsRun, OptimalStressAtAndNearTheVertical) {
         rows[i], optimal_of(f, 0.6),
         "fault " + std::to_string(f.strike) + " " + std::to_string(f.dip) + " " + std::to_string(f.rake));
   }
-  // The plane of the report: S1 at 89.990, past the vertical towards the
-  // west, where it was written at 90.000.
+  // A normal fault whose optimal S1 plunges 89.990, past the vertical
+  // towards the west: written at 89.990, not rounded to the vertical.
   run_tensors(100, {{0, 60.491871, -90}}, rows);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0][6], "  89.990");
@@ -252,19 +252,19 @@ TEST(SingularOrientationsRun, AxisTablesReadBackAsWritten) {
   QovRun run = run_qov(read_axes(1) + "201\n2\n1000\n" + first + "\n\n99\n9999\n", {{axes_file(cases, 1)}, 60.0});
   ASSERT_EQ(run.status, 0) << run.masked;
   std::string written = file_text(first);
-  // The table of the report, as written by 201.
-  const std::string report =
+  // A worked case: a row of axes, ratio and Euler angles as 201 writes it.
+  const std::string worked =
       " 322.928\t  29.842\t 134.339\t  59.879\t 230.786\t   3.728\t   0.773\t   1\t"
       "  52.928\t  60.158\t  85.703\t'x'";
-  written += report + "\n";
+  written += worked + "\n";
   run = run_qov(read_axes(1) + "201\n2\n1000\n" + second + "\n\n99\n9999\n", {{{"A", written}}, 60.0});
   ASSERT_EQ(run.status, 0) << run.masked;
   const auto a = table_rows(first), b = table_rows(second);
   ASSERT_EQ(a.size(), cases.size());
   ASSERT_EQ(b.size(), cases.size() + 1) << file_text(second);
   for (std::size_t i = 0; i <= cases.size(); ++i) {
-    SCOPED_TRACE(i < cases.size() ? cases[i].what : "the table of the report");
-    const std::vector<std::string> was = i < cases.size() ? a[i] : split_tabs(report.substr(1));
+    SCOPED_TRACE(i < cases.size() ? cases[i].what : "the worked row");
+    const std::vector<std::string> was = i < cases.size() ? a[i] : split_tabs(worked.substr(1));
     for (int k = 0; k < 3; ++k) {
       EXPECT_TRUE(same_written_axis(k, std::stod(was[2 * k]), std::stod(was[2 * k + 1]), std::stod(b[i][2 * k]),
                                     std::stod(b[i][2 * k + 1])))
@@ -294,7 +294,7 @@ TEST(SingularOrientationsRun, HorizontalStressOfAxesAtAndNearTheVertical) {
       cases.push_back(axis_case(az, std::fabs(d), -90, "S2 up"));
       cases.push_back(axis_case(az, std::fabs(d), 0, "S3 vertical"));
     }
-  cases.push_back({{axis_dir(0, -90), axis_dir(0, 0), axis_dir(90, 0)}, "the axes of the report"});
+  cases.push_back({{axis_dir(0, -90), axis_dir(0, 0), axis_dir(90, 0)}, "S1 up, S2 north, S3 east"});
   ScratchDir dir;
   const std::string out = dir("sh.txt");
   const QovRun run =
@@ -374,7 +374,7 @@ TEST(SingularOrientationsRun, FaultsInTheirBeddingBackTiltedKeepTheirSlip) {
     EXPECT_LE(angle_between(slip_of(w), u), 0.0866 + kFloatAllowance)
         << rows[i][0] << " " << rows[i][1] << " " << rows[i][2];
   }
-  // The two faults of the report: horizontal, slipping north.
+  // The two faults in their 45-degree bedding: horizontal, slipping north.
   EXPECT_EQ(rows[rows.size() - 2][0] + rows[rows.size() - 2][1] + rows[rows.size() - 2][2], "   0.0   0.0   0.0");
   EXPECT_EQ(rows.back()[0] + rows.back()[1] + rows.back()[2], "   0.0   0.0   0.0");
 }

@@ -197,9 +197,9 @@ TEST_F(LineOverlays, GreatCircleSideOfFivePointTwoFiveDegreesHasFiftyTwoPointsOn
 
 // Short great-circle sides (0.001, 0.01 and 0.05 degrees, 110 m to 5.5 km,
 // and one of 20 degrees) are drawn from vertex to vertex, and listed with
-// their angle: the angle of a side from its cosine alone came out 0 or
-// 0.0198 degrees for all of them, so that a side ended at its first vertex
-// or twice too far.
+// their angle: an angle from its cosine alone would be 0 or 0.0198 degrees
+// for all of them, so that a side would end at its first vertex or twice
+// too far.
 TEST_F(LineOverlays, ShortGreatCircleSidesEndOnTheirVertices) {
   e2e::ScratchDir dir;
   ASSERT_TRUE(dir.ok());

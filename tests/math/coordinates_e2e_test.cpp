@@ -13,8 +13,8 @@ namespace {
 // Tensors given by their axes (250, layout 1: S1, S2, S3 azimuth and plunge,
 // r0), one principal axis vertical, the other two round the circle, written
 // again as Euler angles with the axes (201, layout 1): the azimuth of a
-// vertical axis comes from the rounding noise of its frame's horizontal
-// components, and was written as any angle (10.000, 329.060 ...).
+// vertical axis, which the rounding noise of its frame's horizontal
+// components would turn to any angle, is written as 0.
 TEST(CoordinatesQovRun, AVerticalAxisIsWrittenAtAzimuthZero) {
   const std::string table =
       " 'vertical axes'\n 'a1' 'p1' 'a2' 'p2' 'a3' 'p3' 'r0'\n"

@@ -228,7 +228,7 @@ ResultTable result_table_of(const std::vector<Fault>& faults, const std::string&
 // Five thrusts and two vertical faults against S1 north, S2 east and S3
 // vertical: at r0 = 0 the vertical planes carry no shear, and up to r0 = 1/360
 // too little for its direction to be known. They are not explained: each
-// counts 180 in the global misfit, which used to be 0 at r0 = 0 and 1e-6.
+// counts 180 in the global misfit.
 TEST(MisfitProgram, UnshearedVerticalFaultsCountAsTheWorstFit) {
   const std::vector<Fault> faults = {{0, 30, 90},   {45, 50, 90}, {100, 20, 90}, {170, 65, 90},
                                      {230, 40, 90}, {20, 90, 0},  {140, 90, 37}};

@@ -155,7 +155,7 @@ TEST(OptimisationRun, EachRunKeepsTheBestValueOfItsRange) {
 // Five thrusts and two vertical faults, S1 north, S2 east, S3 vertical (a
 // 250 table), the ratio optimised from 0.1 over 361 values: at r0 = 0 the
 // vertical planes carry no shear and count 180 each, so the run does not end
-// there with misfit 0 (as it did), but at the least r0 that shears them.
+// there with misfit 0, but at the least r0 that shears them.
 TEST(OptimisationRun, RatioThatLeavesPlanesUnshearedIsNotChosen) {
   using refgeo::Fault;
   using refgeo::Tensor;

@@ -430,9 +430,9 @@ TEST(RandomSearchQovRun, FindsTheTensorItsFaultsWereMadeFrom) {
 
 // Five faults on one horizontal plane, slipping five ways. A draw with S1
 // vertical (phi exactly 0, which the seeded draws give) leaves the plane
-// without shear: it explains none of them and counts 180, where it used to
-// score 0 and come out best. The search keeps tensors that shear the plane,
-// whose misfit cannot be below 51 (the shear along the middle rake, 10).
+// without shear: it explains none of them, counts 180 and does not come out
+// best. The search keeps tensors that shear the plane, whose misfit cannot
+// be below 51 (the shear along the middle rake, 10).
 TEST(RandomSearchQovRun, TensorsThatLeaveThePlaneUnshearedAreNotKept) {
   const std::vector<Plane> faults = {{0, 0, -70}, {0, 0, -20}, {0, 0, 10}, {0, 0, 45}, {0, 0, 120}};
   const long ntry = 100000;

@@ -25,8 +25,8 @@ struct ChildProcess {
 // in bytes, that the program may write (RLIMIT_FSIZE): a write beyond it
 // fails as on a full disk when SIGXFSZ is ignored (ignore_sigxfsz, the
 // default); otherwise SIGXFSZ is left at its default action, which ends the
-// program unless it ignores the signal itself. A broken pipe no longer ends
-// the test program.
+// program unless it ignores the signal itself. The test program ignores
+// SIGPIPE: a broken pipe does not end it.
 inline ChildProcess start_child(const std::string& binary, const std::string& dir,
                                 const std::vector<std::string>& env = {}, long long file_size_limit = -1,
                                 bool ignore_sigxfsz = true) {
