@@ -96,6 +96,10 @@ void readnotdone(const DataReader& reader, bool any_read);
 // the file and the line, "INPUT FILE HAS NOT BEEN READ", "==> NO ACTION");
 // returns true. Otherwise the file is rewound for the reader: false.
 bool readempty(const DataReader& reader, int iunit, std::string_view fname);
+// A record of blanks only (spaces, tabs, carriage return) or empty: no data.
+bool readblankrec(std::string_view rec);
+// Whether a non-blank record follows on the unit (blank records are passed).
+bool readmoredata(int iunit);
 
 // ---- header set-up ------------------------------------------------------------
 void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, std::string_view fname, int iunit,

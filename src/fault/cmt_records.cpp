@@ -89,7 +89,7 @@ int read_event(const Line (&layout)[N], int i, bool& started, int& iline) {
   for (std::size_t k = 0; k < N; ++k) {
     const int st = fio::read_record(12, rec);
     if (st != fio::kOk) return st;
-    const bool blank = fsblankrec(rec);
+    const bool blank = readblankrec(rec);
     if (!blank) started = true;
     const int at = (i - 1) * static_cast<int>(N) + static_cast<int>(k) + 1;
     if (blank_at != 0 && !blank) {
@@ -108,7 +108,7 @@ int read_event(const Line (&layout)[N], int i, bool& started, int& iline) {
     if (parse_line(layout[k], rec, i) != fio::kOk) return fio::kError;
   }
   if (blank_at != 0) {
-    if (!fsmoredata(12)) return fio::kEnd;
+    if (!readmoredata(12)) return fio::kEnd;
     iline = blank_at;
     return kNotCatalogue;
   }
@@ -130,21 +130,6 @@ int dek300_event(int i, bool& started, int& iline) {
 int ndk_event(int i, bool& started, int& iline) { return read_event(kNdk, i, started, iline); }
 
 }  // namespace
-
-bool fsblankrec(std::string_view rec) {
-  for (char c : rec) {
-    if (c != ' ' && c != '\t' && c != '\r') return false;
-  }
-  return true;
-}
-
-bool fsmoredata(int iunit) {
-  std::string rec;
-  while (fio::read_record(iunit, rec) == fio::kOk) {
-    if (!fsblankrec(rec)) return true;
-  }
-  return false;
-}
 
 int fsreaddatum(int iunit, std::span<const fio::Target> targets, int idatum, const RoutineIdent& who) {
   int got = 0;
@@ -177,7 +162,7 @@ int fscatloop(int (*read_one)(int i, bool& started, int& iline), std::string_vie
     }
     b.nfs = i;
   }
-  if (fsmoredata(12)) reader_warning({"reached array size"}, capmsg);
+  if (readmoredata(12)) reader_warning({"reached array size"}, capmsg);
   return 0;
 }
 

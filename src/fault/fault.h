@@ -187,10 +187,6 @@ inline constexpr int kNotCatalogue = 2;
 // when a non-blank record follows (message line capmsg). Returns ier (0, 1, or 2
 // for kNotCatalogue), with idatum and iline.
 int fscatloop(int (*read_one)(int i, bool& started, int& iline), std::string_view capmsg, int& idatum, int& iline);
-// A record of blanks only (spaces, tabs, carriage return) or empty.
-bool fsblankrec(std::string_view rec);
-// Whether a non-blank record follows on the unit (blank records are passed).
-bool fsmoredata(int iunit);
 // Datum idatum read list-directed from the unit (fio::read_list); when the end
 // of the file cuts it short, a warning of the reader `who` says that it is
 // not kept. Returns the status of the read.

@@ -136,17 +136,6 @@ bool parse_line(Line kind, const std::string& rec, int i) {
   return true;
 }
 
-bool blank(const std::string& rec) { return rec.find_first_not_of(" \t\r") == std::string::npos; }
-
-// Whether anything but blank lines follows on the unit.
-bool more_follows() {
-  std::string rec;
-  while (fio::read_record(kUnit, rec) == fio::kOk) {
-    if (!blank(rec)) return true;
-  }
-  return false;
-}
-
 // How the reading of a catalogue event ended beyond its status: whether it
 // had begun (a non-blank line read) and the line of the file that refused it.
 struct EventEnd {
@@ -164,7 +153,7 @@ Got read_event(const Line (&layout)[N], int i, EventEnd& e) {
   for (std::size_t k = 0; k < N; ++k) {
     const int st = fio::read_record(kUnit, rec);
     if (st != fio::kOk) return status_of(st);
-    const bool empty = blank(rec);
+    const bool empty = readblankrec(rec);
     if (!empty) e.started = true;
     const int at = (i - 1) * static_cast<int>(N) + static_cast<int>(k) + 1;
     if (blank_at != 0 && !empty) {
@@ -183,7 +172,7 @@ Got read_event(const Line (&layout)[N], int i, EventEnd& e) {
     if (!parse_line(layout[k], rec, i)) return Got::Bad;
   }
   if (blank_at != 0) {
-    if (!more_follows()) return Got::End;
+    if (!readmoredata(kUnit)) return Got::End;
     e.iline = blank_at;
     return Got::NotEvent;
   }
@@ -251,7 +240,7 @@ Got read_all(Kind kind, int& i, int& iline) {
     }
   }
   // Capacity: the 3000 tensors are kept; a warning only when more follows.
-  if (more_follows()) {
+  if (readmoredata(kUnit)) {
     kSttRead.warning();
     line("reached array size");
     line("=> data may not have been fully read");
