@@ -163,7 +163,7 @@ void closing_report() {
 void read_failed(std::string_view message, int iline = 0) {
   kFsRead.error();
   line(FText<35>(message));
-  if (iline > 0) fio::write(iocom.iunstdout, "(1x,a,1x,i0)", {"NOT A GLOBAL CMT EVENT AT LINE", iline});
+  if (iline > 0) cmtnotevent(iline);
   fio::close(12);
   line("Input file", trimmed(fsblk2.filfs.sv()), "has been closed");
   errortail00();
