@@ -1,9 +1,10 @@
 // Column data files and data-set status: the column data file reader with its
 // header set-up, variable-to-column map and set-up store, the end of a read that
 // did not complete, type selection, data status, free-format reading and the
-// marks of catalogue records.
+// events of catalogue records.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "dialog/dialog.h"
@@ -96,6 +97,10 @@ void readnotdone(const DataReader& reader, bool any_read);
 // the file and the line, "INPUT FILE HAS NOT BEEN READ", "==> NO ACTION");
 // returns true. Otherwise the file is rewound for the reader: false.
 bool readempty(const DataReader& reader, int iunit, std::string_view fname);
+// A record of blanks only (spaces, tabs, carriage return) or empty: no data.
+bool readblankrec(std::string_view rec);
+// Whether a non-blank record follows on the unit (blank records are passed).
+bool readmoredata(int iunit);
 
 // ---- header set-up ------------------------------------------------------------
 void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, std::string_view fname, int iunit,
@@ -152,14 +157,35 @@ int list_read_text(int iunit, char* text, int len);
 // ---- Global CMT catalogue records (the fault and the stress readers) ----------------
 // The lines of a Global CMT event that the readers take values from: the
 // first (hypocentre) and the last (principal axes, moment, nodal planes) of
-// the ndk layout (five lines) and of the dek layout (four lines).
-enum class CmtLine { NdkFirst, NdkLast, DekFirst, DekLast };
+// the ndk layout (five lines) and of the dek layout (four lines), and the
+// second of the ndk layout (the event name); Any: a line that no reader takes
+// a value from.
+enum class CmtLine { Any, NdkFirst, NdkName, NdkLast, DekFirst, DekLast };
 // Whether rec can be that line of a catalogue event: the catalogue writes
 // each fixed-point field of the line with its decimal point in one column
 // (latitude, longitude and depth on the first line; the T, N and P
 // eigenvalues and the scalar moment on the last), and a record that lacks
 // one of them is not the catalogue's (a table line, a line of another layout,
-// an event out of step), whatever its fields read as.
+// an event out of step), whatever its fields read as. Any line can be a line
+// of the kinds without marks (Any, NdkName).
 bool cmtrecord(CmtLine kind, std::string_view rec);
+
+// What cmtevent gives for an event whose lines are not those of its layout.
+inline constexpr int kNotCatalogue = 2;
+// Reads event i of the catalogue open on iunit, of the N lines of its layout:
+// lines (i - 1) * N + 1 ... i * N of the file, each read, checked for its
+// marks (cmtrecord) and given to parse(kind, rec, i), which takes its values
+// into row i and returns false when they cannot be read. Returns fio::kOk;
+// the status of a record that could not be read (fio::kEnd at the end of the
+// file); fio::kError when parse fails; or kNotCatalogue, iline then the line
+// of the file that is not one of the event. A non-blank line without its
+// marks is such a line; a blank one is only when something but blank lines
+// follows it (blank lines up to the end of the file end it: fio::kEnd).
+// `started` becomes true once a non-blank line of the event has been read.
+int cmtevent(int iunit, std::span<const CmtLine> layout, int i, bool& started, int& iline,
+             bool (*parse)(CmtLine kind, std::string_view rec, int i));
+// The line of a reader's read-error frame that names the line of the file
+// that is not one of a catalogue event (kNotCatalogue).
+void cmtnotevent(int iline);
 
 }  // namespace qov

@@ -1,5 +1,6 @@
 // The end of a data read that did not complete, shared by the data readers:
-// the set given back as it was, or reset to no data, with the reader's warning.
+// the set given back as it was, or reset to no data, with the reader's warning;
+// the blank records that hold no data.
 #include <string>
 
 #include "columnfile/columnfile.h"
@@ -27,7 +28,7 @@ bool readempty(const DataReader& reader, int iunit, std::string_view fname) {
   int st = fio::kOk;
   while ((st = fio::read_record(iunit, rec)) == fio::kOk) {
     ++nline;
-    if (rec.find_first_not_of(" \t\r") != std::string::npos) break;
+    if (!readblankrec(rec)) break;
   }
   if (st != fio::kEnd) {
     // Data, or a line the reader will report: read from the start.
@@ -45,6 +46,21 @@ bool readempty(const DataReader& reader, int iunit, std::string_view fname) {
   line("==> NO ACTION");
   warningtail00();
   return true;
+}
+
+bool readblankrec(std::string_view rec) {
+  for (char c : rec) {
+    if (c != ' ' && c != '\t' && c != '\r') return false;
+  }
+  return true;
+}
+
+bool readmoredata(int iunit) {
+  std::string rec;
+  while (fio::read_record(iunit, rec) == fio::kOk) {
+    if (!readblankrec(rec)) return true;
+  }
+  return false;
 }
 
 }  // namespace qov

@@ -1,6 +1,6 @@
 // Global CMT focal mechanism records: the "dek" (four lines per event) and "ndk"
 // (five lines per event) catalogue layouts, read into the two nodal planes.
-#include <string>
+#include <string_view>
 
 #include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
@@ -12,12 +12,10 @@ namespace qov {
 
 namespace {
 
-// What one line of an event layout holds.
-enum class Line { Skip, DekHead, DekPlanes, NdkHead, NdkPlanes };
-
-constexpr Line kDek313[] = {Line::DekHead, Line::Skip, Line::Skip, Line::DekPlanes};
-constexpr Line kDek300[] = {Line::Skip, Line::Skip, Line::Skip, Line::DekPlanes};
-constexpr Line kNdk[] = {Line::NdkHead, Line::Skip, Line::Skip, Line::Skip, Line::NdkPlanes};
+// The lines of the event layouts.
+constexpr CmtLine kDek313[] = {CmtLine::DekFirst, CmtLine::Any, CmtLine::Any, CmtLine::DekLast};
+constexpr CmtLine kDek300[] = {CmtLine::Any, CmtLine::Any, CmtLine::Any, CmtLine::DekLast};
+constexpr CmtLine kNdk[] = {CmtLine::NdkFirst, CmtLine::Any, CmtLine::Any, CmtLine::Any, CmtLine::NdkLast};
 
 void store_coordinates(int i, float lon, float lat, float depth) {
   const FsBlk1& b = fsblk1;
@@ -27,92 +25,44 @@ void store_coordinates(int i, float lon, float lat, float depth) {
 }
 
 // Parses one line of event i into row i.
-int parse_line(Line kind, const std::string& rec, int i) {
+bool parse_line(CmtLine kind, std::string_view rec, int i) {
   FsBlk1& b = fsblk1;
   int st = fio::kOk;
   float lat = 0, lon = 0, depth = 0;
   float p[6] = {0, 0, 0, 0, 0, 0};
   switch (kind) {
-    case Line::Skip: return fio::kOk;
-    case Line::DekHead: {
+    case CmtLine::Any:
+    case CmtLine::NdkName: return true;
+    case CmtLine::DekFirst: {
       FText<19> text;
       st = fio::read_fmt_text(rec, "(9x,a19,1x,f6.2,1x,f7.2,1x,f5.1)", {text, lat, lon, depth});
-      if (st != fio::kOk) return st;
+      if (st != fio::kOk) return false;
       fsblk2.cfs(i) = text;
       store_coordinates(i, lon, lat, depth);
-      return st;
+      return true;
     }
-    case Line::NdkHead: {
+    case CmtLine::NdkFirst: {
       FText<21> text;
       st = fio::read_fmt_text(rec, "(5x,a21,f7.2,f8.2,f6.1)", {text, lat, lon, depth});
-      if (st != fio::kOk) return st;
+      if (st != fio::kOk) return false;
       fsblk2.cfs(i) = text;
       store_coordinates(i, lon, lat, depth);
-      return st;
+      return true;
     }
-    case Line::DekPlanes:
+    case CmtLine::DekLast:
       st = fio::read_fmt_text(rec, "(49x,2(f4.0,f3.0,1x,f4.0))", {p[0], p[1], p[2], p[3], p[4], p[5]});
       break;
-    case Line::NdkPlanes:
+    case CmtLine::NdkLast:
       st = fio::read_fmt_text(rec, "(56x,2(f4.0,f3.0,f5.0))", {p[0], p[1], p[2], p[3], p[4], p[5]});
       break;
   }
-  if (st != fio::kOk) return st;
+  if (st != fio::kOk) return false;
   for (int j = 1; j <= 2; ++j) {
     b.rfs(i, fscol(b.ivazi(j))) = p[3 * (j - 1)];
     b.rfs(i, fscol(b.ivdip(j))) = p[3 * (j - 1) + 1];
     b.rfs(i, fscol(b.ivrak(j))) = p[3 * (j - 1) + 2];
   }
-  return st;
-}
-
-// The marks that a line of the kind must carry to be a catalogue line.
-bool is_catalogue_line(Line kind, const std::string& rec) {
-  switch (kind) {
-    case Line::Skip: return true;
-    case Line::DekHead: return cmtrecord(CmtLine::DekFirst, rec);
-    case Line::DekPlanes: return cmtrecord(CmtLine::DekLast, rec);
-    case Line::NdkHead: return cmtrecord(CmtLine::NdkFirst, rec);
-    case Line::NdkPlanes: return cmtrecord(CmtLine::NdkLast, rec);
-  }
-  return false;
-}
-
-// Reads event i, lines (i - 1) * N + 1 ... of the file. A line that is not
-// the catalogue's refuses the file (kNotCatalogue, iline that line); a blank
-// one does so only when something but blank lines follows it (blank lines
-// at the end of the file end it).
-template <std::size_t N>
-int read_event(const Line (&layout)[N], int i, bool& started, int& iline) {
-  std::string rec;
-  int blank_at = 0;  // a blank line where the event needs one of the catalogue
-  for (std::size_t k = 0; k < N; ++k) {
-    const int st = fio::read_record(12, rec);
-    if (st != fio::kOk) return st;
-    const bool blank = fsblankrec(rec);
-    if (!blank) started = true;
-    const int at = (i - 1) * static_cast<int>(N) + static_cast<int>(k) + 1;
-    if (blank_at != 0 && !blank) {
-      iline = blank_at;
-      return kNotCatalogue;
-    }
-    if (!is_catalogue_line(layout[k], rec)) {
-      if (!blank) {
-        iline = at;
-        return kNotCatalogue;
-      }
-      if (blank_at == 0) blank_at = at;
-      continue;
-    }
-    if (blank_at != 0) continue;
-    if (parse_line(layout[k], rec, i) != fio::kOk) return fio::kError;
-  }
-  if (blank_at != 0) {
-    if (!fsmoredata(12)) return fio::kEnd;
-    iline = blank_at;
-    return kNotCatalogue;
-  }
-  return fio::kOk;
+  return true;
 }
 
 void reader_warning(std::initializer_list<fio::Item> line1, std::string_view line2) {
@@ -122,29 +72,14 @@ void reader_warning(std::initializer_list<fio::Item> line1, std::string_view lin
   warningtail00();
 }
 
-int dek313_event(int i, bool& started, int& iline) { return read_event(kDek313, i, started, iline); }
+int dek313_event(int i, bool& started, int& iline) { return cmtevent(12, kDek313, i, started, iline, parse_line); }
 int dek300_event(int i, bool& started, int& iline) {
   fsblk2.cfs(i) = "";  // the planes-only layout gives no label
-  return read_event(kDek300, i, started, iline);
+  return cmtevent(12, kDek300, i, started, iline, parse_line);
 }
-int ndk_event(int i, bool& started, int& iline) { return read_event(kNdk, i, started, iline); }
+int ndk_event(int i, bool& started, int& iline) { return cmtevent(12, kNdk, i, started, iline, parse_line); }
 
 }  // namespace
-
-bool fsblankrec(std::string_view rec) {
-  for (char c : rec) {
-    if (c != ' ' && c != '\t' && c != '\r') return false;
-  }
-  return true;
-}
-
-bool fsmoredata(int iunit) {
-  std::string rec;
-  while (fio::read_record(iunit, rec) == fio::kOk) {
-    if (!fsblankrec(rec)) return true;
-  }
-  return false;
-}
 
 int fsreaddatum(int iunit, std::span<const fio::Target> targets, int idatum, const RoutineIdent& who) {
   int got = 0;
@@ -177,7 +112,7 @@ int fscatloop(int (*read_one)(int i, bool& started, int& iline), std::string_vie
     }
     b.nfs = i;
   }
-  if (fsmoredata(12)) reader_warning({"reached array size"}, capmsg);
+  if (readmoredata(12)) reader_warning({"reached array size"}, capmsg);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
 #include "fault/fault.h"
 #include "platform/fortio.h"
@@ -179,7 +180,7 @@ void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int
     }
     more = !(st == fio::kOk && r.strike == static_cast<float>(kEndMark));
   } else {
-    more = fsmoredata(iunit);
+    more = readmoredata(iunit);
   }
   if (more) {
     who.warning();

@@ -177,20 +177,15 @@ void fsreadhash(int& ier, int& idatum);
 void fsreadgfcda(int& ier, int& idatum);
 // The column names and count reset shared by the dek, ndk, FPFIT and HASH readers.
 void fsreadcatsetup();
-// What read_one gives for a datum whose lines are not those of its layout.
-inline constexpr int kNotCatalogue = 2;
 // The datum loop shared by these readers: read_one(i, started, iline) reads datum i
-// from unit 12 into row i and returns fio::kOk, kEnd, kError or kNotCatalogue (with
-// the line of the file in iline); `started` tells that the datum had begun
+// from unit 12 into row i and returns fio::kOk, kEnd, kError or kNotCatalogue (a
+// datum whose lines are not those of its layout, columnfile.h: cmtevent), with
+// the line of the file in iline; `started` tells that the datum had begun
 // (non-blank lines read) when the end of the file came. Keeps nfs at the count of
 // complete data; warns on an incomplete last datum and, after the 3000th, only
 // when a non-blank record follows (message line capmsg). Returns ier (0, 1, or 2
 // for kNotCatalogue), with idatum and iline.
 int fscatloop(int (*read_one)(int i, bool& started, int& iline), std::string_view capmsg, int& idatum, int& iline);
-// A record of blanks only (spaces, tabs, carriage return) or empty.
-bool fsblankrec(std::string_view rec);
-// Whether a non-blank record follows on the unit (blank records are passed).
-bool fsmoredata(int iunit);
 // Datum idatum read list-directed from the unit (fio::read_list); when the end
 // of the file cuts it short, a warning of the reader `who` says that it is
 // not kept. Returns the status of the read.

@@ -163,11 +163,24 @@ void closing_report() {
 void read_failed(std::string_view message, int iline = 0) {
   kFsRead.error();
   line(FText<35>(message));
-  if (iline > 0) fio::write(iocom.iunstdout, "(1x,a,1x,i0)", {"NOT A GLOBAL CMT EVENT AT LINE", iline});
+  if (iline > 0) cmtnotevent(iline);
   fio::close(12);
   line("Input file", trimmed(fsblk2.filfs.sv()), "has been closed");
   errortail00();
   readnotdone(kReader, true);
+}
+
+// The data file of the readers that take it record by record, opened on unit
+// 12: false when it cannot be opened (the set given back) or holds no data
+// (the set kept), each told by readnotdone or readempty.
+bool open_data_file(std::string_view purpose) {
+  int ier = 0;
+  opef2(fsblk2.filfs, purpose, 12, "old", 0, ier);
+  if (ier != 0) {
+    readnotdone(kReader, false);
+    return false;
+  }
+  return !readempty(kReader, 12, fsblk2.filfs.sv());
 }
 
 // Etchecopar and trend-plunge files: header set-up, title, header lines
@@ -175,13 +188,8 @@ void read_failed(std::string_view message, int iline = 0) {
 void read_line_file(const InputFormat& f, std::string_view purpose) {
   FsBlk1& b = fsblk1;
   FsBlk2& t = fsblk2;
+  if (!open_data_file(purpose)) return;
   int ier = 0;
-  opef2(t.filfs, purpose, 12, "old", 0, ier);
-  if (ier != 0) {
-    readnotdone(kReader, false);
-    return;
-  }
-  if (readempty(kReader, 12, t.filfs.sv())) return;
   const bool fixed_columns = f.variant == 1 && (f.path == Path::EtcFault || f.path == Path::EtcPlane);
   FsReadPar& h = fsreadpar;
   h.ndispfs = fixed_columns ? 2 : 3;
@@ -295,13 +303,7 @@ void read_sequence(int selidx, int selid) {
   }
 
   // Catalogue and depth-dip records: the file is opened here.
-  int ierr = 0;
-  opef2(t.filfs, purpose35.sv(), 12, "old", 0, ierr);
-  if (ierr != 0) {
-    readnotdone(kReader, false);
-    return;
-  }
-  if (readempty(kReader, 12, t.filfs.sv())) return;
+  if (!open_data_file(purpose35.sv())) return;
   t.titfs = t.filfs;
   int ier = 0, idatum = 0, iline = 0;
   switch (path) {
@@ -317,7 +319,7 @@ void read_sequence(int selidx, int selid) {
     intg2char(number, nchar, 21, idatum);
     read_failed(
         std::string("WHILE READING DATA NUMBER ") + std::string(number.sv().substr(0, static_cast<std::size_t>(nchar))),
-        ier == 2 ? iline : 0);
+        iline);
     return;
   }
   closing_report();

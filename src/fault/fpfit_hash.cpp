@@ -2,6 +2,7 @@
 // origin time per line) and GF-CDA depth-dip lists, read into the fault data set.
 #include <string>
 
+#include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
 #include "fault/fault.h"
 #include "platform/fortio.h"
@@ -18,7 +19,7 @@ int next_line(std::string& rec) {
   for (;;) {
     const int st = fio::read_record(12, rec);
     if (st != fio::kOk) return st;
-    if (!fsblankrec(rec)) return st;
+    if (!readblankrec(rec)) return st;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "columnfile/columnfile.h"
 #include "dialog/dialog.h"
 #include "fault/fault.h"
 #include "math/geometry.h"
@@ -208,7 +209,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
   }
   // At the capacity only a further datum means that the file was cut; blank
   // lines up to the end of the file are no data.
-  if (!ended && !failed && !fsmoredata(iunit)) ended = true;
+  if (!ended && !failed && !readmoredata(iunit)) ended = true;
   if (ended) {
     line("Reading from input file is complete");
     text_int("Last read line = ", nread);

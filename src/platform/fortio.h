@@ -135,11 +135,11 @@ int close(int unit);
 // failed write leaves cut.
 int close_delete(int unit);
 // Closes the unit after a write that failed, its file cut back to the length
-// it had at the last flush that succeeded (or at the open, when none did):
-// the end of the last block pushed out whole, so that what stays reads back
-// record by record. kOk when cut; kError when nothing was cut (the unit is
-// not open for writing on a regular file by name, or the cut failed): the
-// unit is closed all the same.
+// it had at the last flush that succeeded (before any: 0, or the end of the
+// file when opened to append): the end of the last block pushed out whole, so
+// that what stays reads back record by record. kOk when cut; kError when
+// nothing was cut (the unit is not open for writing on a regular file by name,
+// or the cut failed): the unit is closed all the same.
 int close_cut(int unit);
 int rewind(int unit);
 bool is_open(int unit);

@@ -30,7 +30,9 @@ struct Unit {
   bool regular = true;        // a regular file (buffered fully)
   bool in_long_record = false;  // the last record read was too long: its rest is passed over first
   bool at_start = true;         // the next record read is the first of the file (after open or rewind)
-  off_t kept_end = 0;           // the file's length at the last flush that succeeded (or at the open)
+  // The file's length at the last flush that succeeded (before any: 0, or the
+  // end of the file when opened to append).
+  off_t kept_end = 0;
   LastIo last = LastIo::None;
   // Stand-ins for tests.
   bool text_in = false;

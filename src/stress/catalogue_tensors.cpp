@@ -1,5 +1,6 @@
 // Stress tensors from Global CMT catalogue records (ndk and dek layouts: P, N,
 // T axes as S1, S2, S3) and from free-format tables of S1 and S3 directions.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -73,49 +74,36 @@ void store_axes(int i, const float (&tnp)[6]) {
   }
 }
 
-// What one line of an event layout holds.
-enum class Line { Skip, NdkHead, NdkName, NdkAxes, DekHead, DekAxes };
-
-constexpr Line kNdkLines[] = {Line::NdkHead, Line::NdkName, Line::Skip, Line::Skip, Line::NdkAxes};
-constexpr Line kDekLines[] = {Line::DekHead, Line::Skip, Line::Skip, Line::DekAxes};
-
-// Whether the line can be that line of a catalogue event (its marks).
-bool is_catalogue_line(Line kind, const std::string& rec) {
-  switch (kind) {
-    case Line::NdkHead: return cmtrecord(CmtLine::NdkFirst, rec);
-    case Line::NdkAxes: return cmtrecord(CmtLine::NdkLast, rec);
-    case Line::DekHead: return cmtrecord(CmtLine::DekFirst, rec);
-    case Line::DekAxes: return cmtrecord(CmtLine::DekLast, rec);
-    default: return true;
-  }
-}
+// The lines of the event layouts.
+constexpr CmtLine kNdkLines[] = {CmtLine::NdkFirst, CmtLine::NdkName, CmtLine::Any, CmtLine::Any, CmtLine::NdkLast};
+constexpr CmtLine kDekLines[] = {CmtLine::DekFirst, CmtLine::Any, CmtLine::Any, CmtLine::DekLast};
 
 // Parses one line of event i into row i.
-bool parse_line(Line kind, const std::string& rec, int i) {
+bool parse_line(CmtLine kind, std::string_view rec, int i) {
   const int jlab = sttcol(sttblk1.ivlabstt);
   FText<35> scratch;
   float lat = 0, lon = 0, depth = 0;
   float ev[3] = {0, 0, 0};
   float tnp[6] = {0, 0, 0, 0, 0, 0};
   switch (kind) {
-    case Line::Skip: return true;
-    case Line::NdkHead:
+    case CmtLine::Any: return true;
+    case CmtLine::NdkFirst:
       if (fio::read_fmt_text(rec, "(a26,f7.2,f8.2,f6.1)", {scratch, lat, lon, depth}) != fio::kOk) return false;
       break;
-    case Line::DekHead: {
+    case CmtLine::DekFirst: {
       FText<8> name;
       if (fio::read_fmt_text(rec, "(a8,a21,f6.2,1x,f7.2,1x,f5.1)", {name, scratch, lat, lon, depth}) != fio::kOk)
         return false;
       sttblk2.cstt(i, jlab) = name;
       break;
     }
-    case Line::NdkName: {
+    case CmtLine::NdkName: {
       FText<16> name;
       if (fio::read_fmt_text(rec, "(a16)", {name}) != fio::kOk) return false;
       sttblk2.cstt(i, jlab) = name;
       return true;
     }
-    case Line::NdkAxes: {
+    case CmtLine::NdkLast: {
       FText<3> head;
       if (fio::read_fmt_text(rec, "(a3,3(f8.3,f3.0,f4.0))",
                              {head, ev[0], tnp[0], tnp[1], ev[1], tnp[2], tnp[3], ev[2], tnp[4], tnp[5]}) != fio::kOk)
@@ -123,7 +111,7 @@ bool parse_line(Line kind, const std::string& rec, int i) {
       store_axes(i, tnp);
       return true;
     }
-    case Line::DekAxes:
+    case CmtLine::DekLast:
       if (fio::read_fmt_text(rec, "(3(f7.2,f3.0,f4.0))",
                              {ev[0], tnp[0], tnp[1], ev[1], tnp[2], tnp[3], ev[2], tnp[4], tnp[5]}) != fio::kOk)
         return false;
@@ -136,17 +124,6 @@ bool parse_line(Line kind, const std::string& rec, int i) {
   return true;
 }
 
-bool blank(const std::string& rec) { return rec.find_first_not_of(" \t\r") == std::string::npos; }
-
-// Whether anything but blank lines follows on the unit.
-bool more_follows() {
-  std::string rec;
-  while (fio::read_record(kUnit, rec) == fio::kOk) {
-    if (!blank(rec)) return true;
-  }
-  return false;
-}
-
 // How the reading of a catalogue event ended beyond its status: whether it
 // had begun (a non-blank line read) and the line of the file that refused it.
 struct EventEnd {
@@ -154,44 +131,12 @@ struct EventEnd {
   int iline = 0;
 };
 
-// Reads event i, lines (i - 1) * N + 1 ... of the file. A line that is not
-// the catalogue's refuses the file (NotEvent); a blank one does so only when
-// something but blank lines follows it (blank lines end the file).
-template <std::size_t N>
-Got read_event(const Line (&layout)[N], int i, EventEnd& e) {
-  std::string rec;
-  int blank_at = 0;  // a blank line where the event needs one of the catalogue
-  for (std::size_t k = 0; k < N; ++k) {
-    const int st = fio::read_record(kUnit, rec);
-    if (st != fio::kOk) return status_of(st);
-    const bool empty = blank(rec);
-    if (!empty) e.started = true;
-    const int at = (i - 1) * static_cast<int>(N) + static_cast<int>(k) + 1;
-    if (blank_at != 0 && !empty) {
-      e.iline = blank_at;
-      return Got::NotEvent;
-    }
-    if (!is_catalogue_line(layout[k], rec)) {
-      if (!empty) {
-        e.iline = at;
-        return Got::NotEvent;
-      }
-      if (blank_at == 0) blank_at = at;
-      continue;
-    }
-    if (blank_at != 0) continue;
-    if (!parse_line(layout[k], rec, i)) return Got::Bad;
-  }
-  if (blank_at != 0) {
-    if (!more_follows()) return Got::End;
-    e.iline = blank_at;
-    return Got::NotEvent;
-  }
-  return Got::Done;
+Got cmt_event(std::span<const CmtLine> layout, int i, EventEnd& e) {
+  const int st = cmtevent(kUnit, layout, i, e.started, e.iline, parse_line);
+  return st == kNotCatalogue ? Got::NotEvent : status_of(st);
 }
-
-Got ndk_event(int i, EventEnd& e) { return read_event(kNdkLines, i, e); }
-Got dek_event(int i, EventEnd& e) { return read_event(kDekLines, i, e); }
+Got ndk_event(int i, EventEnd& e) { return cmt_event(kNdkLines, i, e); }
+Got dek_event(int i, EventEnd& e) { return cmt_event(kDekLines, i, e); }
 
 // One free-format record of an axis table: S1 azimuth and plunge, S3
 // azimuth and plunge, then x, y, z when the type has coordinates.
@@ -251,7 +196,7 @@ Got read_all(Kind kind, int& i, int& iline) {
     }
   }
   // Capacity: the 3000 tensors are kept; a warning only when more follows.
-  if (more_follows()) {
+  if (readmoredata(kUnit)) {
     kSttRead.warning();
     line("reached array size");
     line("=> data may not have been fully read");
@@ -286,7 +231,7 @@ void sttreadfix(const DataReader& reader, int& ier) {
     kSttRead.error();
     line(std::string("WHILE READING DATA NUMBER ") +
          std::string(number.sv().substr(0, static_cast<std::size_t>(nchar))));
-    if (g == Got::NotEvent) fio::write(iocom.iunstdout, "(1x,a,1x,i0)", {"NOT A GLOBAL CMT EVENT AT LINE", iline});
+    if (g == Got::NotEvent) cmtnotevent(iline);
     fio::close(kUnit);
     line("Input file", trimmed(t.filstt.sv()), "has been closed");
     errortail00();

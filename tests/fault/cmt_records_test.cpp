@@ -183,7 +183,8 @@ TEST_F(FsCmtTest, TrailingBlankLinesAndEmptyFilesEndQuietly) {
 
 // Lines that are not those of catalogue events refuse the file (ier 2, the
 // datum and the line): a table, an event out of step, a blank line between
-// events; the planes-only layout looks at its planes line only.
+// events or where a planes line must be, with events after it; the
+// planes-only layout looks at its planes line only.
 TEST_F(FsCmtTest, ALineOfNoCatalogueEventIsRefused) {
   const std::string table =
       " 'Euler angles'\n 'theta' 'phi' 'psi' 'r0'\n 20 35 10 0.25\n 120 70 -40 0.6\n 250 50 80 0.85\n";
@@ -202,6 +203,8 @@ TEST_F(FsCmtTest, ALineOfNoCatalogueEventIsRefused) {
       {"ndk, a line too many", fsreadndk, 313, ndk_event(1) + "extra\n" + ndk_event(2), 2, 6},
       {"ndk, a blank line between", fsreadndk, 313, ndk_event(1) + ndk_event(2) + "\n" + ndk_event(3), 3, 11},
       {"planes-only dek, a line too many", fsreaddek, 300, dek_event + "extra\n" + dek_event, 2, 8},
+      {"planes-only dek, its planes line blank, events after", fsreaddek, 300,
+       dek_event + std::string(60, ' ') + "\nl2\nl3\n\n" + dek_event, 2, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
