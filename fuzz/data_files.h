@@ -13,11 +13,14 @@ struct DataFormat {
   int id, ifmt;
 };
 
-// Each writes the bytes to a file and reads it with the data input in the
-// given format; then checks the set (check_fault_set, check_stress_set) and,
-// when the type can be written, writes it in the layout `out_pick` selects
-// among the type's layouts, reads that file back and compares the two sets
-// (fault frames, coordinates, ids; stress frames, r0 and coordinates).
+// Each loads a set from a table, writes the bytes to a file and reads it with
+// the data input in the given format over that set; then checks that a file
+// that holds no datum (holds_no_datum) left the loaded set as it was and that
+// no read emptied it without a datum, checks the set (check_fault_set,
+// check_stress_set) and, when a read changed it and its type can be written,
+// writes it in the layout `out_pick` selects among the type's layouts, reads
+// that file back and compares the two sets (fault frames, coordinates, ids;
+// stress frames, r0 and coordinates).
 void read_fault_bytes(DataFormat f, const std::uint8_t* data, std::size_t size, int out_pick);
 void read_stress_bytes(DataFormat f, const std::uint8_t* data, std::size_t size, int out_pick);
 

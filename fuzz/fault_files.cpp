@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "fault/fault.h"
 #include "harness.h"
@@ -47,6 +49,43 @@ bool dips_as_read(DataFormat f) {
 }
 
 bool read_file(DataFormat f, const std::string& name) { return run_input_menu(fault_input, f.id, f.ifmt, name); }
+
+// The header lines that the reader of format f passes over with its default
+// set-up: none in the catalogues and the FPFIT, HASH and GF-CDA lines, the
+// title in EF and EFP, a title and column names in the others.
+int header_lines(DataFormat f) {
+  constexpr DataFormat kNone[] = {{300, 3}, {313, 3}, {313, 4}, {313, 5}, {313, 6}, {411, 3}};
+  for (const DataFormat& c : kNone) {
+    if (c.id == f.id && c.ifmt == f.ifmt) return 0;
+  }
+  return f.ifmt == 4 && (f.id == 100 || f.id == 400) ? 1 : 2;
+}
+
+// The set that every file is read over (two faults of type 100), as it was
+// loaded: a read that yields no datum must give it back.
+constexpr std::string_view kLoaded = " 'Loaded'\n 'strike' 'dip' 'rake'\n 30 60 -90\n 120 45 30\n";
+FsBlk1 loaded1;
+FsBlk2 loaded2;
+
+void load_set() {
+  put_file("loaded.txt", kLoaded);
+  if (!read_file({100, 1}, "loaded.txt") || fsblk1.nfs != 2) fail("the set to read over did not load");
+  loaded1 = fsblk1;
+  loaded2 = fsblk2;
+}
+
+// Whether the set is the one loaded, but for the list of formats that the
+// menu shows (of the type last selected) and its choice.
+FsBlk1 now1;
+FsBlk2 now2;
+bool set_as_loaded() {
+  now1 = fsblk1;
+  now2 = fsblk2;
+  now1.nfmtfs = loaded1.nfmtfs;
+  now1.ifmtinfs = loaded1.ifmtinfs;
+  now2.fmtfsnam = loaded2.fmtfsnam;
+  return std::memcmp(&now1, &loaded1, sizeof now1) == 0 && std::memcmp(&now2, &loaded2, sizeof now2) == 0;
+}
 
 FsBlk1 before;
 
@@ -116,11 +155,22 @@ void round_trip(int out_pick) {
 void read_fault_bytes(DataFormat f, const std::uint8_t* data, std::size_t size, int out_pick) {
   begin_input(kFaultSteps);
   quiet_menus();
+  load_set();
   const std::string name = put_file("faults.txt", data, size);
   if (!read_file(f, name)) fail("the fault data input did not end on its answers");
   if (fio::is_open(12)) fail("the fault data file is left open");
+  // A file that yields no datum keeps the loaded set: one without a line
+  // after its header, and any other that ends before its first datum. A read
+  // that keeps the type without a datum can only be the trend-plunge reader's
+  // that rejected every datum it read.
+  const bool kept = set_as_loaded();
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (holds_no_datum(text, header_lines(f)) && !kept) fail("a file that holds no datum changed the loaded set");
+  const bool trend_plunge = f.id == 100 && (f.ifmt == 5 || f.ifmt == 6);
+  if (fsblk1.nfs == 0 && fsblk1.idtypfs(fsblk1.itypfs) != 0 && !trend_plunge)
+    fail("a read without a datum emptied the loaded set");
   check_fault_set(dips_as_read(f));
-  round_trip(out_pick);
+  if (!kept) round_trip(out_pick);
 }
 
 }  // namespace qov::fuzz

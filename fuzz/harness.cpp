@@ -305,6 +305,23 @@ double vector_angle(const float* a, const float* b, bool as_axes) {
   return std::acos(std::fmax(-1.0, std::fmin(1.0, cosine)));
 }
 
+bool holds_no_datum(std::string_view text, int header_lines) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  int nline = 0;
+  while (!text.empty()) {
+    // A line ends at a line feed, a carriage return and line feed, or a lone
+    // carriage return.
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    const std::string_view line = text.substr(0, end);
+    std::size_t next = end;
+    if (next < text.size()) next += text.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+    text.remove_prefix(next);
+    if (++nline <= header_lines) continue;
+    if (line.find_first_not_of(" \t") != std::string_view::npos) return false;
+  }
+  return true;
+}
+
 void fail_datum(std::string_view what, int i, double value) {
   char buf[64];
   std::snprintf(buf, sizeof buf, " (datum %d, value %.9g)", i, value);

@@ -117,6 +117,12 @@ void check_device_points();
 void check_fault_set(bool dips_as_read = false);
 void check_stress_set();
 
+// Whether a file holds nothing to read for a reader that passes over its
+// first `header_lines` lines: none follows them but blank ones (spaces and
+// tabs), a UTF-8 byte order mark before the first passed over.
+// A read of such a file must leave the loaded set as it was.
+bool holds_no_datum(std::string_view text, int header_lines);
+
 // Angle (radians, double precision) between two vectors of three floats, or
 // between the two lines they lie on (`as_axes`).
 double vector_angle(const float* a, const float* b, bool as_axes = false);

@@ -105,6 +105,47 @@ text stress_table 4 "\n\n"
 text stress_table 7 ""
 text trend_plunge 0 ""
 
+# Files that hold no datum: a title alone, a title and column names, a first
+# datum cut short, the end record first, a catalogue cut inside its first
+# event: read as no data that leave the loaded set alone.
+cut() {  # cut TARGET SELECTOR FILE LINES: the first lines of the file
+  local t
+  t=$(mktemp)
+  head -n "$4" "$3" >"$t"
+  seed "$1" "$2" "$t"
+  rm -f "$t"
+}
+title=" 'Nothing to read'\n"
+names="$title 'a' 'b' 'c' 'd' 'e' 'f' 'g' 'h' 'i' 'j'\n"
+for k in 0 5 10; do
+  text fault_table "$k" "$title"
+  text fault_table "$k" "$names"
+  text fault_table "$k" "$names 30\n"
+done
+for k in 0 1 2 3 4; do text etchecopar "$k" "$title"; done
+for k in 0 2 4; do
+  text etchecopar "$k" "$names"
+  text etchecopar "$k" "$names 30\n"
+done
+for k in 1 3; do text etchecopar "$k" "$title  450\n"; done
+for k in 0 1; do
+  text trend_plunge "$k" "$title"
+  text trend_plunge "$k" "$names"
+  text trend_plunge "$k" "$names 30\n"
+done
+for k in 0 4 7; do
+  text stress_table "$k" "$title"
+  text stress_table "$k" "$names"
+  text stress_table "$k" "$names 30\n"
+done
+for lines in 1 2 3; do
+  for k in 0 1; do cut cmt "$k" "$data"/cmt_samples.dek "$lines"; done
+  cut cmt 4 "$data"/stress_cmt4.dek "$lines"
+done
+for lines in 1 2 3 4; do
+  for k in 2 3; do cut cmt "$k" "$data"/stress_cmt10.ndk "$lines"; done
+done
+
 # Sessions of the whole program, from the banner's RETURN on.
 sessions=(
   "\n100\n1000\nlayout_100_1.txt\n\n\n\n\n99\n110\n\n9999\n"

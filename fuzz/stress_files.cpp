@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "harness.h"
 #include "platform/fortio.h"
@@ -46,6 +48,37 @@ double psi_rounding(const SttBlk1& s, int i) {
 }
 
 void stress_input() { sttread0(0); }
+
+// The header lines that the reader of format f passes over: a title and
+// column names in the tables, none in the catalogues.
+int header_lines(DataFormat f) { return f.id == 253 && (f.ifmt == 2 || f.ifmt == 3) ? 0 : 2; }
+
+// The set that every file is read over (two tensors of type 200), as it was
+// loaded: a read that yields no datum must give it back.
+constexpr std::string_view kLoaded = " 'Loaded'\n 'theta' 'phi' 'psi' 'r0'\n 20 35 10 0.25\n 120 70 -40 0.6\n";
+SttBlk1 loaded1;
+SttBlk2 loaded2;
+
+void load_set() {
+  put_file("loaded.txt", kLoaded);
+  if (!run_input_menu(stress_input, 200, 1, "loaded.txt") || sttblk1.nstt != 2)
+    fail("the set to read over did not load");
+  loaded1 = sttblk1;
+  loaded2 = sttblk2;
+}
+
+// Whether the set is the one loaded, but for the list of formats that the
+// menu shows (of the type last selected) and its choice.
+SttBlk1 now1;
+SttBlk2 now2;
+bool set_as_loaded() {
+  now1 = sttblk1;
+  now2 = sttblk2;
+  now1.nfmtstt = loaded1.nfmtstt;
+  now1.ifmtinstt = loaded1.ifmtinstt;
+  now2.fmtsttnam = loaded2.fmtsttnam;
+  return std::memcmp(&now1, &loaded1, sizeof now1) == 0 && std::memcmp(&now2, &loaded2, sizeof now2) == 0;
+}
 
 SttBlk1 before;
 
@@ -90,11 +123,19 @@ void round_trip(int out_pick) {
 void read_stress_bytes(DataFormat f, const std::uint8_t* data, std::size_t size, int out_pick) {
   begin_input(kStressSteps);
   quiet_menus();
+  load_set();
   const std::string name = put_file("tensors.txt", data, size);
   if (!run_input_menu(stress_input, f.id, f.ifmt, name)) fail("the stress data input did not end on its answers");
   if (fio::is_open(12)) fail("the stress data file is left open");
+  // A file that yields no datum keeps the loaded set: one without a line
+  // after its header, and any other that ends before its first datum.
+  const bool kept = set_as_loaded();
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (holds_no_datum(text, header_lines(f)) && !kept) fail("a file that holds no datum changed the loaded set");
+  if (sttblk1.nstt == 0 && sttblk1.idtypstt(sttblk1.itypstt) != 0)
+    fail("a read without a datum emptied the loaded set");
   check_stress_set();
-  round_trip(out_pick);
+  if (!kept) round_trip(out_pick);
 }
 
 }  // namespace qov::fuzz

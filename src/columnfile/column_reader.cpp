@@ -41,6 +41,7 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
   auto name = [&]() { return trimmed(std::string_view(fname, static_cast<std::size_t>(std::max(lfname, 0)))); };
   ier = 0;
   readrealsetup.ldataread = 0;
+  readrealsetup.inodata = 0;
   int ierr = 0;
 
   if (maxdata < 1 || maxcola < 1) {
@@ -146,6 +147,7 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
   const std::string_view name = trimmed(fname);
   ier = 0;
   ncola = 0;
+  rs.inodata = 0;
   const int nvar = std::clamp(rs.nvar, 0, kMaxRrVar);
   for (int i = 1; i <= nvar; ++i) {
     if (maxcola < rs.jcol(i) || rs.jcol(i) < 1) {
@@ -209,6 +211,7 @@ void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int ma
         line(u, "==> incomplete last datum not stored");
         warningtail00();
       }
+      if (n == 0) rs.inodata = readendline(iunit);
       break;
     }
     if (st != fio::kOk) {

@@ -33,6 +33,9 @@ struct ReadRealSetup {
   // during the current readreal6 call; 0 while only the header was handled.
   // Lets a caller tell a read given up before any record from a failed one.
   int ldataread = 0;
+  // 0, or the line at which the file ends (its number of lines plus one)
+  // when getfreal met its end before the first datum: the file holds none.
+  int inodata = 0;
 };
 extern ReadRealSetup readrealsetup;
 // The store back to its state at program load, made in place (a step of
@@ -71,7 +74,8 @@ void readreal6(int& ier, FText<NT>& title, FText<NF>& fname, std::string_view pu
 
 // Reads the data lines of the open file described by readrealsetup.
 // ier: 0 read; 1 a header or data line unreadable (file rewound, left open);
-// 2 an array column of the map was lowered to maxcola (data read).
+// 2 an array column of the map was lowered to maxcola (data read). A file that
+// ends before its first datum is read (0 data) and leaves inodata set.
 void getfreal(int& ier, int& ndata, int& ncola, float* rdat, int maxdata, int maxcola, std::string_view fname,
               int iunit, int inter);
 
@@ -89,14 +93,25 @@ struct DataReader {
 // ("====> DATA RESET TO NONE"); a warning frame of the reader says which,
 // after "INPUT FILE HAS NOT BEEN READ".
 void readnotdone(const DataReader& reader, bool any_read);
+// After a read whose file yielded no datum (the end of the file came before
+// the first: a file empty, of blank lines, of header lines only, or cut inside
+// its first datum): the set is given back as it was before the read (such a
+// file keeps the loaded data), and a warning frame of the reader says so, as
+// the table reader tells the end of a file met in its header ("REACHED END OF
+// FILE", the file and the line iline where it ends, "INPUT FILE HAS NOT BEEN
+// READ", "==> NO ACTION").
+void readnodata(const DataReader& reader, std::string_view fname, int iline);
 // Before a reader that takes its file record by record reads the file open
 // on iunit: a file without data (no line at all, or blank lines only) is
-// closed, the set given back as it was before the read (an empty file keeps
-// the loaded data), and a warning frame of the reader says so, as the table
-// reader tells the end of a file met in its header ("REACHED END OF FILE",
-// the file and the line, "INPUT FILE HAS NOT BEEN READ", "==> NO ACTION");
-// returns true. Otherwise the file is rewound for the reader: false.
+// closed and told by readnodata; returns true. Otherwise the file is rewound
+// for the reader: false.
 bool readempty(const DataReader& reader, int iunit, std::string_view fname);
+// Whether the file open on iunit holds a line that is not blank after its
+// first iskip lines, or a line that cannot be read; the file is rewound.
+bool readanydata(int iunit, int iskip);
+// The line at which the file open on iunit ends (its number of lines plus
+// one), read from its start; the file is left at its end.
+int readendline(int iunit);
 // A record of blanks only (spaces, tabs, carriage return) or empty: no data.
 bool readblankrec(std::string_view rec);
 // Whether a non-blank record follows on the unit (blank records are passed).

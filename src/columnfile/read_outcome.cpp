@@ -1,6 +1,6 @@
 // The end of a data read that did not complete, shared by the data readers:
 // the set given back as it was, or reset to no data, with the reader's warning;
-// the blank records that hold no data.
+// a file that yields no datum; the blank records that hold no data.
 #include <string>
 
 #include "columnfile/columnfile.h"
@@ -23,29 +23,43 @@ void readnotdone(const DataReader& reader, bool any_read) {
 }
 
 bool readempty(const DataReader& reader, int iunit, std::string_view fname) {
+  if (readanydata(iunit, 0)) return false;
+  const int iline = readendline(iunit);
+  fio::close(iunit);
+  readnodata(reader, fname, iline);
+  return true;
+}
+
+bool readanydata(int iunit, int iskip) {
+  fio::rewind(iunit);
   std::string rec;
   int nline = 0;
   int st = fio::kOk;
   while ((st = fio::read_record(iunit, rec)) == fio::kOk) {
-    ++nline;
-    if (!readblankrec(rec)) break;
+    if (++nline > iskip && !readblankrec(rec)) break;
   }
-  if (st != fio::kEnd) {
-    // Data, or a line the reader will report: read from the start.
-    fio::rewind(iunit);
-    return false;
-  }
-  fio::close(iunit);
+  fio::rewind(iunit);
+  return st != fio::kEnd;  // data, or a line the reader will report
+}
+
+int readendline(int iunit) {
+  fio::rewind(iunit);
+  std::string rec;
+  int nline = 0;
+  while (fio::read_record(iunit, rec) == fio::kOk) ++nline;
+  return nline + 1;
+}
+
+void readnodata(const DataReader& reader, std::string_view fname, int iline) {
   const std::string name(trimmed(fname));  // fname may be the set's, which the give-back restores
   reader.give_back();
   reader.who.warning();
   line("REACHED END OF FILE");
   line("IN FILE:", name);
-  fio::write(iocom.iunstdout, "(1x,a,1x,i3,1x,a)", {"WHILE READING", nline + 1, "th LINE"});
+  fio::write(iocom.iunstdout, "(1x,a,1x,i3,1x,a)", {"WHILE READING", iline, "th LINE"});
   line("INPUT FILE HAS NOT BEEN READ");
   line("==> NO ACTION");
   warningtail00();
-  return true;
 }
 
 bool readblankrec(std::string_view rec) {

@@ -225,7 +225,8 @@ void tpd2ang(float* angle, const float* dazim, const float* plunge, const float*
 void dap2r2(float* rake, int* icode, float* dazim, float* plunge, const float* dip, int n);
 // ADTP2I (iformat 1) and DAPT2I (iformat 2) records -> strike, dip, rake in
 // radians and ids, elements 1..n; ierr 0, 1 (data rejected, corrected, cut at
-// the capacity or after an unreadable record) or 2 (nothing read, n unchanged).
+// the capacity or after an unreadable record), 2 (nothing read, n unchanged)
+// or 3 (nothing read: the file ends before its first datum, n unchanged).
 void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr, int ndim, int iunit, int iformat);
 
 // ---- fault data output (main menu 101) ---------------------------------------------
@@ -272,9 +273,10 @@ inline constexpr RoutineIdent kFsRead{"fsread", "12.7", "2016-10-18"};
 bool fstableformat(int id, int ifmt);
 // Column-table read of the current type and read format ifmtinfs: sets the
 // variable map, reads through readreal6 into rfs, converts a dip direction to
-// a strike and numbers the labels of two-plane types. ier 0 read, 1 not read;
-// lsecond: only the first of two planes was read. Opens the report box that
-// fsreadnorm closes.
+// a strike and numbers the labels of two-plane types. ier 0 read, 1 not read,
+// 3 the file holds no datum (readrealsetup.inodata: the line where it ends);
+// lsecond: only the first of two planes was read. On ier 0 opens the report
+// box that fsreadnorm closes.
 void fsreadtable(int& ier, bool& lsecond, int& ndisplay, int& iskip, int& ititle, int& iheader,
                  std::string_view purpose);
 // Normalisation after a read: lsecond computes plane 2 from plane 1, lcreateid

@@ -170,6 +170,14 @@ void read_failed(std::string_view message, int iline = 0) {
   readnotdone(kReader, true);
 }
 
+// A file read record by record on unit 12 that yielded no datum: closed, the
+// set kept, told as an empty file (readnodata).
+void nothing_read() {
+  const int iline = readendline(12);
+  fio::close(12);
+  readnodata(kReader, fsblk2.filfs.sv(), iline);
+}
+
 // The data file of the readers that take it record by record, opened on unit
 // 12: false when it cannot be opened (the set given back) or holds no data
 // (the set kept), each told by readnotdone or readempty.
@@ -197,6 +205,12 @@ void read_line_file(const InputFormat& f, std::string_view purpose) {
   h.ititlefs = 1;
   h.iheadfs = fixed_columns ? 0 : 2;
   sfheader1(ier, h.ndispfs, h.iskipfs, h.ititlefs, h.iheadfs, t.filfs.sv(), 12, 0);
+  // Nothing after the header lines (a title, a title and column names): no
+  // datum, whatever they hold.
+  if (!readanydata(12, h.iskipfs)) {
+    nothing_read();
+    return;
+  }
   if (ier == 1) {
     read_failed("WHILE READING HEADER LINES");
     return;
@@ -208,7 +222,6 @@ void read_line_file(const InputFormat& f, std::string_view purpose) {
   }
   std::string rec;
   for (int k = 1; k <= h.iskipfs; ++k) {
-    // A file shorter than its header holds no data: taken as a header error.
     if (fio::read_record(12, rec) != fio::kOk) {
       read_failed("WHILE SKIPPING HEADER");
       return;
@@ -234,6 +247,13 @@ void read_line_file(const InputFormat& f, std::string_view purpose) {
     default:
       rtpfs2ak(fsrcol(js), fsrcol(jd), fsrcol(jr), ids, n, ier, kMaxFs, 12, f.variant);
       break;
+  }
+  // The file ended before its first datum (cut short), or the data ended there
+  // (an end record first); the trend-plunge reader tells it apart from a file
+  // whose data it rejected.
+  if (f.path == Path::TrendPlunge ? ier == 3 : ier == 0 && n == 0) {
+    nothing_read();
+    return;
   }
   if (ier == 1) {
     kFsRead.warning();
@@ -290,6 +310,10 @@ void read_sequence(int selidx, int selid) {
     int ier = 0;
     bool lsecond = false;
     fsreadtable(ier, lsecond, h.ndispfs, h.iskipfs, h.ititlefs, h.iheadfs, purpose35.sv());
+    if (ier == 3) {
+      readnodata(kReader, t.filfs.sv(), readrealsetup.inodata);
+      return;
+    }
     if (ier != 0) {
       readnotdone(kReader, readrealsetup.ldataread != 0);
       return;
@@ -320,6 +344,10 @@ void read_sequence(int selidx, int selid) {
     read_failed(
         std::string("WHILE READING DATA NUMBER ") + std::string(number.sv().substr(0, static_cast<std::size_t>(nchar))),
         iline);
+    return;
+  }
+  if (b.nfs == 0) {  // a catalogue cut inside its first event
+    nothing_read();
     return;
   }
   closing_report();

@@ -73,6 +73,10 @@ void fsreadtable(int& ier, bool& lsecond, int& ndisplay, int& iskip, int& ititle
   readreal6(ier, t.titfs, t.filfs, purpose, 12, ndisplay, iskip, ititle, iheader, b.jfsacol, b.jfsfcol, t.varfsnam,
             nvar, kMaxFsVar, b.rfs, t.rfscolnam, b.nfs, b.nrcolfs, kMaxFs, kMaxFsRCol, 1, 0);
   if (ier != 0) return;
+  if (readrealsetup.inodata != 0) {
+    ier = 3;
+    return;
+  }
 
   if (dipdir) {
     kFsRead.head();

@@ -226,7 +226,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rake, int* id, int& n, int& ierr,
     line("END OF INPUT:");
     line("NO DATA HAVE BEEN READ");
     warningtail00();
-    ierr = 2;
+    ierr = ended ? 3 : 2;
     return;
   }
 

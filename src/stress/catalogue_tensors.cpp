@@ -221,6 +221,19 @@ void sttreadfix(const DataReader& reader, int& ier) {
     ier = 3;
     return;
   }
+  // No datum: the file ends before the first. The title and column-name
+  // lines of an axis table alone hold none, whatever they hold.
+  auto no_datum = [&]() {
+    const int iline = readendline(kUnit);
+    fio::close(kUnit);
+    readnodata(reader, t.filstt.sv(), iline);
+    ier = 3;
+  };
+  const bool twoaxes = kind == Kind::Axes2 || kind == Kind::Axes2cc;
+  if (twoaxes && !readanydata(kUnit, 2)) {
+    no_datum();
+    return;
+  }
 
   name_columns();
   int i = 0, iline = 0;
@@ -238,9 +251,12 @@ void sttreadfix(const DataReader& reader, int& ier) {
     ier = 1;
     return;
   }
-  b.nstt = i < 1 ? 0 : i - 1;
+  if (i <= 1) {  // the end of the file inside the first event, record or header
+    no_datum();
+    return;
+  }
+  b.nstt = i - 1;
 
-  const bool twoaxes = kind == Kind::Axes2 || kind == Kind::Axes2cc;
   sttcompfixhead(twoaxes);
   fio::close(kUnit);
   line("Input file", trimmed(t.filstt.sv()), "is closed");

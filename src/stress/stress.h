@@ -204,7 +204,7 @@ void sttread0(int inter);
 // files, for the loaded type and the read format ifmtinstt: opens unit 12,
 // reads, completes. ier 0: read and completed; 1: a record could not be read
 // (reported, file closed: the caller resets the set); 2: the opening was
-// given up (nothing read); 3: the file holds no data (readempty: the set is
+// given up (nothing read); 3: the file yields no datum (readnodata: the set is
 // given back through `reader`, told and the file closed). Another type or
 // format gives 2 and does nothing.
 void sttreadfix(const DataReader& reader, int& ier);

@@ -182,6 +182,10 @@ void read_file(int selid) {
       readnotdone(kReader, readrealsetup.ldataread != 0);
       return;
     }
+    if (readrealsetup.inodata != 0) {
+      readnodata(kReader, t.filstt.sv(), readrealsetup.inodata);
+      return;
+    }
     if (b.lr0stt != 0 && !r0_in_range()) {
       readnotdone(kReader, true);
       return;

@@ -74,9 +74,10 @@ TEST(LineFilesQovRun, UnreadableRecordsResetTheSet) {
   const Case cases[] = {
       {"EF letters in a number field", "4", "bad.ef", " T\n" + ef("30", "6x", 'E', "40", 'S', 'N', "1") + "  450\n",
        " WHILE READING DATA"},
-      {"EM second block", "3", "bad.em",
-       " 'T'\n 'strike'\n 30 60 E 40 S N 1\n 'T2'\n 'strike'\n 30 60 E 40 S N 1\n", " WHILE READING DATA"},
-      {"file shorter than the lines shown", "3", "short.em", " 'T'\n", " WHILE READING HEADER LINES"},
+      {"EM second block", "3", "bad.em", " 'T'\n 'strike'\n 30 60 E 40 S N 1\n 'T2'\n 'strike'\n 30 60 E 40 S N 1\n",
+       " WHILE READING DATA"},
+      {"a header line too long to read", "3", "long.em", " 'T'\n" + std::string(70000, 'x') + "\n 30 60 E 40 S N 1\n",
+       " WHILE READING HEADER LINES"},
   };
   for (const Case& c : cases) {
     const QovRun run =

@@ -298,9 +298,14 @@ TEST_F(TrendPlungeTest, UnreadableDatumEndsTheReading) {
   EXPECT_TRUE(has(f.out, " END OF INPUT:\n NO DATA HAVE BEEN READ\n"));
   EXPECT_FALSE(has(f.out, "SUMMARY"));
 
-  const Read e = read_tp("\n\n", 1);
-  EXPECT_EQ(e.ierr, 2);
-  EXPECT_TRUE(has(e.out, "NO DATA HAVE BEEN READ"));
+  // The end of the file before the first datum: nothing read, told apart
+  // from a datum that cannot be read.
+  for (const char* content : {"\n\n", "90 50 90\n"}) {
+    const Read e = read_tp(content, 1);
+    EXPECT_EQ(e.ierr, 3) << content;
+    EXPECT_EQ(e.n, -7);
+    EXPECT_TRUE(has(e.out, "NO DATA HAVE BEEN READ"));
+  }
 }
 
 TEST_F(TrendPlungeTest, DatumOverTwoLinesAndExtraValues) {

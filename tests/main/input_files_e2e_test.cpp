@@ -1,8 +1,10 @@
 // Input files as users hand them over, in the real program on piped answers:
-// saved with a UTF-8 byte order mark, empty, a catalogue cut inside an event,
+// saved with a UTF-8 byte order mark, empty, holding no datum (header lines
+// only, a first datum or event cut short), a catalogue cut inside an event,
 // and a table given to the catalogue readers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -158,6 +160,158 @@ TEST(InputFilesQovRun, AnEmptyFileKeepsTheLoadedSet) {
                  : cat({" Type name    : Si(Euler)+r0\n Type ID      : 200\n",
                         " Type index   :   1\n Maximum index:  12\n Currently stored      3 data\n"});
       EXPECT_NE(t.find(loaded, frame), std::string::npos) << t.substr(frame);
+    }
+  }
+}
+
+// ---- files that hold nothing to read --------------------------------------------------
+
+// How a reader takes its file, which says what a file without a datum can
+// hold for it.
+enum class Family { Table, Free, EndRecord, Lines, Axes, Ndk, Dek };
+
+struct NoDatumReader {
+  const char* what;
+  int code, id, ifmt;
+  Family family;
+};
+
+// The files of the kinds that yield no datum, as the reader of `family` sees
+// them: header lines alone (a title, a title and column names, a title that
+// cannot be read and column names), a first datum cut short, an end record
+// first, blank lines, a catalogue cut inside its first event.
+std::vector<std::string> no_datum_files(Family family) {
+  const std::string title = " 'Nothing to read'\n";
+  const std::string names = title + " 'a' 'b' 'c' 'd' 'e' 'f' 'g' 'h' 'i' 'j'\n";
+  std::vector<std::string> files;
+  auto cut_event = [&](const std::string& catalogue, int lines) {
+    for (int k = 1; k < lines; ++k) files.push_back(first_lines(data_text(catalogue), k));
+  };
+  const std::string unreadable = " 0*x\n" + names.substr(title.size());
+  switch (family) {
+    case Family::Table: files = {title, names, names + " 30\n"}; break;
+    case Family::Free:
+    case Family::Axes: files = {title, names, names + " 30\n", unreadable}; break;
+    case Family::EndRecord: files = {title, title + "  450\n"}; break;
+    case Family::Lines: files = {"\n   \n"}; break;
+    case Family::Ndk: cut_event("stress_cmt10.ndk", 5); break;
+    case Family::Dek: cut_event("stress_cmt4.dek", 4); break;
+  }
+  return files;
+}
+
+// The table of a set loaded before, by menu (100, 200) and type: nine
+// columns (two nodal planes of a normal fault and three coordinates) for
+// every fault type, Euler angles or three perpendicular axes with r0 and
+// three coordinates for the tensors.
+std::string loaded_table(int code, int id) {
+  if (code == 100) {
+    return " 'Loaded'\n 'a' 'b' 'c' 'd' 'e' 'f' 'x' 'y' 'z'\n 30 60 -90 210 30 -90 10.5 45.25 12\n"
+           " 120 45 30 5 66.2 131.5 -3.5 20 5\n";
+  }
+  if (id < 250)
+    return " 'Loaded'\n 'theta' 'phi' 'psi' 'r0' 'x' 'y' 'z'\n 20 35 10 0.25 1.5 2.5 3.5\n 120 70 -40 0.6 -1 -2 -3\n";
+  return " 'Loaded'\n 'a1' 'p1' 'a2' 'p2' 'a3' 'p3' 'r0' 'x' 'y' 'z'\n 90 0 0 0 0 90 0.5 1.5 2.5 3.5\n"
+         " 30 0 120 0 0 90 0.25 -1 -2 -3\n";
+}
+
+// Every reader of both data menus given, while a set is loaded, each file of
+// the kinds that hold no datum for it: the set written after each read is
+// the set written before (type, title, count, values), and the reader says,
+// as for an empty file, where the file ended and that it took no action. A
+// catalogue cut inside its first event first says that the event is not
+// stored. The set loaded is of the reader's type where that type can be
+// written, else of type 100 (types 110, 150, 411).
+TEST(InputFilesQovRun, AFileThatHoldsNoDatumKeepsTheLoadedSet) {
+  const NoDatumReader readers[] = {
+      {"SDR", 100, 100, 1, Family::Table},
+      {"SDRH", 100, 110, 1, Family::Table},
+      {"SDRSD", 100, 150, 1, Family::Table},
+      {"2(SDR)", 100, 300, 1, Family::Table},
+      {"SDR, two planes", 100, 300, 2, Family::Table},
+      {"2(SDR)3C", 100, 313, 1, Family::Table},
+      {"SDR3C", 100, 313, 2, Family::Table},
+      {"2(SDR), 320", 100, 320, 1, Family::Table},
+      {"2(SDR)3C, 323", 100, 323, 1, Family::Table},
+      {"SD", 100, 400, 1, Family::Table},
+      {"DA", 100, 400, 2, Family::Table},
+      {"SDC", 100, 411, 1, Family::Table},
+      {"DAC", 100, 411, 2, Family::Table},
+      {"EM", 100, 100, 3, Family::Free},
+      {"EF", 100, 100, 4, Family::EndRecord},
+      {"ADTP2I", 100, 100, 5, Family::Free},
+      {"DAPT2I", 100, 100, 6, Family::Free},
+      {"EMB", 100, 150, 3, Family::Free},
+      {"EMP", 100, 400, 3, Family::Free},
+      {"EFP", 100, 400, 4, Family::EndRecord},
+      {"dek, planes", 100, 300, 3, Family::Dek},
+      {"dek", 100, 313, 3, Family::Dek},
+      {"ndk", 100, 313, 4, Family::Ndk},
+      {"FPFIT", 100, 313, 5, Family::Lines},
+      {"HASH", 100, 313, 6, Family::Lines},
+      {"GF-CDA", 100, 411, 3, Family::Lines},
+      {"3ER", 200, 200, 1, Family::Table},
+      {"3ER2C", 200, 202, 1, Family::Table},
+      {"3ER3C", 200, 203, 1, Family::Table},
+      {"3(AP)R", 200, 250, 1, Family::Table},
+      {"2(AP)-PT", 200, 250, 2, Family::Axes},
+      {"3(AP)R2C", 200, 252, 1, Family::Table},
+      {"3(AP)R3C", 200, 253, 1, Family::Table},
+      {"ndk tensors", 200, 253, 2, Family::Ndk},
+      {"dek tensors", 200, 253, 3, Family::Dek},
+      {"2(AP)3C-PT", 200, 253, 4, Family::Axes},
+  };
+  const int writable[] = {100, 300, 313, 320, 323, 400};  // fault types with a written layout
+  const std::string pauses(8, '\n');
+  for (const NoDatumReader& r : readers) {
+    SCOPED_TRACE(r.what);
+    const bool faults = r.code == 100;
+    const int loaded = !faults || std::ranges::find(writable, r.id) != std::end(writable) ? r.id : 100;
+    const std::string& questions = faults ? kFaultTableQuestions : kStressTableQuestions;
+    auto write = [&](const std::string& name) {
+      return cat({faults ? "101" : "201", "\n1\n1000\n", name, "\n\n99\n"});
+    };
+    QovOptions o;
+    o.files = {{"loaded.txt", loaded_table(r.code, loaded)}};
+    o.read_back = {"before.txt"};
+    std::string answers = cat({"\n", reader(r.code, loaded, 1, "loaded.txt", questions), write("before.txt")});
+    const std::vector<std::string> files = no_datum_files(r.family);
+    for (std::size_t k = 0; k < files.size(); ++k) {
+      const std::string name = "nodata" + std::to_string(k + 1) + ".txt";
+      o.files.push_back({name, files[k]});
+      o.read_back.push_back("after" + std::to_string(k + 1) + ".txt");
+      // The table reader shows the first three lines of a file before it
+      // reads: a shorter file ends there, and its retry menu is left (99).
+      const bool retry = r.family == Family::Table && lines_of(files[k]).size() < 3;
+      const std::string after = retry ? "\n\n\n99\n\n" : r.family == Family::Table ? questions + pauses : pauses;
+      answers += reader(r.code, r.id, r.ifmt, name, after) + write(o.read_back.back());
+    }
+    const QovRun run = run_qov(answers + "9999\n", o);
+    ASSERT_EQ(run.status, 0) << run.masked;
+    const std::string& t = run.masked;
+    EXPECT_FALSE(contains(t, "RESET TO NONE")) << t;
+    ASSERT_EQ(run.kept.size(), files.size() + 1) << t;
+    const std::string& before = run.kept[0].content;
+    EXPECT_EQ(lines_of(before).size(), 4u) << before;  // title, names and the two data loaded
+    EXPECT_EQ(count_of(t, " INPUT FILE HAS NOT BEEN READ\n ==> NO ACTION\n"), files.size()) << t;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+      const std::string name = "nodata" + std::to_string(k + 1) + ".txt";
+      SCOPED_TRACE(name);
+      EXPECT_EQ(run.kept[k + 1].content, before);
+      // The line where the file ends: the one after its last.
+      const std::string at = std::to_string(lines_of(files[k]).size() + 1);
+      const std::size_t end = t.find(cat({" REACHED END OF FILE\n IN FILE: ", name, "\n WHILE READING ",
+                                          std::string(3 - at.size(), ' '), at, " th LINE\n"}),
+                                     from);
+      ASSERT_NE(end, std::string::npos) << t.substr(from);
+      if (r.family == Family::Ndk || r.family == Family::Dek) {
+        const std::size_t event =
+            t.find(" end of file inside event number      1\n => incomplete event not stored\n", from);
+        EXPECT_LT(event, end) << t.substr(from);
+      }
+      from = t.find(" INPUT FILE HAS NOT BEEN READ\n ==> NO ACTION\n", end);
+      ASSERT_NE(from, std::string::npos) << t.substr(end);
     }
   }
 }

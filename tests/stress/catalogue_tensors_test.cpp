@@ -234,11 +234,16 @@ TEST_F(SttCatalogueTest, EmptyFilesKeepTheLoadedSet) {
       EXPECT_FALSE(contains(out, "RESET TO NONE"));
     }
   }
-  // An axis table holding only its title line.
+  // An axis table holding only its title line keeps the set too, told as an
+  // empty file that ends after that line.
   const std::string out = read_cat(put("title.txt", "'only a title'\n"), 2, 250);
-  EXPECT_EQ(sttblk1.idtypstt(sttblk1.itypstt), 250);
-  EXPECT_EQ(sttblk1.nstt, 0);
-  EXPECT_TRUE(contains(out, " Actually read   :      0 DATA\n"));
+  EXPECT_EQ(sttblk1.idtypstt(sttblk1.itypstt), 253);
+  EXPECT_EQ(sttblk1.nstt, 10);
+  EXPECT_EQ(label(10), "C200101010010A");
+  EXPECT_TRUE(contains(out, cat({warning_head("sttread    "), " REACHED END OF FILE\n IN FILE: title.txt\n",
+                                 " WHILE READING   2 th LINE\n INPUT FILE HAS NOT BEEN READ\n", " ==> NO ACTION\n"})))
+      << out;
+  EXPECT_FALSE(contains(out, "Actually read"));
 }
 
 TEST_F(SttCatalogueTest, ArbitraryR0GoesToEveryTensor) {

@@ -225,9 +225,16 @@ TEST_F(SttCompletionTest, AxesADegreeOffStayFiniteAndOrthonormal) {
   EXPECT_GT(clamped, 5);
 }
 
-// A read of zero tensors prints every step and changes only the column names.
+// The completion of no tensor still writes every step. No read reaches it
+// (a file without a tensor keeps the loaded set): it is run on its own, as
+// a two-axis read ends.
 TEST_F(SttCompletionTest, ZeroTensorsPrintEverySteps) {
-  const std::string out = read(put("e.txt", "'empty'\n'names'\n"), 253, 4, "");
+  int id = 253;
+  stttype(id, 1);
+  sttblk1.nstt = 0;
+  sttcompfixhead(true);
+  sttcomptail();
+  const std::string out = output();
   EXPECT_EQ(sttblk1.nstt, 0);
   EXPECT_EQ(sttblk1.idtypstt(sttblk1.itypstt), 253);
   for (const char* s : {" Generating r0\n", " Generating labels\n", " Generating ID#\n", " Converting azimuth, plunge to radians\n",
