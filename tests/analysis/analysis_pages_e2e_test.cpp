@@ -131,8 +131,8 @@ TEST(AnalysisPagesRun, FaultAndTensorNumbersOfTheNetsFollowOptions56And66) {
 }
 
 // The pages of one tensor name it among the three in their information
-// lines; those of one fault and one tensor (400, 401) name both and label
-// the Mohr circle with the tensor's r0, as the table gives it.
+// lines; those of one fault and one tensor (400, 401) name both, and label
+// the net of the tensor's axes with its r0 as the table gives it.
 TEST(AnalysisPagesRun, PagesOfOneTensorNameItAndItsR0) {
   struct Case {
     const char* what;
