@@ -18,8 +18,9 @@ stands for a line end). `tests` is a ctest regular expression of the tests
 that should catch the fault (empty: all of them). With --full, a fault that
 those tests let through is tried on the whole suite before it is called a
 survivor. A fault that changes nothing a user can see (an equivalent
-program) carries `unseen: why`; it is run, and its survival is not counted
-against the tests. The window tests (they need a display) and the fuzz replays are
+program), or only a last digit to one measured as exact, carries
+`unseen: why` (with the measurement); it is run, and its survival is not
+counted against the tests. The window tests (they need a display) and the fuzz replays are
 left out. Each source is put back after its run, also on an interrupt; run
 it on a checkout with nothing else building from it. --check builds and runs
 nothing: it only tells whether every fault still applies to its source (its

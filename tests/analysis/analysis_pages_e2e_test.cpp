@@ -1,12 +1,13 @@
 // The one-tensor and all-tensor pages of the analysis through the real qov:
 // the text block of each tensor, the Mohr points of both nodal planes in
-// their colours, and the fault and tensor numbers of the nets as options 56
-// and 66 ask.
+// their colours, the fault and tensor numbers of the nets as options 56
+// and 66 ask, and the data and r0 that the pages of one tensor name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,6 +127,38 @@ TEST(AnalysisPagesRun, FaultAndTensorNumbersOfTheNetsFollowOptions56And66) {
       ps[off] = run.kept[0].content;
     }
     for (const auto& [t, n] : c.more) EXPECT_EQ(texts(ps[0], t) - texts(ps[1], t), n) << "\"" << t << "\"";
+  }
+}
+
+// The pages of one tensor name it among the three in their information
+// lines; those of one fault and one tensor (400, 401) name both, and label
+// the net of the tensor's axes with its r0 as the table gives it.
+TEST(AnalysisPagesRun, PagesOfOneTensorNameItAndItsR0) {
+  struct Case {
+    const char* what;
+    std::string answers;  // the page code and its page questions
+    int fault;            // the fault of the pages (0: all of them, no r0 label)
+  };
+  const Case cases[] = {
+      {"300", "300\n\np.ps\n0\n0\n", 0},
+      {"400, fault 1", "51\n1\n52\n1\n400\n\np.ps\n0\n0\n", 1},
+      {"401, fault 5", "51\n5\n401\n\np.ps\n0\n0\n", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QovRun run = run_qov(cat({load(false), c.answers, "99\n9999\n\n"}), files(false, "p.ps"));
+    ASSERT_EQ(run.status, 0) << run.masked;
+    ASSERT_EQ(run.kept.size(), 1u) << run.masked;
+    for (std::size_t it = 0; it < kTensors.size(); ++it) {
+      const std::vector<std::string> t = support::ps_page_texts(run.kept[0].content, static_cast<int>(it) + 1);
+      const auto shows = [&](const std::string& s) { return std::find(t.begin(), t.end(), s) != t.end(); };
+      EXPECT_TRUE(shows("Data nb " + std::to_string(it + 1) + " from total of 3")) << "page " << it + 1;
+      if (c.fault == 0) continue;
+      EXPECT_TRUE(shows("Data nb " + std::to_string(c.fault) + " from total of 5")) << "page " << it + 1;
+      char r0[32];
+      std::snprintf(r0, sizeof r0, "r0 = %.2f", kTensors[it].r0);
+      EXPECT_TRUE(shows(r0)) << "page " << it + 1 << ": " << r0;
+    }
   }
 }
 

@@ -257,6 +257,62 @@ TEST(FaultFilesQovRun, AZeroPitchIsWrittenWithoutAMinusSign) {
   EXPECT_EQ(ls[3], "   30.0\t  40.0\t   0.0\t  30.0\t   0.0");
 }
 
+// Coordinates of a few ten-thousandths keep their four decimals, rounded as
+// decimals round; one that rounds to zero from below is written 0.0000.
+TEST(FaultFilesQovRun, SmallCoordinatesKeepTheirFourDecimals) {
+  struct Case {
+    const char *x, *y, *z;     // as the table gives them
+    const char *wx, *wy, *wz;  // f11.4, to the nearest ten-thousandth
+  };
+  const Case cases[] = {
+      {"0.0004", "-0.0003", "0.00049", "0.0004", "-0.0003", "0.0005"},
+      {"-0.00004", "0.00006", "-0.00051", "0.0000", "0.0001", "-0.0005"},
+      {"0.0001", "-0.00015", "0.00951", "0.0001", "-0.0002", "0.0095"},
+  };
+  std::string table = " 'small'\n 's1' 'd1' 'r1' 's2' 'd2' 'r2' 'x' 'y' 'z'\n";
+  for (const Case& c : cases) table += cat({" 10 50 -90 190 40 -90 ", c.x, " ", c.y, " ", c.z, "\n"});
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string out = dir("out.csv");
+  const QovRun run =
+      run_qov(cat({"\n", read_file(1, "in.txt", 313), write_file(1, out), "9999\n"}), {{{"in.txt", table}}, 30.0});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::vector<std::string> ls = lines_of(file_text(out));
+  ASSERT_EQ(ls.size(), 2 + std::size(cases));
+  const auto f11 = [](const char* v) { return std::string(11 - std::string_view(v).size(), ' ') + v; };
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const std::vector<std::string> f = split_tabs(ls[k + 2]);
+    ASSERT_GE(f.size(), 9u) << ls[k + 2];
+    EXPECT_EQ(f[6], f11(cases[k].wx)) << cases[k].x;
+    EXPECT_EQ(f[7], f11(cases[k].wy)) << cases[k].y;
+    EXPECT_EQ(f[8], f11(cases[k].wz)) << cases[k].z;
+  }
+}
+
+// The data an EM file leaves out are named with their values as a table
+// writes them, a rake that rounds to zero from below as 0.0.
+TEST(FaultFilesQovRun, DataLeftOutOfAnEmFileAreNamedWithTheirWrittenValues) {
+  const std::string table =
+      " 'left'\n 'strike'\t'dip'\t'rake'\n 10 90.4 -0.03\n 20 30 40\n 30 90.44 -0.06\n 40 90.6 0.04\n";
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string em = dir("out.em");
+  // The warning of the data left out pauses once.
+  const QovRun run = run_qov(cat({"\n", read_file(1, "in.txt"), "101\n3\n1000\n", em, "\n\n\n99\n", "9999\n"}),
+                             {{{"in.txt", table}}, 30.0});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  EXPECT_TRUE(contains(run.masked,
+                       " CANNOT BE READ BACK FROM THIS LAYOUT FOR:\n"
+                       " datum 1 id 1 strike 10.0 dip 90.4 rake 0.0\n"
+                       " datum 3 id 3 strike 30.0 dip 90.4 rake -0.1\n"
+                       " datum 4 id 4 strike 40.0 dip 90.6 rake 0.0\n"
+                       " ==> DATA LEFT OUT OF THE FILE = 3\n"))
+      << run.masked;
+  const std::vector<std::string> ls = lines_of(file_text(em));
+  ASSERT_EQ(ls.size(), 3u);
+  EXPECT_EQ(ls[2], "  20.0\t  30.0\t'E'\t  40.0\t'S'\t'S'\t   2");
+}
+
 TEST(FaultFilesQovRun, ThreeThousandDataThroughTheFixedColumns) {
   std::string table = " 'Many'\n 'strike'\t'dip'\t'rake'\n";
   for (int i = 1; i <= 3000; ++i) table += cat({" ", n_(i % 360), "\t45\t", n_(i % 170 - 85), "\n"});

@@ -1,7 +1,7 @@
 // Input files as users hand them over, in the real program on piped answers:
 // saved with a UTF-8 byte order mark, empty, holding no datum (header lines
 // only, a first datum or event cut short), a catalogue cut inside an event,
-// and a table given to the catalogue readers.
+// and lines of no catalogue event given to the catalogue readers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -355,31 +355,51 @@ TEST(InputFilesQovRun, ACatalogueCutInsideAnEventSaysWhatItDropped) {
   }
 }
 
-// ---- a table given as a catalogue ----------------------------------------------------
+// ---- lines that are no catalogue event ---------------------------------------------
 
-// Five lines of Euler angles are no Global CMT event: every catalogue
-// reader refuses them with its read-error frame, which names the line that
-// is not the catalogue's, and the set is reset as after any read error.
-TEST(InputFilesQovRun, ATableIsNoCatalogue) {
+// The first event of the dek catalogue with the moment of its fourth line
+// written without its decimal point.
+std::string dek_moment_without_point() {
+  std::vector<std::string> ls = lines_of(data_text("stress_cmt4.dek"));
+  std::string& l = ls[3];
+  EXPECT_EQ(l.substr(42, 7), "   3.24");
+  l.replace(42, 7, "    324");
+  std::string t;
+  for (const std::string& x : ls) t += x + "\n";
+  return t;
+}
+
+// Five lines of Euler angles are no Global CMT event, nor is a dek event
+// whose moment lacks its decimal point: every catalogue reader refuses them
+// with its read-error frame, which names the line that is not the
+// catalogue's, and the set is reset as after any read error.
+TEST(InputFilesQovRun, LinesOfNoCatalogueEventAreRefused) {
   struct Refused {
     const char* what;
     int code, id, ifmt, line;
+    std::string content;
   };
+  const std::string dek = dek_moment_without_point();
   const Refused cases[] = {
-      {"tensors from ndk", 200, 253, 2, 1}, {"tensors from dek", 200, 253, 3, 1}, {"faults from ndk", 100, 313, 4, 1},
-      {"faults from dek", 100, 313, 3, 1},  {"planes from dek", 100, 300, 3, 4},
+      {"tensors from ndk", 200, 253, 2, 1, kTensors},
+      {"tensors from dek", 200, 253, 3, 1, kTensors},
+      {"faults from ndk", 100, 313, 4, 1, kTensors},
+      {"faults from dek", 100, 313, 3, 1, kTensors},
+      {"planes from dek", 100, 300, 3, 4, kTensors},
+      {"dek moment without its point, tensors", 200, 253, 3, 4, dek},
+      {"dek moment without its point, faults", 100, 313, 3, 4, dek},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.what);
     QovOptions o;
-    o.files = {{"euler.txt", kTensors}};
-    const QovRun run = run_qov(cat({"\n", reader(c.code, c.id, c.ifmt, "euler.txt", kPauses), "9999\n"}), o);
+    o.files = {{"in.cat", c.content}};
+    const QovRun run = run_qov(cat({"\n", reader(c.code, c.id, c.ifmt, "in.cat", kPauses), "9999\n"}), o);
     ASSERT_EQ(run.status, 0) << run.masked;
     const std::string& t = run.masked;
     const std::size_t frame = t.find(" WHILE READING DATA NUMBER 1");
     ASSERT_NE(frame, std::string::npos) << t;
     EXPECT_NE(t.find(cat({"\n NOT A GLOBAL CMT EVENT AT LINE ", std::to_string(c.line),
-                          "\n Input file euler.txt has been closed\n"}),
+                          "\n Input file in.cat has been closed\n"}),
                      frame),
               std::string::npos)
         << t.substr(frame);

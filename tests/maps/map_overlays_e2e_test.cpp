@@ -1,7 +1,7 @@
 // What the site map (310) draws and lists beside its sites, through the real
-// qov: the lines of the lat-long grid end to end, a GSHHS file whose first
-// polygon has one vertex, a clipped line that leaves the grid and comes back,
-// and the listing of the stress sites.
+// qov: the lines of the lat-long grid end to end and their labels, a GSHHS
+// file whose first polygon has one vertex, a clipped line that leaves the
+// grid and comes back, and the listing of the stress sites.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,10 +47,11 @@ bool near(const std::array<double, 2>& p, double x, double y) {
   return std::fabs(p[0] - x) < 0.05 && std::fabs(p[1] - y) < 0.05;
 }
 
-TEST(MapOverlaysRun, EveryMeridianAndParallelOfTheGridIsDrawnToItsEnd) {
-  // Projection on; the grid -10..20 by 30..50, lines every 10 degrees.
+TEST(MapOverlaysRun, EveryMeridianAndParallelOfTheGridIsDrawnToItsEndAndLabelled) {
+  // Projection on; the grid -10..20 by 30..50, lines every 10 degrees, its
+  // labels with four decimals (the most the grid takes).
   const QovRun run =
-      run_qov(kSites + "310\n\n30\ny\n32\n11\n30\n12\n50\n21\n-10\n22\n20\n99\n1000\n\nmap.ps\n\n99\n9999\n\n",
+      run_qov(kSites + "310\n\n30\ny\n32\n11\n30\n12\n50\n21\n-10\n22\n20\n34\n4\n99\n1000\n\nmap.ps\n\n99\n9999\n\n",
               {.files = {{"sites.txt", data_text("maps/sites_ll.txt")}}, .read_back = {"map.ps"}});
   ASSERT_EQ(run.status, 0) << run.masked;
   ASSERT_EQ(run.kept.size(), 1u) << run.masked;
@@ -71,6 +72,9 @@ TEST(MapOverlaysRun, EveryMeridianAndParallelOfTheGridIsDrawnToItsEnd) {
     EXPECT_TRUE(drawn(g.x(lon), g.y(30), g.x(lon), g.y(50), true)) << "meridian " << lon;
   for (double lat : {30.0, 40.0, 50.0})
     EXPECT_TRUE(drawn(g.x(20), g.y(lat), g.x(-10), g.y(lat), false)) << "parallel " << lat;
+  const std::vector<std::string> texts = support::ps_page_texts(run.kept[0].content, 1);
+  for (const char* label : {"-10.0000", "0.0000", "10.0000", "20.0000", "30.0000", "40.0000", "50.0000"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
 }
 
 // A GSHHS header: id, vertex count, type, area, west, east, south, north.

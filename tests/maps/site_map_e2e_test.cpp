@@ -195,15 +195,20 @@ TEST(SiteMapQovRun, MercatorGridAndStrikesPutTheSiteWhereTheFormulaSays) {
   EXPECT_EQ(pages(ps), 1);
 }
 
+// The symbols of the stress sites (204) keep their start-up sizes, a major
+// size of 0.1 and a minor of 0.04.
 TEST(SiteMapQovRun, StressSitesAfterTheHorizontalStressAreDrawnAndListed) {
   ScratchDir dir;
   ASSERT_TRUE(dir.ok());
   const std::string ps = dir("map.ps");
-  const std::string answers = "\n200\n100\n253\n99\n2\n1000\ns.ndk\n\n\n\n\n\n99\n230\n100\n99\n310\n\n251\ny\n1000\n" +
-                              open_plot(ps) + "\n" + kQuit;
+  const std::string answers =
+      "\n200\n100\n253\n99\n2\n1000\ns.ndk\n\n\n\n\n\n99\n230\n100\n99\n310\n\n251\ny\n204\n99\n1000\n" +
+      open_plot(ps) + "\n" + kQuit;
   const QovRun run = run_qov(answers, {{{"s.ndk", file_text(path_of("stress_cmt10.ndk"))}}});
   ASSERT_EQ(run.status, 0) << run.masked;
   const std::string& t = run.masked;
+  EXPECT_TRUE(contains(t, " Major size ................10      0.100\n Minor size ................20      0.040\n"))
+      << t;
   EXPECT_TRUE(in_order(t, {"PLOTTING STRESS LOCATIONS", "PLOTTING STRESS DIRECTIONS",
                            "Selected stress tensor spatial data", "|  nb  |   X-long    |   Y-lat     |AzShmax |iSv|",
                            "|     1| -138.750    | -32.7500    |  60.000| 2 |"}))

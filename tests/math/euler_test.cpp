@@ -137,6 +137,39 @@ TEST_F(MathEuler, InversesKeepTheFrameAtAndNearTheVertical) {
   EXPECT_EQ(output(), "");
 }
 
+// From sin(phi) = 1/2 on (phi 30 degrees from 0 or pi) psi is resolved to
+// its rounding: frames built in double precision from float angles, their
+// sine just above 1/2, rounded to floats, give psi within one float step of
+// the angle they were built from (|psi| from 0.5 to 3.1, steps of 6e-8 and
+// 2.4e-7). Its difference from theta in the in-plane block gives it only to
+// several steps.
+TEST_F(MathEuler, PsiFromSineOneHalfOnIsWithinAFloatStep) {
+  std::mt19937 gen(1);
+  std::uniform_real_distribution<double> u(0, 1);
+  int far = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const double sine = 0.5005 + 0.06 * u(gen);
+    const float t = static_cast<float>(2 * kPi * u(gen) - kPi);
+    const float p = static_cast<float>(i % 2 ? std::asin(sine) : kPi - std::asin(sine));
+    const double mag = 0.5 + 2.6 * u(gen);
+    const float s = static_cast<float>(u(gen) < 0.5 ? mag : -mag);
+    const float step = std::nextafter(std::fabs(s), 4.0f) - std::fabs(s);
+    const M3 m = euler(t, p, s);
+    for (int order : {123, 231}) {
+      const M3 d = order == 123 ? m : order231(m);
+      float se[9];
+      for (int k = 0; k < 9; ++k) se[k] = static_cast<float>(d.e[k]);
+      float tt, pp, ss;
+      (order == 123 ? se1232eu : se2312eu)(&tt, &pp, &ss, se, 1, 1);
+      const double err = std::fabs(static_cast<double>(ss) - static_cast<double>(s));
+      if (err > step && ++far <= 10)
+        ADD_FAILURE() << order << " sin(phi) " << sine << " psi " << s << " off by " << err / step << " steps";
+    }
+  }
+  EXPECT_EQ(far, 0);
+  EXPECT_EQ(output(), "");
+}
+
 // The frames the program makes by products of rounded matrices: the P, B, T
 // frame of a pure normal fault dipping 45 degrees has S1 vertical to
 // rounding (cos(phi) one step below 1, the elements beside it noise), and the

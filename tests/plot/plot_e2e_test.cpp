@@ -1,8 +1,10 @@
 // End-to-end runs of qov with plots: the first plot file in an empty
 // directory, the page choice kept across runs, colour table files, the page
-// layout menu, the refusals, and plots left open at the end.
+// layout menu, a plot file that cannot be opened, the refusals, and plots
+// left open at the end.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -102,11 +104,55 @@ TEST_F(PlotRun, ColourTableOfTheStartUpThenTwoColours) {
   EXPECT_EQ(get("qov.ps"), kEmptyA4);
 }
 
+// The conversion editor edits the subplot asked, the last one (32, the
+// beach balls) too, and offers the next; its diagrams follow.
 TEST_F(PlotRun, PageLayoutEditor) {
-  const std::string t = run("\n11\n10\n5\nn\n99\n50\n99\n9999\n");
-  EXPECT_TRUE(contains(t, "MULTIPLE PLOTS LAYOUT AND SCALING"));
-  EXPECT_TRUE(contains(t, " |xcm|   |  3.000   0.000|   |xu|   | 14.500|")) << t;
-  EXPECT_TRUE(contains(t, "|  | (1) |  | (4) |  |"));
+  struct Case {
+    const char* subplot;
+    const char* shown;  // the subplot switched to
+    const char* row;    // the first row of its matrix: scale, centre (cm)
+    const char* next;   // the default offered after it
+  };
+  const Case cases[] = {
+      {"5", " Subplot nb     :   5\n", " |xcm|   |  3.000   0.000|   |xu|   | 14.500|\n", " Default =            6\n"},
+      {"32", " Subplot nb     :  32\n", " |xcm|   |  1.000   0.000|   |xu|   | 10.500|\n",
+       " Default =           33\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subplot);
+    int st = -1;
+    const std::string t = run(std::string("\n11\n10\n") + c.subplot + "\nn\n99\n50\n99\n9999\n", &st);
+    EXPECT_EQ(st, 0) << t;
+    EXPECT_TRUE(contains(t, "MULTIPLE PLOTS LAYOUT AND SCALING"));
+    EXPECT_TRUE(contains(t, std::string(" SWITCHING TO SUBPLOT:\n") + c.shown)) << t;
+    EXPECT_TRUE(contains(t, c.row)) << t;
+    EXPECT_EQ(support::count_of(t, "Do you want to alter this"), 1u);
+    EXPECT_TRUE(contains(t, c.next));
+    EXPECT_TRUE(contains(t, "|  | (1) |  | (4) |  |"));
+  }
+}
+
+// A plot file that cannot be opened (its directory does not exist): an
+// empty answer to the retry question retries, as 1 does, and the name is
+// asked again with the one that failed offered; 0 gives up, and the error
+// stops the run (STOP? answered by default).
+TEST_F(PlotRun, APlotFileThatCannotBeOpenedIsAskedForAgain) {
+  struct Case {
+    const char* retry;  // the answer to the retry question
+    bool retried;
+  };
+  for (const Case& c : {Case{"", true}, Case{"1", true}, Case{"0", false}}) {
+    SCOPED_TRACE(std::string("answer '") + c.retry + "'");
+    std::remove((dir + "/ok.ps").c_str());
+    int st = -1;
+    const std::string then = c.retried ? "ok.ps\n20\n\n9999\n\n" : "\n\n";
+    const std::string t = run(std::string("\n10\n\nnodir/a.ps\n\n") + c.retry + "\n" + then, &st);
+    EXPECT_TRUE(contains(t, " COULD NOT OPEN PostScript plot FILE\n File name = nodir/a.ps")) << t;
+    EXPECT_TRUE(contains(t, " Retry (1) or proceed without retrying (0) ?\n"));
+    EXPECT_EQ(contains(t, " Default = nodir/a.ps\n New value = ok.ps"), c.retried) << t;
+    EXPECT_EQ(contains(t, " FAILED TO OPEN PostScript plot FILE\n"), !c.retried) << t;
+    EXPECT_EQ(get("ok.ps") == kEmptyA4, c.retried);
+    EXPECT_EQ(st == 0, c.retried) << t;
+  }
 }
 
 TEST_F(PlotRun, RefusalsOfClosingAndOpeningTwice) {

@@ -36,27 +36,41 @@ std::string field(const std::vector<std::string>& names, const std::vector<std::
   return "<none>";
 }
 
+// The optimum of a horizontal plane slipping north-east under the start-up
+// friction 0.6: S1 plunging 45 - atan(0.6) / 2 = 29.518 degrees along the
+// slip. The arbitrary r0 (83) is that of the tensor, the ends of [0, 1] too.
 TEST(OptimalStressRun, HorizontalDatumGivesItsTensorAndNames) {
-  ScratchDir dir;
-  const std::string table = dir("opt.txt");
-  const QovRun run = run_qov(kReadF + "255\n14\n0\n100\n99\n201\n1\n1000\n" + table + "\n\n99\n9999\n",
-                             {{fault_file(" 30\t0\t0\n")}});
-  ASSERT_EQ(run.status, 0) << run.masked;
-  const std::string& t = run.masked;
-  EXPECT_TRUE(has(t, " OPTIMAL STRESS COMPUTED\n -------------------------------------------\n"
-                     " NB OF TENSORS SAVED  :      1\n new tensor file name : F_Sopt_p1\n"
-                     " new tensor file title: Sopt_p1_F\n"))
-      << t;
-  EXPECT_TRUE(has(t, " Optimal stress .......................255\n"));
-  std::vector<std::string> names;
-  const auto rows = rows_of(table, names);
-  ASSERT_EQ(rows.size(), 1u) << e2e::file_text(table);
-  EXPECT_EQ(field(names, rows[0], "theta"), " 120.000");
-  EXPECT_EQ(field(names, rows[0], "phi"), "  60.482");
-  EXPECT_EQ(field(names, rows[0], "psi"), "   0.000");
-  EXPECT_EQ(field(names, rows[0], "r0"), "   0.500");
-  EXPECT_EQ(field(names, rows[0], "S1.plunge"), "  29.518");
-  EXPECT_EQ(field(names, rows[0], "label"), "'Sopt<-fs.1'");
+  struct Case {
+    const char* r0;  // the answer to 83 ("": not asked)
+    const char* written;
+  };
+  for (const Case& c : {Case{"", "   0.500"}, Case{"0", "   0.000"}, Case{"1", "   1.000"}}) {
+    SCOPED_TRACE(std::string("r0 '") + c.r0 + "'");
+    ScratchDir dir;
+    const std::string table = dir("opt.txt");
+    const std::string r0 = *c.r0 ? std::string("83\n") + c.r0 + "\n" : "";
+    const QovRun run = run_qov(kReadF + "255\n14\n0\n" + r0 + "100\n99\n201\n1\n1000\n" + table + "\n\n99\n9999\n",
+                               {{fault_file(" 30\t0\t0\n")}});
+    ASSERT_EQ(run.status, 0) << run.masked;
+    const std::string& t = run.masked;
+    EXPECT_TRUE(has(t,
+                    " OPTIMAL STRESS COMPUTED\n -------------------------------------------\n"
+                    " NB OF TENSORS SAVED  :      1\n new tensor file name : F_Sopt_p1\n"
+                    " new tensor file title: Sopt_p1_F\n"))
+        << t;
+    EXPECT_TRUE(has(t, " Optimal stress .......................255\n"));
+    EXPECT_TRUE(
+        has(t, std::string(" arbitrary r0 ..........................83 ") + std::string(c.written).substr(2) + "\n"));
+    std::vector<std::string> names;
+    const auto rows = rows_of(table, names);
+    ASSERT_EQ(rows.size(), 1u) << e2e::file_text(table);
+    EXPECT_EQ(field(names, rows[0], "theta"), " 120.000");
+    EXPECT_EQ(field(names, rows[0], "phi"), "  60.482");
+    EXPECT_EQ(field(names, rows[0], "psi"), "   0.000");
+    EXPECT_EQ(field(names, rows[0], "r0"), c.written);
+    EXPECT_EQ(field(names, rows[0], "S1.plunge"), "  29.518");
+    EXPECT_EQ(field(names, rows[0], "label"), "'Sopt<-fs.1'");
+  }
 }
 
 TEST(OptimalStressRun, RefusalsAndTheResultPage) {
