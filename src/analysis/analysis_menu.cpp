@@ -100,15 +100,13 @@ bool enter(FsxsttVisit& v) {
   const FsBlk1& fb = fsblk1;
   const SttBlk1& sb = sttblk1;
   if (fb.lslipfs == 0) {
-    refuse_data_type(kFsxSttAnaly, fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), 6,
-                     "NEED FAULT + SLIP DATA");
+    incorrecttype(kFsxSttAnaly, fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), 6, "NEED FAULT + SLIP DATA");
     return false;
   }
   v.jidfs = fb.jfsacol(fb.ividfs);
   for (int p = 1; p <= 2; ++p) v.jrak(p) = p <= fb.nmultfs ? fb.jfsacol(fb.ivrak(p)) : 0;
   if (sb.lr0stt == 0) {
-    refuse_data_type(kFsxSttAnaly, sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), 6,
-                     "NEED R0 + AXIS DATA");
+    incorrecttype(kFsxSttAnaly, sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), 6, "NEED R0 + AXIS DATA");
     return false;
   }
   fsxsttsttcolumns(v);

@@ -60,11 +60,11 @@ void stt1onfs1(int ifault, int itensor, int imode, float rmu) {
   const FsBlk1& fb = fsblk1;
   const SttBlk1& sb = sttblk1;
   if (fb.lslipfs == 0) {
-    refuse_data_type(kIdent, fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), 4, "NEED FAULT + SLIP DATA");
+    incorrecttype(kIdent, fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), 4, "NEED FAULT + SLIP DATA");
     return;
   }
   if (sb.lr0stt == 0) {
-    refuse_data_type(kIdent, sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), 4, "Si AXIS + R0 REQUIRED");
+    incorrecttype(kIdent, sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), 4, "Si AXIS + R0 REQUIRED");
     return;
   }
   fs2stepltc1(3, 0, 1, 1, 0, ifault, ifault);

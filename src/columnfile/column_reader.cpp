@@ -23,7 +23,7 @@ bool is_even(int inter) { return inter % 2 == 0; }
 
 }  // namespace
 
-void readreal_capacity_refused(std::string_view what, int value, long capacity) {
+void readrealcapacity(std::string_view what, int value, long capacity) {
   const int u = iocom.iunstdout;
   kIdent.error();
   fio::write(u, "(1x,a,a,1x,i6)", {what, " =", value});
@@ -45,7 +45,7 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
   int ierr = 0;
 
   if (maxdata < 1 || maxcola < 1) {
-    readreal_capacity_refused(maxdata < 1 ? "maxdata" : "maxcola", maxdata < 1 ? maxdata : maxcola, 0);
+    readrealcapacity(maxdata < 1 ? "maxdata" : "maxcola", maxdata < 1 ? maxdata : maxcola, 0);
     ier = 1;
     return;
   }

@@ -52,7 +52,7 @@ void readreal6(int& ier, char* title, int ltitle, char* fname, int lfname, std::
                int maxcola, int imodif, int inter);
 
 // Reports a capacity argument larger than the caller's array (ier 1).
-void readreal_capacity_refused(std::string_view what, int value, long capacity);
+void readrealcapacity(std::string_view what, int value, long capacity);
 
 // The same with the caller's fixed arrays: capacities larger than the arrays
 // are refused (ier 1, error frame) instead of overrunning them; maxdata must be
@@ -64,9 +64,9 @@ void readreal6(int& ier, FText<NT>& title, FText<NF>& fname, std::string_view pu
                Arr<FText<10>, MC>& namrcol, int& ndata, int& ncola, int maxdata, int maxcola, int imodif,
                int inter) {
   ier = 1;
-  if (maxvara > MV) return readreal_capacity_refused("maxvara", maxvara, MV);
-  if (maxdata != MD) return readreal_capacity_refused("maxdata", maxdata, MD);
-  if (maxcola > MC) return readreal_capacity_refused("maxcola", maxcola, MC);
+  if (maxvara > MV) return readrealcapacity("maxvara", maxvara, MV);
+  if (maxdata != MD) return readrealcapacity("maxdata", maxdata, MD);
+  if (maxcola > MC) return readrealcapacity("maxcola", maxcola, MC);
   readreal6(ier, title.c, NT, fname.c, NF, purpose, iunit, ndisplay, iskip, ititle, iheader, jcola.data(),
             jfcola.data(), namvara.data(), nvara, maxvara, rdat.data(), namrcol.data(), ndata, ncola, maxdata,
             maxcola, imodif, inter);

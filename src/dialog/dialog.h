@@ -43,7 +43,7 @@ struct RoutineIdent {
 // The refusal of a data set of the wrong type: the warning frame of `who`
 // with the type's name and id (the id in an i field of idwidth columns),
 // "INCORRECT DATA TYPE", what is needed and "===> EXITING WITHOUT ACTION".
-void refuse_data_type(const RoutineIdent& who, std::string_view name, int id, int idwidth, std::string_view need);
+void incorrecttype(const RoutineIdent& who, std::string_view name, int id, int idwidth, std::string_view need);
 
 // ---- questions with defaults ---------------------------------------------
 // A text answer is cut to its variable (the line consumed after a plot takes

@@ -134,7 +134,7 @@ void line(int unit, std::string_view a, std::string_view b, std::string_view c) 
   fio::write(unit, "(3(1x,a))", {a, b, c});
 }
 
-void refuse_data_type(const RoutineIdent& who, std::string_view name, int id, int idwidth, std::string_view need) {
+void incorrecttype(const RoutineIdent& who, std::string_view name, int id, int idwidth, std::string_view need) {
   who.warning();
   line("Data name =", name);
   fio::write(iocom.iunstdout, "(1x,a,1x,i" + std::to_string(idwidth) + ")", {"Data ID   =", id});

@@ -152,7 +152,7 @@ void output_levels(MainLocals&, int) { moutputn(); }
 
 void read_faults(MainLocals& m, int mode) {
   fsread0(mode);
-  plotname_from(m, fsblk2.filfs.sv());
+  qovplotname(m, fsblk2.filfs.sv());
 }
 void fault_full_status(MainLocals&, int mode) {
   int ilist = 3;
@@ -369,7 +369,7 @@ bool qovdispatch(MainLocals& m, int code) {
   return false;
 }
 
-void plotname_from(MainLocals& m, std::string_view filfs) {
+void qovplotname(MainLocals& m, std::string_view filfs) {
   const FText<4> prefix(filfs);
   m.plotprefix = prefix;
   // The prefix as it stands, blank-padded: the file ab plots to "ab  .qov.ps".

@@ -68,7 +68,7 @@ void qovmenu(const MainLocals& m);
 bool qovdispatch(MainLocals& m, int code);
 // Rebuilds the plot prefix and plot file name from the fault file name:
 // its first four characters, blank-padded, followed by ".qov.ps".
-void plotname_from(MainLocals& m, std::string_view filfs);
+void qovplotname(MainLocals& m, std::string_view filfs);
 
 // The whole program: start-up, then the command loop until quit. Returns
 // the exit status (0).

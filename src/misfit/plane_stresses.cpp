@@ -120,11 +120,11 @@ void sttonfs2(int it1, int it2, int level) {
   SttBlk1& sb = sttblk1;
   FsxsttBlk& rb = fsxsttblk;
   if (fb.lslipfs == 0) {
-    refuse_data_type(kSttOnFs, fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), 4, "NEED FAULT + SLIP DATA");
+    incorrecttype(kSttOnFs, fsblk2.typfsnam(fb.itypfs).sv(), fb.idtypfs(fb.itypfs), 4, "NEED FAULT + SLIP DATA");
     return;
   }
   if (sb.lr0stt == 0) {
-    refuse_data_type(kSttOnFs, sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), 4, "NEED R0 + AXIS DATA");
+    incorrecttype(kSttOnFs, sttblk2.typsttnam(sb.itypstt).sv(), sb.idtypstt(sb.itypstt), 4, "NEED R0 + AXIS DATA");
     return;
   }
   // What the level adds: the stresses (l2), the predicted rakes (l3), the matching ratios (l4).

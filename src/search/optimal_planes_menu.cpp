@@ -121,7 +121,7 @@ void stt2cps(int inter) {
   }
   const SttBlk1& s = sttblk1;
   if (s.laxstt == 0) {
-    refuse_data_type(kStt2Cps, sttblk2.typsttnam(s.itypstt).sv(), s.idtypstt(s.itypstt), 6, "NEED STRESS AXIS DATA");
+    incorrecttype(kStt2Cps, sttblk2.typsttnam(s.itypstt).sv(), s.idtypstt(s.itypstt), 6, "NEED STRESS AXIS DATA");
   } else {
     i1cps = 1;
     i2cps = s.nstt;

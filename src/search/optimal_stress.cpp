@@ -49,7 +49,7 @@ void fs2steffcomp(int icmd, int i1, int i2) {
   float* ps = sttrcol(jpsi);
   line("Computing: SG -> Euler");
   se2312eu(th, ph, ps, sb.sgstt.data(), n, kSttMax);
-  normalise_euler(th, ph, ps, n);
+  sttnormeuler(th, ph, ps, n);
   line("Normalizing SG: Euler -> SG");
   eu2se231(sb.sgstt.data(), th, ph, ps, n, kSttMax);
   line("Computing: SG -> (azimuth,plunge)");

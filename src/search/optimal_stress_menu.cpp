@@ -122,8 +122,7 @@ void fs2steff(int inter) {
   }
   const FsBlk1& f = fsblk1;
   if (f.lslipfs == 0) {
-    refuse_data_type(kFs2StEff, fsblk2.typfsnam(f.itypfs).sv(), f.idtypfs(f.itypfs), 4,
-                      "NEED FAULT + SLIP DATA");
+    incorrecttype(kFs2StEff, fsblk2.typfsnam(f.itypfs).sv(), f.idtypfs(f.itypfs), 4, "NEED FAULT + SLIP DATA");
   } else {
     i1steff = 1;
     i2steff = f.nfs;

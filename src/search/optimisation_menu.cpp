@@ -113,7 +113,7 @@ bool data_checks() {
   const SttBlk1& s = sttblk1;
   const std::string_view fname = fsblk2.typfsnam(f.itypfs).sv(), sname = sttblk2.typsttnam(s.itypstt).sv();
   if (f.lslipfs == 0) {
-    refuse_data_type(kSttOptim, fname, f.idtypfs(f.itypfs), 4, "NEED FAULT + SLIP DATA");
+    incorrecttype(kSttOptim, fname, f.idtypfs(f.itypfs), 4, "NEED FAULT + SLIP DATA");
     return false;
   }
   if (f.nmultfs > 1) {

@@ -358,7 +358,7 @@ void sttransearch(int inter) {
   }
   const FsBlk1& f = fsblk1;
   if (f.lslipfs == 0) {
-    refuse_data_type(kSttRanSearc, fsblk2.typfsnam(f.itypfs).sv(), f.idtypfs(f.itypfs), 6, "NEED FAULT + SLIP DATA");
+    incorrecttype(kSttRanSearc, fsblk2.typfsnam(f.itypfs).sv(), f.idtypfs(f.itypfs), 6, "NEED FAULT + SLIP DATA");
     return;
   }
   sfsinv4(visit.pct, visit.iftmg, visit.ifp, visit.iftm, iocom.iunstdout, 3);

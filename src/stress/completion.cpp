@@ -162,7 +162,7 @@ void sttcomptail() {
     deg2rad(ph, ph, n);
     deg2rad(ps, ps, n);
   }
-  normalise_euler(th, ph, ps, n);
+  sttnormeuler(th, ph, ps, n);
   line("Building SG: Euler -> SG");
   eu2se231(b.sgstt.data(), th, ph, ps, n, kSttMax);
   line("Computing: SG -> (azimuth,plunge)");

@@ -105,7 +105,7 @@ void sg2ap2(int i1, int i2) {
   for (int k = 0; k < 3; ++k) reduce_azimuths(i1, i2, c.az[k]);
 }
 
-void normalise_euler(float* th, float* ph, float* ps, int n) {
+void sttnormeuler(float* th, float* ph, float* ps, int n) {
   line("Normalizing Euler's angles");
   line("S1 and S3 down");
   line("theta in [0,2pi[");

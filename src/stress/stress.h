@@ -111,7 +111,7 @@ inline constexpr float kSttParallelTol = 1.0e-4f;
 // The Euler angles of tensors 1..n (plain arrays, radians) normalised with
 // S1 and S3 downward, theta in [0, 2 pi), phi in [0, pi/2], psi in
 // [-pi/2, pi/2], after the five lines that say so on the screen.
-void normalise_euler(float* th, float* ph, float* ps, int n);
+void sttnormeuler(float* th, float* ph, float* ps, int n);
 
 // ---- random tensors and the sort by misfit ----------------------------------
 // th, ph, ps, r0: plain arrays of ndim values, written at 1-based rows it1..it2.

@@ -220,7 +220,7 @@ TEST(MainProgram, PlotFileNameFromTheFaultFile) {
   };
   for (const Case& c : cases) {
     MainLocals m;
-    plotname_from(m, c.filfs);
+    qovplotname(m, c.filfs);
     EXPECT_EQ(m.plotprefix.sv(), c.prefix);
     EXPECT_EQ(m.plotfile.trimmed(), c.plotfile);
   }
