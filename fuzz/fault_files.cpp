@@ -113,8 +113,10 @@ void round_trip(int out_pick) {
   before = fsblk1;
   if (fio::open(13, scratch_path("written.txt"), fio::Status::Replace, fio::Action::Write) != fio::kOk) fail("cannot open written.txt");
   int ier = 0;
-  fswriteblock(id, rt->ofmt, 13, ier);
+  const int nsaved = fswriteblock(id, rt->ofmt, 13, ier);
   if (fio::close(13) != fio::kOk || ier != 0) fail("the fault writer failed");
+  // Every dip fits the layout (above): each datum has its record.
+  if (nsaved != before.nfs) fail_datum("written: count", 0, nsaved);
   if (!read_file(rt->in, "written.txt")) fail("the fault data input did not end on its answers (read back)");
   const FsBlk1& b = fsblk1;
   if (b.idtypfs(b.itypfs) != id) fail_datum("read back: type", 0, b.idtypfs(b.itypfs));

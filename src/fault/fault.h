@@ -240,9 +240,10 @@ inline constexpr RoutineIdent kFsWrite{"fswrite    ", " 9.1", "2020-09-24"};
 // 1 a write failed or the pair has no layout. EF and EFP write an id outside
 // -99..999 modulo 1000 and warn once how many were changed, and leave out a
 // datum whose strike, dip (0 to 90) or rake cannot stand in their whole-degree
-// columns, with a warning that names and counts them. Changes only the work
-// columns 10 to 13 of rfs.
-void fswriteblock(int id, int ifmt, int iunit, int& ier);
+// columns, with a warning that names and counts them; EM and EMP leave out a
+// datum whose dip at one decimal lies outside [0, 90] alike. Returns the
+// number of data records written. Changes only the work columns 10 to 13 of rfs.
+int fswriteblock(int id, int ifmt, int iunit, int& ier);
 // The output formats of fault type id in menu order: returns their number
 // (0 for a type that cannot be written). For 1 <= ifmt <= that number, also
 // the menu name, the file-name suffix (blank when the format has no layout)

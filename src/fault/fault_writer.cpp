@@ -67,7 +67,9 @@ void format_information() {
   line(dashes(43));
 }
 
-void write_current(int iunit, int& ier) { fswriteblock(fsblk1.idtypfs(fsblk1.itypfs), fsblk1.ifmtoutfs, iunit, ier); }
+int write_current(int iunit, int& ier) {
+  return fswriteblock(fsblk1.idtypfs(fsblk1.itypfs), fsblk1.ifmtoutfs, iunit, ier);
+}
 
 // Answer 1000; returns the next default command (command: the current one).
 int write_block(int command) {
@@ -80,7 +82,7 @@ int write_block(int command) {
     return command;
   }
   const std::string name = std::string(trimmed(fsblk2.filfs.sv())) + std::string(trimmed(suffix));
-  return outfwrite(kOut, name, write_current, b.nfs);
+  return outfwrite(kOut, name, write_current);
 }
 
 }  // namespace

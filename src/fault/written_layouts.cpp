@@ -257,7 +257,7 @@ int write_names(int unit, const FsLayout& l, const Col* cols, int ncol) {
   return outfnames(unit, std::span<const std::string_view>(names, static_cast<std::size_t>(ncol)), '\t');
 }
 
-int write_table(int unit, const FsLayout& l) {
+int write_table(int unit, const FsLayout& l, int& nsaved) {
   const FsBlk1& b = fsblk1;
   Col cols[kMaxCols];
   const int ncol = expand(l, cols);
@@ -288,6 +288,7 @@ int write_table(int unit, const FsLayout& l) {
       }
     }
     if (r.write(unit) != fio::kOk) return fio::kError;
+    ++nsaved;
   }
   return fio::kOk;
 }
@@ -311,7 +312,7 @@ struct LeftOut {
   }
 };
 
-int write_etchecopar(int unit, Kind kind, int& nchanged, LeftOut& left) {
+int write_etchecopar(int unit, Kind kind, int& nsaved, int& nchanged, LeftOut& left) {
   const FsBlk1& b = fsblk1;
   const int p = b.iactfs;
   if (kind == Kind::EM || kind == Kind::EMP) {
@@ -365,6 +366,7 @@ int write_etchecopar(int unit, Kind kind, int& nchanged, LeftOut& left) {
         }
         r.integer(id, 4);
         ios = r.write(unit);
+        if (ios == fio::kOk) ++nsaved;
         break;
       }
       case Kind::EF:
@@ -386,6 +388,7 @@ int write_etchecopar(int unit, Kind kind, int& nchanged, LeftOut& left) {
           azd2cp0(dd, static_cast<float>(s) + 90.0f);
           ios = fio::write(unit, kEfpFormat, {s, idip, dd, efnumber(id, nchanged)});
         }
+        if (ios == fio::kOk) ++nsaved;
         break;
       }
       default: return fio::kError;
@@ -452,25 +455,28 @@ int fsoutformats(int id, int ifmt, std::string_view* name, std::string_view* suf
   return n;
 }
 
-void fswriteblock(int id, int ifmt, int iunit, int& ier) {
+int fswriteblock(int id, int ifmt, int iunit, int& ier) {
   ier = 1;
+  int nsaved = 0;
   const FsLayout* l = layout_of(id, ifmt);
-  if (l == nullptr || l->kind == Kind::None) return;
+  if (l == nullptr || l->kind == Kind::None) return nsaved;
 
   // Title line: quoted except in the fixed-column layouts.
   const std::string_view title = trimmed(fsblk2.titfs.sv());
   const bool fixed = l->kind == Kind::EF || l->kind == Kind::EFP;
-  if ((fixed ? fio::write(iunit, "(6(1x,a))", {title}) : outftitle(iunit, title)) != fio::kOk) return;
+  if ((fixed ? fio::write(iunit, "(6(1x,a))", {title}) : outftitle(iunit, title)) != fio::kOk) return nsaved;
 
   int nchanged = 0;
   LeftOut left;
-  const int ios = l->kind == Kind::Table ? write_table(iunit, *l) : write_etchecopar(iunit, l->kind, nchanged, left);
-  if (ios != fio::kOk) return;
+  const int ios = l->kind == Kind::Table ? write_table(iunit, *l, nsaved)
+                                         : write_etchecopar(iunit, l->kind, nsaved, nchanged, left);
+  if (ios != fio::kOk) return nsaved;
   if (nchanged > 0) warn_changed_ids(nchanged);
   if (left.n > 0) {
     warn_left_out(left, l->kind == Kind::EF || l->kind == Kind::EM, l->kind == Kind::EF || l->kind == Kind::EFP);
   }
   ier = 0;
+  return nsaved;
 }
 
 }  // namespace qov

@@ -1,6 +1,7 @@
-// The plot device: the eleven operations through which the plot library draws
-// and the reset of its blocks, which each program's one device defines; and
-// the end of a device's settings file, which both devices share.
+// The plot device: the eleven operations through which the plot library draws,
+// the word on a plot whose write failed and the reset of its blocks, which each
+// program's one device defines; and the end of a device's settings file, which
+// both devices share.
 #pragma once
 
 #include <string_view>
@@ -20,6 +21,13 @@ void scm2de();
 // The device's blocks back to their state at program load (a step of
 // qovreset); a window left open is taken away first, a file stays as it is.
 void intplreset();
+// Whether a write to the open plot has failed: a file device's file then
+// stays cut where the write failed and takes nothing more. A window cannot
+// fail.
+bool intplfailed();
+// The lines that tell a plot whose write failed (its file, and that the file
+// is incomplete), inside the caller's frame.
+void intplfailure();
 
 // Drawing, in device units. The point arrays hold n values (x[0] is point 1),
 // 1 <= n <= 501; the device may change them (clamping) during the call.

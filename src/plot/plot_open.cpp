@@ -1,5 +1,5 @@
-// Opening, closing and paging of plots: the plot-open flag, the device's
-// opening and closing, and the question asked before a new drawing.
+// Opening, closing and paging of plots: the plot-open flag, the device's opening
+// and closing, a plot whose write failed, and the question before a new drawing.
 #include <string>
 
 #include "plot/device.h"
@@ -14,13 +14,24 @@ constexpr RoutineIdent kInit{"plinit     ", " 7.0", "2020-10-15"};
 constexpr RoutineIdent kEnd{"plend      ", " 6.1", "2017-07-27"};
 constexpr RoutineIdent kPage{"newpage    ", " 6.1", "2016-01-07"};
 
+// The lines of an open plot whose write failed: nothing more goes into it.
+void failed_plot_lines() {
+  intplfailure();
+  line("===> NOTHING MORE GOES INTO IT");
+}
+
 }  // namespace
 
 void plinit(char* name, int len, int imode) {
   if (iocom.lplotopen) {
+    const bool failed = intplfailed();
     kInit.warning();
     line("Plot file or window is already opened");
-    line("==> appending to current plot file/window");
+    if (failed) {
+      failed_plot_lines();
+    } else {
+      line("==> appending to current plot file/window");
+    }
     warningtail00();
     return;
   }
@@ -43,6 +54,13 @@ void plend() {
 }
 
 void newpage() {
+  // A page added to a plot whose write failed, or a drawing appended to it,
+  // would go nowhere: that is told before the choice.
+  if (iocom.lplotopen && intplfailed()) {
+    kPage.warning();
+    failed_plot_lines();
+    warningtail00();
+  }
   kPage.head();
   line("IT IS SUGGESTED TO CLEAR THE PLOT");
   line("You can:");

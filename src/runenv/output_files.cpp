@@ -92,7 +92,7 @@ void outfrefusetype(const OutfFile& f, std::string_view type_name, int type_id, 
   warningtail00();
 }
 
-int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(int iunit, int& ier), int count) {
+int outfwrite(const OutfFile& f, std::string_view default_name, int (*write)(int iunit, int& ier)) {
   const std::string_view name(f.fname, static_cast<std::size_t>(f.lfname));
   // A file opened by this write holds nothing else; one appended to holds
   // the blocks written before, which a failure here leaves in place.
@@ -119,7 +119,7 @@ int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(in
   }
 
   int ier = 0;
-  write(f.iunit, ier);
+  const int count = write(f.iunit, ier);
   bool still_open = true;
   if (ier != 0 || !outfpush(f.iunit, still_open)) {
     outffail(f.iunit, name, created, f.writer);

@@ -127,12 +127,13 @@ void outfrefusetype(const OutfFile& f, std::string_view type_name, int type_id, 
                     std::string_view numfmt);
 // The write of a data writer (answer 1000): appends to the open file (with the
 // warning that says so) or opens a new one through opef2 with default_name;
-// `write` writes the block on the unit; the file is pushed to disk; then the
-// report with the count and the close question. A failed write gives the
-// error frame and closes the file (removed when this write opened it; cut
-// back to the blocks written before when it was appended to). Returns the next
-// default command: 1000 when no file was opened, else 99.
-int outfwrite(const OutfFile& f, std::string_view default_name, void (*write)(int iunit, int& ier), int count);
+// `write` writes the block on the unit and returns how many data records it
+// holds; the file is pushed to disk; then the report with that count (of this
+// block) and the close question. A failed write gives the error frame and
+// closes the file (removed when this write opened it; cut back to the blocks
+// written before when it was appended to). Returns the next default command:
+// 1000 when no file was opened, else 99.
+int outfwrite(const OutfFile& f, std::string_view default_name, int (*write)(int iunit, int& ier));
 // The menu loop of a data writer: `show` shows the menu, the question
 // "command" starts from 1000; 1..nfmt become ifmt, 900 calls `information`,
 // 1000 calls `write` (which returns the next default), any other answer is

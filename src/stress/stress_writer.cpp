@@ -47,8 +47,11 @@ void format_information() {
   line(dashes(43));
 }
 
-// Closes the table file with its line.
-void write_current(int iunit, int& ier) { sttwritetab(iunit, '\t', ier); }
+// Every tensor has its record in the table.
+int write_current(int iunit, int& ier) {
+  sttwritetab(iunit, '\t', ier);
+  return sttblk1.nstt;
+}
 
 // Answer 1000; returns the next default command.
 int write_table(int) {
@@ -56,7 +59,7 @@ int write_table(int) {
   std::string_view suffix;
   sttoutformats(b.idtypstt(b.itypstt), b.ifmtoutstt, nullptr, &suffix);
   const std::string name = std::string(trimmed(sttblk2.filstt.sv())) + std::string(trimmed(suffix));
-  return outfwrite(kOut, name, write_current, b.nstt);
+  return outfwrite(kOut, name, write_current);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Fault files written and read back by the real program on piped answers:
 // every layout that can be read again comes back as the same data set, an
-// EM file goes out as EM and EF and the EF file returns the same faults, and
-// 3000 data pass through the fixed columns of EF.
+// EM file goes out as EM and EF and the EF file returns the same faults, 3000
+// data pass through the fixed columns of EF, and the count of saved data is
+// that of the records written.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -340,6 +342,65 @@ TEST(FaultFilesQovRun, ThreeThousandDataThroughTheFixedColumns) {
   const std::vector<std::string> back = lines_of(file_text(em));
   ASSERT_EQ(back.size(), 3002u);
   EXPECT_EQ(split_tabs(back[1001]).back(), "   0");
+}
+
+// The data records of an Etchecopar file as counted from its lines: those
+// that begin with a number, but the end record of EF and EFP (the titles and
+// the names lines begin with a letter or an apostrophe).
+std::size_t etchecopar_records(const std::string& path) {
+  std::size_t n = 0;
+  for (const std::string& l : lines_of(file_text(path))) {
+    const std::size_t first = l.find_first_not_of(' ');
+    if (first != std::string::npos && std::isdigit(static_cast<unsigned char>(l[first])) && l != "  450") ++n;
+  }
+  return n;
+}
+// Every "NUMBER OF SAVED DATA =" of a transcript, in order.
+std::vector<int> saved_counts(const std::string& t) {
+  const std::string label = " NUMBER OF SAVED DATA =";
+  std::vector<int> out;
+  for (std::size_t at = t.find(label); at != std::string::npos; at = t.find(label, at + 1))
+    out.push_back(std::atoi(t.c_str() + at + label.size()));
+  return out;
+}
+
+// A datum whose dip rounds outside [0, 90] (95, kept as read) is left out
+// of the Etchecopar layouts: the count of saved data is that of the records
+// in the file, one block alone or blocks appended to the kept file.
+TEST(FaultFilesQovRun, TheSavedCountIsWhatTheEtchecoparFileHolds) {
+  struct Case {
+    int id, ifmt;
+    bool append;  // a second block appended to the file kept open
+  };
+  const std::string faults = " 'faults'\n 'strike' 'dip' 'rake'\n -0.03 95.0 -0.03\n 30.0 60.0 45.0\n";
+  const std::string planes = " 'planes'\n 'strike' 'dip'\n -0.03 95.0\n 30.0 60.0\n";
+  for (const Case& c : {Case{100, 3, false}, Case{100, 4, false}, Case{400, 3, false}, Case{400, 4, false},
+                        Case{100, 3, true}, Case{400, 4, true}}) {
+    const std::string what = n_(c.id) + "/" + n_(c.ifmt) + (c.append ? " appended" : "");
+    ScratchDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string out = dir("out.txt");
+    // The write: the pause of the warning on the datum left out, then the
+    // close question; appending, "n" to it, the second write (the pauses of
+    // the warnings "is already opened" and on the datum left out) and the close.
+    const std::string write =
+        cat({"101\n", n_(c.ifmt), "\n1000\n", out, "\n\n", c.append ? "n\n1000\n\n\n\n" : "\n", "99\n"});
+    const std::string input = cat({"\n", read_file(1, "in.txt", c.id == 100 ? 0 : c.id), write, "9999\n"});
+    const QovRun run = run_qov(input, {{{"in.txt", c.id == 100 ? faults : planes}}, 30.0});
+    ASSERT_EQ(run.status, 0) << what << run.masked;
+    const std::string& t = run.masked;
+    const std::size_t blocks = c.append ? 2 : 1;
+    EXPECT_EQ(support::count_of(t, " ==> DATA LEFT OUT OF THE FILE = 1\n"), blocks) << what << t;
+    const std::vector<int> saved = saved_counts(t);
+    ASSERT_EQ(saved.size(), blocks) << what << t;
+    int reported = 0;
+    for (const int n : saved) {
+      EXPECT_EQ(n, 1) << what;
+      reported += n;
+    }
+    EXPECT_EQ(static_cast<std::size_t>(reported), etchecopar_records(out)) << what << file_text(out);
+    EXPECT_EQ(etchecopar_records(out), blocks) << what << file_text(out);
+  }
 }
 
 TEST(FaultFilesQovRun, WriterInACommandFileShowsItsMenuAndTakesTheBuiltName) {

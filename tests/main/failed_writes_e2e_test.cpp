@@ -1,6 +1,7 @@
 // Writes that fail as on a full disk (a file-size limit on the real program):
 // the plot settings file, the tables of faults, tensors and results, the
-// file a failed write leaves behind and the name given again afterwards.
+// file a failed write leaves behind and the name given again afterwards, and
+// the plot whose write failed, left open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/qov_run.h"
 
@@ -106,6 +108,66 @@ TEST(FailedWritesQovRun, APlotThatFailsIsToldWhenTheInputEnds) {
   EXPECT_TRUE(whole.kept[0].content.ends_with("%%Trailer\n%%Pages:   2\n%%EOF\n"));
 }
 
+// A plot whose write has failed is open still, but nothing more goes into
+// it: code 10 of the main menu and of a display menu, and the question
+// before a new page of that plot, say so in the words of its closing instead
+// of offering to append to it. The same session on a plot written whole
+// appends, as before.
+TEST(FailedWritesQovRun, APlotThatFailedIsNotOfferedForAppending) {
+  const std::string told = cat({" ERROR WHILE WRITING PostScript plot FILE\n File name = plot.ps\n",
+                                " ===> THE FILE IS INCOMPLETE\n ===> NOTHING MORE GOES INTO IT\n", kPause});
+  const std::string open = " Plot file or window is already opened\n";
+  const std::string append = " ==> appending to current plot file/window\n";
+  const std::string new_page = " IT IS SUGGESTED TO CLEAR THE PLOT\n";
+  constexpr long long kLimit = 20000;  // inside the first fault page
+  // 100 random faults, the plot opened, a fault page (111, 101, a new page 0);
+  // code 10 of the main menu, then of the fault display (each with the
+  // frame's pause); a second page (101, the pause of a frame before the
+  // question, which takes its default, a new page); the plot closed (its
+  // RETURN, the pause of a frame). The main menu and the display's menu pass
+  // over the empty answers left.
+  const std::string input =
+      "\n120\n100\n99\n10\n\nplot.ps\n111\n101\n0\n99\n10\n\n111\n10\n\n101\n\n\n99\n20\n\n\n9999\n";
+  for (const long long limit : {kLimit, -1LL}) {
+    const bool fails = limit >= 0;
+    SCOPED_TRACE(fails ? "cut" : "whole");
+    QovOptions o;
+    o.timeout_seconds = 30.0;
+    o.file_size_limit = limit;
+    o.read_back = {"plot.ps"};
+    const QovRun run = run_qov(input, o);
+    ASSERT_FALSE(run.timed_out);
+    ASSERT_EQ(run.status, 0) << run.masked;
+    const std::string& t = run.masked;
+    ASSERT_EQ(run.kept.size(), 1u);
+    if (!fails) {
+      EXPECT_EQ(count_of(t, open + append), 2u) << t;
+      EXPECT_FALSE(contains(t, "ERROR WHILE WRITING")) << t;
+      EXPECT_TRUE(run.kept[0].content.ends_with("%%EOF\n"));
+      continue;
+    }
+    EXPECT_EQ(run.kept[0].content.size(), static_cast<std::size_t>(kLimit));
+    EXPECT_FALSE(contains(t, append)) << t;
+    // Codes 10, each in the frame of the opening.
+    const std::string frame_rule = " //////////////////////////////////////////////////\n";
+    EXPECT_EQ(count_of(t, open + told + frame_rule), 2u) << t;
+    // The new page: the frame of its question, then the question as before.
+    std::vector<std::size_t> at;
+    for (std::size_t p = t.find(told + frame_rule); p != std::string::npos; p = t.find(told + frame_rule, p + 1))
+      at.push_back(p);
+    ASSERT_EQ(at.size(), 3u) << t;
+    EXPECT_TRUE(contains(t.substr(at[1], at[2] - at[1]), "subroutine   newpage")) << t.substr(at[1]);
+    const std::size_t asked = at[2];
+    EXPECT_NE(t.find(new_page, asked), std::string::npos) << t.substr(asked);
+    // The closing tells it as it did.
+    EXPECT_NE(t.find(" ERROR WHILE WRITING PostScript plot FILE\n File name = plot.ps\n ===> THE FILE IS INCOMPLETE\n" +
+                         kPause + kErrorRule + " The PostScript plot file is closed\n",
+                     asked),
+              std::string::npos)
+        << t.substr(asked);
+  }
+}
+
 // A file with the lines of the run's clock masked, those that begin with
 // `prefix` (the two runs compared write at different times): "(Run on " in
 // a plot file, " Run on " in a result table.
@@ -122,10 +184,13 @@ std::string without_clock(const std::string& text, const std::string& prefix) {
 // trailer, no block missing inside it; the closing tells it incomplete.
 TEST(FailedWritesQovRun, APlotCutByAFailedWriteStaysCutWhenTheSpaceIsBack) {
   // 100 random faults, the plot opened, three fault pages, then an answer of
-  // the display's menu that marks the end of that part of the input.
-  const std::string first = "\n120\n100\n99\n10\n\nplot.ps\n111\n101\n0\n101\n0\n101\n0\n7777\n";
+  // the display's menu that marks the end of that part of the input. Once
+  // the write has failed, a frame that pauses comes before the question of a
+  // new page: the question then takes its default (a new page), and the
+  // display's menu passes over the empty answer left when nothing failed.
+  const std::string first = "\n120\n100\n99\n10\n\nplot.ps\n111\n101\n0\n101\n0\n101\n\n\n7777\n";
   // A fourth page, the display left, the plot closed (its RETURN, the frame's pause).
-  const std::string then = "101\n0\n99\n20\n\n\n9999\n";
+  const std::string then = "101\n\n\n99\n20\n\n\n9999\n";
   const QovRun whole = run_qov(first + then, {{}, 30.0, {"plot.ps"}});
   ASSERT_EQ(whole.status, 0) << whole.masked;
   ASSERT_EQ(whole.kept.size(), 1u);

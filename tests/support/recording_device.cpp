@@ -52,6 +52,9 @@ void intplend() { recdev::record(Call(Op::End)); }
 void intnewpage() { recdev::record(Call(Op::NewPage)); }
 // No block of the program's own: the calls recorded stay until a clear.
 void intplreset() {}
+// The calls go to memory, which takes them all.
+bool intplfailed() { return false; }
+void intplfailure() {}
 
 void scm2de() {
   plt1blk.cmtodel = 28.35f;

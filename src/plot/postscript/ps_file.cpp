@@ -114,6 +114,13 @@ void trailer() {
   record("%%EOF");
 }
 
+// The lines that tell a plot file whose write failed.
+void failure_lines(std::string_view file_name) {
+  line("ERROR WHILE WRITING PostScript plot FILE");
+  line("File name =", file_name);
+  line("===> THE FILE IS INCOMPLETE");
+}
+
 // Ends the last page, writes the trailer and closes the plot file. A write
 // that failed on the way (a full disk, a file-size limit) is told, not closed
 // as done: the unit wrote nothing after it, so the file ends where it failed.
@@ -126,9 +133,7 @@ void close_plot_file() {
   ps.lpsfile = false;
   if (!written) {
     kIntplend.error();
-    line("ERROR WHILE WRITING PostScript plot FILE");
-    line("File name =", file_name);
-    line("===> THE FILE IS INCOMPLETE");
+    failure_lines(file_name);
     errortail00();
   }
 }
@@ -382,6 +387,15 @@ void intplinit(char* name, int len, int imode) {
   record("% Ready to go");
   record_fmt("(a,4(1x,i4))", {"%%Page:", 1, 1});
 }
+
+// What the file has been given so far is pushed out to it: a write that
+// fails there, or failed before, shows.
+bool intplfailed() {
+  const auto& ps = psparams_90;
+  return ps.lpsfile && fio::flush(ps.ipsunit) != fio::kOk;
+}
+
+void intplfailure() { failure_lines(fio::inquire_name(psparams_90.ipsunit)); }
 
 void intnewpage() {
   auto& ps = psparams_90;

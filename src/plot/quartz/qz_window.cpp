@@ -253,6 +253,10 @@ void intplinit(char* /*name*/, int /*len*/, int imode) {
   view.lpoly = false;
 }
 
+// Drawing in a window writes no file.
+bool intplfailed() { return false; }
+void intplfailure() {}
+
 void intnewpage() {
   endpath();
   view.lpoly = false;
