@@ -1,6 +1,7 @@
 // The fault-tensor analysis menu in the real program on piped answers: the
-// refusals, the lazy computation of the results, the tensor table against
-// double-precision stresses, and the error matrix page rendered by Ghostscript.
+// refusals, the stereo types listed and taken, the lazy computation of the
+// results, the tensor table against double-precision stresses, and the error
+// matrix page rendered by Ghostscript.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -126,6 +127,29 @@ TEST(AnalysisMenu, StartUpValuesAndParameterDialogs) {
   EXPECT_TRUE(contains(t, " Nb of tensors to display:      2\n"));
   // Nothing was computed by settings alone.
   EXPECT_FALSE(contains(t, "COMPUTATION OF"));
+}
+
+// Each stereo type that the listing of 53 offers is taken and shown on the
+// menu's line 53; the listing offers the four types, the last one included.
+TEST(AnalysisMenu, EveryListedStereoTypeIsTaken) {
+  const QovRun run = run_qov(kLoad + "300\n53\n4\n53\n3\n53\n2\n53\n1\n99\n9999\n", with_files(kFaults, kTensors));
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  // The numbers at the end of the listing's lines, from its title to its rule.
+  const std::vector<std::string> ls = lines_of(t);
+  std::vector<int> listed;
+  for (std::size_t k = 0; k < ls.size(); ++k) {
+    if (ls[k] != " STEREO TYPE FOR FAULT SLIP DATA") continue;
+    for (std::size_t j = k + 2; j < ls.size() && ls[j][1] != '-'; ++j)
+      listed.push_back(std::atoi(ls[j].substr(ls[j].find_last_of(' ')).c_str()));
+    break;
+  }
+  EXPECT_EQ(listed, (std::vector<int>{1, 2, 3, 4})) << t;
+  std::vector<std::string> shown;
+  for (int k : {4, 3, 2, 1})
+    shown.push_back(" Stereo type ...........................53   " + std::to_string(k) + "\n");
+  EXPECT_TRUE(in_order(t, shown)) << t;
+  EXPECT_FALSE(contains(t, "outside")) << t;
 }
 
 // Friction values at the ends of a float draw finite pages: nothing that is

@@ -486,6 +486,39 @@ TEST_F(FaultDisplayRun, PlanesSideBySideThenOnePlaneData) {
       << u;
 }
 
+// The beach balls (130) are a plot line of both planes together, not of the
+// active plane alone: the line comes with 61 answered 2 and goes with 1.
+TEST_F(FaultDisplayRun, BeachBallsAreOfferedWithBothPlanesTogether) {
+  put("fps.txt", table("Mechanisms", spread(3)));
+  int st = -1;
+  const std::string t = run(read_fps("fps.txt") + "111\n61\n2\n61\n1\n99\n9999\n", &st);
+  ASSERT_EQ(st, 0) << t;
+  const std::string question = " PLANE TO PLOT:\n";
+  const std::size_t first = t.find(question);
+  ASSERT_NE(first, std::string::npos) << t;
+  const std::size_t second = t.find(question, first + 1);
+  ASSERT_NE(second, std::string::npos) << t;
+  const std::string balls = " FPS beach balls ......................130\n";
+  EXPECT_FALSE(contains(t.substr(0, first), balls)) << t;
+  EXPECT_TRUE(in_order(t.substr(first, second - first), {" Planes to plot: BOTH PLANES TOGETHER", balls})) << t;
+  EXPECT_FALSE(contains(t.substr(second), balls)) << t;
+}
+
+// The coordinate to plot (70) is asked from 0, none, to the last coordinate
+// of the data: set to 2, then back to 0.
+TEST_F(FaultDisplayRun, TheCoordinateToPlotGoesBackToNone) {
+  gsrender::run("cp '" QOV_TEST_DATA "/cmt_samples.dek' '" + dir + "/'");
+  int st = -1;
+  const std::string t = run("\n100\n100\n313\n99\n3\n1000\ncmt_samples.dek\n99\n111\n70\n2\n70\n0\n99\n9999\n", &st);
+  ASSERT_EQ(st, 0) << t;
+  EXPECT_TRUE(in_order(
+      t, {" Coord to plot .........................70   0\n", " Enter coordinate to use for plot\n inside  [0,3]\n",
+          " Coord to plot .........................70   2\n", " Enter coordinate to use for plot\n inside  [0,3]\n",
+          " Coord to plot .........................70   0\n"}))
+      << t;
+  EXPECT_FALSE(contains(t, "outside")) << t;
+}
+
 // From a command file (output level 2 off): the menu's header, closing line
 // and question only, while the lines of 53 and 54 are written; a range set
 // with 51 and 52 lasts until the answer 99.

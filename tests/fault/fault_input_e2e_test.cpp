@@ -1,7 +1,7 @@
 // The fault data input (100) and the full data status (110) of the real
 // program on piped answers: a table read with its header display and title,
-// the status listing, a data line with text, data continued over lines, the
-// capacity of the set, and the time of a 3000-record run.
+// the status listing, the type menu, a data line with text, data continued
+// over lines, the capacity of the set, and the time of a 3000-record run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,6 +97,28 @@ TEST(FsInputQovRun, TableReadWithHeaderDisplayTitleAndStatus) {
                   " EXIT AND PROCEED .................99", " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@",
                   " ..........................................", " Enter your choice"})});
   EXPECT_TRUE(contains(t, status)) << t;
+}
+
+// The type menu of the input (100, then 100): the selected type framed by
+// rules above the list of the types, first the start-up type, then the type
+// answered.
+TEST(FsInputQovRun, TypeMenuShowsTheSelectedTypeBetweenRules) {
+  const QovRun run = run_qov("\n100\n100\n300\n99\n99\n9999\n");
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  const std::string rule = " -------------------------------------------";
+  auto selected = [&](const std::string& name, const std::string& id, const std::string& index) {
+    return lines_text({" @ subroutine typeselect1           v1.3 2019-07-26",
+                       " @=================================================", rule, " SELECTED FAULT DATA TYPE", rule,
+                       " Type name    : " + name, " Type ID      : " + id, " Type index   : " + index,
+                       " Maximum index:  10", rule, " SELECT DATA TYPE:", " Name                         ID = Command",
+                       " FAULT+SLIP ...........................100"});
+  };
+  EXPECT_TRUE(in_order(t, {selected("FAULT+SLIP", "100", "  1"),
+                           lines_text({" FAULT PLANE+1D coord .................411", rule,
+                                       " EXIT ..................................99"}),
+                           selected("FPS: FAULT PLANE SOLUTION", "300", "  5")}))
+      << t;
 }
 
 TEST(FsInputQovRun, TextInADataLineGivesTheRetryMenuAndTheReset) {

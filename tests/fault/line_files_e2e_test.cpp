@@ -1,12 +1,14 @@
 // Etchecopar and trend-plunge files read by the real program on piped
 // answers: the header set-up and title, the repairs and rejections with their
-// frames, the column names, a rejected file and the 3000-data capacity.
+// frames, the column names of each layout, a rejected file and the 3000-data
+// capacity.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/qov_run.h"
 
@@ -113,6 +115,41 @@ TEST(LineFilesQovRun, TrendPlungeFileWithRejectedAndCorrectedData) {
   EXPECT_TRUE(contains(t, " Normalizing strike & rake\n Building EG: strike,dip,-rake -> EG\n")) << t;
   EXPECT_FALSE(contains(t, "-> radians"));
   EXPECT_TRUE(contains(t, " | 4|       fault id  |2| 1|     ID_input  |\n"));
+}
+
+// The array columns of each line layout are named after what they hold, as
+// the full status (110) lists them beside the variables.
+TEST(LineFilesQovRun, ColumnNamesOfEachLayout) {
+  struct Case {
+    const char* what;
+    std::string type_and_format, name, file;
+    std::vector<std::string> rows;  // of the status's variable table, in order
+  };
+  const std::vector<std::string> fault_rows = {
+      " | 1|       strike    |1| 1|     Strike    |", " | 2|       dip       |1| 2|     Dip       |",
+      " | 3|       rake      |1| 3|     Rake      |", " | 4|       fault id  |2| 1|     ID_input  |"};
+  const std::vector<Case> cases = {
+      {"EM", "3", "f.em", " 'EM'\n 'strike'\n 30 60 E 40 S N 1\n 120 45 S 20 W I 2\n", fault_rows},
+      {"trend and plunge", "5", "f.tp", " 'TP'\n 'dipdir' 'dip' 'trend' 'plunge' 'mvt' 'id'\n 90 50 90 45 2 13\n",
+       fault_rows},
+      {"EMB",
+       "100\n150\n99\n3",
+       "f.emb",
+       " 'EMB'\n 'strike'\n 30 60 E 40 S N 1 120 20 E\n",
+       {" | 1|       strike    |1| 1|     Strike    |", " | 2|       dip       |1| 2|     Dip       |",
+        " | 3|       rake      |1| 3|     Rake      |", " | 4|       strike_str|1| 4|     Strike_Str|",
+        " | 5|       dip_strati|1| 5|     Dip_Strati|", " | 6|       fault id  |2| 1|     ID_input  |"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QovRun run =
+        run_qov("\n100\n" + c.type_and_format + "\n1000\n" + c.name + "\n\n" + kPauses + "99\n110\n\n9999\n",
+                {{{c.name, c.file}}});
+    ASSERT_EQ(run.status, 0) << run.masked;
+    std::string rows;
+    for (const std::string& r : c.rows) rows += r + "\n";
+    EXPECT_TRUE(contains(run.masked, rows)) << run.masked;
+  }
 }
 
 std::string em_records(int n) {

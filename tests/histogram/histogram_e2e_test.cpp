@@ -68,6 +68,20 @@ TEST(HistogramE2e, SharedAxisLabelsChartTypeAndStyle) {
   EXPECT_TRUE(contains(t, " |   10   |Dip or Plunge          |   10  |\n"));
 }
 
+// Command 210 of a histogram's menu edits the y label (label 8): the label
+// dialog opens on index 8, and the new text shows on the y-label line and on
+// row 8 of the label table.
+TEST(HistogramE2e, YLabelCommandEditsLabelEight) {
+  const QovRun run = run_qov("\n32\n4\n210\n2\nNumber of faults\n99\n99\n99\n9999\n");
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(
+      in_order(t, {" Histogram nb             :   4\n", "HISTOGRAM LABELS SETTING", " label index...........1   8\n",
+                   " Histogram nb             :   4\n", " y-label .....................210 Number of faults         \n",
+                   "|Number of faults     .338\n"}))
+      << t;
+}
+
 TEST(HistogramE2e, FillColourDialogLeavesThePlotColour) {
   // Histogram 4 takes colour 5 through the library's dialog (which shows the
   // histogram's colour 3); the library's own fill-colour dialog afterwards

@@ -1,7 +1,8 @@
 // Site maps through the real qov: the order of the drawing run, the page
 // count, sites where the X-Y scaling and the Mercator formula put them on
-// the rendered page, stress sites after the horizontal stress, and a map
-// with a pole, an overlay cut mid-curve and a map point.
+// the rendered page, stress sites after the horizontal stress, the menu
+// lines that the data sets call for, the oblique centre kept between two
+// choices, and a map with a pole, an overlay cut mid-curve and a map point.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -217,6 +218,63 @@ TEST(SiteMapQovRun, StressSitesAfterTheHorizontalStressAreDrawnAndListed) {
   EXPECT_TRUE(no_non_finite(ps));
 }
 
+// The menu offers what the data sets hold: tensors with two coordinates are
+// mapped, the sh directions (252) only for tensors with Sh, the second nodal
+// plane (105) for data with two planes.
+TEST(SiteMapQovRun, MenuLinesFollowTheDataSets) {
+  struct Case {
+    const char* what;
+    std::string answers;
+    std::vector<QovFile> files;
+    std::vector<std::string> shown, not_shown;
+  };
+  const std::string kMapSh = " map sh directions ....................252 ";
+  const std::vector<Case> cases = {
+      {"tensors with two coordinates",
+       "\n200\n100\n202\n99\n1\n1000\nt.txt\n\n\n\n99\n310\n\n" + kQuit,
+       {{"t.txt",
+         " 'Two coordinates'\n 'theta' 'phi' 'psi' 'r0' 'x' 'y'\n 30 40 10 0.5 2.5 43.1\n"
+         " 100 60 20 0.3 3.0 44.0\n"}},
+       {" map stress tensors   : T\n nb of tensors to map :      2\n"},
+       {kMapSh}},
+      {"tensors with Sh",
+       "\n200\n100\n253\n99\n2\n1000\ns.ndk\n\n\n\n\n\n99\n230\n100\n99\n310\n\n" + kQuit,
+       {{"s.ndk", file_text(path_of("stress_cmt10.ndk"))}},
+       {" map stress tensors   : T\n", kMapSh},
+       {}},
+      {"two nodal planes",
+       read_sites("sites.txt") + "310\n\n105\n\n" + kQuit,
+       {{"sites.txt", fixture("sites_ll.txt")}},
+       {" NODAL PLANES TO PLOT:\n", " First  only ................1\n Second only ................2\n"},
+       {kMapSh}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QovRun run = run_qov(c.answers, {c.files});
+    ASSERT_EQ(run.status, 0) << run.masked;
+    const std::string& t = run.masked;
+    for (const std::string& s : c.shown) EXPECT_TRUE(contains(t, s)) << s << t;
+    for (const std::string& s : c.not_shown) EXPECT_FALSE(contains(t, s)) << s;
+  }
+}
+
+// The centre set for an oblique projection (gnomonic, 18) is the current one
+// when the projection is chosen again.
+TEST(SiteMapQovRun, ObliqueCentreSetBeforeIsTheCurrentOne) {
+  const std::string answers =
+      read_sites("sites.txt") + "310\n\n31\n18\n99\n1\n20\n2\n60\n99\n99\n31\n\n99\n99\n" + kQuit;
+  const QovRun run = run_qov(answers, {{{"sites.txt", fixture("sites_ll.txt")}}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  const std::string title = " OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP\n";
+  const std::size_t last = t.rfind(title);
+  ASSERT_NE(last, std::string::npos) << t;
+  EXPECT_TRUE(contains(t.substr(last),
+                       " Current central location (degrees):\n  central longitude =   20.000\n"
+                       "  central latitude  =   60.000\n"))
+      << t.substr(last);
+}
+
 TEST(SiteMapQovRun, PoleInMercatorAndAnOverlayCutMidCurveRenderWithoutNonFiniteNumbers) {
   ScratchDir dir;
   ASSERT_TRUE(dir.ok());
@@ -262,6 +320,11 @@ TEST(SiteMapQovRun, MapPointsAfterCodeThirteenAnsweredNoStandAtTheTypedXYAndTheN
   const QovRun run = run_qov(answers, {{{"sites.txt", fixture("sites_ll.txt")}}});
   ASSERT_EQ(run.status, 0) << run.masked;
   const std::string& t = run.masked;
+  // The points' menu starts from their own defaults: filled pentagons of 0.3 cm.
+  EXPECT_TRUE(contains(t,
+                       " symbol type ...........................53     -5\n"
+                       " symbol size ...........................54    0.300\n"))
+      << t;
   // The point is not projected; the sites of this map still are; the next
   // map is a plain X-Y one.
   EXPECT_TRUE(in_order(t, {"PLOTTING LAT LONG GRID", "PLOTTING LOCATIONS", "NO PROJECTION\n X, Y = input",

@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "support/plot_fixture.h"
@@ -172,6 +174,36 @@ TEST_F(DrawingTest, SymbolCodesMakeTheirDeviceCalls) {
     ASSERT_FALSE(recdev::calls().empty());
     EXPECT_EQ(recdev::calls()[0].ival, c.first_points) << c.type;
   }
+}
+
+// Each number of the symbol type list draws the figure its line names: a
+// circle of 19 chords, a polygon of as many corners as its name says (the
+// first point repeated to close it).
+TEST_F(DrawingTest, TypeListNumbersDrawTheFiguresTheyName) {
+  const std::vector<std::pair<std::string, int>> points = {{"circle", 20},  {"triangle", 4}, {"square", 5},
+                                                           {"pentagon", 6}, {"hexagon", 7},  {"heptagon", 8},
+                                                           {"octogon", 9},  {"enneagon", 10}};
+  int t = 0;
+  ssymboltype(t, 102);
+  int named = 0;
+  for (const std::string& l : support::lines_of(out())) {
+    const std::size_t last = l.find_last_not_of("0123456789");
+    if (last == std::string::npos || last + 1 == l.size()) continue;  // no number at the end
+    const std::string figure = l.substr(1, l.find(' ', 1) - 1);
+    for (const auto& [name, n] : points) {
+      if (figure != name) continue;
+      ++named;
+      int type = std::stoi(l.substr(last + 1));
+      ssymboltype(type, 1);
+      recdev::clear();
+      const float xu = 0, yu = 0;
+      ussymbol(&xu, &yu, 1);
+      ASSERT_FALSE(recdev::calls().empty()) << l;
+      EXPECT_EQ(recdev::calls()[0].ival, n) << l;
+    }
+  }
+  // Circles 0, 1, 2 and 20 to 23, the seven polygons, the square 40.
+  EXPECT_EQ(named, 15);
 }
 
 TEST_F(DrawingTest, SymbolGeometry) {

@@ -1,7 +1,7 @@
 // End-to-end runs of qov with plots: the first plot file in an empty
-// directory, the page choice kept across runs, colour table files, the page
-// layout menu, a plot file that cannot be opened, the refusals, and plots
-// left open at the end.
+// directory, the page choice kept across runs, colour table files, the font
+// of the texts, the page layout menu, a plot file that cannot be opened, the
+// refusals, and plots left open at the end.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -102,6 +102,32 @@ TEST_F(PlotRun, ColourTableOfTheStartUpThenTwoColours) {
   EXPECT_TRUE(contains(t, " trying to set color nb =      8\n when max color nb      =      2\n"));
   // The plot opens in colour: black set as colour 1.
   EXPECT_EQ(get("qov.ps"), kEmptyA4);
+}
+
+// A font chosen in the attributes menu (12, then 30) sets every text of the
+// next page in the font that the menu's list names under its number.
+TEST_F(PlotRun, PageTextsTakeTheFontTheListNames) {
+  put("f.txt", " 'Three faults'\n 'strike'\t'dip'\t'rake'\n 30\t60\t-140\n 120\t45\t30\n 200\t35\t-45\n");
+  for (int font : {1, 9, 16}) {
+    SCOPED_TRACE(font);
+    int st = -1;
+    const std::string t = run(
+        "\n12\n30\n" + std::to_string(font) + "\n99\n100\n1000\nf.txt\n\n\n\n99\n111\n101\n\n\n20\n\n99\n9999\n", &st);
+    ASSERT_EQ(st, 0) << t;
+    // The list's line of the font: its name, then dots up to its number.
+    std::string name;
+    for (const std::string& l : support::lines_of(t)) {
+      const std::size_t digits = l.find_last_not_of("0123456789") + 1, dots = l.find('.');
+      if (digits == l.size() || dots == std::string::npos || dots < 2 || l[0] != ' ') continue;
+      if (l.find_first_not_of('.', dots) != digits || l.find(' ', 1) < dots) continue;
+      if (std::stoi(l.substr(digits)) == font) name = l.substr(1, dots - 1);
+    }
+    ASSERT_FALSE(name.empty()) << t;
+    const std::string ps = get("fs.ps");
+    const std::string set = " /" + name + " findfont exch scalefont setfont\n";
+    EXPECT_GT(support::count_of(ps, set), 0u) << name;
+    EXPECT_EQ(support::count_of(ps, set), support::count_of(ps, " findfont ")) << name;
+  }
 }
 
 // The conversion editor edits the subplot asked, the last one (32, the

@@ -1,6 +1,7 @@
 // The one-parameter optimisation in the real program: 50 faults slipping
 // under a known tensor, the run from r0 0.8 with its table and its page,
-// one page per tensor without superposition, the range of each parameter
+// the plot file named as the menu shows, one page per tensor without
+// superposition, the range of each parameter
 // against a double-precision misfit, the refusals.
 #include <cstdio>
 #include <vector>
@@ -50,6 +51,18 @@ TEST(OptimisationRun, RatioFromPointEightWithItsPage) {
                      "               FINAL  :    2\n"));
   EXPECT_EQ(rendered_pages(ps), 1);
   EXPECT_TRUE(shows(ps, {"r0 optimized 100% Avg P1", "FAULT+SLIP", "S1", "S2", "S3"}));
+}
+
+// The plot opened by a run takes the file name that the menu shows when the
+// name is answered with RETURN.
+TEST(OptimisationRun, ThePlotTakesTheNameTheMenuShows) {
+  const QovRun run = run_qov(kRead + "260\n63\n11\n100\n\n\n20\n\n99\n9999\n",
+                             {{faults(), tensors(" 30 40 10 0.8\n")}, 20.0, {"sttoptim.ps"}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  EXPECT_TRUE(has(run.masked, " PLOT PARAMETERS\n Plot file name : sttoptim.ps\n")) << run.masked;
+  ASSERT_EQ(run.kept.size(), 1u);
+  EXPECT_EQ(run.kept[0].content.substr(0, 3), "%!\n");
+  EXPECT_TRUE(has(run.kept[0].content, "\n%%Pages:   1\n%%EOF\n"));
 }
 
 TEST(OptimisationRun, OnePagePerTensorWithoutSuperposition) {

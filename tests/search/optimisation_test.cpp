@@ -126,10 +126,18 @@ TEST_F(Optimisation, ComputingSpace) {
   } cases[] = {
       {100, "", 361, 200, 100},
       {100, "", 2800, 200, 100, "63\n2800\n99\n"},  // the space just enough
-      {2700, " ==> RESET VALUES:\n Number of tensors to compute =   10\n Initial tensor index         =    1\n"
-             " Final   tensor index         =  290\n Number of tensors to store   = 2990\n",
+      // The warnings give the least to store, the stored tensors and one more.
+      {2700,
+       " ==> Working space is too small\n Mini nb of tensor to store   = 2701\n"
+       " Mimimum computing space      =   10\n ==> RESET VALUES:\n Number of tensors to compute =   10\n"
+       " Initial tensor index         =    1\n Final   tensor index         =  290\n"
+       " Number of tensors to store   = 2990\n",
        10, 2990, 290},
-      {2990, " ==> CANNOT PROCEED\n ==> Reduce the number of saved tensors\n ==> EXITING\n", 0, 0, 0},
+      {2990,
+       " ==> Working space is too small\n Mini nb of tensor to store   = 2991\n"
+       " Mimimum computing space      =   10\n ==> CANNOT PROCEED\n ==> Reduce the number of saved tensors\n"
+       " ==> EXITING\n",
+       0, 0, 0},
   };
   for (const Case& c : cases) {
     std::vector<std::array<double, 4>> t(static_cast<std::size_t>(c.nstt), {kTh, kPh, kPs, 0.5});

@@ -2,7 +2,8 @@
 // of each readable type completed and written in every layout of its type,
 // each table read back and written again; the tables parsed independently;
 // the refusals with nothing loaded; failed and given-up reads; the worked
-// example as a table row; the catalogue fixtures.
+// example as a table row; the format kept from one write menu to the next;
+// the catalogue fixtures.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -369,6 +370,36 @@ TEST(SttFilesQovRun, WorkedExampleAsATableRow) {
   EXPECT_NEAR(field_value(field(t, 0, "S3.azimuth")), 234.56, 0.005);
   EXPECT_NEAR(field_value(field(t, 0, "S3.plunge")), 75.89, 0.005);
   EXPECT_EQ(field(t, 0, "r0"), "   0.300");
+}
+
+// The format chosen in the write menu (201) is the current one when the menu
+// comes back, the last of the type's formats too, and the next write takes
+// its layout.
+TEST(SttFilesQovRun, TheFormatChosenIsKeptForTheNextWrite) {
+  struct Case {
+    int ifmt;
+    const char* first_name;  // of the written table's columns
+  } cases[] = {{1, "theta"}, {2, "S1.azimuth"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ifmt);
+    ScratchDir dir;
+    const std::string in = dir("ex.txt"), out = dir("ex.csv");
+    std::ofstream(in) << " 'example'\n 'theta' 'phi' 'psi' 'r0'\n 370 100 10 0.3\n";
+    const QovRun run =
+        run_qov(cat({"\n", read_table(200, in), "201\n", n_(c.ifmt), "\n99\n201\n1000\n", out, "\n\n99\n9999\n"}));
+    ASSERT_EQ(run.status, 0) << run.masked;
+    const std::string& t = run.masked;
+    // The menu of the second 201 of the main menu.
+    const std::string answer = " New value =           201\n";
+    const std::size_t first = t.find(answer);
+    ASSERT_NE(first, std::string::npos) << t;
+    const std::size_t second = t.find(answer, first + answer.size());
+    ASSERT_NE(second, std::string::npos) << t;
+    EXPECT_TRUE(contains(t.substr(second), " Current format index:    " + n_(c.ifmt) + "\n")) << t.substr(second);
+    const Table written = parse(out);
+    ASSERT_FALSE(written.names.empty());
+    EXPECT_EQ(written.names[0], c.first_name);
+  }
 }
 
 // Catalogue and axis files read and written in the layout of their type.
