@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -64,27 +63,22 @@ int header_lines(DataFormat f) {
 // The set that every file is read over (two faults of type 100), as it was
 // loaded: a read that yields no datum must give it back.
 constexpr std::string_view kLoaded = " 'Loaded'\n 'strike' 'dip' 'rake'\n 30 60 -90\n 120 45 30\n";
-FsBlk1 loaded1;
-FsBlk2 loaded2;
+LoadedSet<FsBlk1, FsBlk2> loaded;
 
 void load_set() {
   put_file("loaded.txt", kLoaded);
   if (!read_file({100, 1}, "loaded.txt") || fsblk1.nfs != 2) fail("the set to read over did not load");
-  loaded1 = fsblk1;
-  loaded2 = fsblk2;
+  loaded.keep(fsblk1, fsblk2);
 }
 
 // Whether the set is the one loaded, but for the list of formats that the
 // menu shows (of the type last selected) and its choice.
-FsBlk1 now1;
-FsBlk2 now2;
 bool set_as_loaded() {
-  now1 = fsblk1;
-  now2 = fsblk2;
-  now1.nfmtfs = loaded1.nfmtfs;
-  now1.ifmtinfs = loaded1.ifmtinfs;
-  now2.fmtfsnam = loaded2.fmtfsnam;
-  return std::memcmp(&now1, &loaded1, sizeof now1) == 0 && std::memcmp(&now2, &loaded2, sizeof now2) == 0;
+  return loaded.same(fsblk1, fsblk2, [](FsBlk1& n1, FsBlk2& n2, const FsBlk1& l1, const FsBlk2& l2) {
+    n1.nfmtfs = l1.nfmtfs;
+    n1.ifmtinfs = l1.ifmtinfs;
+    n2.fmtfsnam = l2.fmtfsnam;
+  });
 }
 
 FsBlk1 before;

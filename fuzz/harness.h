@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -122,6 +123,29 @@ void check_stress_set();
 // tabs), a UTF-8 byte order mark before the first passed over.
 // A read of such a file must leave the loaded set as it was.
 bool holds_no_datum(std::string_view text, int header_lines);
+
+// The two blocks of a data set as loaded before a read, to tell whether the
+// read gave them back: equal byte for byte once `menu` has copied into the
+// current ones the fields that the input menu may change (its list of
+// formats and its choice). Kept in static storage: the blocks are large.
+template <class B1, class B2>
+struct LoadedSet {
+  B1 b1;
+  B2 b2;
+  B1 now1;
+  B2 now2;
+  void keep(const B1& x1, const B2& x2) {
+    b1 = x1;
+    b2 = x2;
+  }
+  template <class Menu>
+  bool same(const B1& x1, const B2& x2, Menu menu) {
+    now1 = x1;
+    now2 = x2;
+    menu(now1, now2, b1, b2);
+    return std::memcmp(&now1, &b1, sizeof now1) == 0 && std::memcmp(&now2, &b2, sizeof now2) == 0;
+  }
+};
 
 // Angle (radians, double precision) between two vectors of three floats, or
 // between the two lines they lie on (`as_axes`).

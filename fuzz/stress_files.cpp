@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -56,28 +55,23 @@ int header_lines(DataFormat f) { return f.id == 253 && (f.ifmt == 2 || f.ifmt ==
 // The set that every file is read over (two tensors of type 200), as it was
 // loaded: a read that yields no datum must give it back.
 constexpr std::string_view kLoaded = " 'Loaded'\n 'theta' 'phi' 'psi' 'r0'\n 20 35 10 0.25\n 120 70 -40 0.6\n";
-SttBlk1 loaded1;
-SttBlk2 loaded2;
+LoadedSet<SttBlk1, SttBlk2> loaded;
 
 void load_set() {
   put_file("loaded.txt", kLoaded);
   if (!run_input_menu(stress_input, 200, 1, "loaded.txt") || sttblk1.nstt != 2)
     fail("the set to read over did not load");
-  loaded1 = sttblk1;
-  loaded2 = sttblk2;
+  loaded.keep(sttblk1, sttblk2);
 }
 
 // Whether the set is the one loaded, but for the list of formats that the
 // menu shows (of the type last selected) and its choice.
-SttBlk1 now1;
-SttBlk2 now2;
 bool set_as_loaded() {
-  now1 = sttblk1;
-  now2 = sttblk2;
-  now1.nfmtstt = loaded1.nfmtstt;
-  now1.ifmtinstt = loaded1.ifmtinstt;
-  now2.fmtsttnam = loaded2.fmtsttnam;
-  return std::memcmp(&now1, &loaded1, sizeof now1) == 0 && std::memcmp(&now2, &loaded2, sizeof now2) == 0;
+  return loaded.same(sttblk1, sttblk2, [](SttBlk1& n1, SttBlk2& n2, const SttBlk1& l1, const SttBlk2& l2) {
+    n1.nfmtstt = l1.nfmtstt;
+    n1.ifmtinstt = l1.ifmtinstt;
+    n2.fmtsttnam = l2.fmtsttnam;
+  });
 }
 
 SttBlk1 before;
