@@ -40,6 +40,13 @@ float rad(float x);  // degrees -> radians
 void deg2rad(float* xout, const float* xin, int n);
 void rad2deg(float* xout, const float* xin, int n);
 void deg2rad1(float& xout, float xin);
+// The angle x (radians) as a table writes it in degrees with d decimals (0
+// to 12), in units of the last one: the degrees of rad2deg rounded from
+// their exact value, ties to even, as the record layer rounds them. Never
+// -0; an angle that rounds up to its period (degrees, 0 for none) is 0, as
+// an azimuth of [0, 360) rounded to 360. One that is not finite is given
+// back in degrees as it is.
+double rad2units(float x, int d, int period);
 // Into [0, p).
 void modulr(float* xout, const float* xin, float p, int n);
 // Into (-p/2, p/2].

@@ -5,6 +5,7 @@
 // double-precision geometry of the data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -87,19 +88,26 @@ AxisCase axis_case(double az, double pl, double w, const std::string& what) {
           what + " S1 " + std::to_string(az) + " " + std::to_string(pl) + " w " + std::to_string(w)};
 }
 // A stress table of azimuths and plunges, read by main menu 200 as type 250
-// in layout 1 (S1, S2, S3, r0) or 2 (S1, S3).
-QovFile axes_file(const std::vector<AxisCase>& cases, int layout) {
-  std::string t = layout == 1 ? " 'axes'\n 'a1' 'p1' 'a2' 'p2' 'a3' 'p3' 'r0'\n" : " 'axes'\n 'a1' 'p1' 'a3' 'p3'\n";
+// in layout 1 (S1, S2, S3, r0) or 2 (S1, S3); in layout 1 with ncc
+// coordinates, 2 or 3 (types 252 and 253).
+QovFile axes_file(const std::vector<AxisCase>& cases, int layout, int ncc = 0) {
+  std::string t = layout == 1 ? " 'axes'\n 'a1' 'p1' 'a2' 'p2' 'a3' 'p3' 'r0'" : " 'axes'\n 'a1' 'p1' 'a3' 'p3'";
+  t += ncc == 0 ? "\n" : ncc == 2 ? " 'x' 'y'\n" : " 'x' 'y' 'z'\n";
   for (const AxisCase& c : cases) {
     double v[6];
     az_pl(c.a.s1, v[0], v[1]);
     az_pl(c.a.s2, v[2], v[3]);
     az_pl(c.a.s3, v[4], v[5]);
-    t += layout == 1 ? row_of({v[0], v[1], v[2], v[3], v[4], v[5], 0.5}) : row_of({v[0], v[1], v[4], v[5]});
+    std::string r = layout == 1 ? row_of({v[0], v[1], v[2], v[3], v[4], v[5], 0.5}) : row_of({v[0], v[1], v[4], v[5]});
+    if (ncc > 0) r.pop_back();
+    t += r + (ncc == 0 ? "" : ncc == 2 ? " 5.5 -12.25\n" : " 5.5 -12.25 8\n");
   }
   return {"A", t};
 }
-std::string read_axes(int layout) { return "\n200\n100\n250\n99\n" + std::to_string(layout) + "\n1000\nA\n\n\n\n99\n"; }
+std::string read_type(int id, int layout) {
+  return "\n200\n100\n" + std::to_string(id) + "\n99\n" + std::to_string(layout) + "\n1000\nA\n\n\n\n99\n";
+}
+std::string read_axes(int layout) { return read_type(250, layout); }
 
 const double kOffsets[] = {0, 0.001, -0.001, 0.01, -0.01, 0.05, -0.05};
 
@@ -276,6 +284,71 @@ TEST(SingularOrientationsRun, AxisTablesReadBackAsWritten) {
         EXPECT_LE(line_angle(v1, exact[k]), written_half_unit(std::stod(b[i][2 * k + 1]), 3) + kFloatAllowance)
             << "S" << k + 1;
       }
+    }
+  }
+}
+
+// Every layout that writes angles (201 format 1 and 2 of types 200, 250, 252
+// and 253, and format 1 of their +aSh,iv types once 230 has computed SHmax)
+// for the axes of the sweep, and for Euler angles that round to their
+// period or to zero: no theta or azimuth written 360.000, no SHmax 180.000,
+// none of them below 0, and no angle written -0.000.
+TEST(SingularOrientationsRun, NoLayoutWritesAnAngleAtItsPeriodOrMinusZero) {
+  const std::vector<AxisCase> cases = axis_sweep();
+  const std::string euler =
+      " 'euler'\n 'theta' 'phi' 'psi' 'r0'\n 359.9996 30 -0.0004 0.5\n 89.9996 0.0004 0.0004 0.5\n"
+      " 359.9996 90 -89.9996 0.5\n";
+  struct Run {
+    int id, formats;
+    QovFile file;
+  };
+  const Run runs[] = {{200, 2, {"A", euler}},
+                      {250, 2, axes_file(cases, 1)},
+                      {252, 2, axes_file(cases, 1, 2)},
+                      {253, 1, axes_file(cases, 1, 3)}};
+  const std::vector<std::string> cyclic = {"'theta'", "'S1.azimuth'", "'S2.azimuth'", "'S3.azimuth'"};
+  const std::vector<std::string> angles = {"'phi'", "'psi'", "'S1.plunge'", "'S2.plunge'", "'S3.plunge'"};
+  for (const Run& r : runs) {
+    ScratchDir dir;
+    std::string answers = read_type(r.id, 1);
+    std::vector<std::string> tables;
+    for (int f = 1; f <= r.formats + 1; ++f) {
+      tables.push_back(dir(cat({"t", std::to_string(f), ".txt"})));
+      if (f > r.formats) answers += "230\n100\n99\n";
+      answers += "201\n" + std::to_string(f > r.formats ? 1 : f) + "\n1000\n" + tables.back() + "\n\n99\n";
+    }
+    const QovRun run = run_qov(answers + "9999\n", {{r.file}, 60.0});
+    ASSERT_EQ(run.status, 0) << run.masked;
+    for (const std::string& t : tables) {
+      SCOPED_TRACE("type " + std::to_string(r.id) + ", " + t.substr(t.size() - 6));
+      const std::vector<std::string> names = split_tabs(lines_of(file_text(t)).at(1).substr(1));
+      const auto rows = table_rows(t);
+      ASSERT_EQ(rows.size(), r.id == 200 ? 3u : cases.size()) << file_text(t);
+      std::size_t checked = 0;
+      for (std::size_t c = 0; c < names.size(); ++c) {
+        const bool cycle = std::find(cyclic.begin(), cyclic.end(), names[c]) != cyclic.end();
+        const bool sh = names[c] == "'AzShmax'";
+        if (!cycle && !sh && std::find(angles.begin(), angles.end(), names[c]) == angles.end()) continue;
+        ++checked;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+          const double v = std::stod(rows[i][c]);
+          EXPECT_NE(rows[i][c], "  -0.000") << names[c] << " row " << i + 1;
+          if (cycle || sh) {
+            EXPECT_TRUE(v >= 0 && v < (sh ? 180 : 360)) << names[c] << " row " << i + 1 << ": " << rows[i][c];
+          }
+        }
+      }
+      // theta, phi, psi, the azimuths and plunges, and SHmax where written.
+      EXPECT_EQ(checked, 9 + std::count(names.begin(), names.end(), "'AzShmax'"));
+    }
+    if (r.id == 200) {
+      // theta 359.9996 and psi -0.0004 written 0.000; S1 of theta 89.9996
+      // at the azimuth theta - 90, written 0.000; S3 of phi 90 and psi
+      // -89.9996 horizontal at the azimuth theta, 359.9996, written 0.000.
+      const auto rows = table_rows(tables[0]);
+      EXPECT_EQ(rows[0][0] + rows[0][2], "   0.000   0.000");
+      EXPECT_EQ(rows[1][5] + rows[1][6], "   0.000  90.000");
+      EXPECT_EQ(rows[2][0] + rows[2][9] + rows[2][10], "   0.000   0.000   0.000");
     }
   }
 }
