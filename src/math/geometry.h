@@ -87,9 +87,14 @@ void ap2eu231(float* theta, float* phi, float* psi, const float* az1, const floa
 // put every value as deep inside that interval as they can (the least worst
 // out of them where no rotation meets all six), S3 in the sense that makes
 // the frame right-handed, taken to the floats whose axes, as a table writes
-// them, lie deepest. An axis read vertical within the rounding stays
-// vertical (written at azimuth 0). false, the angles untouched, where two
-// axes are not perpendicular within kPerpendicular.
+// them, lie deepest. Each axis is written at the end read: S1 and S3 read
+// horizontal too (upward ones are turned down), S2 where the ends of S1 and
+// S3 allow it (of axes read as a left-handed frame, an S3 read horizontal
+// at +0 turns round, else S2). An axis read vertical within the rounding stays vertical
+// (written at azimuth 0); where the floats give no frame with every digit,
+// the azimuth of an axis within a degree of it gives way first. false, the
+// angles untouched, where two axes are not perpendicular within
+// kPerpendicular.
 bool ap2eu231fit(float* theta, float* phi, float* psi, const float* az, const float* pl);
 // theta in [0, 2 pi), phi in [0, pi], psi in (-pi, pi]; same rotation.
 void eu2neu(float* theta, float* phi, float* psi, int n);

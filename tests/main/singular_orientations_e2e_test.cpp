@@ -250,13 +250,14 @@ TEST(SingularOrientationsRun, TensorsFromAxesAtAndNearTheSingularOnes) {
 }
 
 // A 3(AP)R table that the program wrote (201 format 2) read back (250 layout
-// 1) and written again: every digit of every axis as the first table wrote
-// it (an axis may come back in its other sense where it is horizontal), and
-// each axis within the rounding of the exact one.
+// 1) and written again, twice: every digit of every axis as the first table
+// wrote it, each at the end written, and each axis within the rounding of
+// the exact one; the third table digit for digit the second. Only the
+// azimuth of an axis within 0.01 degree of the vertical may move.
 TEST(SingularOrientationsRun, AxisTablesReadBackAsWritten) {
   std::vector<AxisCase> cases = axis_sweep();
   ScratchDir dir;
-  const std::string first = dir("a.txt"), second = dir("b.txt");
+  const std::string first = dir("a.txt"), second = dir("b.txt"), third = dir("c.txt");
   QovRun run = run_qov(read_axes(1) + "201\n2\n1000\n" + first + "\n\n99\n9999\n", {{axes_file(cases, 1)}, 60.0});
   ASSERT_EQ(run.status, 0) << run.masked;
   std::string written = file_text(first);
@@ -267,9 +268,12 @@ TEST(SingularOrientationsRun, AxisTablesReadBackAsWritten) {
   written += worked + "\n";
   run = run_qov(read_axes(1) + "201\n2\n1000\n" + second + "\n\n99\n9999\n", {{{"A", written}}, 60.0});
   ASSERT_EQ(run.status, 0) << run.masked;
-  const auto a = table_rows(first), b = table_rows(second);
+  run = run_qov(read_axes(1) + "201\n2\n1000\n" + third + "\n\n99\n9999\n", {{{"A", file_text(second)}}, 60.0});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const auto a = table_rows(first), b = table_rows(second), c = table_rows(third);
   ASSERT_EQ(a.size(), cases.size());
   ASSERT_EQ(b.size(), cases.size() + 1) << file_text(second);
+  ASSERT_EQ(c.size(), b.size()) << file_text(third);
   for (std::size_t i = 0; i <= cases.size(); ++i) {
     SCOPED_TRACE(i < cases.size() ? cases[i].what : "the worked row");
     const std::vector<std::string> was = i < cases.size() ? a[i] : split_tabs(worked.substr(1));
@@ -278,6 +282,12 @@ TEST(SingularOrientationsRun, AxisTablesReadBackAsWritten) {
                                     std::stod(b[i][2 * k + 1])))
           << "S" << k + 1 << " " << was[2 * k] << " " << was[2 * k + 1] << " -> " << b[i][2 * k] << " "
           << b[i][2 * k + 1];
+      EXPECT_TRUE(written_again(was[2 * k], was[2 * k + 1], b[i][2 * k], b[i][2 * k + 1], 0.01))
+          << "S" << k + 1 << " " << was[2 * k] << " " << was[2 * k + 1] << " -> " << b[i][2 * k] << " "
+          << b[i][2 * k + 1];
+      EXPECT_TRUE(written_again(b[i][2 * k], b[i][2 * k + 1], c[i][2 * k], c[i][2 * k + 1], 0.01))
+          << "S" << k + 1 << " " << b[i][2 * k] << " " << b[i][2 * k + 1] << " -> " << c[i][2 * k] << " "
+          << c[i][2 * k + 1] << " on the second trip";
       if (i < cases.size()) {
         const V3 exact[3] = {cases[i].a.s1, cases[i].a.s2, cases[i].a.s3};
         const V3 v1 = axis_dir(std::stod(b[i][2 * k]), std::stod(b[i][2 * k + 1]));
