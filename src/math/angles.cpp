@@ -1,5 +1,6 @@
 // Angle constants, degree-radian conversions and the periodic reductions of
 // reals and cyclic integer indices into their standard intervals.
+#include <algorithm>
 #include <cmath>
 
 #include "dialog/dialog.h"
@@ -54,6 +55,19 @@ void rad2deg(float* xout, const float* xin, int n) {
 }
 
 void deg2rad1(float& xout, float xin) { xout = anglerad.degtorad * xin; }
+
+double rad2units(float x, int d, int period) {
+  float deg = 0.0f;
+  rad2deg(&deg, &x, 1);
+  if (!std::isfinite(deg)) return deg;
+  // A float times a power of ten up to 10^12 is exact in double: the
+  // rounding is that of the value itself.
+  constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+  const double scale = kScale[std::clamp(d, 0, 12)];
+  double u = std::nearbyint(static_cast<double>(deg) * scale);
+  if (u == static_cast<double>(period) * scale) u = 0.0;
+  return u + 0.0;  // -0 + 0 is +0
+}
 
 namespace {
 

@@ -40,6 +40,13 @@ float rad(float x);  // degrees -> radians
 void deg2rad(float* xout, const float* xin, int n);
 void rad2deg(float* xout, const float* xin, int n);
 void deg2rad1(float& xout, float xin);
+// The angle x (radians) as a table writes it in degrees with d decimals (0
+// to 12), in units of the last one: the degrees of rad2deg rounded from
+// their exact value, ties to even, as the record layer rounds them. Never
+// -0; an angle that rounds up to its period (degrees, 0 for none) is 0, as
+// an azimuth of [0, 360) rounded to 360. One that is not finite is given
+// back in degrees as it is.
+double rad2units(float x, int d, int period);
 // Into [0, p).
 void modulr(float* xout, const float* xin, float p, int n);
 // Into (-p/2, p/2].
@@ -80,9 +87,14 @@ void ap2eu231(float* theta, float* phi, float* psi, const float* az1, const floa
 // put every value as deep inside that interval as they can (the least worst
 // out of them where no rotation meets all six), S3 in the sense that makes
 // the frame right-handed, taken to the floats whose axes, as a table writes
-// them, lie deepest. An axis read vertical within the rounding stays
-// vertical (written at azimuth 0). false, the angles untouched, where two
-// axes are not perpendicular within kPerpendicular.
+// them, lie deepest. Each axis is written at the end read: S1 and S3 read
+// horizontal too (upward ones are turned down), S2 where the ends of S1 and
+// S3 allow it (of axes read as a left-handed frame, an S3 read horizontal
+// at +0 turns round, else S2). An axis read vertical within the rounding stays vertical
+// (written at azimuth 0); where the floats give no frame with every digit,
+// the azimuth of an axis within a degree of it gives way first. false, the
+// angles untouched, where two axes are not perpendicular within
+// kPerpendicular.
 bool ap2eu231fit(float* theta, float* phi, float* psi, const float* az, const float* pl);
 // theta in [0, 2 pi), phi in [0, pi], psi in (-pi, pi]; same rotation.
 void eu2neu(float* theta, float* phi, float* psi, int n);

@@ -1,6 +1,5 @@
 // Stress tensor tables: the output formats of each stress type, their eight
 // TAB-separated layouts, and the writing of one table of the set.
-#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -31,6 +30,10 @@ constexpr Column kAz3{F::Az3, "S3.azimuth", "f8.3"}, kPl3{F::Pl3, "S3.plunge", "
 constexpr Column kX{F::X, "x-long", "f11.4"}, kY{F::Y, "y-lat", "f11.4"}, kZ{F::Z, "z-depth", "f11.4"};
 constexpr Column kAzSh{F::AzSh, "AzShmax", "f8.3"}, kISv{F::ISv, "iSv", "i2"}, kSvQ{F::SvQual, "Svqual", "i4"};
 constexpr Column kId{F::Id, "id", "i4"};
+
+// The decimals of the angle fields (f8.3) and their unit in them.
+constexpr int kAngleDecimals = 3;
+constexpr double kAngleUnits = 1000.0;
 
 constexpr int kMaxCols = 18;  // the label comes after them
 
@@ -124,25 +127,25 @@ void sttwritetab(int iunit, char sep, int& ier) {
     OutfRecord r(true, sep);
     for (int c = 0; c < lay->ncol; ++c) {
       const Column& col = lay->cols[c];
-      auto angle = [&](int v) {
-        float d = 0.0f;
-        rad2deg(&d, &b.rstt(i, sttcol(v)), 1);
-        // Every angle is written with three decimals: one that rounds to
-        // zero is written without a sign (a plunge of -1e-6 as 0.000).
-        if (std::fabs(static_cast<double>(d)) < 0.0005) d = 0.0f;
-        r.field(col.edit, d);
+      // Every angle in degrees with its field's decimals, as written: one
+      // that rounds to zero without a sign (a plunge of -1e-6 as 0.000),
+      // one that rounds up to its period as 0 (theta and azimuths of [0,
+      // 360), SHmax of [0, 180)), so that the table reads back as written.
+      auto angle = [&](int v, int period) {
+        const double u = rad2units(b.rstt(i, sttcol(v)), kAngleDecimals, period);
+        r.field(col.edit, static_cast<float>(u / kAngleUnits));
       };
       switch (col.what) {
-        case F::Theta: angle(b.ivthestt); break;
-        case F::Phi: angle(b.ivphistt); break;
-        case F::Psi: angle(b.ivpsistt); break;
-        case F::Az1: angle(b.ivazstt(1)); break;
-        case F::Pl1: angle(b.ivplstt(1)); break;
-        case F::Az2: angle(b.ivazstt(2)); break;
-        case F::Pl2: angle(b.ivplstt(2)); break;
-        case F::Az3: angle(b.ivazstt(3)); break;
-        case F::Pl3: angle(b.ivplstt(3)); break;
-        case F::AzSh: angle(b.ivazshstt); break;
+        case F::Theta: angle(b.ivthestt, 360); break;
+        case F::Phi: angle(b.ivphistt, 0); break;
+        case F::Psi: angle(b.ivpsistt, 0); break;
+        case F::Az1: angle(b.ivazstt(1), 360); break;
+        case F::Pl1: angle(b.ivplstt(1), 0); break;
+        case F::Az2: angle(b.ivazstt(2), 360); break;
+        case F::Pl2: angle(b.ivplstt(2), 0); break;
+        case F::Az3: angle(b.ivazstt(3), 360); break;
+        case F::Pl3: angle(b.ivplstt(3), 0); break;
+        case F::AzSh: angle(b.ivazshstt, 180); break;
         case F::R0: r.field(col.edit, b.rstt(i, sttcol(b.ivr0stt))); break;
         case F::X: r.field(col.edit, b.rstt(i, sttcol(b.ivccstt(1)))); break;
         case F::Y: r.field(col.edit, b.rstt(i, sttcol(b.ivccstt(2)))); break;

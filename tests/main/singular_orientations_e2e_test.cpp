@@ -5,6 +5,7 @@
 // double-precision geometry of the data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -87,19 +88,26 @@ AxisCase axis_case(double az, double pl, double w, const std::string& what) {
           what + " S1 " + std::to_string(az) + " " + std::to_string(pl) + " w " + std::to_string(w)};
 }
 // A stress table of azimuths and plunges, read by main menu 200 as type 250
-// in layout 1 (S1, S2, S3, r0) or 2 (S1, S3).
-QovFile axes_file(const std::vector<AxisCase>& cases, int layout) {
-  std::string t = layout == 1 ? " 'axes'\n 'a1' 'p1' 'a2' 'p2' 'a3' 'p3' 'r0'\n" : " 'axes'\n 'a1' 'p1' 'a3' 'p3'\n";
+// in layout 1 (S1, S2, S3, r0) or 2 (S1, S3); in layout 1 with ncc
+// coordinates, 2 or 3 (types 252 and 253).
+QovFile axes_file(const std::vector<AxisCase>& cases, int layout, int ncc = 0) {
+  std::string t = layout == 1 ? " 'axes'\n 'a1' 'p1' 'a2' 'p2' 'a3' 'p3' 'r0'" : " 'axes'\n 'a1' 'p1' 'a3' 'p3'";
+  t += ncc == 0 ? "\n" : ncc == 2 ? " 'x' 'y'\n" : " 'x' 'y' 'z'\n";
   for (const AxisCase& c : cases) {
     double v[6];
     az_pl(c.a.s1, v[0], v[1]);
     az_pl(c.a.s2, v[2], v[3]);
     az_pl(c.a.s3, v[4], v[5]);
-    t += layout == 1 ? row_of({v[0], v[1], v[2], v[3], v[4], v[5], 0.5}) : row_of({v[0], v[1], v[4], v[5]});
+    std::string r = layout == 1 ? row_of({v[0], v[1], v[2], v[3], v[4], v[5], 0.5}) : row_of({v[0], v[1], v[4], v[5]});
+    if (ncc > 0) r.pop_back();
+    t += r + (ncc == 0 ? "" : ncc == 2 ? " 5.5 -12.25\n" : " 5.5 -12.25 8\n");
   }
   return {"A", t};
 }
-std::string read_axes(int layout) { return "\n200\n100\n250\n99\n" + std::to_string(layout) + "\n1000\nA\n\n\n\n99\n"; }
+std::string read_type(int id, int layout) {
+  return "\n200\n100\n" + std::to_string(id) + "\n99\n" + std::to_string(layout) + "\n1000\nA\n\n\n\n99\n";
+}
+std::string read_axes(int layout) { return read_type(250, layout); }
 
 const double kOffsets[] = {0, 0.001, -0.001, 0.01, -0.01, 0.05, -0.05};
 
@@ -242,13 +250,14 @@ TEST(SingularOrientationsRun, TensorsFromAxesAtAndNearTheSingularOnes) {
 }
 
 // A 3(AP)R table that the program wrote (201 format 2) read back (250 layout
-// 1) and written again: every digit of every axis as the first table wrote
-// it (an axis may come back in its other sense where it is horizontal), and
-// each axis within the rounding of the exact one.
+// 1) and written again, twice: every digit of every axis as the first table
+// wrote it, each at the end written, and each axis within the rounding of
+// the exact one; the third table digit for digit the second. Only the
+// azimuth of an axis within 0.01 degree of the vertical may move.
 TEST(SingularOrientationsRun, AxisTablesReadBackAsWritten) {
   std::vector<AxisCase> cases = axis_sweep();
   ScratchDir dir;
-  const std::string first = dir("a.txt"), second = dir("b.txt");
+  const std::string first = dir("a.txt"), second = dir("b.txt"), third = dir("c.txt");
   QovRun run = run_qov(read_axes(1) + "201\n2\n1000\n" + first + "\n\n99\n9999\n", {{axes_file(cases, 1)}, 60.0});
   ASSERT_EQ(run.status, 0) << run.masked;
   std::string written = file_text(first);
@@ -259,9 +268,12 @@ TEST(SingularOrientationsRun, AxisTablesReadBackAsWritten) {
   written += worked + "\n";
   run = run_qov(read_axes(1) + "201\n2\n1000\n" + second + "\n\n99\n9999\n", {{{"A", written}}, 60.0});
   ASSERT_EQ(run.status, 0) << run.masked;
-  const auto a = table_rows(first), b = table_rows(second);
+  run = run_qov(read_axes(1) + "201\n2\n1000\n" + third + "\n\n99\n9999\n", {{{"A", file_text(second)}}, 60.0});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const auto a = table_rows(first), b = table_rows(second), c = table_rows(third);
   ASSERT_EQ(a.size(), cases.size());
   ASSERT_EQ(b.size(), cases.size() + 1) << file_text(second);
+  ASSERT_EQ(c.size(), b.size()) << file_text(third);
   for (std::size_t i = 0; i <= cases.size(); ++i) {
     SCOPED_TRACE(i < cases.size() ? cases[i].what : "the worked row");
     const std::vector<std::string> was = i < cases.size() ? a[i] : split_tabs(worked.substr(1));
@@ -270,12 +282,83 @@ TEST(SingularOrientationsRun, AxisTablesReadBackAsWritten) {
                                     std::stod(b[i][2 * k + 1])))
           << "S" << k + 1 << " " << was[2 * k] << " " << was[2 * k + 1] << " -> " << b[i][2 * k] << " "
           << b[i][2 * k + 1];
+      EXPECT_TRUE(written_again(was[2 * k], was[2 * k + 1], b[i][2 * k], b[i][2 * k + 1], 0.01))
+          << "S" << k + 1 << " " << was[2 * k] << " " << was[2 * k + 1] << " -> " << b[i][2 * k] << " "
+          << b[i][2 * k + 1];
+      EXPECT_TRUE(written_again(b[i][2 * k], b[i][2 * k + 1], c[i][2 * k], c[i][2 * k + 1], 0.01))
+          << "S" << k + 1 << " " << b[i][2 * k] << " " << b[i][2 * k + 1] << " -> " << c[i][2 * k] << " "
+          << c[i][2 * k + 1] << " on the second trip";
       if (i < cases.size()) {
         const V3 exact[3] = {cases[i].a.s1, cases[i].a.s2, cases[i].a.s3};
         const V3 v1 = axis_dir(std::stod(b[i][2 * k]), std::stod(b[i][2 * k + 1]));
         EXPECT_LE(line_angle(v1, exact[k]), written_half_unit(std::stod(b[i][2 * k + 1]), 3) + kFloatAllowance)
             << "S" << k + 1;
       }
+    }
+  }
+}
+
+// Every layout that writes angles (201 format 1 and 2 of types 200, 250, 252
+// and 253, and format 1 of their +aSh,iv types once 230 has computed SHmax)
+// for the axes of the sweep, and for Euler angles that round to their
+// period or to zero: no theta or azimuth written 360.000, no SHmax 180.000,
+// none of them below 0, and no angle written -0.000.
+TEST(SingularOrientationsRun, NoLayoutWritesAnAngleAtItsPeriodOrMinusZero) {
+  const std::vector<AxisCase> cases = axis_sweep();
+  const std::string euler =
+      " 'euler'\n 'theta' 'phi' 'psi' 'r0'\n 359.9996 30 -0.0004 0.5\n 89.9996 0.0004 0.0004 0.5\n"
+      " 359.9996 90 -89.9996 0.5\n";
+  struct Run {
+    int id, formats;
+    QovFile file;
+  };
+  const Run runs[] = {{200, 2, {"A", euler}},
+                      {250, 2, axes_file(cases, 1)},
+                      {252, 2, axes_file(cases, 1, 2)},
+                      {253, 1, axes_file(cases, 1, 3)}};
+  const std::vector<std::string> cyclic = {"'theta'", "'S1.azimuth'", "'S2.azimuth'", "'S3.azimuth'"};
+  const std::vector<std::string> angles = {"'phi'", "'psi'", "'S1.plunge'", "'S2.plunge'", "'S3.plunge'"};
+  for (const Run& r : runs) {
+    ScratchDir dir;
+    std::string answers = read_type(r.id, 1);
+    std::vector<std::string> tables;
+    for (int f = 1; f <= r.formats + 1; ++f) {
+      tables.push_back(dir(cat({"t", std::to_string(f), ".txt"})));
+      if (f > r.formats) answers += "230\n100\n99\n";
+      answers += "201\n" + std::to_string(f > r.formats ? 1 : f) + "\n1000\n" + tables.back() + "\n\n99\n";
+    }
+    const QovRun run = run_qov(answers + "9999\n", {{r.file}, 60.0});
+    ASSERT_EQ(run.status, 0) << run.masked;
+    for (const std::string& t : tables) {
+      SCOPED_TRACE("type " + std::to_string(r.id) + ", " + t.substr(t.size() - 6));
+      const std::vector<std::string> names = split_tabs(lines_of(file_text(t)).at(1).substr(1));
+      const auto rows = table_rows(t);
+      ASSERT_EQ(rows.size(), r.id == 200 ? 3u : cases.size()) << file_text(t);
+      std::size_t checked = 0;
+      for (std::size_t c = 0; c < names.size(); ++c) {
+        const bool cycle = std::find(cyclic.begin(), cyclic.end(), names[c]) != cyclic.end();
+        const bool sh = names[c] == "'AzShmax'";
+        if (!cycle && !sh && std::find(angles.begin(), angles.end(), names[c]) == angles.end()) continue;
+        ++checked;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+          const double v = std::stod(rows[i][c]);
+          EXPECT_NE(rows[i][c], "  -0.000") << names[c] << " row " << i + 1;
+          if (cycle || sh) {
+            EXPECT_TRUE(v >= 0 && v < (sh ? 180 : 360)) << names[c] << " row " << i + 1 << ": " << rows[i][c];
+          }
+        }
+      }
+      // theta, phi, psi, the azimuths and plunges, and SHmax where written.
+      EXPECT_EQ(checked, 9 + std::count(names.begin(), names.end(), "'AzShmax'"));
+    }
+    if (r.id == 200) {
+      // theta 359.9996 and psi -0.0004 written 0.000; S1 of theta 89.9996
+      // at the azimuth theta - 90, written 0.000; S3 of phi 90 and psi
+      // -89.9996 horizontal at the azimuth theta, 359.9996, written 0.000.
+      const auto rows = table_rows(tables[0]);
+      EXPECT_EQ(rows[0][0] + rows[0][2], "   0.000   0.000");
+      EXPECT_EQ(rows[1][5] + rows[1][6], "   0.000  90.000");
+      EXPECT_EQ(rows[2][0] + rows[2][9] + rows[2][10], "   0.000   0.000   0.000");
     }
   }
 }

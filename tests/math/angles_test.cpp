@@ -1,8 +1,10 @@
-// Angle constants, degree-radian conversions and periodic reductions against
-// their single-precision values and double-precision congruences.
+// Angle constants, conversions, periodic reductions and the digits tables write,
+// against single-precision values, double-precision congruences, the record layer.
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "support/math_fixture.h"
@@ -134,6 +136,65 @@ TEST_F(MathAngles, ReductionsAreCongruentAndInRange) {
     const double q = (static_cast<double>(x) - ro) / 360.0;
     EXPECT_NEAR(q, std::round(q), 1e-6) << x;
   }
+}
+
+// The digits that the record layer writes for x in degrees with three
+// decimals ("(f12.3)", rounded from the exact value, ties to even), as a
+// whole number of thousandths; the sign of the text kept apart.
+long long record_units(float degrees, bool& minus) {
+  char t[13];
+  EXPECT_EQ(fio::write_text(t, 12, "(f12.3)", {degrees}), fio::kOk);
+  std::string s(t, 12);
+  minus = s.find('-') != std::string::npos;
+  s.erase(s.find('.'), 1);
+  return std::llabs(std::stoll(s));
+}
+
+// The thousandths of a degree that a table writes: those of the record
+// layer for the degrees of rad2deg, with no sign on a zero and 0 for an
+// angle that rounds up to its period.
+TEST_F(MathAngles, WrittenThousandthsAreThoseOfTheRecordLayer) {
+  std::mt19937 gen(11);
+  std::uniform_real_distribution<float> turn(-7.0f, 7.0f), tiny(-3e-5f, 3e-5f);
+  const float top = anglerad.pi2, half = anglerad.pi;
+  int zeros = 0, periods = 0;
+  for (int t = 0; t < 6000; ++t) {
+    float x = t % 3 == 0 ? turn(gen) : tiny(gen);
+    if (t % 3 == 2) x = (t % 2 ? top : half) + x;  // about 360 and 180 degrees
+    float d = 0;
+    rad2deg(&d, &x, 1);
+    bool minus = false;
+    const long long want = record_units(d, minus);
+    for (int period : {0, 180, 360}) {
+      const double u = rad2units(x, 3, period);
+      long long w = minus ? -want : want;
+      if (w == 1000LL * period) w = 0;
+      EXPECT_EQ(u, static_cast<double>(w)) << x << " period " << period;
+      EXPECT_FALSE(std::signbit(u) && u == 0.0) << x;
+    }
+    zeros += want == 0;
+    periods += want == 360000 || want == 180000;
+  }
+  EXPECT_GT(zeros, 100);
+  EXPECT_GT(periods, 100);
+  // Halfway between two thousandths: to the even one, as the record layer
+  // writes it (1/16 and 3/16 of a degree).
+  for (double tie : {0.0625, 0.1875}) {
+    float x = static_cast<float>(tie / 57.29577951308232);
+    for (int n = 0; n < 64 && static_cast<double>(deg(x)) != tie; ++n)
+      x = std::nextafter(x, deg(x) < tie ? 1.0f : 0.0f);
+    ASSERT_EQ(static_cast<double>(deg(x)), tie);
+    EXPECT_EQ(rad2units(x, 3, 0), tie == 0.0625 ? 62.0 : 188.0);
+    EXPECT_EQ(rad2units(-x, 3, 0), tie == 0.0625 ? -62.0 : -188.0);
+  }
+  EXPECT_EQ(rad2units(-1e-9f, 3, 0), 0.0);
+  EXPECT_FALSE(std::signbit(rad2units(-1e-9f, 3, 0)));
+  EXPECT_EQ(rad2units(top, 3, 360), 0.0);
+  EXPECT_EQ(rad2units(top, 3, 0), 360000.0);
+  EXPECT_EQ(rad2units(-half, 3, 180), -180000.0);  // only the period itself is 0
+  EXPECT_EQ(rad2units(rad(-999.0f), 3, 180), -999000.0);
+  EXPECT_EQ(rad2units(rad(12.3456f), 1, 360), 123.0);
+  EXPECT_TRUE(std::isnan(rad2units(std::numeric_limits<float>::quiet_NaN(), 3, 360)));
 }
 
 TEST_F(MathAngles, NotANumberStaysAndZeroCountDoesNothing) {

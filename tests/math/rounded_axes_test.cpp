@@ -33,10 +33,9 @@ Read read_of(const V3 (&s)[3]) {
   return r;
 }
 
-// Whether the tensor of these angles, completed and written as a table with
-// three decimals, gives the axes read back digit for digit (near_vertical:
-// the allowance of same_written_axis).
-bool gives_back(float t, float f, float s, const Read& r, double near_vertical) {
+// The axes of the tensor of these angles, completed and written as a table
+// with three decimals (degrees).
+void written_axes(float t, float f, float s, double (&waz)[3], double (&wpl)[3]) {
   eu2neu(&t, &f, &s, 1);
   eu2s13upeu(&t, &f, &s, 1);
   float se[9];
@@ -50,10 +49,17 @@ bool gives_back(float t, float f, float s, const Read& r, double near_vertical) 
     rad2deg(&dpl, &pl, 1);
     char b[64];
     std::snprintf(b, sizeof b, "%.3f %.3f", static_cast<double>(daz), static_cast<double>(dpl));
-    double waz, wpl;
-    std::sscanf(b, "%lf %lf", &waz, &wpl);
-    if (!refgeo::same_written_axis(k, r.az[k], r.pl[k], waz, wpl, near_vertical)) return false;
+    std::sscanf(b, "%lf %lf", &waz[k], &wpl[k]);
   }
+}
+
+// Whether the tensor of these angles gives the axes read back digit for
+// digit (near_vertical: the allowance of same_written_axis).
+bool gives_back(float t, float f, float s, const Read& r, double near_vertical) {
+  double waz[3], wpl[3];
+  written_axes(t, f, s, waz, wpl);
+  for (int k = 0; k < 3; ++k)
+    if (!refgeo::same_written_axis(k, r.az[k], r.pl[k], waz[k], wpl[k], near_vertical)) return false;
   return true;
 }
 
@@ -113,6 +119,56 @@ TEST_F(MathRoundedAxes, AxesThatSOneAsReadGivesBackKeepItsAnglesAndSkewAxesAreRe
   float t = 1, f = 2, s = 3;
   EXPECT_FALSE(ap2eu231fit(&t, &f, &s, a, p));
   EXPECT_TRUE(t == 1 && f == 2 && s == 3);
+}
+
+// Horizontal S1 or S3 come back at the end read, digit for digit, also
+// where S1 as read gives the other end: S2 and S3 horizontal about a
+// vertical S1 (psi of S1 as read past 90 degrees), S2 up or down with S3
+// horizontal. Axes given as a left-handed frame turn a horizontal S3 round
+// (the second), else S2 (the third: S3 vertical). The azimuth of a
+// vertical axis is written 0, also of S1 given upward (turned down with
+// S3, psi 0 about the vertical). A horizontal S3 given with a plunge of -0
+// (upward by less than the rounding) is turned down, to its other end,
+// also beside an upward S1 near the vertical. S1 given a little upward
+// comes back turned down, with S2, where S3 is 0.051 degree from the
+// vertical (its azimuth moves by 0.002 degree for a step of 2^-24 of psi).
+TEST_F(MathRoundedAxes, AxesComeBackAtTheEndsToBeWritten) {
+  struct Case {
+    double read[6], want[6];
+  };
+  const Case cases[] = {{{0, 90, 190, 0, 280, 0}, {0, 90, 190, 0, 280, 0}},
+                        {{200, 0, 0, 90, 290, 0}, {200, 0, 0, 90, 110, 0}},
+                        {{17.5, 0, 287.5, 0, 37, 90}, {17.5, 0, 107.5, 0, 0, 90}},
+                        {{240, 89, 240, -1, 330, 0}, {240, 89, 240, -1, 330, 0}},
+                        {{240, 89, 60, 1, 150, 0}, {240, 89, 60, 1, 150, 0}},
+                        {{240, 89.999, 240, -0.001, 330, 0}, {240, 89.999, 240, -0.001, 330, 0}},
+                        {{17.5, 0, 107.5, 0, 37, 90}, {17.5, 0, 107.5, 0, 0, 90}},
+                        {{197.5, 0, 287.5, 0, 123, -90}, {197.5, 0, 287.5, 0, 0, 90}},
+                        {{90, 90, 127.5, 0, 217.5, 0}, {0, 90, 127.5, 0, 217.5, 0}},
+                        {{0, -90, 179.99, 0, 89.99, 0}, {0, 90, 179.99, 0, 269.99, 0}},
+                        {{37.5, -90, 127.499, 0, 37.499, 0}, {0, 90, 127.499, 0, 217.499, 0}},
+                        {{120, -89.95, 300, -0.05, 210, -0.0}, {300, 89.95, 300, -0.05, 30, 0}},
+                        {{150, -89.99, 330, -0.01, 240, -0.0}, {330, 89.99, 330, -0.01, 60, 0}},
+                        {{157.5, 90, 157.5, 0, 247.5, 0}, {0, 90, 157.5, 0, 247.5, 0}},
+                        {{0, -0.01, 90, 0.05, 281.31, 89.949}, {180, 0.01, 270, -0.05, 281.31, 89.949}},
+                        {{37.5, -0.01, 127.5, 0.05, 318.81, 89.949}, {217.5, 0.01, 307.5, -0.05, 318.81, 89.949}},
+                        {{277.5, -0.05, 7.5, 0.01, 266.19, 89.949}, {97.5, 0.05, 187.5, -0.01, 266.19, 89.949}}};
+  for (const Case& c : cases) {
+    float a[3], p[3];
+    for (int k = 0; k < 3; ++k) {
+      a[k] = rad(static_cast<float>(c.read[2 * k]));
+      p[k] = rad(static_cast<float>(c.read[2 * k + 1]));
+    }
+    float t, f, s;
+    ASSERT_TRUE(ap2eu231fit(&t, &f, &s, a, p)) << c.read[0] << " " << c.read[2];
+    double waz[3], wpl[3];
+    written_axes(t, f, s, waz, wpl);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(waz[k], c.want[2 * k]) << "S" << k + 1 << " of " << c.read[0] << " " << c.read[1] << " " << c.read[2];
+      EXPECT_EQ(wpl[k], c.want[2 * k + 1])
+          << "S" << k + 1 << " of " << c.read[0] << " " << c.read[1] << " " << c.read[2];
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Axis tables read back in the real program: random principal frames made in
 // double precision, written as 3(AP)R tables with three decimals (some axes
 // given upward), read (250 layout 1) and written again (201 layout 2): every
-// digit back; axes not perpendicular to that rounding keep S1 as read.
+// digit back, and the table written reads back digit for digit; axes not
+// perpendicular to that rounding keep S1 as read.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -68,6 +69,34 @@ Frame frame_about(int k, double az, double pl, double w) {
   return f;
 }
 
+// One trip: the 3(AP)R table in, read as type 250 layout 1, written again
+// by 201 format 2 to out.
+QovRun axes_trip(const std::string& table, const std::string& out) {
+  return run_qov("\n200\n100\n250\n99\n1\n1000\nA\n\n\n\n99\n201\n2\n1000\n" + out + "\n\n99\n9999\n",
+                 {{{"A", table}}, 120.0});
+}
+
+// The rows of a table that the program wrote, read and written again: the
+// same axes digit for digit, but the azimuth of an axis within 0.01 degree
+// of the vertical; failures counted, the first few shown.
+int rows_written_again(const std::vector<std::vector<std::string>>& a, const std::vector<std::vector<std::string>>& b) {
+  int bad = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    bool ok = true;
+    for (int k = 0; k < 3; ++k)
+      ok = ok && written_again(a[i][2 * k], a[i][2 * k + 1], b[i][2 * k], b[i][2 * k + 1], 0.01);
+    if (!ok && ++bad <= 20) {
+      std::string was, got;
+      for (int k = 0; k < 6; ++k) {
+        was += " " + a[i][k];
+        got += " " + b[i][k];
+      }
+      ADD_FAILURE() << "row " << i + 1 << ":" << was << " ->" << got;
+    }
+  }
+  return bad;
+}
+
 TEST(SttAxesReadBackQovRun, RandomFramesComeBackToTheirLastDigit) {
   std::mt19937_64 g(20240517);
   std::uniform_real_distribution<double> u01(0, 1);
@@ -84,10 +113,8 @@ TEST(SttAxesReadBackQovRun, RandomFramesComeBackToTheirLastDigit) {
 
   const std::string table = axes_table(fs);
   ScratchDir dir;
-  const std::string out = dir("b.txt");
-  const QovRun run =
-      run_qov("\n200\n100\n250\n99\n1\n1000\nA\n\n\n\n99\n201\n2\n1000\n" + out + "\n\n99\n9999\n",
-              {{{"A", table}}, 120.0});
+  const std::string out = dir("b.txt"), again = dir("c.txt");
+  QovRun run = axes_trip(table, out);
   ASSERT_EQ(run.status, 0) << run.masked;
   const auto rows = table_rows(out);
   const auto lines = lines_of(table);
@@ -108,6 +135,51 @@ TEST(SttAxesReadBackQovRun, RandomFramesComeBackToTheirLastDigit) {
     }
   }
   EXPECT_EQ(bad, 0) << "of " << fs.size();
+
+  // The table written reads back as it stands: axes upward or horizontal
+  // come back at the ends written.
+  run = axes_trip(file_text(out), again);
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const auto rows2 = table_rows(again);
+  ASSERT_EQ(rows2.size(), fs.size());
+  EXPECT_EQ(rows_written_again(rows, rows2), 0) << "of " << fs.size();
+}
+
+// Rows that the program wrote, written again twice, digit for digit: an
+// azimuth just below 360 written 0.000, not 360.000 (S1 of the first, S3 of
+// the second); horizontal axes at the ends written, not turned round with
+// S2 (the third to the seventh, S2 upward or downward, 1 or 0.001 degree
+// off the horizontal); S2 0.01 degree from the vertical, above and below
+// S3 0.01 degree off the horizontal, with the plunges as written. Only the
+// azimuth of S2 within 0.01 degree of the vertical may move.
+TEST(SttAxesReadBackQovRun, TablesItWroteComeBackDigitForDigit) {
+  const std::string rows[] = {
+      "   0.000\t  16.014\t  95.943\t  19.838\t 233.831\t  64.066",
+      "  90.000\t   0.001\t 270.121\t  89.999\t   0.000\t   0.000",
+      "   0.000\t  90.000\t 190.000\t   0.000\t 280.000\t   0.000",
+      " 240.000\t  89.000\t 240.000\t  -1.000\t 330.000\t   0.000",
+      " 240.000\t  89.000\t  60.000\t   1.000\t 150.000\t   0.000",
+      " 240.000\t  89.999\t 240.000\t  -0.001\t 330.000\t   0.000",
+      " 240.000\t  89.999\t  60.000\t   0.001\t 150.000\t   0.000",
+      " 209.950\t   0.000\t 300.018\t  89.990\t 119.950\t   0.010",
+      " 187.550\t   0.000\t 277.482\t -89.990\t 277.550\t   0.010",
+  };
+  std::string table = " 'axes'\n 'a1'\t'p1'\t'a2'\t'p2'\t'a3'\t'p3'\t'r0'\n";
+  for (const std::string& r : rows) table += " " + r + "\t   0.500\n";
+  ScratchDir dir;
+  std::vector<std::vector<std::string>> was;
+  for (const std::string& r : rows) was.push_back(split_tabs(r));
+  for (int trip = 1; trip <= 2; ++trip) {
+    SCOPED_TRACE("trip " + std::to_string(trip));
+    const std::string out = dir(cat({"t", std::to_string(trip), ".txt"}));
+    const QovRun run = axes_trip(table, out);
+    ASSERT_EQ(run.status, 0) << run.masked;
+    const auto got = table_rows(out);
+    ASSERT_EQ(got.size(), was.size()) << file_text(out);
+    EXPECT_EQ(rows_written_again(was, got), 0);
+    table = file_text(out);
+    was = got;
+  }
 }
 
 // Axes a degree from perpendicular are not a rounded frame: S1 stays as

@@ -1,6 +1,6 @@
-// The stress tensor tables: each of the eight layouts against its record
-// formats applied by the record layer, field widths, titles and labels with
-// apostrophes, coordinates too wide for f11.4, an empty set and a failed write.
+// The stress tensor tables: each of the eight layouts against its record formats applied
+// by the record layer (angles as written: no -0, none at their period), field widths,
+// titles and labels with apostrophes, coordinates too wide for f11.4, an empty set, a failed write.
 #include <fcntl.h>
 
 #include <cmath>
@@ -29,6 +29,9 @@ const Tensor kTensors[] = {
      3000, "  two  blanks  "},
     {359.75, 45.0, 89.9, 1.0, {45.0, 135.0, 225.0}, {1.5, 2.5, 3.5}, {1.0, 2.0, 3.0}, 359.875, 2, 10, 12,
      "Bob's ''tensor''"},
+    // Angles at their period or a sign below zero.
+    {359.9998, 0.0003, -0.0004, 0.25, {359.99996, 359.9997, 359.9998}, {-0.0002, 0.0, 89.9998}, {0.0, 0.0, 0.0},
+     179.9997, 1, 1, 4, "at the period"},
 };
 
 struct LayoutCase {
@@ -125,22 +128,31 @@ class SttTablesTest : public SttFilesTest {
   }
 };
 
+// An angle as the tables write it, so that they read back as written: one
+// whose three decimals round to 0 is written without a sign (-0.0004 as
+// 0.000), one of [0, period) that rounds up to the period is written 0
+// (359.9996 as 0.000; period 0: none).
+double as_written(double v, double period) {
+  const double r = std::nearbyint(v * 1000.0);
+  return r == 0.0 || r == period * 1000.0 ? 0.0 : v;
+}
+
 // The value of a column of a tensor, as the record formats take it.
 fio::Item value_of(const std::string& name, const Tensor& x) {
-  if (name == "theta") return x.th;
-  if (name == "phi") return x.ph;
-  if (name == "psi") return x.ps;
+  if (name == "theta") return as_written(x.th, 360.0);
+  if (name == "phi") return as_written(x.ph, 0.0);
+  if (name == "psi") return as_written(x.ps, 0.0);
   // Values kept without conversion are written as stored (in single precision).
   if (name == "r0") return static_cast<float>(x.r0);
   if (name == "x-long") return static_cast<float>(x.cc[0]);
   if (name == "y-lat") return static_cast<float>(x.cc[1]);
   if (name == "z-depth") return static_cast<float>(x.cc[2]);
-  if (name == "AzShmax") return x.azsh;
+  if (name == "AzShmax") return as_written(x.azsh, 180.0);
   if (name == "iSv") return x.isv;
   if (name == "Svqual") return x.vq;
   if (name == "id") return x.id;
   const int k = name[1] - '0';
-  return name.find("azimuth") != std::string::npos ? x.az[k - 1] : x.pl[k - 1];
+  return name.find("azimuth") != std::string::npos ? as_written(x.az[k - 1], 360.0) : as_written(x.pl[k - 1], 0.0);
 }
 
 // The non-blank stretch of a text ("" for a blank one).

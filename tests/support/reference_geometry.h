@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 
 namespace qov::refgeo {
 
@@ -204,6 +205,19 @@ inline bool same_written_axis(int k, double az0, double pl0, double az1, double 
   if (a0 == a1 && p0 == p1) return true;
   if (k == 0 || p0 != p1 || p0 < 89000) return false;
   return line_angle(axis_dir(az0, pl0), axis_dir(az1, pl1)) <= near_vertical;
+}
+// An axis written as the texts (az0, pl0) by one table and (az1, pl1) by the
+// table written from it: the same digits (blanks aside), but for the
+// azimuth of an axis within near_vertical degrees of the vertical, where a
+// float of the frame resolves it to less than the last digit.
+inline bool written_again(const std::string& az0, const std::string& pl0, const std::string& az1,
+                          const std::string& pl1, double near_vertical) {
+  auto digits = [](const std::string& t) {
+    const std::size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
+    return a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
+  };
+  if (digits(pl0) != digits(pl1)) return false;
+  return digits(az0) == digits(az1) || 90 - std::fabs(std::stod(pl0)) <= near_vertical + 1e-9;
 }
 // The axis normal to u = axis_dir(az, pl) at the angle w (degrees) about u
 // from the horizontal e = (-sin az, cos az, 0) towards u x e, the steepest
