@@ -101,10 +101,12 @@ void readnotdone(const DataReader& reader, bool any_read);
 // FILE", the file and the line iline where it ends, "INPUT FILE HAS NOT BEEN
 // READ", "==> NO ACTION").
 void readnodata(const DataReader& reader, std::string_view fname, int iline);
+// The same for the file open on iunit, closed first (iline: where it ends).
+void readnodataclose(const DataReader& reader, int iunit, std::string_view fname);
 // Before a reader that takes its file record by record reads the file open
 // on iunit: a file without data (no line at all, or blank lines only) is
-// closed and told by readnodata; returns true. Otherwise the file is rewound
-// for the reader: false.
+// closed and told (readnodataclose); returns true. Otherwise the file is
+// rewound for the reader: false.
 bool readempty(const DataReader& reader, int iunit, std::string_view fname);
 // Whether the file open on iunit holds a line that is not blank after its
 // first iskip lines, or a line that cannot be read; the file is rewound.

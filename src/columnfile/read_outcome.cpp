@@ -24,10 +24,14 @@ void readnotdone(const DataReader& reader, bool any_read) {
 
 bool readempty(const DataReader& reader, int iunit, std::string_view fname) {
   if (readanydata(iunit, 0)) return false;
+  readnodataclose(reader, iunit, fname);
+  return true;
+}
+
+void readnodataclose(const DataReader& reader, int iunit, std::string_view fname) {
   const int iline = readendline(iunit);
   fio::close(iunit);
   readnodata(reader, fname, iline);
-  return true;
 }
 
 bool readanydata(int iunit, int iskip) {

@@ -171,12 +171,8 @@ void read_failed(std::string_view message, int iline = 0) {
 }
 
 // A file read record by record on unit 12 that yielded no datum: closed, the
-// set kept, told as an empty file (readnodata).
-void nothing_read() {
-  const int iline = readendline(12);
-  fio::close(12);
-  readnodata(kReader, fsblk2.filfs.sv(), iline);
-}
+// set kept, told as an empty file.
+void nothing_read() { readnodataclose(kReader, 12, fsblk2.filfs.sv()); }
 
 // The data file of the readers that take it record by record, opened on unit
 // 12: false when it cannot be opened (the set given back) or holds no data

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <numbers>
 #include <utility>
 
 #include "math/geometry.h"
@@ -25,6 +26,13 @@ constexpr float kEps = std::numeric_limits<float>::epsilon();
 
 // The decimals of a degree of the tables read back: those the writer gives.
 constexpr int kDecimals = 3;
+// The units of the last digit in a degree (10^kDecimals), and in a radian.
+constexpr double kUnits = [] {
+  double u = 1.0;
+  for (int i = 0; i < kDecimals; ++i) u *= 10.0;
+  return u;
+}();
+constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
 // One condition n.w >= s t on the axis w (in the sense read): t = 1 at the
 // middle of the value's interval, 0 on its bound. Each value gives two.
@@ -228,7 +236,6 @@ inline float steps_from(float x, int n) {
 struct Written {
   double az[3], pl[3];
   bool gaz[3], gpl[3];  // a whole number of units
-  double scale;
   // The axis is to be written at its other end: S1 or S3 read upward (a
   // plunge of -0 too; +0 is the end read), and S3 read horizontal at +0, or
   // else S2, of axes read as a left-handed frame.
@@ -246,8 +253,8 @@ struct Written {
 // line then comes back within a tenth of the half unit (kArcs).
 constexpr double kSteep = 1.0, kArcs = 10.0;
 
-double as_written(float x, double scale, bool& grid) {
-  const double d = static_cast<double>(x) * (180.0 / 3.14159265358979323846) * scale;
+double as_written(float x, bool& grid) {
+  const double d = static_cast<double>(x) * kDegPerRad * kUnits;
   const double g = std::round(d);
   grid = std::fabs(d - g) <= 0.1;
   return grid ? g : d;
@@ -258,7 +265,7 @@ double as_written(float x, double scale, bool& grid) {
 inline double wrapped(double x, double p) { return x - p * std::nearbyint(x / p); }
 
 // How deep the written value xs (units; the float the writer rounds, times
-// the scale, exact) lies inside the half unit about the value read cs: 1 at
+// kUnits, exact) lies inside the half unit about the value read cs: 1 at
 // it, 0 on the bound. Where cs is a whole number the sign tells the digits
 // themselves, ds as the writer gives them (rad2units): positive exactly
 // where they are those read. period: of an azimuth, in units (0: none).
@@ -293,7 +300,7 @@ float written_depth(float theta, float phi, float psi, const Written& w) {
   float se[9];
   eu2se231(se, &theta, &phi, &psi, 1, 1);
   const float full = rad(360.0f);
-  const double turn = 360.0 * w.scale, half_turn = 180.0 * w.scale, top = 90.0 * w.scale;
+  const double turn = 360.0 * kUnits, half_turn = 180.0 * kUnits, top = 90.0 * kUnits;
   // Per axis: the values written (units, exact) and their digits, the
   // values read at the end to be written.
   double za[3], zp[3], ga[3], gp[3], ca[3], cp[3];
@@ -305,8 +312,8 @@ float written_depth(float theta, float phi, float psi, const Written& w) {
     float daz = 0.0f, dpl = 0.0f;
     rad2deg(&daz, &az, 1);
     rad2deg(&dpl, &pl, 1);
-    za[k] = static_cast<double>(daz) * w.scale;
-    zp[k] = static_cast<double>(dpl) * w.scale;
+    za[k] = static_cast<double>(daz) * kUnits;
+    zp[k] = static_cast<double>(dpl) * kUnits;
     ga[k] = rad2units(az, kDecimals, 360);
     gp[k] = rad2units(pl, kDecimals, 0);
     ca[k] = w.other[k] ? w.az[k] + half_turn : w.az[k];
@@ -353,14 +360,14 @@ void frame_columns(const double* x, double (*col)[3]) {
 void value_offsets(const double* x, const double* sense, const Written& w, double* e) {
   double col[3][3];
   frame_columns(x, col);
-  const double units = (180.0 / 3.14159265358979323846) * w.scale, half_turn = 180.0 * w.scale;
+  const double units = kDegPerRad * kUnits, half_turn = 180.0 * kUnits;
   for (int k = 0; k < 3; ++k) {
     const double* u = col[k];
     const double az = std::atan2(sense[k] * u[1], sense[k] * u[0]) * units;
     const double pl = std::asin(std::fmax(-1.0, std::fmin(1.0, sense[k] * u[2]))) * units;
     const double ca = w.az[k] + (w.other[k] ? half_turn : 0.0);
     double cp = w.other[k] ? -w.pl[k] : w.pl[k];
-    if (k == w.vertical) cp = std::copysign(90.0 * w.scale, cp);
+    if (k == w.vertical) cp = std::copysign(90.0 * kUnits, cp);
     e[2 * k] = k == w.vertical ? 0.0 : wrapped(az - ca, 2.0 * half_turn);
     e[2 * k + 1] = pl - cp;
   }
@@ -397,7 +404,7 @@ void compensated_steps(const float* about, float* x, float& best, const Written&
     double xj[3] = {x0[0], x0[1], x0[2]}, ej[6];
     xj[j] += kDelta;
     value_offsets(xj, sense, w, ej);
-    for (int r = 0; r < 6; ++r) jac[j][r] = wrapped(ej[r] - e0[r], 360.0 * w.scale) / kDelta;
+    for (int r = 0; r < 6; ++r) jac[j][r] = wrapped(ej[r] - e0[r], 360.0 * kUnits) / kDelta;
   }
   auto dot6 = [](const double* a, const double* b) {
     double d = 0.0;
@@ -454,8 +461,7 @@ void compensated_steps(const float* about, float* x, float& best, const Written&
 
 bool ap2eu231fit(float* theta, float* phi, float* psi, const float* az, const float* pl) {
   const AngleRad& ar = anglerad;
-  const double unit = std::pow(10.0, -kDecimals);
-  const float h = static_cast<float>(0.5 * unit) * ar.degtorad;
+  const float h = static_cast<float>(0.5 / kUnits) * ar.degtorad;
   float a[3], p[3];
   V3f v[3];
   for (int k = 0; k < 3; ++k) {
@@ -484,14 +490,13 @@ bool ap2eu231fit(float* theta, float* phi, float* psi, const float* az, const fl
   // perpendicular to it are then read horizontal, and S1 as read gives
   // them back).
   Written w{};
-  w.scale = std::pow(10.0, kDecimals);
   w.vertical = -1;
   for (int k = 0; k < 3; ++k) {
-    w.az[k] = as_written(a[k], w.scale, w.gaz[k]);
-    w.pl[k] = as_written(p[k], w.scale, w.gpl[k]);
+    w.az[k] = as_written(a[k], w.gaz[k]);
+    w.pl[k] = as_written(p[k], w.gpl[k]);
     w.other[k] = k != 1 && std::signbit(p[k]);
     if (std::cos(p[k]) < h) w.vertical = k;
-    const bool steep = 90.0 * w.scale - std::fabs(w.pl[k]) <= kSteep * w.scale + 1e-6;
+    const bool steep = 90.0 * kUnits - std::fabs(w.pl[k]) <= kSteep * kUnits + 1e-6;
     w.azweight[k] = steep ? std::fmin(1.0, kArcs * std::cos(static_cast<double>(p[k]))) : 1.0;
   }
   // Axes read as a left-handed frame: S3 at its other end where it is read

@@ -224,9 +224,7 @@ void sttreadfix(const DataReader& reader, int& ier) {
   // No datum: the file ends before the first. The title and column-name
   // lines of an axis table alone hold none, whatever they hold.
   auto no_datum = [&]() {
-    const int iline = readendline(kUnit);
-    fio::close(kUnit);
-    readnodata(reader, t.filstt.sv(), iline);
+    readnodataclose(reader, kUnit, t.filstt.sv());
     ier = 3;
   };
   const bool twoaxes = kind == Kind::Axes2 || kind == Kind::Axes2cc;
