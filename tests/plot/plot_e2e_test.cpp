@@ -16,6 +16,7 @@
 #include "support/gs_render.h"
 #include "support/scratch_dir.h"
 #include "support/text.h"
+#include "support/unopened_plot.h"
 
 namespace qov::plotrun {
 
@@ -193,16 +194,8 @@ TEST_F(PlotRun, APlotFileThatCannotBeOpenedIsAskedForAgain) {
 TEST_F(PlotRun, APlotWhoseFileDidNotOpenIsNeverSpokenOfAsOpen) {
   put("faults.txt", support::data_text("analysis/faults.txt"));
   std::filesystem::create_directory(dir + "/sub");
-  const std::string read = "\n100\n1\n1000\nfaults.txt\n\n\n\n\n\n\n\n\n\n\n\n\n99\n";
-  // Each drawing: the frame's pause and the page question's default.
-  const std::string draw_twice = "111\n100\n\n\n100\n\n\n99\n10\n\n";
-  const std::string page_frame =
-      support::warning_frame("newpage    ", {"COULD NOT OPEN PostScript plot FILE", "===> NOTHING GOES INTO IT"});
-  const std::string open_frame =
-      support::warning_frame("plinit     ", {"COULD NOT OPEN PostScript plot FILE", "===> NOTHING GOES INTO IT"});
-  const std::string end_frame =
-      " Enter CR = Return to end the plot\n New value =  \n ..........................................\n" +
-      support::warning_frame("intplend", {"COULD NOT OPEN PostScript plot FILE", "===> NO PLOT FILE WRITTEN"});
+  const support::UnopenedPlotFrames frames = support::unopened_plot_frames(
+      "COULD NOT OPEN PostScript plot FILE", "CR = Return to end the plot", "===> NO PLOT FILE WRITTEN");
   struct Case {
     const char* name;
     const char* end;  // how the plot is left: 20, 9999 or the end of the input
@@ -217,18 +210,17 @@ TEST_F(PlotRun, APlotWhoseFileDidNotOpenIsNeverSpokenOfAsOpen) {
     // 10, the default settings, the name; the warning's pause, no retry, no
     // stop and the pause that follows.
     int st = -1;
-    const std::string whole = run(read + "10\n\n" + c.name + "\n\n0\nn\n\n" + draw_twice + c.end, &st);
+    const std::string whole = run(support::cat({"\n", support::kReadAnalysisFaults, "10\n\n", c.name, "\n\n0\nn\n\n",
+                                                support::kDrawTwiceThenOpen, c.end}),
+                                  &st);
     EXPECT_EQ(st, c.status) << whole;
     const std::size_t failed = whole.find(" FAILED TO OPEN PostScript plot FILE\n");
     ASSERT_NE(failed, std::string::npos) << whole;
     const std::string t = whole.substr(failed);
     EXPECT_TRUE(contains(t, " 1: CM <-> DE updating (plot file not opened)\n")) << t;
-    EXPECT_EQ(support::count_of(t, page_frame + " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
-                                                " @ subroutine newpage               v6.1 2016-01-07\n"),
-              2u)
-        << t;
-    EXPECT_EQ(support::count_of(t, open_frame), 1u) << t;
-    EXPECT_EQ(support::count_of(t, end_frame), c.status == 0 ? 1u : 0u) << t;
+    EXPECT_EQ(support::count_of(t, frames.page), 2u) << t;
+    EXPECT_EQ(support::count_of(t, frames.open), 1u) << t;
+    EXPECT_EQ(support::count_of(t, frames.end), c.status == 0 ? 1u : 0u) << t;
     for (const char* said : {"already opened", "appending", "(plot file open)", "is closed", "Ready to close",
                              "to close the PostScript file", "ERROR WHILE WRITING", "INCOMPLETE", "NOTHING MORE"})
       EXPECT_FALSE(contains(t, said)) << said;

@@ -15,6 +15,7 @@
 #include "qovwin_process.h"
 #include "support/scratch_dir.h"
 #include "support/text.h"
+#include "support/unopened_plot.h"
 #include "win_fixture.h"
 
 namespace qov::wintest {
@@ -184,17 +185,8 @@ TEST_F(QovwinOnScreen, AnOpenWindowIsAppendedToAndClosed) {
 // input nothing is said of it.
 TEST_F(QovwinRun, APlotWithoutItsWindowIsNeverSpokenOfAsOpen) {
   std::ofstream(dir + "/faults.txt") << support::data_text("analysis/faults.txt");
-  const std::string read = "\n100\n1\n1000\nfaults.txt\n\n\n\n\n\n\n\n\n\n\n\n\n99\n";
-  // 10: settings kept, the error box's pause, the title; each drawing: the
-  // frame's pause and the page question's default; 10 again and its pause.
-  const std::string open_and_draw = "10\n\n\n\n111\n100\n\n\n100\n\n\n99\n10\n\n";
-  const std::string page_frame =
-      support::warning_frame("newpage    ", {"COULD NOT OPEN THE PLOT WINDOW", "===> NOTHING GOES INTO IT"});
-  const std::string open_frame =
-      support::warning_frame("plinit     ", {"COULD NOT OPEN THE PLOT WINDOW", "===> NOTHING GOES INTO IT"});
-  const std::string end_frame =
-      " Enter CR = Return to dispose of the plot\n New value =  \n ..........................................\n" +
-      support::warning_frame("intplend", {"COULD NOT OPEN THE PLOT WINDOW", "===> NO PLOT WINDOW SHOWN"});
+  const support::UnopenedPlotFrames frames = support::unopened_plot_frames(
+      "COULD NOT OPEN THE PLOT WINDOW", "CR = Return to dispose of the plot", "===> NO PLOT WINDOW SHOWN");
   struct Case {
     const char* end;  // how the plot is left: 20, 9999 or the end of the input
     int status;
@@ -202,18 +194,16 @@ TEST_F(QovwinRun, APlotWithoutItsWindowIsNeverSpokenOfAsOpen) {
   for (const Case& c : {Case{"20\n\n\n9999\n", 0}, Case{"9999\n\n\n", 0}, Case{"", 3}}) {
     SCOPED_TRACE(std::string("then '") + c.end + "'");
     QovwinProcess q(dir, {"DISPLAY"});
-    q.send(read + open_and_draw + c.end);
+    // 10: settings kept, the error box's pause, the title.
+    q.send(support::cat({"\n", support::kReadAnalysisFaults, "10\n\n\n\n", support::kDrawTwiceThenOpen, c.end}));
     EXPECT_EQ(q.finish(), c.status) << q.transcript();
     const std::size_t failed = q.transcript().find(" ==> CONTINUING WITHOUT PLOT WINDOW\n");
     ASSERT_NE(failed, std::string::npos) << q.transcript();
     const std::string t = q.transcript().substr(failed);
     EXPECT_NE(t.find(" 1: CM <-> DE updating (plot file not opened)\n"), std::string::npos) << t;
-    EXPECT_EQ(count_of(t, page_frame + " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
-                                       " @ subroutine newpage               v6.1 2016-01-07\n"),
-              2u)
-        << t;
-    EXPECT_EQ(count_of(t, open_frame), 1u) << t;
-    EXPECT_EQ(count_of(t, end_frame), c.status == 0 ? 1u : 0u) << t;
+    EXPECT_EQ(count_of(t, frames.page), 2u) << t;
+    EXPECT_EQ(count_of(t, frames.open), 1u) << t;
+    EXPECT_EQ(count_of(t, frames.end), c.status == 0 ? 1u : 0u) << t;
     for (const char* said : {"already opened", "appending", "(plot file open)", "is closed", "Ready to close",
                              "Starting QZ context", "Ending QZ context", "Window Port"})
       EXPECT_EQ(t.find(said), std::string::npos) << said;
