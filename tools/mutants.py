@@ -20,11 +20,15 @@ those tests let through is tried on the whole suite before it is called a
 survivor. A fault that changes nothing a user can see (an equivalent
 program), or only a last digit to one measured as exact, carries
 `unseen: why` (with the measurement); it is run, and its survival is not
-counted against the tests. The window tests (they need a display) and the fuzz replays are
-left out. Each source is put back after its run, also on an interrupt; run
-it on a checkout with nothing else building from it. --check builds and runs
-nothing: it only tells whether every fault still applies to its source (its
-`from` there exactly once, `to` different), as ctest does on every run.
+counted against the tests. The fuzz replays are left out, and so are the
+window tests (they need a display) but for a fault whose `tests` name them
+(`^Qovwin...`, `^Win...`): that one builds qovwin and its tests too and runs
+them on the display of DISPLAY (an Xvfb as tools/test.sh starts one); without
+a display it is skipped, and said so. Each source is put back after its run,
+also on an interrupt; run it on a checkout with nothing else building from
+it. --check builds and runs nothing: it only tells whether every fault still
+applies to its source (its `from` there exactly once, `to` different), as
+ctest does on every run.
 """
 import argparse
 import os
@@ -39,6 +43,10 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 # Left out: the window tests (they need a display), the fuzz replays, and the
 # check of the lists themselves (a fault put in makes its list stale).
 EXCLUDE = "^(Win|Qovwin|fuzz_replay|MutantLists)|_NOT_BUILT$"
+# A fault of the window device names the window tests; they run it.
+WINDOW_TESTS = re.compile(r"\^\(?(Win|Qovwin)")
+WINDOW_EXCLUDE = "^(fuzz_replay|MutantLists)|_NOT_BUILT$"
+WINDOW_TARGETS = ["qovwin", "qov_win_tests"]
 
 
 def parse(path):
@@ -72,8 +80,8 @@ def run(cmd, timeout=None):
         return -1, (e.stdout or b"").decode(errors="replace") if isinstance(e.stdout, bytes) else (e.stdout or "")
 
 
-def ctest(build, regex, jobs):
-    cmd = ["ctest", "--test-dir", str(build), "-j", str(jobs), "--timeout", "120", "-E", EXCLUDE,
+def ctest(build, regex, jobs, exclude=EXCLUDE):
+    cmd = ["ctest", "--test-dir", str(build), "-j", str(jobs), "--timeout", "120", "-E", exclude,
            "--no-tests=error"]
     if regex:
         cmd += ["-R", regex]
@@ -115,7 +123,10 @@ def main():
         sys.exit(out)
     targets = ["qov", "qov_tests", "qov_ps_tests"]
     build_cmd = ["cmake", "--build", str(build), "-j", str(args.jobs), "--target", *targets]
-    rc, out = run(build_cmd)
+    display = bool(os.environ.get("DISPLAY"))
+    window = [display and WINDOW_TESTS.match(f["tests"]) is not None for f in faults]
+    window_build = build_cmd + WINDOW_TARGETS
+    rc, out = run(window_build if any(w for i, w in enumerate(window, 1) if not only or i in only) else build_cmd)
     if rc != 0:
         sys.exit("the unchanged tree does not build:\n" + out)
 
@@ -141,21 +152,24 @@ def main():
         text = path.read_text()
         n = text.count(f["from"])
         start = time.time()
+        cmd, exclude = (window_build, WINDOW_EXCLUDE) if window[i - 1] else (build_cmd, EXCLUDE)
         if n != 1:
             verdict, detail = "NOT-APPLIED", f"'from' occurs {n} times"
+        elif not display and WINDOW_TESTS.match(f["tests"]):
+            verdict, detail = "NO-DISPLAY", "its window tests need DISPLAY"
         else:
             original[path] = text
             path.write_text(text.replace(f["from"], f["to"]))
             try:
-                rc, out = run(build_cmd)
+                rc, out = run(cmd)
                 if rc != 0:
                     verdict, detail = "BUILD-FAILS", out.strip().splitlines()[-1] if out.strip() else ""
                 else:
-                    ok, failed = ctest(build, f["tests"], args.jobs)
+                    ok, failed = ctest(build, f["tests"], args.jobs, exclude)
                     if not ok:
                         verdict, detail = "CAUGHT", " ".join(failed[:4]) + (" ..." if len(failed) > 4 else "")
                     elif args.full and f["tests"]:
-                        ok, failed = ctest(build, "", args.jobs)
+                        ok, failed = ctest(build, "", args.jobs, exclude)
                         verdict = "SURVIVES" if ok else "CAUGHT-ELSEWHERE"
                         detail = " ".join(failed[:4])
                     else:
@@ -165,15 +179,18 @@ def main():
         results.append((i, verdict, f, detail))
         print(f"{i:3d} {verdict:16s} {f['file']}: {f['what']}  [{time.time() - start:.0f} s] {detail}", flush=True)
 
-    run(build_cmd)  # the tree as it stands again
+    run(window_build if any(window) else build_cmd)  # the tree as it stands again
     survivors = [r for r in results if r[1] == "SURVIVES" and "unseen" not in r[2]]
     unseen = [r for r in results if r[1] == "SURVIVES" and "unseen" in r[2]]
     print(f"\n{len(results)} faults: {sum(r[1].startswith('CAUGHT') for r in results)} caught, "
-          f"{len(survivors)} survive, {len(unseen)} unseen, {sum(r[1] in ('NOT-APPLIED', 'BUILD-FAILS') for r in results)} not run")
+          f"{len(survivors)} survive, {len(unseen)} unseen, {sum(r[1] in ('NOT-APPLIED', 'BUILD-FAILS') for r in results)} not run, "
+          f"{sum(r[1] == 'NO-DISPLAY' for r in results)} skipped")
     for i, _, f, _ in survivors:
         print(f"  survives {i}: {f['file']}: {f['what']}")
     for i, _, f, _ in unseen:
         print(f"  unseen {i}: {f['file']}: {f['what']} ({f['unseen'].strip()})")
+    for i, _, f, detail in (r for r in results if r[1] == "NO-DISPLAY"):
+        print(f"  skipped {i}: {f['file']}: {f['what']} ({detail})")
     # A fault that no longer applies or builds is a list gone stale: mend it.
     not_run = [r for r in results if r[1] in ("NOT-APPLIED", "BUILD-FAILS")]
     for i, verdict, f, detail in not_run:

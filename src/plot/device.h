@@ -1,5 +1,5 @@
 // The plot device: the eleven operations through which the plot library draws,
-// the word on a plot whose write failed and the reset of its blocks, which each
+// the word on a plot that takes nothing and the reset of its blocks, which each
 // program's one device defines; and the end of a device's settings file, which
 // both devices share.
 #pragma once
@@ -21,12 +21,18 @@ void scm2de();
 // The device's blocks back to their state at program load (a step of
 // qovreset); a window left open is taken away first, a file stays as it is.
 void intplreset();
-// Whether a write to the open plot has failed: a file device's file then
-// stays cut where the write failed and takes nothing more. A window cannot
-// fail.
-bool intplfailed();
-// The lines that tell a plot whose write failed (its file, and that the file
-// is incomplete), inside the caller's frame.
+// Why the open plot takes nothing of what is drawn, when it takes nothing: a
+// write to it has failed (a file device's file then stays cut where the write
+// failed and takes nothing more), or its file or window could not be opened
+// (what is drawn goes nowhere until the plot is closed, and nothing is written).
+enum class PlotFailure { None, Write, Open };
+// Whether the open plot takes what is drawn, and why not. A file device first
+// pushes out what the file has been given, so that a write failing there
+// shows. A window that opened cannot fail.
+PlotFailure intplfailed();
+// The lines that tell why the open plot takes nothing (its file and that the
+// file is incomplete, or that the file or window could not be opened), inside
+// the caller's frame.
 void intplfailure();
 
 // Drawing, in device units. The point arrays hold n values (x[0] is point 1),

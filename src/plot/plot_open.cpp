@@ -1,5 +1,5 @@
 // Opening, closing and paging of plots: the plot-open flag, the device's opening
-// and closing, a plot whose write failed, and the question before a new drawing.
+// and closing, a plot that takes nothing, and the question before a new drawing.
 #include <string>
 
 #include "plot/device.h"
@@ -14,23 +14,25 @@ constexpr RoutineIdent kInit{"plinit     ", " 7.0", "2020-10-15"};
 constexpr RoutineIdent kEnd{"plend      ", " 6.1", "2017-07-27"};
 constexpr RoutineIdent kPage{"newpage    ", " 6.1", "2016-01-07"};
 
-// The lines of an open plot whose write failed: nothing more goes into it.
-void failed_plot_lines() {
+// The lines of an open plot that takes nothing: why, and that nothing (more)
+// goes into it.
+void failed_plot_lines(PlotFailure failure) {
   intplfailure();
-  line("===> NOTHING MORE GOES INTO IT");
+  line(failure == PlotFailure::Open ? "===> NOTHING GOES INTO IT" : "===> NOTHING MORE GOES INTO IT");
 }
 
 }  // namespace
 
 void plinit(char* name, int len, int imode) {
   if (iocom.lplotopen) {
-    const bool failed = intplfailed();
+    const PlotFailure failure = intplfailed();
     kInit.warning();
-    line("Plot file or window is already opened");
-    if (failed) {
-      failed_plot_lines();
-    } else {
+    // A plot whose file or window could not be opened is not spoken of as open.
+    if (failure != PlotFailure::Open) line("Plot file or window is already opened");
+    if (failure == PlotFailure::None) {
       line("==> appending to current plot file/window");
+    } else {
+      failed_plot_lines(failure);
     }
     warningtail00();
     return;
@@ -54,12 +56,15 @@ void plend() {
 }
 
 void newpage() {
-  // A page added to a plot whose write failed, or a drawing appended to it,
+  // A page added to a plot that takes nothing, or a drawing appended to it,
   // would go nowhere: that is told before the choice.
-  if (iocom.lplotopen && intplfailed()) {
-    kPage.warning();
-    failed_plot_lines();
-    warningtail00();
+  if (iocom.lplotopen) {
+    const PlotFailure failure = intplfailed();
+    if (failure != PlotFailure::None) {
+      kPage.warning();
+      failed_plot_lines(failure);
+      warningtail00();
+    }
   }
   kPage.head();
   line("IT IS SUGGESTED TO CLEAR THE PLOT");

@@ -1,5 +1,7 @@
 // Subplots and plot scaling: choosing the current subplot, building the maps
 // of all 40 subplots when a plot opens, handing a subplot's map to a caller.
+#include <string>
+
 #include "dialog/dialog.h"
 #include "dialog/rules.h"
 #include "platform/fortio.h"
@@ -20,6 +22,13 @@ void line_i3(std::string_view text, int v) { fio::write(iocom.iunstdout, "(1x,a,
 std::string_view subplot_name(int n) {
   if (n < 1 || n > kNSubplot) return "";
   return pltcharblk.subplotitle(n).sv();
+}
+
+// The maps of an open plot whose file or window could not be opened are
+// built all the same; the plot is not spoken of as open.
+std::string plot_state(std::string_view map) {
+  const bool opened = intplfailed() != PlotFailure::Open;
+  return std::string(map) + (opened ? " updating (plot file open)" : " updating (plot file not opened)");
 }
 
 }  // namespace
@@ -78,7 +87,7 @@ void splotscaling(int inter) {
   kSca.head();
   line(inter == 7 ? "UPDATING SUBPLOT SCALING" : "INITIALIZING SUBPLOT SCALING");
   if (iocom.lplotopen) {
-    line(" 1: CM <-> DE updating (plot file open)");
+    line(plot_state(" 1: CM <-> DE"));
     scm2de();
   } else {
     line(" 1: CM <-> DE untouched (plot file closed)");
@@ -86,7 +95,7 @@ void splotscaling(int inter) {
   int isub = 1;
   if (inter != 7) {
     line(" 2: US <-> CM initializing");
-    line(iocom.lplotopen ? " 3: US <-> DE updating (plot file open)" : " 3: US <-> DE: untouched (plot file closed)");
+    line(iocom.lplotopen ? plot_state(" 3: US <-> DE") : std::string(" 3: US <-> DE: untouched (plot file closed)"));
     ssubplot(isub, 5);
     float xcm0 = 0, ycm0 = 0, xx = 0, xy = 0, yx = 0, yy = 0;
     sus2cm1(xcm0, ycm0, xx, xy, yx, yy, inter == 4 ? 6 : 7);
@@ -99,7 +108,7 @@ void splotscaling(int inter) {
     return;
   }
   line(" 2: US <-> CM untouched (set before)");
-  line(" 3: US <-> DE updating (plot file open)");
+  line(plot_state(" 3: US <-> DE"));
   for (int n = 1; n <= kNSubplot; ++n) {
     int k = n;
     ssubplot(k, 1);

@@ -1,7 +1,8 @@
 // The stress tensor display through the real qov program on piped answers:
 // the summary, histogram and triangle pages of 21 tensors rendered by
 // Ghostscript, the parameter list against axes computed here from the Euler
-// angles, the display range kept only until the menu is left, and the refusals.
+// angles, the display range kept only until the menu is left, the refusals,
+// and the steps of the triangle frame.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "support/gs_render.h"
+#include "support/ps_paths.h"
 #include "support/reference_geometry.h"
 #include "support/scratch_dir.h"
 #include "support/text.h"
@@ -301,6 +303,48 @@ TEST_F(SttDisplayRun, AnswersThatAreNoPageCodeDrawNothing) {
   ASSERT_EQ(st, 0) << t;
   ASSERT_EQ(page_count("stt.ps"), 1);
   EXPECT_TRUE(shows(pages("stt.ps")[0], "S1 Azimuth"));
+}
+
+// The steps of the triangle frame (41) reach 90 degrees, the small circles'
+// (21) and the great circles' (31). The page of the triangle alone (700) of
+// one tensor then holds, for a step s of the small circles, the ticks of
+// (s + 90) div s pole angles on each of the three sides (paths of two points)
+// and (s + 89) div s small circles about each vertex; for a step g of the
+// great circles drawn instead, (g + 90) div g arcs through each vertex. The
+// curves of the frame have the 91 points of a quarter of 361; the tensor's
+// symbol has 20, the triangle 4.
+TEST_F(SttDisplayRun, TriangleFrameStepsReachNinetyDegrees) {
+  put("t1.txt", table({{120.0, 60.0, 10.0, 0.5}}));
+  struct Case {
+    const char* answers;  // the frame's menu, left with 99
+    int small, great;     // the steps, 0: that family not drawn
+  };
+  const Case cases[] = {{"21\n90\n99\n", 90, 0},
+                        {"31\n90\n30\ny\n20\nn\n99\n", 0, 90},
+                        {"21\n45\n31\n90\n30\ny\n99\n", 45, 90},
+                        {"99\n", 10, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers);
+    gsrender::run("rm -f '" + dir + "/stt.ps'");
+    int st = -1;
+    const std::string t = run(std::string("\n").append(read_table(200, "t1.txt")) + "211\n41\n" + c.answers + "700\n" +
+                                  kOpen + "20\n\n99\n9999\n",
+                              &st);
+    ASSERT_EQ(st, 0) << t.substr(t.size() > 3000 ? t.size() - 3000 : 0);
+    const int tick_step = c.small > 0 ? c.small : 10;
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "   increment (deg) .............21 %7d\n", tick_step);
+    EXPECT_TRUE(contains(t, shown)) << t;
+    std::size_t ticks = 0, arcs = 0;
+    for (const support::PsPath& path : support::ps_paths(support::file_text(dir + "/stt.ps"))) {
+      ticks += path.points.size() == 2;
+      arcs += path.points.size() > 20;
+    }
+    const std::size_t small = c.small > 0 ? 3 * static_cast<std::size_t>((c.small + 89) / c.small) : 0;
+    const std::size_t great = c.great > 0 ? 3 * static_cast<std::size_t>((c.great + 90) / c.great) : 0;
+    EXPECT_EQ(ticks, 3 * static_cast<std::size_t>((tick_step + 90) / tick_step));
+    EXPECT_EQ(arcs, small + great);
+  }
 }
 
 }  // namespace

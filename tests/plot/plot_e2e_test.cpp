@@ -1,19 +1,22 @@
 // End-to-end runs of qov with plots: the first plot file in an empty
 // directory, the page choice kept across runs, colour table files, the font
-// of the texts, the page layout menu, a plot file that cannot be opened, the
-// refusals, and plots left open at the end.
+// of the texts, the page layout menu, a plot file that cannot be opened and
+// the plot left without it, the refusals, and plots left open at the end.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "support/gs_render.h"
 #include "support/scratch_dir.h"
 #include "support/text.h"
+#include "support/unopened_plot.h"
 
 namespace qov::plotrun {
 
@@ -178,6 +181,57 @@ TEST_F(PlotRun, APlotFileThatCannotBeOpenedIsAskedForAgain) {
     EXPECT_EQ(contains(t, " FAILED TO OPEN PostScript plot FILE\n"), !c.retried) << t;
     EXPECT_EQ(get("ok.ps") == kEmptyA4, c.retried);
     EXPECT_EQ(st == 0, c.retried) << t;
+  }
+}
+
+// The plot file does not open (a folder that does not exist, a folder as the
+// name) and the user goes on past the retry and the STOP questions. The plot
+// stays open without a file until it is closed, and nothing speaks of it as
+// open, appended to or closed: the drawings (111, 100 twice) tell before the
+// page question that nothing goes into it, code 10 says so instead of
+// appending, and the closing (20, 9999) says that no file was written; at
+// the end of the input nothing is said of it. No plot file is left anywhere.
+TEST_F(PlotRun, APlotWhoseFileDidNotOpenIsNeverSpokenOfAsOpen) {
+  put("faults.txt", support::data_text("analysis/faults.txt"));
+  std::filesystem::create_directory(dir + "/sub");
+  const support::UnopenedPlotFrames frames = support::unopened_plot_frames(
+      "COULD NOT OPEN PostScript plot FILE", "CR = Return to end the plot", "===> NO PLOT FILE WRITTEN");
+  struct Case {
+    const char* name;
+    const char* end;  // how the plot is left: 20, 9999 or the end of the input
+    int status;
+  };
+  const Case cases[] = {{"nodir/p.ps", "20\n\n\n9999\n", 0},
+                        {"nodir/p.ps", "9999\n\n\n", 0},
+                        {"nodir/p.ps", "", 3},
+                        {"sub", "20\n\n\n9999\n", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " then '" + c.end + "'");
+    // 10, the default settings, the name; the warning's pause, no retry, no
+    // stop and the pause that follows.
+    int st = -1;
+    const std::string whole = run(support::cat({"\n", support::kReadAnalysisFaults, "10\n\n", c.name, "\n\n0\nn\n\n",
+                                                support::kDrawTwiceThenOpen, c.end}),
+                                  &st);
+    EXPECT_EQ(st, c.status) << whole;
+    const std::size_t failed = whole.find(" FAILED TO OPEN PostScript plot FILE\n");
+    ASSERT_NE(failed, std::string::npos) << whole;
+    const std::string t = whole.substr(failed);
+    EXPECT_TRUE(contains(t, " 1: CM <-> DE updating (plot file not opened)\n")) << t;
+    EXPECT_EQ(support::count_of(t, frames.page), 2u) << t;
+    EXPECT_EQ(support::count_of(t, frames.open), 1u) << t;
+    EXPECT_EQ(support::count_of(t, frames.end), c.status == 0 ? 1u : 0u) << t;
+    for (const char* said : {"already opened", "appending", "(plot file open)", "is closed", "Ready to close",
+                             "to close the PostScript file", "ERROR WHILE WRITING", "INCOMPLETE", "NOTHING MORE"})
+      EXPECT_FALSE(contains(t, said)) << said;
+    if (c.status != 0) {
+      EXPECT_TRUE(contains(t, " END OF INPUT: no answer to your choice\n")) << t;
+    }
+    std::size_t plots = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) plots += e.path().extension() == ".ps";
+    EXPECT_EQ(plots, 0u);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/nodir"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir + "/sub"));
   }
 }
 

@@ -53,7 +53,7 @@ void intnewpage() { recdev::record(Call(Op::NewPage)); }
 // No block of the program's own: the calls recorded stay until a clear.
 void intplreset() {}
 // The calls go to memory, which takes them all.
-bool intplfailed() { return false; }
+PlotFailure intplfailed() { return PlotFailure::None; }
 void intplfailure() {}
 
 void scm2de() {

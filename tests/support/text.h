@@ -1,7 +1,8 @@
 // Texts of the tests: the whole content of a file (and of a fixture of
 // tests/data), the lines of a text, the TAB-separated fields of a record, the
-// places of parts in a text, texts joined; the tables the program reads and
-// writes: fault tables, the records of its TAB tables and result matrices.
+// places of parts in a text, texts joined, a warning frame; the tables the
+// program reads and writes: fault tables, the records of its TAB tables and
+// result matrices.
 #pragma once
 
 #include <cstdio>
@@ -95,6 +96,18 @@ inline std::string cat(std::initializer_list<std::string_view> parts) {
   std::string out;
   for (std::string_view p : parts) out.append(p);
   return out;
+}
+
+// A warning frame as the program writes it, with its pause: the routine's
+// name as its identity holds it (up to 13 characters), then the lines, each
+// after a blank.
+inline std::string warning_frame(std::string_view name, std::initializer_list<std::string_view> lines) {
+  const std::string rule = " " + std::string(50, '/') + "\n";
+  name = name.substr(0, 13);
+  std::string f = cat({rule, " ///          subroutine ", std::string(13 - name.size(), ' '), name,
+                       "          ///\n ///                  WARNING                   ///\n", rule});
+  for (std::string_view l : lines) f += cat({" ", l, "\n"});
+  return f + " ===> HIT RETURN TO CONTINUE\n" + rule;
 }
 
 // The fields of the data records of a TAB table that the program wrote

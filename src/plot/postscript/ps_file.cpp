@@ -114,6 +114,9 @@ void trailer() {
   record("%%EOF");
 }
 
+// The line that tells a plot file that did not open.
+constexpr std::string_view kNotOpened = "COULD NOT OPEN PostScript plot FILE";
+
 // The lines that tell a plot file whose write failed.
 void failure_lines(std::string_view file_name) {
   line("ERROR WHILE WRITING PostScript plot FILE");
@@ -388,14 +391,19 @@ void intplinit(char* name, int len, int imode) {
   record_fmt("(a,4(1x,i4))", {"%%Page:", 1, 1});
 }
 
-// What the file has been given so far is pushed out to it: a write that
-// fails there, or failed before, shows.
-bool intplfailed() {
+// A plot whose file did not open takes nothing. What an open file has been
+// given so far is pushed out to it: a write that fails there, or failed
+// before, shows.
+PlotFailure intplfailed() {
   const auto& ps = psparams_90;
-  return ps.lpsfile && fio::flush(ps.ipsunit) != fio::kOk;
+  if (!ps.lpsfile) return PlotFailure::Open;
+  return fio::flush(ps.ipsunit) == fio::kOk ? PlotFailure::None : PlotFailure::Write;
 }
 
-void intplfailure() { failure_lines(fio::inquire_name(psparams_90.ipsunit)); }
+void intplfailure() {
+  if (psparams_90.lpsfile) failure_lines(fio::inquire_name(psparams_90.ipsunit));
+  else line(kNotOpened);
+}
 
 void intnewpage() {
   auto& ps = psparams_90;
@@ -409,9 +417,20 @@ void intnewpage() {
 
 void intplend() {
   kIntplend.head();
-  if (iocom.lwito(2)) line("Ready to close the PostScript plot file");
   FText<1> answer;
   int ierr = 0;
+  if (!psparams_90.lpsfile) {
+    // A plot whose file did not open has no file to close: the closing takes
+    // its line of input all the same, and tells that nothing was written.
+    inchar1(answer, "CR = Return to end the plot", ierr);
+    kIntplend.warning();
+    line(kNotOpened);
+    line("===> NO PLOT FILE WRITTEN");
+    warningtail00();
+    menutail();
+    return;
+  }
+  if (iocom.lwito(2)) line("Ready to close the PostScript plot file");
   inchar1(answer, "CR = Return to close the PostScript file", ierr);
   close_plot_file();
   line("The PostScript plot file is closed");

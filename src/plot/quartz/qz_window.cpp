@@ -36,6 +36,8 @@ constexpr std::string_view kSetupNames[5] = {"Fit Portrait A4 + Full screen", "F
 constexpr std::string_view kSetupTitles[5] = {"QZ Fit A4P + Full width", "QZ Fit A4P", "QZ Fit A4L", "QZ 100% A4P",
                                               "QZ 100% A4L"};
 constexpr std::string_view kUnexpected = "ERROR: Unexpected set up";
+// The line that tells a plot whose window did not open.
+constexpr std::string_view kNotOpened = "COULD NOT OPEN THE PLOT WINDOW";
 
 std::string_view setup_name(int k) { return k >= 0 && k <= 4 ? kSetupNames[k] : kUnexpected; }
 std::string_view setup_title(int k) { return k >= 0 && k <= 4 ? kSetupTitles[k] : kUnexpected; }
@@ -253,13 +255,15 @@ void intplinit(char* /*name*/, int /*len*/, int imode) {
   view.lpoly = false;
 }
 
-// Drawing in a window writes no file.
-bool intplfailed() { return false; }
-void intplfailure() {}
+// A window writes no file: it takes what is drawn once it opened.
+PlotFailure intplfailed() { return view.iwindow == 0 ? PlotFailure::Open : PlotFailure::None; }
+void intplfailure() { line(kNotOpened); }
 
 void intnewpage() {
   endpath();
   view.lpoly = false;
+  // Without a window there is no page to clear, nor bounds to report.
+  if (view.iwindow == 0) return;
   w2d::flush(view.icontext);
   w2d::Rect port;
   w2d::window_bounds(view.iwindow, w2d::Region::Port, port);
@@ -288,9 +292,20 @@ void intplend() {
   view.lpoly = false;
   w2d::flush(view.icontext);
   kIntplend.head();
-  line("Ready to close the Quartz plot window");
   FText<1> answer;
   int ierr = 0;
+  if (view.iwindow == 0) {
+    // A plot whose window did not open has no window to close: the closing
+    // takes its line of input all the same, and tells that nothing was shown.
+    inchar1(answer, "CR = Return to dispose of the plot", ierr);
+    kIntplend.warning();
+    line(kNotOpened);
+    line("===> NO PLOT WINDOW SHOWN");
+    warningtail00();
+    menutail();
+    return;
+  }
+  line("Ready to close the Quartz plot window");
   inchar1(answer, "CR = Return to dispose of the plot", ierr);
   line("Ending QZ context");
   dispose();

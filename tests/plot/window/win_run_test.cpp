@@ -1,6 +1,7 @@
 // qovwin end to end on answers sent while it runs: the window of code 10 with
-// the title asked for, its place on the screen, its closing by code 20 and at
-// quit, and runs without a display.
+// the title asked for, its place on the screen, appended to, its closing by
+// code 20 and at quit, and runs without a display, where no window is spoken
+// of as open.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include "qovwin_process.h"
 #include "support/scratch_dir.h"
 #include "support/text.h"
+#include "support/unopened_plot.h"
 #include "win_fixture.h"
 
 namespace qov::wintest {
@@ -124,8 +126,9 @@ TEST_F(QovwinRun, WithoutADisplayThePlotGoesOnWithoutAWindow) {
   for (const Case& c : {Case{"DISPLAY", "DISPLAY is not set"}, Case{"DISPLAY=:4093", "cannot connect to display :4093"}}) {
     SCOPED_TRACE(c.env);
     QovwinProcess q(dir, {c.env});
-    // banner, 10, settings kept, the error box's pause, title, 20, the closing RETURN, quit
-    q.send("\n10\n\n\n\n20\n\n9999\n");
+    // banner, 10, settings kept, the error box's pause, title, 20, the closing
+    // RETURN and the pause of its frame, quit
+    q.send("\n10\n\n\n\n20\n\n\n9999\n");
     EXPECT_EQ(q.finish(), 0) << q.transcript();
     const std::string& t = q.transcript();
     EXPECT_NE(t.find("subroutine     intplinit"), std::string::npos) << t;
@@ -133,9 +136,80 @@ TEST_F(QovwinRun, WithoutADisplayThePlotGoesOnWithoutAWindow) {
               std::string::npos)
         << t;
     EXPECT_EQ(t.find("Starting QZ context"), std::string::npos);
-    EXPECT_NE(t.find(" Ending QZ context\n The plot window is closed\n"), std::string::npos) << t;
+    EXPECT_NE(t.find(" COULD NOT OPEN THE PLOT WINDOW\n ===> NO PLOT WINDOW SHOWN\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("The plot window is closed"), std::string::npos);
     EXPECT_NE(t.find(" @ ELAPSED TIME ="), std::string::npos);  // the end banner
     EXPECT_EQ(support::file_text(dir + "/menhal1_ini.txt"), " 1 1\n    \n");
+  }
+}
+
+// An open window takes the drawing: code 10 again appends to it, the page
+// question comes with no frame before it and clears the window, and the
+// closing disposes of it.
+TEST_F(QovwinOnScreen, AnOpenWindowIsAppendedToAndClosed) {
+  QovwinProcess q(dir);
+  // 100 random faults; code 10 with its title.
+  q.send("\n120\n100\n99\n10\n\nShown\n");
+  ASSERT_TRUE(q.wait_for("Starting QZ context")) << q.transcript();
+  ASSERT_TRUE(q.wait_for(" Enter your choice")) << q.transcript();
+  // Code 10 again (its frame's pause), then a fault page on a new page (0).
+  q.send("10\n\n111\n100\n0\n");
+  ASSERT_TRUE(q.wait_for("Quartz rectangle")) << q.transcript();
+  ASSERT_TRUE(q.wait_for(" Enter your choice")) << q.transcript();
+  XSync(xd, False);
+  const unsigned long w = find_window(xd, "Shown");
+  ASSERT_NE(w, 0u) << q.transcript();
+  int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+  EXPECT_TRUE(read_drawable(xd, w).ink_box(c0, r0, c1, r1));
+  q.send("99\n20\n\n9999\n");
+  EXPECT_EQ(q.finish(), 0) << q.transcript();
+  const std::string& t = q.transcript();
+  EXPECT_NE(t.find(" 1: CM <-> DE updating (plot file open)\n"), std::string::npos) << t;
+  EXPECT_NE(t.find(" Plot file or window is already opened\n ==> appending to current plot file/window\n"),
+            std::string::npos)
+      << t;
+  EXPECT_EQ(t.find("COULD NOT OPEN"), std::string::npos) << t;
+  EXPECT_NE(t.find(" @=================================================\n IT IS SUGGESTED TO CLEAR THE PLOT\n"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find(" Ending QZ context\n The plot window is closed\n"), std::string::npos) << t;
+  XSync(xd, False);
+  EXPECT_EQ(find_window(xd, "Shown"), 0u);
+}
+
+// Without a display the plot stays open without its window until it is
+// closed, and nothing speaks of it as open, appended to or closed: the
+// drawings (111, 100 twice) tell before the page question that nothing goes
+// into it and report no window, code 10 says so instead of appending, and
+// the closing (20, 9999) says that no window was shown; at the end of the
+// input nothing is said of it.
+TEST_F(QovwinRun, APlotWithoutItsWindowIsNeverSpokenOfAsOpen) {
+  std::ofstream(dir + "/faults.txt") << support::data_text("analysis/faults.txt");
+  const support::UnopenedPlotFrames frames = support::unopened_plot_frames(
+      "COULD NOT OPEN THE PLOT WINDOW", "CR = Return to dispose of the plot", "===> NO PLOT WINDOW SHOWN");
+  struct Case {
+    const char* end;  // how the plot is left: 20, 9999 or the end of the input
+    int status;
+  };
+  for (const Case& c : {Case{"20\n\n\n9999\n", 0}, Case{"9999\n\n\n", 0}, Case{"", 3}}) {
+    SCOPED_TRACE(std::string("then '") + c.end + "'");
+    QovwinProcess q(dir, {"DISPLAY"});
+    // 10: settings kept, the error box's pause, the title.
+    q.send(support::cat({"\n", support::kReadAnalysisFaults, "10\n\n\n\n", support::kDrawTwiceThenOpen, c.end}));
+    EXPECT_EQ(q.finish(), c.status) << q.transcript();
+    const std::size_t failed = q.transcript().find(" ==> CONTINUING WITHOUT PLOT WINDOW\n");
+    ASSERT_NE(failed, std::string::npos) << q.transcript();
+    const std::string t = q.transcript().substr(failed);
+    EXPECT_NE(t.find(" 1: CM <-> DE updating (plot file not opened)\n"), std::string::npos) << t;
+    EXPECT_EQ(count_of(t, frames.page), 2u) << t;
+    EXPECT_EQ(count_of(t, frames.open), 1u) << t;
+    EXPECT_EQ(count_of(t, frames.end), c.status == 0 ? 1u : 0u) << t;
+    for (const char* said : {"already opened", "appending", "(plot file open)", "is closed", "Ready to close",
+                             "Starting QZ context", "Ending QZ context", "Window Port"})
+      EXPECT_EQ(t.find(said), std::string::npos) << said;
+    if (c.status != 0) {
+      EXPECT_NE(t.find(" END OF INPUT: no answer to your choice\n"), std::string::npos) << t;
+    }
   }
 }
 
@@ -192,8 +266,9 @@ TEST_F(QovwinRun, TheDisplayGoingAwayEndsOnlyTheWindow) {
   ASSERT_TRUE(q.wait_for("Starting QZ context")) << q.transcript();
   ASSERT_TRUE(q.wait_for(" Enter your choice")) << q.transcript();
   x.stop();
-  // Close the window of the lost display, then a new plot without a display.
-  q.send("20\n\n10\n\n\n\n20\n\n9999\n");
+  // Close the window of the lost display, then a new plot without a display
+  // (its closing frame pauses).
+  q.send("20\n\n10\n\n\n\n20\n\n\n9999\n");
   EXPECT_EQ(q.finish(), 0) << q.transcript();
   const std::string& t = q.transcript();
   EXPECT_NE(t.find(" cannot connect to display " + x.name() + "\n"), std::string::npos) << t;
