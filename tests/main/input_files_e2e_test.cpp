@@ -316,6 +316,63 @@ TEST(InputFilesQovRun, AFileThatHoldsNoDatumKeepsTheLoadedSet) {
   }
 }
 
+// A table shorter than the three lines its header set-up shows, read from a
+// command file while a set is loaded: the display says where the file ends,
+// then the reader's retry menu follows "WHILE READING HEADER LINES". Its
+// default (RETURN) asks for another file name, the command file's next
+// answer; 1 reads the same file again; 99 leaves it with the set kept. The
+// pauses of the frames wait on the keyboard.
+TEST(InputFilesQovRun, ATableShorterThanItsHeaderDisplayOffersTheRetryMenu) {
+  struct Table {
+    const char* what;
+    int code, id;
+    std::string loaded, questions;
+  };
+  const Table tables[] = {
+      {"fault table", 100, 100, kFaults, kFaultTableQuestions},
+      {"tensor table", 200, 200, kTensors, kStressTableQuestions},
+  };
+  const std::string title = " 'Only a title'\n";
+  for (const Table& c : tables) {
+    SCOPED_TRACE(c.what);
+    auto write = [&](const std::string& name) {
+      return cat({c.code == 100 ? "101" : "201", "\n1\n1000\n", name, "\n\n99\n"});
+    };
+    QovOptions o;
+    o.files = {{"loaded.txt", c.loaded}, {"title.txt", title}, {"names.txt", title + " 'a' 'b' 'c' 'd'\n"}};
+    // The header set-up accepted, RETURN at the retry menu and the next
+    // name, the set-up, 1, the set-up, 99; the reader's menu left.
+    o.files.push_back({"cmd380.txt", cat({reader(c.code, c.id, 1, "title.txt", "\n\nnames.txt\n\n1\n\n99\n"),
+                                          write("after.txt"), "5000\n5002\n"})});
+    o.read_back = {"before.txt", "after.txt"};
+    const std::string pauses(7, '\n');  // three displays, three retry menus, the warning
+    const QovRun run = run_qov(cat({"\n", reader(c.code, c.id, 1, "loaded.txt", c.questions), write("before.txt"),
+                                    "5000\n5001\n\n", pauses, "9999\n"}),
+                               o);
+    ASSERT_EQ(run.status, 0) << run.masked;
+    const std::string& t = run.masked;
+    ASSERT_EQ(run.kept.size(), 2u) << t;
+    EXPECT_EQ(run.kept[1].content, run.kept[0].content);
+    auto retry = [](const std::string& name) {
+      return lines_text({" WHILE READING HEADER LINES", " IN FILE: " + name, " ------------------------------",
+                         " Try again on same file ......1", " New file ....................0",
+                         " Exit .......................99", " ===> HIT RETURN TO RESUME COMMANDS"});
+    };
+    auto end_at = [](const std::string& name, const std::string& line) {
+      return lines_text({" REACHED END OF FILE", " IN FILE: " + name, " WHILE READING   " + line + " th LINE",
+                         " ==> FILE " + name + " IS REWOUND"});
+    };
+    EXPECT_TRUE(in_order(
+        t, {" New value = title.txt", end_at("title.txt", "2"), retry("title.txt"), " input file title.txt closed\n",
+            " New value = names.txt", end_at("names.txt", "3"), retry("names.txt"), " input file names.txt rewound\n",
+            end_at("names.txt", "3"), retry("names.txt"), " input file names.txt closed\n",
+            " INPUT FILE HAS NOT BEEN READ\n ==> NO ACTION\n"}))
+        << t;
+    EXPECT_EQ(count_of(t, " Try again on same file ......1\n"), 3u);
+    EXPECT_FALSE(contains(t, "RESET TO NONE"));
+  }
+}
+
 // ---- a catalogue cut inside an event -------------------------------------------------
 
 // A catalogue that ends inside its sixth (fourth) event: both readers keep
