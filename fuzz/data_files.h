@@ -20,7 +20,9 @@ struct DataFormat {
 // check_stress_set) and, when a read changed it and its type can be written,
 // writes it in the layout `out_pick` selects among the type's layouts, reads
 // that file back and compares the two sets (fault frames, coordinates, ids;
-// stress frames, r0 and coordinates).
+// stress frames, r0 and coordinates). Then the same file cut inside its last
+// line (harness.h: cut_last_line) is read, and the records it keeps must be
+// those of the file without that line or of the whole file.
 void read_fault_bytes(DataFormat f, const std::uint8_t* data, std::size_t size, int out_pick);
 void read_stress_bytes(DataFormat f, const std::uint8_t* data, std::size_t size, int out_pick);
 

@@ -81,6 +81,31 @@ bool set_as_loaded() {
   });
 }
 
+// The readers that take their records list-directed (the tables, the
+// Etchecopar free layouts and the trend-plunge files); the others read fixed
+// columns.
+bool free_format(DataFormat f) {
+  if (fstableformat(f.id, f.ifmt)) return true;
+  const bool etchecopar_free = f.ifmt == 3 && (f.id == 100 || f.id == 150 || f.id == 400);
+  return etchecopar_free || (f.id == 100 && (f.ifmt == 5 || f.ifmt == 6));
+}
+
+// The records of the set: its type and count and the variables of rows 1 to
+// nfs (a row beyond, which a read may have begun, is none); the loaded set
+// kept, as that.
+std::string records() {
+  if (set_as_loaded()) return std::string(kLoadedSet);
+  const FsBlk1& b = fsblk1;
+  return record_bytes(b.idtypfs(b.itypfs), b.nfs, b.nvarfs, [&b](int i, int v) -> RecordValue {
+    const int col = b.jfsacol(v);
+    switch (b.ivafstype(v)) {
+      case 1: return {&b.rfs(i, col), sizeof(float)};
+      case 2: return {&b.ifs(i, col), sizeof(int)};
+      default: return {fsblk2.cfs(i).c, sizeof fsblk2.cfs(i).c};
+    }
+  });
+}
+
 FsBlk1 before;
 
 void round_trip(int out_pick) {
@@ -167,6 +192,21 @@ void read_fault_bytes(DataFormat f, const std::uint8_t* data, std::size_t size, 
     fail("a read without a datum emptied the loaded set");
   check_fault_set(dips_as_read(f));
   if (!kept) round_trip(out_pick);
+  // The same file cut inside its last line keeps what the file without that
+  // line keeps, or all of it: nothing of the line cut.
+  const bool end_record = f.ifmt == 4 && (f.id == 100 || f.id == 400);  // EF, EFP
+  auto read = [f](std::string_view t) {
+    return read_records(
+        "faults.txt", t, load_set,
+        [f](const std::string& name) {
+          const bool ended = read_file(f, name);
+          check_fault_set(dips_as_read(f));
+          return ended;
+        },
+        records);
+  };
+  check_cut_file(text, static_cast<unsigned>(out_pick) * 131u + static_cast<unsigned>(size), free_format(f), read,
+                 end_record, header_lines(f));
 }
 
 }  // namespace qov::fuzz

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -320,6 +321,92 @@ bool holds_no_datum(std::string_view text, int header_lines) {
     if (line.find_first_not_of(" \t") != std::string_view::npos) return false;
   }
   return true;
+}
+
+bool cut_last_line(std::string_view text, unsigned pick, bool free_format, CutFile& c) {
+  c.whole = std::string(text);
+  if (c.whole.empty() || (c.whole.back() != '\n' && c.whole.back() != '\r')) c.whole += '\n';
+  // The last line: from the end of the one before it to its own line end.
+  std::size_t end = c.whole.size() - 1;
+  if (end > 0 && c.whole[end] == '\n' && c.whole[end - 1] == '\r') --end;
+  std::size_t start = end;
+  while (start > 0 && c.whole[start - 1] != '\n' && c.whole[start - 1] != '\r') --start;
+  // A byte order mark before the first line is no part of it: not cut inside.
+  const std::size_t from = start == 0 && c.whole.starts_with("\xEF\xBB\xBF") ? start + 3 : start;
+  std::vector<std::size_t> at;  // the columns that a cut may end before
+  for (std::size_t k = from + 1; k < end; ++k) {
+    const char b = c.whole[k - 1];
+    const bool separator = b == ' ' || b == '\t' || b == ',';
+    const bool begun = (b == '-' || b == '+' || b == '.') &&
+                       (k - 1 == from || c.whole[k - 2] == ' ' || c.whole[k - 2] == '\t' || c.whole[k - 2] == ',');
+    if (!free_format || separator || begun) at.push_back(k);
+  }
+  if (at.empty()) return false;
+  c.before = c.whole.substr(0, start);
+  c.cut = c.whole.substr(0, at[pick % at.size()]);
+  return true;
+}
+
+namespace {
+
+std::string kept_records(const std::string& r) {
+  if (r == kLoadedSet || r.size() < 2 * sizeof(int)) return r;
+  int id = 0, n = 0;
+  std::memcpy(&id, r.data(), sizeof id);
+  std::memcpy(&n, r.data() + sizeof id, sizeof n);
+  return "type " + std::to_string(id) + ", " + std::to_string(n) + " records";
+}
+
+}  // namespace
+
+bool header_failed(std::string_view transcript) {
+  for (std::string_view words : {"WHILE READING HEADER LINES", "WHILE READING TITLE", "WHILE SKIPPING HEADER",
+                                 "WHILE READING COLUMN HEADERS", "th HEADER LINE", "WHILE READING DATA NUMBER 0\n"}) {
+    if (transcript.find(words) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+void check_cut_records(const std::string& before, const std::string& whole, const std::string& cut) {
+  for (const std::string* r : {&before, &whole, &cut}) {
+    if (*r == kHeaderFailed) return;
+  }
+  if (cut == before || cut == whole) return;
+  fail("a file cut inside its last line kept a record of that line (kept " + kept_records(cut) + "; without the line " +
+       kept_records(before) + ", whole " + kept_records(whole) + ")");
+}
+
+std::string record_bytes(int id, int n, int nvar, const std::function<RecordValue(int i, int v)>& value) {
+  std::string r;
+  r.append(reinterpret_cast<const char*>(&id), sizeof id);
+  r.append(reinterpret_cast<const char*>(&n), sizeof n);
+  for (int i = 1; i <= n; ++i) {
+    for (int v = 1; v <= nvar; ++v) {
+      const RecordValue x = value(i, v);
+      r.append(static_cast<const char*>(x.p), x.size);
+    }
+  }
+  return r;
+}
+
+std::string read_records(std::string_view name, std::string_view text, void (*load)(),
+                         const std::function<bool(const std::string&)>& read, std::string (*records)()) {
+  readrealreset();
+  load();
+  const std::string file = put_file(name, text);
+  take_transcript();
+  if (!read(file)) fail("the data input did not end on its answers (a file cut inside its last line)");
+  if (header_failed(take_transcript())) return std::string(kHeaderFailed);
+  return records();
+}
+
+void check_cut_file(std::string_view text, unsigned pick, bool free_format,
+                    const std::function<std::string(std::string_view)>& read, bool blank_data, int header_lines) {
+  CutFile c;
+  if (!cut_last_line(text, pick, free_format, c)) return;
+  if (blank_data && holds_no_datum(c.before, header_lines)) return;
+  const std::string before = read(c.before), whole = read(c.whole);
+  check_cut_records(before, whole, read(c.cut));
 }
 
 void fail_datum(std::string_view what, int i, double value) {

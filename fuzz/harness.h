@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qov::fuzz {
 
@@ -123,6 +125,59 @@ void check_stress_set();
 // tabs), a UTF-8 byte order mark before the first passed over.
 // A read of such a file must leave the loaded set as it was.
 bool holds_no_datum(std::string_view text, int header_lines);
+
+// A file cut inside its last line, as a download or a copy that stops: the
+// text given with an end of line after its last line (`whole`), the same
+// without that line (`before`), and `whole` cut at a column inside that line
+// that `pick` chooses, without an end of line (`cut`). A read of `cut` must
+// keep what a read of `before` keeps, or (the cut fell after the fields the
+// reader takes) what a read of `whole` keeps: never a record of the line cut.
+// A fixed-column reader tells a cut at any column; a free-format reader only
+// where the cut leaves the values before it whole (`free_format`): after a
+// blank, a tab or a comma, or after a sign or a point that begins a value.
+// False when the last line offers no such column (the text is left alone).
+struct CutFile {
+  std::string whole, before, cut;
+};
+bool cut_last_line(std::string_view text, unsigned pick, bool free_format, CutFile& c);
+// The records kept by the reads of the three texts of a CutFile, each
+// kLoadedSet when the read kept the loaded set, kHeaderFailed when it failed
+// in the lines before its data (header_failed), else the type id and the
+// count (two ints) and the records after them: fails unless the cut kept
+// those of one of the others. A header that failed is no record: the lines
+// of a header may take their items from any line after them (a title line
+// that is blank, too few column names), the last one too, and the end of the
+// file among them fails the read. Such a file is not compared.
+inline constexpr std::string_view kLoadedSet = "the loaded set";
+inline constexpr std::string_view kHeaderFailed = "a header that could not be read";
+void check_cut_records(const std::string& before, const std::string& whole, const std::string& cut);
+// The check of a text read by a data input: cut_last_line(text, pick,
+// free_format), each of its texts read with `read` (the records it keeps, as
+// check_cut_records takes them), and check_cut_records. `blank_data`: the
+// reader takes a blank line for a datum where a line follows it, and the file
+// of blank lines alone after its `header_lines` for no datum (EF, EFP), so
+// that after blank lines alone a cut may keep either: not compared.
+void check_cut_file(std::string_view text, unsigned pick, bool free_format,
+                    const std::function<std::string(std::string_view)>& read, bool blank_data = false,
+                    int header_lines = 0);
+// Whether the transcript of a read tells a failure in the lines before the
+// data: header lines, the title, the column names.
+bool header_failed(std::string_view transcript);
+// The records of a data set as check_cut_records takes them: the type id and
+// the count, then for each row 1..n each variable 1..nvar, the `size` bytes
+// of its value that `value(i, v)` points at (none: a variable left out).
+struct RecordValue {
+  const void* p;
+  std::size_t size;
+};
+std::string record_bytes(int id, int n, int nvar, const std::function<RecordValue(int i, int v)>& value);
+// The records that a read of `text`, put in the file `name`, keeps over the
+// set that `load` loads: `read` (a data input on the file: false when it did
+// not end on its answers) from the column reader's store at rest (the values
+// a datum leaves unread are those of the read before), then `records`; or
+// kHeaderFailed.
+std::string read_records(std::string_view name, std::string_view text, void (*load)(),
+                         const std::function<bool(const std::string&)>& read, std::string (*records)());
 
 // The two blocks of a data set as loaded before a read, to tell whether the
 // read gave them back: equal byte for byte once `menu` has copied into the

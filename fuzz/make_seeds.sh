@@ -146,6 +146,36 @@ for lines in 1 2 3 4; do
   for k in 2 3; do cut cmt "$k" "$data"/stress_cmt10.ndk "$lines"; done
 done
 
+# Files cut inside a line, as a download or a copy that stops: the first
+# lines of the file, then the first characters of the next, without its end
+# of line. The whole records before the cut are read; the cut one is not.
+cutin() {  # cutin TARGET SELECTOR FILE LINES CHARS
+  local t
+  t=$(mktemp)
+  { head -n "$4" "$3"; sed -n "$(($4 + 1))p" "$3" | head -c "$5"; } >"$t"
+  seed "$1" "$2" "$t"
+  rm -f "$t"
+}
+for k in 2 3; do cutin cmt "$k" "$data"/stress_cmt10.ndk 9 40; done
+cutin cmt 2 "$data"/stress_cmt10.ndk 4 60
+cutin cmt 2 "$data"/stress_cmt10.ndk 0 40
+for k in 0 1 4; do cutin cmt "$k" "$data"/stress_cmt4.dek 7 40; done
+for k in 0 1; do cutin cmt "$k" "$data"/stress_cmt4.dek 3 60; done
+cutin fpfit 0 "$data"/fpfit_lines.txt 0 48
+cutin fpfit 0 "$data"/fpfit_lines.txt 1 91
+cutin hash 0 "$data"/hash_lines.txt 2 40
+cutin hash 0 "$data"/hash_lines.txt 0 80
+text gfcda 0 "    -1.5060.0   30\n  1234.25 5.5   "
+cutin etchecopar 0 "$data"/fault_layouts/layout_100_3.txt 3 20
+cutin etchecopar 1 "$data"/fault_layouts/layout_100_4.txt 3 40
+cutin etchecopar 3 "$data"/fault_layouts/layout_400_4.txt 3 71
+for k in 0 5 6; do cutin fault_table "$k" "$data"/fault_layouts/layout_313_1.txt 3 40; done
+text fault_table 0 " 'T'\n 'strike' 'dip' 'rake'\n 10 20 30\n 40 50 -"
+text stress_table 0 " 'example'\n 'theta' 'phi' 'psi' 'r0'\n 10 20 30 0.5\n 40 50 -"
+text stress_table 4 " 'PT'\n 'a1' 'p1' 'a3' 'p3'\n 0 90 90 0\n 30 10 21"
+text trend_plunge 0 " 'TP test'\n 'dipdir' 'dip' 'trend' 'plunge' 'mvt' 'id'\n 90 30 90 30 2 11\n 30 40 30"
+text trend_plunge 1 " 'TP test'\n 'dip' 'dipdir' 'plunge' 'trend' 'mvt' 'id'\n 30 90 30 90 2 11\n 40 30 -"
+
 # Sessions of the whole program, from the banner's RETURN on.
 sessions=(
   "\n100\n1000\nlayout_100_1.txt\n\n\n\n\n99\n110\n\n9999\n"

@@ -74,6 +74,27 @@ bool set_as_loaded() {
   });
 }
 
+// The readers that take their records fixed-column (the catalogues); the
+// tables and the axis tables are read list-directed.
+bool free_format(DataFormat f) { return !(f.id == 253 && (f.ifmt == 2 || f.ifmt == 3)); }
+
+// The records of the set: its type and count and the variables of rows 1 to
+// nstt (a row beyond, which a read may have begun, is none) but the misfit,
+// which no read sets; the loaded set kept, as that.
+std::string records() {
+  if (set_as_loaded()) return std::string(kLoadedSet);
+  const SttBlk1& b = sttblk1;
+  return record_bytes(b.idtypstt(b.itypstt), b.nstt, b.nvarstt, [&b](int i, int v) -> RecordValue {
+    const int col = sttcol(v);
+    if (v == b.ivftmstt) return {"", 0};
+    switch (b.ivastttype(v)) {
+      case 1: return {&b.rstt(i, col), sizeof(float)};
+      case 2: return {&b.istt(i, col), sizeof(int)};
+      default: return {sttblk2.cstt(i, col).c, sizeof sttblk2.cstt(i, col).c};
+    }
+  });
+}
+
 SttBlk1 before;
 
 void round_trip(int out_pick) {
@@ -130,6 +151,19 @@ void read_stress_bytes(DataFormat f, const std::uint8_t* data, std::size_t size,
     fail("a read without a datum emptied the loaded set");
   check_stress_set();
   if (!kept) round_trip(out_pick);
+  // The same file cut inside its last line keeps what the file without that
+  // line keeps, or all of it: nothing of the line cut.
+  auto read = [f](std::string_view t) {
+    return read_records(
+        "tensors.txt", t, load_set,
+        [f](const std::string& name) {
+          const bool ended = run_input_menu(stress_input, f.id, f.ifmt, name);
+          check_stress_set();
+          return ended;
+        },
+        records);
+  };
+  check_cut_file(text, static_cast<unsigned>(out_pick) * 131u + static_cast<unsigned>(size), free_format(f), read);
 }
 
 }  // namespace qov::fuzz

@@ -47,7 +47,7 @@ bool cmtrecord(CmtLine kind, std::string_view rec) {
 }
 
 int cmtevent(int iunit, std::span<const CmtLine> layout, int i, bool& started, int& iline,
-             bool (*parse)(CmtLine kind, std::string_view rec, int i)) {
+             bool (*parse)(CmtLine kind, std::string_view rec, int i, bool& padded)) {
   const int n = static_cast<int>(layout.size());
   std::string rec;
   int blank_at = 0;  // a blank line where the event needs one of the catalogue
@@ -64,6 +64,8 @@ int cmtevent(int iunit, std::span<const CmtLine> layout, int i, bool& started, i
     }
     if (!cmtrecord(kind, rec)) {
       if (!blank) {
+        // Where the file stops, the line is cut before its marks.
+        if (!readmoredata(iunit)) return fio::kEnd;
         iline = at;
         return kNotCatalogue;
       }
@@ -71,7 +73,10 @@ int cmtevent(int iunit, std::span<const CmtLine> layout, int i, bool& started, i
       continue;
     }
     if (blank_at != 0) continue;
-    if (!parse(kind, rec, i)) return fio::kError;
+    bool padded = false;
+    const bool read = parse(kind, rec, i, padded);
+    if (readcutrecord(iunit, padded)) return fio::kEnd;
+    if (!read) return fio::kError;
   }
   if (blank_at != 0) {
     if (!readmoredata(iunit)) return fio::kEnd;

@@ -9,6 +9,7 @@
 
 #include "dialog/dialog.h"
 #include "platform/checked_array.h"
+#include "platform/fortio.h"
 #include "platform/ftext.h"
 
 namespace qov {
@@ -112,12 +113,21 @@ bool readempty(const DataReader& reader, int iunit, std::string_view fname);
 // first iskip lines, or a line that cannot be read; the file is rewound.
 bool readanydata(int iunit, int iskip);
 // The line at which the file open on iunit ends (its number of lines plus
-// one), read from its start; the file is left at its end.
+// one, or its last line when that stops without its end of line), read from
+// its start; the file is left at its end.
 int readendline(int iunit);
 // A record of blanks only (spaces, tabs, carriage return) or empty: no data.
 bool readblankrec(std::string_view rec);
 // Whether a non-blank record follows on the unit (blank records are passed).
 bool readmoredata(int iunit);
+// Whether the record just read from iunit with a read whose fields ran past
+// its end (`padded`, fio::read_fmt_text) is cut short: the last line of a
+// file that stops without its end of line before the last field read (a
+// download or a copy cut off). Such a record holds no datum: the readers
+// store nothing of it and tell the end of the file inside it. A line that
+// ends short of its layout but with its end of line reads as padded with
+// blanks, wherever it is in the file.
+bool readcutrecord(int iunit, bool padded);
 
 // ---- header set-up ------------------------------------------------------------
 void sfheader1(int& ier, int& ndisplay, int& iskip, int& ititle, int& iheader, std::string_view fname, int iunit,
@@ -166,10 +176,18 @@ void datastatus4(std::string_view kind, std::string_view typnam, int id, std::st
 // slash ends it; the rest of the last record is dropped. Returns fio::kOk,
 // fio::kError (a text where a number is wanted, a malformed number), or
 // fio::kEnd at the end of the file; `ntaken` (optional) receives the number of
-// targets reached before the end (0: the file ended before any value).
+// targets reached before the end (0: the file ended before any value). The
+// end of a file cut inside a number (its last line ends, without its end of
+// line, in a number begun that cannot be read: a sign alone, an exponent
+// without digits) is the end of the file inside the datum, that number
+// counted as reached: fio::kEnd, not a read error.
 int list_read_reals(int iunit, float* values, int n, int* ntaken = nullptr);
 int list_read_texts(int iunit, FText<11>* texts, int n, int* ntaken = nullptr);
 int list_read_text(int iunit, char* text, int len);
+// One datum of any targets read as a read of the unit takes it (fio::read_list:
+// a value goes on over the end of its line, a quoted text into the next), with
+// the end of a file cut inside a number told as above.
+int list_read_datum(int iunit, std::span<const fio::Target> targets, int* ntaken = nullptr);
 
 // ---- Global CMT catalogue records (the fault and the stress readers) ----------------
 // The lines of a Global CMT event that the readers take values from: the
@@ -191,16 +209,20 @@ bool cmtrecord(CmtLine kind, std::string_view rec);
 inline constexpr int kNotCatalogue = 2;
 // Reads event i of the catalogue open on iunit, of the N lines of its layout:
 // lines (i - 1) * N + 1 ... i * N of the file, each read, checked for its
-// marks (cmtrecord) and given to parse(kind, rec, i), which takes its values
-// into row i and returns false when they cannot be read. Returns fio::kOk;
-// the status of a record that could not be read (fio::kEnd at the end of the
-// file); fio::kError when parse fails; or kNotCatalogue, iline then the line
-// of the file that is not one of the event. A non-blank line without its
-// marks is such a line; a blank one is only when something but blank lines
-// follows it (blank lines up to the end of the file end it: fio::kEnd).
+// marks (cmtrecord) and given to parse(kind, rec, i, padded), which takes its
+// values into row i, sets `padded` when its read ran past the end of the
+// line (fio::read_fmt_text) and returns false when they cannot be read.
+// Returns fio::kOk; the status of a record that could not be read (fio::kEnd
+// at the end of the file); fio::kError when parse fails; or kNotCatalogue,
+// iline then the line of the file that is not one of the event. A line
+// without its marks is such a line when something but blank lines follows
+// it; the last one (a file cut off before its marks, with or without an end
+// of line after the cut) ends the file inside the event: fio::kEnd. So does
+// a last line cut off inside the fields it is read for (readcutrecord), and
+// blank lines up to the end of the file where the event needs its lines.
 // `started` becomes true once a non-blank line of the event has been read.
 int cmtevent(int iunit, std::span<const CmtLine> layout, int i, bool& started, int& iline,
-             bool (*parse)(CmtLine kind, std::string_view rec, int i));
+             bool (*parse)(CmtLine kind, std::string_view rec, int i, bool& padded));
 // The line of a reader's read-error frame that names the line of the file
 // that is not one of a catalogue event (kNotCatalogue).
 void cmtnotevent(int iline);

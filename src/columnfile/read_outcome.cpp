@@ -51,7 +51,7 @@ int readendline(int iunit) {
   std::string rec;
   int nline = 0;
   while (fio::read_record(iunit, rec) == fio::kOk) ++nline;
-  return nline + 1;
+  return fio::record_unended(iunit) ? nline : nline + 1;  // a last line cut off: the file ends inside it
 }
 
 void readnodata(const DataReader& reader, std::string_view fname, int iline) {
@@ -72,6 +72,8 @@ bool readblankrec(std::string_view rec) {
   }
   return true;
 }
+
+bool readcutrecord(int iunit, bool padded) { return padded && fio::record_unended(iunit); }
 
 bool readmoredata(int iunit) {
   std::string rec;

@@ -25,7 +25,7 @@ void store_coordinates(int i, float lon, float lat, float depth) {
 }
 
 // Parses one line of event i into row i.
-bool parse_line(CmtLine kind, std::string_view rec, int i) {
+bool parse_line(CmtLine kind, std::string_view rec, int i, bool& padded) {
   FsBlk1& b = fsblk1;
   int st = fio::kOk;
   float lat = 0, lon = 0, depth = 0;
@@ -35,7 +35,7 @@ bool parse_line(CmtLine kind, std::string_view rec, int i) {
     case CmtLine::NdkName: return true;
     case CmtLine::DekFirst: {
       FText<19> text;
-      st = fio::read_fmt_text(rec, "(9x,a19,1x,f6.2,1x,f7.2,1x,f5.1)", {text, lat, lon, depth});
+      st = fio::read_fmt_text(rec, "(9x,a19,1x,f6.2,1x,f7.2,1x,f5.1)", {text, lat, lon, depth}, &padded);
       if (st != fio::kOk) return false;
       fsblk2.cfs(i) = text;
       store_coordinates(i, lon, lat, depth);
@@ -43,17 +43,17 @@ bool parse_line(CmtLine kind, std::string_view rec, int i) {
     }
     case CmtLine::NdkFirst: {
       FText<21> text;
-      st = fio::read_fmt_text(rec, "(5x,a21,f7.2,f8.2,f6.1)", {text, lat, lon, depth});
+      st = fio::read_fmt_text(rec, "(5x,a21,f7.2,f8.2,f6.1)", {text, lat, lon, depth}, &padded);
       if (st != fio::kOk) return false;
       fsblk2.cfs(i) = text;
       store_coordinates(i, lon, lat, depth);
       return true;
     }
     case CmtLine::DekLast:
-      st = fio::read_fmt_text(rec, "(49x,2(f4.0,f3.0,1x,f4.0))", {p[0], p[1], p[2], p[3], p[4], p[5]});
+      st = fio::read_fmt_text(rec, "(49x,2(f4.0,f3.0,1x,f4.0))", {p[0], p[1], p[2], p[3], p[4], p[5]}, &padded);
       break;
     case CmtLine::NdkLast:
-      st = fio::read_fmt_text(rec, "(56x,2(f4.0,f3.0,f5.0))", {p[0], p[1], p[2], p[3], p[4], p[5]});
+      st = fio::read_fmt_text(rec, "(56x,2(f4.0,f3.0,f5.0))", {p[0], p[1], p[2], p[3], p[4], p[5]}, &padded);
       break;
   }
   if (st != fio::kOk) return false;
@@ -81,16 +81,17 @@ int ndk_event(int i, bool& started, int& iline) { return cmtevent(12, kNdk, i, s
 
 }  // namespace
 
+void fsreadcut(const RoutineIdent& who, int idatum) {
+  who.warning();
+  fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"Reached end of file inside datum", idatum});
+  line("==> INCOMPLETE DATUM IGNORED");
+  warningtail00();
+}
+
 int fsreaddatum(int iunit, std::span<const fio::Target> targets, int idatum, const RoutineIdent& who) {
   int got = 0;
-  const int st = fio::read_list(iunit, targets, &got);
-  if (st == fio::kEnd && got > 0) {
-    // The values of a last datum that the file cuts short are not kept.
-    who.warning();
-    fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"Reached end of file inside datum", idatum});
-    line("==> INCOMPLETE DATUM IGNORED");
-    warningtail00();
-  }
+  const int st = list_read_datum(iunit, targets, &got);
+  if (st == fio::kEnd && got > 0) fsreadcut(who, idatum);  // the values read are not kept
   return st;
 }
 

@@ -38,16 +38,28 @@ enum class Layout { EF, EFP, EM, EMP, EMB };
 bool fixed(Layout l) { return l == Layout::EF || l == Layout::EFP; }
 bool has_slip(Layout l) { return l != Layout::EFP && l != Layout::EMP; }
 
-// One fixed-column record (blank letter columns read as blanks).
-int read_fixed(int iunit, Layout l, Raw& r) {
+// The columns of the strike field: an end record needs no other.
+constexpr std::size_t kStrikeEnd = 5;
+
+// One fixed-column record (blank letter columns read as blanks). `cut`: the
+// last line of the file, cut off inside a datum (readcutrecord; an end
+// record cut after its strike is whole): no datum, the end of the file.
+int read_fixed(int iunit, Layout l, Raw& r, bool& cut) {
   std::string rec;
+  cut = false;
   const int st = fio::read_record(iunit, rec);
   if (st != fio::kOk) return st;
   int strike = 0, dip = 0, slip = 0, slipaz = 0, nb = 0;
   FText<1> dd, sd, typ;
+  bool padded = false;
   const int rs = l == Layout::EF
-                     ? fio::read_fmt_text(rec, kEfFormat, {strike, dip, dd, slip, sd, slipaz, typ, nb})
-                     : fio::read_fmt_text(rec, kEfpFormat, {strike, dip, dd, nb});
+                     ? fio::read_fmt_text(rec, kEfFormat, {strike, dip, dd, slip, sd, slipaz, typ, nb}, &padded)
+                     : fio::read_fmt_text(rec, kEfpFormat, {strike, dip, dd, nb}, &padded);
+  const bool end_record = rs == fio::kOk && strike == kEndMark && rec.size() >= kStrikeEnd;
+  if (readcutrecord(iunit, padded) && !end_record) {
+    cut = !readblankrec(rec);
+    return fio::kEnd;
+  }
   if (rs != fio::kOk) return fio::kError;
   r.strike = static_cast<float>(strike);
   r.dip = static_cast<float>(dip);
@@ -135,7 +147,9 @@ void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int
   ierr = 0;
   for (int i = 1; i <= ndim; ++i) {
     Raw r;
-    const int st = fixed(l) ? read_fixed(iunit, l, r) : read_free(iunit, l, r, i, who);
+    bool cut = false;
+    const int st = fixed(l) ? read_fixed(iunit, l, r, cut) : read_free(iunit, l, r, i, who);
+    if (cut) fsreadcut(who, i);
     if (st == fio::kError) {
       who.error();
       count_line({"when trying to read", i, "th data"});
@@ -173,7 +187,8 @@ void read_datums(const Columns& c, Layout l, int ndim, int iunit, int& ierr, int
   bool more;
   if (fixed(l)) {
     Raw r;
-    const int st = read_fixed(iunit, l, r);
+    bool cut = false;
+    const int st = read_fixed(iunit, l, r, cut);
     if (st == fio::kEnd) {
       no_end_record(who, ierr);
       return;

@@ -186,10 +186,13 @@ void fsreadcatsetup();
 // when a non-blank record follows (message line capmsg). Returns ier (0, 1, or 2
 // for kNotCatalogue), with idatum and iline.
 int fscatloop(int (*read_one)(int i, bool& started, int& iline), std::string_view capmsg, int& idatum, int& iline);
-// Datum idatum read list-directed from the unit (fio::read_list); when the end
-// of the file cuts it short, a warning of the reader `who` says that it is
-// not kept. Returns the status of the read.
+// Datum idatum read list-directed from the unit (list_read_datum); when the
+// end of the file cuts it short, a warning of the reader `who` says that it
+// is not kept (fsreadcut). Returns the status of the read.
 int fsreaddatum(int iunit, std::span<const fio::Target> targets, int idatum, const RoutineIdent& who);
+// The warning of the reader `who` that the end of the file cut datum idatum
+// short and that it is not kept.
+void fsreadcut(const RoutineIdent& who, int idatum);
 
 // ---- Etchecopar angle conversions (degrees) -----------------------------------
 // Letters are single characters (' ' for a blank field); a repaired letter is

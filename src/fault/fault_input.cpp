@@ -244,10 +244,11 @@ void read_line_file(const InputFormat& f, std::string_view purpose) {
       rtpfs2ak(fsrcol(js), fsrcol(jd), fsrcol(jr), ids, n, ier, kMaxFs, 12, f.variant);
       break;
   }
-  // The file ended before its first datum (cut short), or the data ended there
-  // (an end record first); the trend-plunge reader tells it apart from a file
-  // whose data it rejected.
-  if (f.path == Path::TrendPlunge ? ier == 3 : ier == 0 && n == 0) {
+  // The file ended before its first datum (cut short, and an EF or EFP file
+  // then lacks its end record: ier 1), or the data ended there (an end record
+  // first); the trend-plunge reader tells it apart from a file whose data it
+  // rejected.
+  if (f.path == Path::TrendPlunge ? ier == 3 : (ier == 0 || ier == 1) && n == 0) {
     nothing_read();
     return;
   }

@@ -14,13 +14,24 @@ namespace {
 
 constexpr std::string_view kFullyRead = "=> data may not have been fully read";
 
-// The next non-blank record of unit 12 (blank lines are no data).
-int next_line(std::string& rec) {
+// The next non-blank record of unit 12 (blank lines are no data); `started`
+// once there is one.
+int next_line(std::string& rec, bool& started) {
   for (;;) {
     const int st = fio::read_record(12, rec);
     if (st != fio::kOk) return st;
-    if (!readblankrec(rec)) return st;
+    if (!readblankrec(rec)) {
+      started = true;
+      return st;
+    }
   }
+}
+
+// The status of the read of a line into its fields: the line cut off at the
+// end of the file (readcutrecord) ends it there, whatever its fields read as.
+int line_status(int st, bool padded) {
+  if (readcutrecord(12, padded)) return fio::kEnd;
+  return st == fio::kOk ? fio::kOk : fio::kError;
 }
 
 // The 21-character label of an origin time.
@@ -57,19 +68,18 @@ void letter_warning(std::string_view t1, float v1, std::string_view t2, float v2
   warningtail00();
 }
 
-int fpfit_line(int i, bool& /*started*/, int& /*iline*/) {
+int fpfit_line(int i, bool& started, int& /*iline*/) {
   std::string rec;
-  const int st = next_line(rec);
+  const int st = next_line(rec, started);
   if (st != fio::kOk) return st;
   int year = 0, month = 0, day = 0, hour = 0, minute = 0;
   float sec = 0, latd = 0, latm = 0, lond = 0, lonm = 0, depth = 0, dipdir = 0, dip = 0, rake = 0;
   FText<1> hemi, dirl;
-  if (fio::read_fmt_text(rec,
-                         "(i4,2i2,1x,2i2,f6.2,f3.0,a1,f5.2,f4.0,a1,f5.2,f7.2,38x,f3.0,1x,f2.0,f4.0)",
-                         {year, month, day, hour, minute, sec, latd, hemi, latm, lond, dirl, lonm, depth, dipdir,
-                          dip, rake}) != fio::kOk) {
-    return fio::kError;
-  }
+  bool padded = false;
+  const int rs = fio::read_fmt_text(
+      rec, "(i4,2i2,1x,2i2,f6.2,f3.0,a1,f5.2,f4.0,a1,f5.2,f7.2,38x,f3.0,1x,f2.0,f4.0)",
+      {year, month, day, hour, minute, sec, latd, hemi, latm, lond, dirl, lonm, depth, dipdir, dip, rake}, &padded);
+  if (const int ls = line_status(rs, padded); ls != fio::kOk) return ls;
   float lat = latd + latm / 60.0f;
   const char h = hemi.c[0];
   if (h == 'S' || h == 's') {
@@ -93,30 +103,32 @@ int fpfit_line(int i, bool& /*started*/, int& /*iline*/) {
   return fio::kOk;
 }
 
-int hash_line(int i, bool& /*started*/, int& /*iline*/) {
+int hash_line(int i, bool& started, int& /*iline*/) {
   std::string rec;
-  const int st = next_line(rec);
+  const int st = next_line(rec, started);
   if (st != fio::kOk) return st;
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, inum = 0, istrike = 0, idip = 0, irake = 0;
   float sec = 0, lat = 0, lon = 0, depth = 0, x = 0;
-  if (fio::read_fmt_text(rec, "(i4,1x,4(i2,1x),f6.3,1x,i8,1x,f9.5,1x,f10.5,1x,f7.3,1x,f6.3,1x,i4,1x,i3,1x,i4)",
-                         {year, month, day, hour, minute, sec, inum, lat, lon, depth, x, istrike, idip,
-                          irake}) != fio::kOk) {
-    return fio::kError;
-  }
+  bool padded = false;
+  const int rs = fio::read_fmt_text(
+      rec, "(i4,1x,4(i2,1x),f6.3,1x,i8,1x,f9.5,1x,f10.5,1x,f7.3,1x,f6.3,1x,i4,1x,i3,1x,i4)",
+      {year, month, day, hour, minute, sec, inum, lat, lon, depth, x, istrike, idip, irake}, &padded);
+  if (const int ls = line_status(rs, padded); ls != fio::kOk) return ls;
   store_plane1_coords(i, static_cast<float>(istrike), static_cast<float>(idip), static_cast<float>(irake), lon, lat,
                       depth);
   write_label(i, year, month, day, hour, minute, sec);
   return fio::kOk;
 }
 
-int gfcda_line(int i, bool& /*started*/, int& /*iline*/) {
+int gfcda_line(int i, bool& started, int& /*iline*/) {
   std::string rec;
-  const int st = next_line(rec);
+  const int st = next_line(rec, started);
   if (st != fio::kOk) return st;
   float z = 0, dip = 0;
   int dipdir = 0;
-  if (fio::read_fmt_text(rec, "(f9.2,f4.1,2x,i3)", {z, dip, dipdir}) != fio::kOk) return fio::kError;
+  bool padded = false;
+  const int rs = fio::read_fmt_text(rec, "(f9.2,f4.1,2x,i3)", {z, dip, dipdir}, &padded);
+  if (const int ls = line_status(rs, padded); ls != fio::kOk) return ls;
   FsBlk1& b = fsblk1;
   b.rfs(i, fscol(b.ivazi(b.iactfs))) = static_cast<float>(dipdir) - 90.0f;
   b.rfs(i, fscol(b.ivdip(b.iactfs))) = dip;

@@ -76,9 +76,17 @@ int format_into(std::vector<std::string>& records, std::string_view fmt, std::sp
 
 // Supplies the records of a read one by one: kOk, kEnd or kError.
 using NextRecord = int (*)(void* ctx, std::string& record);
+// The records given, in order, then the end (kEnd): the context of next_given.
+struct GivenRecords {
+  std::span<const std::string> recs;
+  std::size_t k = 0;
+};
+int next_given(void* ctx, std::string& record);
 
-// Formatted read over records taken from `next` as the format needs them.
-int read_fmt_from(NextRecord next, void* ctx, std::string_view fmt, std::span<const Target> targets);
+// Formatted read over records taken from `next` as the format needs them;
+// `padded` (optional) is set when a field runs past the end of its record.
+int read_fmt_from(NextRecord next, void* ctx, std::string_view fmt, std::span<const Target> targets,
+                  bool* padded = nullptr);
 // List-directed read over records taken from `next` until every target has
 // a value or a '/' ends it.
 int read_list_from(NextRecord next, void* ctx, std::span<const Target> targets, int* consumed);

@@ -193,6 +193,7 @@ struct FieldReader {
   NextRecord next = nullptr;
   void* ctx = nullptr;
   std::span<const Target> targets;
+  bool* padded = nullptr;  // set when a field runs past the end of its record
   std::string rec;
   std::size_t pos = 0;
   bool blank_zero = false;
@@ -202,6 +203,7 @@ struct FieldReader {
   // The w characters from the current position; past the end of the record
   // the field is blank.
   std::string_view take(int w) {
+    if (padded && pos + static_cast<std::size_t>(w) > rec.size()) *padded = true;
     field.assign(static_cast<std::size_t>(w), ' ');
     if (pos < rec.size()) {
       const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(w), rec.size() - pos);
@@ -319,33 +321,29 @@ struct FieldReader {
 
 }  // namespace
 
-int read_fmt_from(NextRecord next, void* ctx, std::string_view fmt, std::span<const Target> targets) {
+int read_fmt_from(NextRecord next, void* ctx, std::string_view fmt, std::span<const Target> targets, bool* padded) {
   const Program& p = parse_cached(fmt);
   if (!p.error.empty()) return kError;
   FieldReader r;
   r.next = next;
   r.ctx = ctx;
   r.targets = targets;
+  r.padded = padded;
   const int st = next(ctx, r.rec);
   if (st != kOk) return st;
   return walk_format(p, targets.size(), r);
 }
 
-}  // namespace detail
-
-namespace {
-
-struct SpanSource {
-  std::span<const std::string> recs;
-  std::size_t k = 0;
-};
-
-int next_from_span(void* ctx, std::string& rec) {
-  auto* s = static_cast<SpanSource*>(ctx);
+int next_given(void* ctx, std::string& rec) {
+  auto* s = static_cast<GivenRecords*>(ctx);
   if (s->k >= s->recs.size()) return kEnd;
   rec = s->recs[s->k++];
   return kOk;
 }
+
+}  // namespace detail
+
+namespace {
 
 struct TextSource {
   std::string_view text;
@@ -364,17 +362,18 @@ int next_from_text(void* ctx, std::string& rec) {
 }  // namespace
 
 int read_fmt(std::span<const std::string> records, std::string_view fmt, std::initializer_list<Target> targets) {
-  SpanSource src{records};
-  return detail::read_fmt_from(next_from_span, &src, fmt, std::span<const Target>(targets.begin(), targets.size()));
+  detail::GivenRecords src{records};
+  return detail::read_fmt_from(detail::next_given, &src, fmt, std::span<const Target>(targets.begin(), targets.size()));
 }
 
-int read_fmt_text(std::string_view record, std::string_view fmt, std::span<const Target> targets) {
+int read_fmt_text(std::string_view record, std::string_view fmt, std::span<const Target> targets, bool* padded) {
   TextSource src{record};
-  return detail::read_fmt_from(next_from_text, &src, fmt, targets);
+  if (padded) *padded = false;
+  return detail::read_fmt_from(next_from_text, &src, fmt, targets, padded);
 }
 
-int read_fmt_text(std::string_view record, std::string_view fmt, std::initializer_list<Target> targets) {
-  return read_fmt_text(record, fmt, std::span<const Target>(targets.begin(), targets.size()));
+int read_fmt_text(std::string_view record, std::string_view fmt, std::initializer_list<Target> targets, bool* padded) {
+  return read_fmt_text(record, fmt, std::span<const Target>(targets.begin(), targets.size()), padded);
 }
 
 }  // namespace qov::fio

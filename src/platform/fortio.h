@@ -102,8 +102,16 @@ std::string format1(std::string_view fmt, std::initializer_list<Item> items);
 // (an overflow such as 1e39, "inf", "Infinity", "nan" in any case and sign)
 // is kError, so no datum, answer or setting read from outside carries one.
 int read_fmt(std::span<const std::string> records, std::string_view fmt, std::initializer_list<Target> targets);
-int read_fmt_text(std::string_view record, std::string_view fmt, std::initializer_list<Target> targets);
-int read_fmt_text(std::string_view record, std::string_view fmt, std::span<const Target> targets);
+// A read of one record. `padded` (optional) tells whether a field of the
+// read ran past the end of the record, which then read as if padded with
+// blanks (set also when the read fails at such a field): what a read from a
+// file opened with pad='no' refuses, at the end of the record (a line that
+// ends short of its layout) or at the end of the file (the file's last line,
+// without its end of line, record_unended).
+int read_fmt_text(std::string_view record, std::string_view fmt, std::initializer_list<Target> targets,
+                  bool* padded = nullptr);
+int read_fmt_text(std::string_view record, std::string_view fmt, std::span<const Target> targets,
+                  bool* padded = nullptr);
 
 // List-directed read from one text: items separated by blanks, tabs or a
 // comma; 'quoted' or "quoted" texts with doubled quotes inside; r*value
@@ -113,6 +121,9 @@ int read_fmt_text(std::string_view record, std::string_view fmt, std::span<const
 // `consumed` (optional) receives how many targets were assigned or passed.
 int read_list_text(std::string_view text, std::initializer_list<Target> targets, int* consumed = nullptr);
 int read_list_text(std::string_view text, std::span<const Target> targets, int* consumed = nullptr);
+// The same read over the records given, in order, as a read from a unit
+// takes them (running out of records is kEnd).
+int read_list(std::span<const std::string> records, std::span<const Target> targets, int* consumed = nullptr);
 
 // ---- units ---------------------------------------------------------------
 
@@ -191,6 +202,12 @@ inline constexpr std::size_t kMaxRecord = 64 * 1024;
 // /dev/zero, a pipe, a binary file); a rest of more than 1 MiB is passed over
 // by further reads, each a read error, until the line ends.
 int read_record(int unit, std::string& record);
+// Whether the last record read from the unit was the file's last line and
+// had no end of line: a file written whole ends its last line, one cut off
+// inside a line (a download or a copy that stopped) does not. False after an
+// open or a rewind, and for a record too long; a read at the end of the file
+// leaves it as the last record left it.
+bool record_unended(int unit);
 // Formatted read from a unit: as read_fmt, taking as many records as the
 // format needs.
 int read(int unit, std::string_view fmt, std::initializer_list<Target> targets);

@@ -208,6 +208,11 @@ int next_one(void* ctx, std::string& rec) {
 
 }  // namespace
 
+int read_list(std::span<const std::string> records, std::span<const Target> targets, int* consumed) {
+  detail::GivenRecords src{records};
+  return detail::read_list_from(detail::next_given, &src, targets, consumed);
+}
+
 int read_list_text(std::string_view text, std::span<const Target> targets, int* consumed) {
   OneText src{text};
   return detail::read_list_from(next_one, &src, targets, consumed);

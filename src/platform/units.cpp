@@ -30,6 +30,7 @@ struct Unit {
   bool regular = true;        // a regular file (buffered fully)
   bool in_long_record = false;  // the last record read was too long: its rest is passed over first
   bool at_start = true;         // the next record read is the first of the file (after open or rewind)
+  bool unended = false;         // the last record read was the file's last line, without its end of line
   // The file's length at the last flush that succeeded (before any: 0, or the
   // end of the file when opened to append).
   off_t kept_end = 0;
@@ -189,10 +190,11 @@ constexpr std::size_t kMaxSkip = 16 * kMaxRecord;
 // Characters up to the end of a line on a stdio stream, at most `limit` of
 // them kept in `rec` (when given) and at most `limit` + 1 taken: a line
 // feed, a carriage return and line feed, or a lone carriage return ends the
-// line. Returns kOk at the end of the line or of the file, kEnd when the
-// stream was at its end, kError when the stream failed or the line goes on
-// past `limit` characters (the one beyond the limit is taken).
-int take_line(std::FILE* fp, std::string* rec, std::size_t limit) {
+// line. Returns kOk at the end of the line or of the file (`unended`, when
+// given, then tells which), kEnd when the stream was at its end, kError when
+// the stream failed or the line goes on past `limit` characters (the one
+// beyond the limit is taken).
+int take_line(std::FILE* fp, std::string* rec, std::size_t limit, bool* unended = nullptr) {
   int c = getc_unlocked(fp);
   if (c == EOF) return std::ferror(fp) ? kError : kEnd;
   std::size_t n = 0;
@@ -208,6 +210,7 @@ int take_line(std::FILE* fp, std::string* rec, std::size_t limit) {
     c = getc_unlocked(fp);
   }
   if (c == EOF && std::ferror(fp)) return kError;
+  if (unended) *unended = c == EOF;
   return kOk;
 }
 
@@ -223,7 +226,7 @@ int get_line(Unit& u, std::string& rec) {
     if (st == kError) return kError;  // still inside it (or the stream failed)
     u.in_long_record = false;
   }
-  const int st = take_line(fp, &rec, kMaxRecord);
+  const int st = take_line(fp, &rec, kMaxRecord, &u.unended);
   if (st != kError || std::ferror(fp)) return st;
   rec.clear();
   u.in_long_record = true;
@@ -239,6 +242,7 @@ int get_text_line(Unit& u, std::string& rec) {
   while (e < t.size() && t[e] != '\n' && t[e] != '\r') ++e;
   const bool too_long = e - u.in_pos > kMaxRecord;
   if (!too_long) rec.assign(t, u.in_pos, e - u.in_pos);
+  u.unended = !too_long && e == t.size();
   if (e < t.size() && t[e] == '\r' && e + 1 < t.size() && t[e + 1] == '\n') ++e;
   u.in_pos = e < t.size() ? e + 1 : e;
   return too_long ? kError : kOk;
@@ -348,6 +352,7 @@ int rewind(int unit) {
     u->in_long_record = false;
   }
   u->at_start = true;
+  u->unended = false;
   return kOk;
 }
 
@@ -422,6 +427,11 @@ int read_record(int unit, std::string& record) {
   return st;
 }
 
+bool record_unended(int unit) {
+  const Unit* u = find(unit);
+  return u != nullptr && u->unended;
+}
+
 int read(int unit, std::string_view fmt, std::span<const Target> targets) {
   if (find(unit) == nullptr) return kError;
   return detail::read_fmt_from(next_from_unit, &unit, fmt, targets);
@@ -479,6 +489,7 @@ void attach_input_text(int unit, std::string text) {
   u.in_text = std::move(text);
   u.in_pos = 0;
   u.at_start = true;
+  u.unended = false;
   if (u.name.empty()) u.name = "text";
 }
 

@@ -79,7 +79,7 @@ constexpr CmtLine kNdkLines[] = {CmtLine::NdkFirst, CmtLine::NdkName, CmtLine::A
 constexpr CmtLine kDekLines[] = {CmtLine::DekFirst, CmtLine::Any, CmtLine::Any, CmtLine::DekLast};
 
 // Parses one line of event i into row i.
-bool parse_line(CmtLine kind, std::string_view rec, int i) {
+bool parse_line(CmtLine kind, std::string_view rec, int i, bool& padded) {
   const int jlab = sttcol(sttblk1.ivlabstt);
   FText<35> scratch;
   float lat = 0, lon = 0, depth = 0;
@@ -88,32 +88,36 @@ bool parse_line(CmtLine kind, std::string_view rec, int i) {
   switch (kind) {
     case CmtLine::Any: return true;
     case CmtLine::NdkFirst:
-      if (fio::read_fmt_text(rec, "(a26,f7.2,f8.2,f6.1)", {scratch, lat, lon, depth}) != fio::kOk) return false;
+      if (fio::read_fmt_text(rec, "(a26,f7.2,f8.2,f6.1)", {scratch, lat, lon, depth}, &padded) != fio::kOk)
+        return false;
       break;
     case CmtLine::DekFirst: {
       FText<8> name;
-      if (fio::read_fmt_text(rec, "(a8,a21,f6.2,1x,f7.2,1x,f5.1)", {name, scratch, lat, lon, depth}) != fio::kOk)
+      if (fio::read_fmt_text(rec, "(a8,a21,f6.2,1x,f7.2,1x,f5.1)", {name, scratch, lat, lon, depth}, &padded) !=
+          fio::kOk)
         return false;
       sttblk2.cstt(i, jlab) = name;
       break;
     }
     case CmtLine::NdkName: {
       FText<16> name;
-      if (fio::read_fmt_text(rec, "(a16)", {name}) != fio::kOk) return false;
+      if (fio::read_fmt_text(rec, "(a16)", {name}, &padded) != fio::kOk) return false;
       sttblk2.cstt(i, jlab) = name;
       return true;
     }
     case CmtLine::NdkLast: {
       FText<3> head;
       if (fio::read_fmt_text(rec, "(a3,3(f8.3,f3.0,f4.0))",
-                             {head, ev[0], tnp[0], tnp[1], ev[1], tnp[2], tnp[3], ev[2], tnp[4], tnp[5]}) != fio::kOk)
+                             {head, ev[0], tnp[0], tnp[1], ev[1], tnp[2], tnp[3], ev[2], tnp[4], tnp[5]},
+                             &padded) != fio::kOk)
         return false;
       store_axes(i, tnp);
       return true;
     }
     case CmtLine::DekLast:
       if (fio::read_fmt_text(rec, "(3(f7.2,f3.0,f4.0))",
-                             {ev[0], tnp[0], tnp[1], ev[1], tnp[2], tnp[3], ev[2], tnp[4], tnp[5]}) != fio::kOk)
+                             {ev[0], tnp[0], tnp[1], ev[1], tnp[2], tnp[3], ev[2], tnp[4], tnp[5]},
+                             &padded) != fio::kOk)
         return false;
       store_axes(i, tnp);
       return true;
@@ -140,11 +144,13 @@ Got dek_event(int i, EventEnd& e) { return cmt_event(kDekLines, i, e); }
 
 // One free-format record of an axis table: S1 azimuth and plunge, S3
 // azimuth and plunge, then x, y, z when the type has coordinates.
-Got axis_record(int i, EventEnd& /*e*/) {
+Got axis_record(int i, EventEnd& e) {
   SttBlk1& b = sttblk1;
   const int n = b.nccstt >= 3 ? 7 : 4;
   float v[7] = {0, 0, 0, 0, 0, 0, 0};
-  const int st = list_read_reals(kUnit, v, n);
+  int ntaken = 0;
+  const int st = list_read_reals(kUnit, v, n, &ntaken);
+  e.started = ntaken > 0;
   if (st != fio::kOk) return status_of(st);
   b.rstt(i, sttcol(b.ivazstt(1))) = v[0];
   b.rstt(i, sttcol(b.ivplstt(1))) = v[1];
@@ -185,11 +191,17 @@ Got read_all(Kind kind, int& i, int& iline) {
     if (g == Got::NotEvent) iline = e.iline;
     if (g == Got::Bad || g == Got::NotEvent) return g;
     if (g == Got::End) {
-      // The values of an event that the end of the file cuts short are not kept.
+      // The values of an event or record that the end of the file cuts short
+      // are not kept: told as the catalogue readers and the table reader tell it.
       if (e.started) {
         kSttRead.warning();
-        fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"end of file inside event number", i});
-        line("=> incomplete event not stored");
+        if (one == axis_record) {
+          fio::write(iocom.iunstdout, "(1x,a,1x,i5)", {"Reached end of file inside datum", i});
+          line("==> incomplete last datum not stored");
+        } else {
+          fio::write(iocom.iunstdout, "(1x,a,1x,i6)", {"end of file inside event number", i});
+          line("=> incomplete event not stored");
+        }
         warningtail00();
       }
       return Got::Done;

@@ -1,8 +1,10 @@
 // Values no reader may take, in the real program on piped answers: one row
 // per reader family with a value that is not finite (or an r0 outside [0,1])
 // in its second datum, refused with the reader's frame and the set as after
-// a failed read; records without an end (a large file, /dev/zero) ending in
-// a read error, fast and in bounded memory; a type id of 2147483647 shown whole.
+// a failed read; a last line that no reader can take refused as one in the
+// middle of the file; records without an end (a large file, /dev/zero) ending
+// in a read error, fast and in bounded memory; a type id of 2147483647 shown
+// whole.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -116,6 +118,28 @@ std::vector<Refusal> refusals() {
   };
 }
 
+// A line that no reader can take is refused where it stands, also as the
+// last line of a file: ended by its end of line, a sign alone is no value;
+// without it, a word is no value that a cut made.
+std::vector<Refusal> garbled() {
+  const std::string fault_table = " 'T'\n 'strike'\t'dip'\t'rake'\n 10 20 30\n";
+  const std::string em = " 'T'\n 'strike'\n 30 60 E 40 S N 1\n";
+  const std::string data_line2 = " WHILE READING     2 th DATA LINE\n";
+  const std::string em2 = " when trying to read      2 th data\n Unrecoverable error\n";
+  return {
+      {"fault table, a sign alone then a line", 100, 0, 0, "t.txt", fault_table + " 10 20 -\n 30 40 50\n", kTableFails,
+       data_line2, kFaultNone},
+      {"fault table, a sign alone ending the last line", 100, 0, 0, "t.txt", fault_table + " 10 20 -\n", kTableFails,
+       data_line2, kFaultNone},
+      {"fault table, a word ending a last line cut off", 100, 0, 0, "t.txt", fault_table + " 10 20 x", kTableFails,
+       data_line2, kFaultNone},
+      {"EM, a sign alone ending the last line", 100, 0, 3, "f.em", em + " 30 60 E 40 S N -\n", kRecordsFail, em2,
+       kFaultNone},
+      {"EM, a word ending a last line cut off", 100, 0, 3, "f.em", em + " 30 60 E 40 S N 2x", kRecordsFail, em2,
+       kFaultNone},
+  };
+}
+
 TEST(ReaderRefusalsQovRun, ValuesThatAreNotFiniteOrNoStressRatioFailTheRead) {
   auto check = [](const Refusal& c) {
     const QovRun run = run_qov(read_answers(c.code, c.id, c.ifmt, c.name, c.after), {{{c.name, c.content}}});
@@ -134,6 +158,20 @@ TEST(ReaderRefusalsQovRun, ValuesThatAreNotFiniteOrNoStressRatioFailTheRead) {
   for (const Refusal& c : refusals()) {
     SCOPED_TRACE(c.what);
     check(c);
+  }
+}
+
+TEST(ReaderRefusalsQovRun, AGarbledLastLineIsRefusedAsOneInTheMiddle) {
+  for (const Refusal& c : garbled()) {
+    SCOPED_TRACE(c.what);
+    const QovRun run = run_qov(read_answers(c.code, c.id, c.ifmt, c.name, c.after), {{{c.name, c.content}}});
+    ASSERT_EQ(run.status, 0) << run.masked;
+    const std::string& t = run.masked;
+    const std::size_t frame = t.find(c.frame);
+    ASSERT_NE(frame, std::string::npos) << t;
+    EXPECT_NE(t.find(kFaultReset, frame), std::string::npos) << t.substr(frame);
+    EXPECT_NE(t.find(c.state, frame), std::string::npos) << t.substr(frame);
+    EXPECT_FALSE(contains(t, "end of file inside")) << t;
   }
 }
 

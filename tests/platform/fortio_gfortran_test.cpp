@@ -855,4 +855,131 @@ TEST(FortioGfortran, WideFieldsAreTheDescriptorsFieldOrTheNarrowestThatHoldsTheV
   fio::reset_units();
 }
 
+// ---- lines shorter than their layout -----------------------------------------
+
+// A line read with a format: whether a field of the read runs past the end of
+// the line, which the read then pads with blanks (read_fmt_text's `padded`),
+// is what a read from a file opened with pad='no' refuses at the end of the
+// record (iostat IOSTAT_EOR). Every line here ends with its end of line: at
+// the last line of a file without one, such a read meets the end of the file
+// whatever the line holds, and a T past the end of a line reads on into the
+// next one, so neither is a case. The layouts are the program's fixed-column
+// records, whole, cut inside a field, between fields and after the last one.
+struct PadCase {
+  std::string line;
+  std::string fmt;
+  std::vector<std::string> vars;
+  // An X has moved past the end of the line before a field: gfortran reads
+  // the fields after it as blank without refusing them, the layer counts
+  // them as padded as any other field past the end (a line cut there lacks
+  // them as much).
+  bool past_x = false;
+};
+
+const std::vector<PadCase>& pad_cases() {
+  static const std::vector<PadCase> cases = [] {
+    const std::string ndk5 = "V10   4.975  4 150   0.120 80  36  -5.095  5 240   5.035  49 30  106 211 61   81";
+    const std::string dek4 = "   3.27  6 250  -0.07 13 142  -3.20 75 343   3.24  33 32 -163 289 81  -59";
+    const std::string fpfit =
+        "1994 117 1230 55.38 33S30.00 118 15.00  18.40  3.20 12 97 0.12  2.0  0.4  0.05 0.03 45 40  90";
+    const std::string hash =
+        "2003  2  1  7  5  7.500 12345678  35.71234 -117.51234   8.250  0.123  145  62 -170  12   8   22  0.15   30";
+    const std::string planes = "(56x,2(f4.0,f3.0,f5.0))";
+    const std::vector<std::string> six = {"r", "r", "r", "r", "r", "r"};
+    const std::string fpfit_fmt = "(i4,2i2,1x,2i2,f6.2,f3.0,a1,f5.2,f4.0,a1,f5.2,f7.2,38x,f3.0,1x,f2.0,f4.0)";
+    const std::vector<std::string> fpfit_vars = {"i", "i", "i",  "i", "i", "r", "r", "c1",
+                                                 "r", "r", "c1", "r", "r", "r", "r", "r"};
+    const std::string hash_fmt = "(i4,1x,4(i2,1x),f6.3,1x,i8,1x,f9.5,1x,f10.5,1x,f7.3,1x,f6.3,1x,i4,1x,i3,1x,i4)";
+    const std::vector<std::string> hash_vars = {"i", "i", "i", "i", "i", "r", "i", "r", "r", "r", "r", "i", "i", "i"};
+    std::vector<PadCase> c = {
+        {"12345", "(i3,i3)", {"i", "i"}},
+        {"123456", "(i3,i3)", {"i", "i"}},
+        {"1234567", "(i3,i3)", {"i", "i"}},
+        {"123", "(i3,2x)", {"i"}},
+        {"", "(i3)", {"i"}},
+        {"ab", "(a4)", {"c4"}},
+        {"ab", "(a)", {"c8"}},
+        {"abcdefgh", "(a)", {"c8"}},
+        {"12.5  7", "(f4.1,f3.0)", {"r", "r"}},
+        {"12.5  ", "(f4.1,f3.0)", {"r", "r"}},
+        {"  450", "(2x,i3,4x,i2)", {"i", "i"}, true},
+        {"  450", "(2x,i3,i2)", {"i", "i"}},
+        {"  4501", "(2x,i3,1x,i2)", {"i", "i"}},
+        {std::string(70, ' ') + "1", "(t3,i3,t10,i2,t17,a1,t70,i3)", {"i", "i", "c1", "i"}},
+        {std::string(71, ' ') + "12", "(t3,i3,t10,i2,t17,a1,t70,i3)", {"i", "i", "c1", "i"}},
+        {"    -1.5060.0   3", "(f9.2,f4.1,2x,i3)", {"r", "r", "i"}},
+        {"    -1.5060.0   30", "(f9.2,f4.1,2x,i3)", {"r", "r", "i"}},
+        {"V10   4.975  4 150   0.120 80  36  -5.095  5 24",
+         "(a3,3(f8.3,f3.0,f4.0))",
+         {"c3", "r", "r", "r", "r", "r", "r", "r", "r", "r"}},
+        {ndk5.substr(0, 48), "(a3,3(f8.3,f3.0,f4.0))", {"c3", "r", "r", "r", "r", "r", "r", "r", "r", "r"}},
+    };
+    for (std::size_t cut : {60, 68, 79, 80}) c.push_back({ndk5.substr(0, cut), planes, six});
+    for (std::size_t cut : {52, 60, 72, 73}) c.push_back({dek4.substr(0, cut), "(49x,2(f4.0,f3.0,1x,f4.0))", six});
+    for (std::size_t cut : {48, 89, 92, 93}) c.push_back({fpfit.substr(0, cut), fpfit_fmt, fpfit_vars, cut < 83});
+    for (std::size_t cut : {std::size_t{81}, std::size_t{82}, hash.size()})
+      c.push_back({hash.substr(0, cut), hash_fmt, hash_vars});
+    return c;
+  }();
+  return cases;
+}
+
+std::string pad_program(const std::string& dir) {
+  std::ostringstream f;
+  f << "program pad_no\n"
+       "  implicit none\n"
+       "  integer :: ios\n";
+  const auto& pc = pad_cases();
+  for (std::size_t n = 0; n < pc.size(); ++n) {
+    const PadCase& c = pc[n];
+    f << "  open(10, file='" << dir << "/pad_" << n << ".txt', status='old', action='read', pad='no')\n";
+    f << "  block\n";
+    for (std::size_t k = 0; k < c.vars.size(); ++k) f << "    " << var_decl(c.vars[k], static_cast<int>(k)) << "\n";
+    std::string list;
+    for (std::size_t k = 0; k < c.vars.size(); ++k) list += (k ? ", v" : " v") + std::to_string(k);
+    f << "    read(10, " << fortran_quote(c.fmt) << ", iostat=ios)" << list << "\n";
+    f << "    write(*,'(i0,1x,l1)') " << n << ", ios == -2\n";
+    f << "    if (ios /= 0 .and. ios /= -2) write(*,'(a,i0)') 'status ', ios\n";
+    f << "  end block\n  close(10)\n";
+  }
+  f << "end program pad_no\n";
+  return f.str();
+}
+
+TEST(FortioGfortran, AReadPadsTheLinesThatAReadWithoutPaddingRefuses) {
+  ASSERT_EQ(std::system("gfortran --version > /dev/null 2>&1"), 0) << "gfortran is not installed";
+  ScratchDir scratch("qov_fortio");
+  ASSERT_TRUE(scratch.ok());
+  const std::string& dir = scratch.path();
+  const auto& pc = pad_cases();
+  for (std::size_t n = 0; n < pc.size(); ++n) {
+    std::ofstream(dir + "/pad_" + std::to_string(n) + ".txt", std::ios::binary) << pc[n].line << "\n";
+  }
+  std::ofstream(dir + "/pad.f90") << pad_program(dir);
+  const std::string build =
+      "cd '" + dir +
+      "' && gfortran -ffree-line-length-none -o pad pad.f90 > build.log 2>&1 && ./pad > expected.txt 2> run.log";
+  ASSERT_EQ(std::system(build.c_str()), 0) << file_text(dir + "/build.log") << file_text(dir + "/run.log");
+  std::istringstream expected(file_text(dir + "/expected.txt"));
+  int refused = 0;
+  for (std::size_t n = 0; n < pc.size(); ++n) {
+    const PadCase& c = pc[n];
+    SCOPED_TRACE("\"" + c.line + "\" read with " + c.fmt);
+    std::string want;
+    ASSERT_TRUE(std::getline(expected, want));
+    ASSERT_EQ(want.substr(0, want.find(' ')), std::to_string(n)) << "gfortran status: " << want;
+    Vars v(c.vars);
+    bool padded = true;  // set by every read
+    EXPECT_EQ(fio::read_fmt_text(c.line, c.fmt, std::span<const fio::Target>(v.targets), &padded), fio::kOk);
+    EXPECT_EQ(padded, c.past_x || want.back() == 'T');
+    if (c.past_x) {
+      EXPECT_EQ(want.back(), 'F') << "gfortran refuses a field after an X past the end now";
+    }
+    refused += padded;
+  }
+  // Both kinds of line are among the cases.
+  EXPECT_GT(refused, 5);
+  EXPECT_LT(refused, static_cast<int>(pc.size()) - 5);
+}
+
 }  // namespace

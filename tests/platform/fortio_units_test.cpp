@@ -6,12 +6,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/fortio.h"
 #include "support/scratch_dir.h"
@@ -283,6 +285,80 @@ TEST_F(FortioUnits, LineEndsOfOtherSystems) {
     EXPECT_EQ(rec, want);
   }
   EXPECT_EQ(fio::read_record(29, rec), fio::kEnd);
+}
+
+// Whether the last record read was the file's last line without its end of
+// line, for each line end and from a file and the stand-in alike: a read at
+// the end of the file leaves it, a rewind and a failed read clear it.
+TEST_F(FortioUnits, ALastLineWithoutItsEndOfLineIsTold) {
+  struct File {
+    std::string text;
+    bool unended;  // the last line has no end of line
+  };
+  const File files[] = {{"ab\ncd", true},    {"ab\ncd\n", false}, {"ab\ncd\r\n", false},
+                        {"ab\ncd\r", false}, {"ab\n\ncd", true},  {"ab\n ", true}};
+  for (const File& f : files) {
+    for (bool text_in : {false, true}) {
+      SCOPED_TRACE(testing::PrintToString(f.text) + (text_in ? " stand-in" : " file"));
+      if (text_in) {
+        fio::attach_input_text(30, f.text);
+      } else {
+        put(path("last.txt"), f.text);
+        ASSERT_EQ(fio::open(30, path("last.txt"), fio::Status::Old), fio::kOk);
+      }
+      for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_FALSE(fio::record_unended(30));  // opened, or rewound
+        std::string rec;
+        std::vector<bool> seen;
+        while (fio::read_record(30, rec) == fio::kOk) seen.push_back(fio::record_unended(30));
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(), f.unended);
+        seen.pop_back();
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 0);
+        EXPECT_EQ(fio::record_unended(30), f.unended);  // the end of the file leaves it
+        ASSERT_EQ(fio::rewind(30), fio::kOk);
+      }
+      fio::close(30);
+    }
+  }
+  // A last line too long is a failed read, not a record that lacks its end of line.
+  put(path("long.txt"), std::string(fio::kMaxRecord + 1, 'x'));
+  ASSERT_EQ(fio::open(30, path("long.txt"), fio::Status::Old), fio::kOk);
+  fio::attach_input_text(31, std::string(fio::kMaxRecord + 1, 'x'));
+  for (int unit : {30, 31}) {
+    std::string rec;
+    EXPECT_EQ(fio::read_record(unit, rec), fio::kError);
+    EXPECT_FALSE(fio::record_unended(unit));
+  }
+  EXPECT_FALSE(fio::record_unended(32));  // a unit not open
+}
+
+// A list-directed read over records given reads as the read of a unit over
+// the same lines: on over the end of a line, a quoted text into the next one,
+// and the end of the records is the end of the file.
+TEST_F(FortioUnits, AListReadOverRecordsGivenIsTheReadOfAUnit) {
+  const std::vector<std::string> lines = {"1 2", "", "'a", "b' 3,", ",5 6"};
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  fio::attach_input_text(30, text);
+  int a[2] = {0, 0}, b[3] = {0, 0, 0}, c = 0;
+  qov::FText<4> t, u;
+  const fio::Target unit_targets[] = {a[0], a[1], t, b[0], b[1], b[2]};
+  int got_unit = 0, got_given = 0;
+  EXPECT_EQ(fio::read_list(30, unit_targets, &got_unit), fio::kOk);
+  const int a0 = a[0], a1 = a[1], b0 = b[0], b1 = b[1], b2 = b[2];
+  const std::string t0(t.sv());
+  a[0] = a[1] = b[0] = b[1] = b[2] = 0;
+  const fio::Target given_targets[] = {a[0], a[1], u, b[0], b[1], b[2]};
+  EXPECT_EQ(fio::read_list(lines, given_targets, &got_given), fio::kOk);
+  EXPECT_EQ(got_given, got_unit);
+  EXPECT_EQ(std::string(u.sv()), t0);
+  EXPECT_EQ(t0, "ab  ");  // the text goes on in the next line
+  EXPECT_EQ((std::vector<int>{a0, a1, b0, b1, b2}), (std::vector<int>{1, 2, 3, 0, 5}));  // ",5": a null value
+  EXPECT_EQ((std::vector<int>{a[0], a[1], b[0], b[1], b[2]}), (std::vector<int>{a0, a1, b0, b1, b2}));
+  const fio::Target one[] = {a[0], a[1], c};
+  EXPECT_EQ(fio::read_list(std::span<const std::string>(lines).first(1), one, &got_given), fio::kEnd);
+  EXPECT_EQ(got_given, 2);
 }
 
 TEST_F(FortioUnits, StandInsForKeyboardAndTerminal) {

@@ -175,7 +175,8 @@ TEST_F(SttCatalogueTest, CutCatalogueTellsTheEventNotStored) {
 // A file whose lines are not those of catalogue events is refused (a frame
 // naming the line), whatever its fields read as: a table of Euler angles,
 // an event out of step after a line too many or a blank line, a blank line
-// where the axes line must be with an event after it.
+// or an axes line of another layout where the axes line must be, with an
+// event after it.
 TEST_F(SttCatalogueTest, ALineOfNoCatalogueEventIsRefused) {
   const std::string table =
       " 'Euler angles'\n 'theta' 'phi' 'psi' 'r0'\n 20 35 10 0.25\n 120 70 -40 0.6\n 250 50 80 0.85\n";
@@ -193,7 +194,8 @@ TEST_F(SttCatalogueTest, ALineOfNoCatalogueEventIsRefused) {
       {"ndk, a blank line between", joined(ndk, 10) + "\n" + joined(ndk, 5), 2, 3, 11},
       {"ndk, the axes line blank, an event after", joined(ndk, 9) + "\n" + joined(ndk, 5), 2, 2, 10},
       {"dek, a line too few", joined(dek, 7) + joined(dek, 8), 3, 2, 8},
-      {"ndk, the axes line of another layout", joined(ndk, 4) + dek[3] + "\n", 2, 1, 5},
+      {"ndk, the axes line of another layout, an event after", joined(ndk, 4) + dek[3] + "\n" + joined(ndk, 5), 2, 1,
+       5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
