@@ -2,7 +2,7 @@
 // the summary, histogram and triangle pages of 21 tensors rendered by
 // Ghostscript, the parameter list against axes computed here from the Euler
 // angles, the display range kept only until the menu is left, the refusals,
-// and the steps of the triangle frame.
+// and the steps and the labels of the triangle frame.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -345,6 +345,20 @@ TEST_F(SttDisplayRun, TriangleFrameStepsReachNinetyDegrees) {
     EXPECT_EQ(ticks, 3 * static_cast<std::size_t>((tick_step + 90) / tick_step));
     EXPECT_EQ(arcs, small + great);
   }
+}
+
+// The triangle frame's labels (41) take every position its menu lists: the
+// dialog of label 1 moves to the last, 7 (upper left), and sets it.
+TEST_F(SttDisplayRun, TriangleFrameLabelsReachTheLastPosition) {
+  put("t1.txt", table({{120.0, 60.0, 10.0, 0.5}}));
+  int st = -1;
+  const std::string t =
+      run(std::string("\n").append(read_table(200, "t1.txt")) + "211\n41\n1\n1\n7\n2\nCorner\n3\n1\n99\n99\n99\n9999\n",
+          &st);
+  ASSERT_EQ(st, 0) << t;
+  EXPECT_TRUE(contains(t, " label position        : Upper Left\n")) << t;
+  EXPECT_TRUE(contains(t, " X - T axis :S3 Compression :T:..1\n")) << t;
+  EXPECT_TRUE(contains(t, " Upper Left :Corner         :T:..7\n")) << t;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The stress tensor display pages on the recording device: projected axes
 // against textbook projections of the Euler frames, upward axes at their
 // antipodes, the triangle against a gnomonic projection computed here, the
-// regime index, the r0 panel's axis, the histogram panels and the plunge
-// weighting on random tensors, the coordinate pages and the empty set.
+// regime index, the r0 panel's axis and line, the histogram panels and the
+// plunge weighting on random tensors, the coordinate pages and the empty set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,14 +64,32 @@ TEST_F(StressNets, AxesAtTheirNetPointsWithTheirHemisphereSymbols) {
 }
 
 // Range 3 to 7: "N = 5", the tensor-number axis from 2 to 8 without
-// auto-update (rounded down to a multiple of its increment with it); the
-// range is 1 to n again at the next entry.
+// auto-update (rounded down to a multiple of its increment with it), the r0
+// line through each tensor at its number; the range is 1 to n again at the
+// next entry.
 TEST_F(StressNets, DisplayRangeAndTheTensorNumberAxis) {
   std::vector<Tensor> ts;
   for (int i = 0; i < 21; ++i) ts.push_back({10.0 * i, 3.0 * i, 4.0 * i - 40, i / 20.0});
   load(200, ts);
   menu("61\n3\n62\n7\n69\nn\n100\n0\n99\n");
   EXPECT_TRUE(plottest::contains(drawn_texts(), "|N = 5|")) << drawn_texts();
+  // The r0 panel (subplot 9): tensor k at (k, r0 of tensor k), in device units.
+  int panel = 9;
+  ssubplot(panel, 1);
+  float x[5], y[5];
+  for (int k = 3; k <= 7; ++k) {
+    const float ux = static_cast<float>(k), uy = static_cast<float>(ts[static_cast<std::size_t>(k - 1)].r0);
+    us2de(&x[k - 3], &y[k - 3], &ux, &uy, 1);
+  }
+  const std::vector<recdev::Call> lines = recdev::of(recdev::Op::Line);
+  const auto r0 = std::find_if(lines.begin(), lines.end(), [&](const recdev::Call& c) {
+    return c.isub == 9 && c.x.size() == 5 && std::fabs(c.x[0] - x[0]) < 1e-3f && std::fabs(c.y[0] - y[0]) < 1e-3f;
+  });
+  ASSERT_NE(r0, lines.end());
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_NEAR(r0->x[static_cast<std::size_t>(k)], x[k], 1e-3) << k;
+    EXPECT_NEAR(r0->y[static_cast<std::size_t>(k)], y[k], 1e-3) << k;
+  }
   EXPECT_EQ(axisblk7a.usa1(4), 2.0f);
   EXPECT_EQ(axisblk7a.usa2(4), 8.0f);
   EXPECT_EQ(axisblk7a.wau1(4), 2.0f);

@@ -144,6 +144,12 @@ TEST_F(EtcReadTest, FixedColumnOutcomes) {
     }
     for (const std::string& l : c.lines) EXPECT_TRUE(contains(x.out, l)) << c.what << "\n" << x.out;
   }
+  // Blanks after the data, without an end of line, are no datum cut short:
+  // the file reads as it does without them.
+  const Read plain = run(Which::Fs, two, 1), blanks = run(Which::Fs, two + "     ", 1);
+  EXPECT_EQ(blanks.ierr, plain.ierr);
+  EXPECT_EQ(blanks.n, plain.n);
+  EXPECT_EQ(blanks.out, plain.out);
   const Read bad = run(Which::Fs, two, 3);
   EXPECT_EQ(bad.ierr, 2);
   EXPECT_EQ(bad.n, 0);

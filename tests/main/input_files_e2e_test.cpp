@@ -680,6 +680,29 @@ TEST(InputFilesQovRun, AFileCutInsideALineKeepsTheWholeRecordsBeforeTheCut) {
   }
 }
 
+// A number that the cut leaves begun ends the file inside the datum whatever
+// sets it off or begins it: a comma before it, a plus sign, the D of a
+// double-precision exponent. The two whole records are kept.
+TEST(InputFilesQovRun, ANumberBegunAtTheCutIsTheCutWhateverItsSeparatorOrSign) {
+  const std::string whole = " 'Source'\n 'strike' 'dip' 'rake'\n -35 65 -95\n 125 50 35\n";
+  // The third record cut inside its rake.
+  for (const char* last : {" -40,-50,-", " -40 -50 +", " -40 -50 -6.5d"}) {
+    SCOPED_TRACE(last);
+    QovOptions o;
+    o.files = {{"loaded.txt", loaded_table(100, 100)}, {"cut.txt", whole + last}};
+    const QovRun run = run_qov(cat({"\n", reader(100, 100, 1, "loaded.txt", kFaultTableQuestions),
+                                    reader(100, 100, 1, "cut.txt", kFaultTableQuestions + kPauses), "9999\n"}),
+                               o);
+    ASSERT_EQ(run.status, 0) << run.masked;
+    const std::string& t = run.masked;
+    EXPECT_FALSE(contains(t, "RESET TO NONE")) << t;
+    const std::size_t read = t.find(" cut.txt");
+    ASSERT_NE(read, std::string::npos) << t;
+    EXPECT_TRUE(in_order(t.substr(read), {cut_words(Family::Table, 3), " Currently stored      2 data\n"}))
+        << t.substr(read);
+  }
+}
+
 // A Global CMT catalogue whose second event is cut inside its fifth line,
 // read after the whole catalogue, in the answers a user gives: the first
 // event is kept and written, with the values of its lines.

@@ -1,8 +1,9 @@
 // Site maps through the real qov: the order of the drawing run, the page
 // count, sites where the X-Y scaling and the Mercator formula put them on
-// the rendered page, stress sites after the horizontal stress, the menu
-// lines that the data sets call for, the oblique centre kept between two
-// choices, and a map with a pole, an overlay cut mid-curve and a map point.
+// the rendered page, stress sites after the horizontal stress, every Sh
+// type of the Sh symbols' menu, the menu lines that the data sets call for,
+// the oblique centre kept between two choices, and a map with a pole, an
+// overlay cut mid-curve and a map point.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -216,6 +217,24 @@ TEST(SiteMapQovRun, StressSitesAfterTheHorizontalStressAreDrawnAndListed) {
       << t;
   EXPECT_EQ(pages(ps), 1);
   EXPECT_TRUE(no_non_finite(ps));
+}
+
+// Every Sh type that the Sh symbols' menu (204) lists, from -2 (Shmin only)
+// to 2 (Shmax only), is taken.
+TEST(SiteMapQovRun, EveryShTypeListedIsTaken) {
+  const std::string answers =
+      "\n200\n100\n253\n99\n2\n1000\ns.ndk\n\n\n\n\n\n99\n230\n100\n99\n310\n\n204\n"
+      "40\n-2\n40\n-1\n40\n0\n40\n1\n40\n2\n99\n" +
+      kQuit;
+  const QovRun run = run_qov(answers, {{{"s.ndk", file_text(path_of("stress_cmt10.ndk"))}}});
+  ASSERT_EQ(run.status, 0) << run.masked;
+  const std::string& t = run.masked;
+  EXPECT_TRUE(contains(t, " +2 => Shmax only\n")) << t;
+  // The menu after each answer, from the default, 1.
+  const std::string row = " Sh type ...................40 ";
+  EXPECT_TRUE(in_order(
+      t, {row + "     1\n", row + "    -2\n", row + "    -1\n", row + "     0\n", row + "     1\n", row + "     2\n"}))
+      << t;
 }
 
 // The menu offers what the data sets hold: tensors with two coordinates are

@@ -274,12 +274,15 @@ TEST_F(AttributesTest, AttributesMenuAndModes) {
   float h = 0.8f;
   stextsize(h, 1);
   out();
-  // 1 answered no, then 31: the height dialog offers the default 0.5.
+  // 1 answered no, then 31: the height dialog offers the default 0.5. The
+  // menu marks the settings in use: the stored ones, then the initial ones.
   answers("1\nn\n31\n\n11\n99\n");
   splotattributes(0);
   const std::string t = out();
   EXPECT_TRUE(contains(t, "         SETTING PLOT ATTRIBUTES"));
-  EXPECT_TRUE(contains(t, " from initialisation....... 1 T"));
+  EXPECT_TRUE(support::in_order(t, {"  from currently stored..... 1 T\n  from initialisation....... 1 F\n",
+                                    "  from currently stored..... 1 F\n  from initialisation....... 1 T\n"}))
+      << t;
   EXPECT_FLOAT_EQ(plt2blk.textsize, 0.5f);
   iocom.lwito(2) = false;
   answers("99\n");

@@ -117,6 +117,25 @@ TEST_F(InfoBlocksTest, RunInformationLineOfSixtyCharactersStaysWhole) {
   static_assert(std::string_view("qov_38.4 -> fsxsttanaly_12.3 -> abcdefghij_4.5 Command = 300").size() == 60);
 }
 
+// The run information codes of the set-up menu (main menu 2): the user line
+// with codes 0 and 1 ("date+user+host"), the command with 0 and 2 ("+cmnd").
+TEST_F(InfoBlocksTest, RunInformationCodesChooseTheUserAndTheCommand) {
+  struct Case {
+    int code;
+    bool user, command;
+  };
+  for (const Case c : {Case{0, true, true}, Case{1, true, false}, Case{2, false, true}, Case{3, false, false}}) {
+    SCOPED_TRACE(c.code);
+    recdev::clear();
+    runinfo3com.iruninfo = c.code;
+    cmplotruninfo2(10.5f, 28.0f);
+    std::string drawn;
+    for (const recdev::Call& t : recdev::of(Op::Text)) drawn += trimmed_text(t) + "|";
+    EXPECT_EQ(contains(drawn, "|by someone on box|"), c.user) << drawn;
+    EXPECT_EQ(contains(drawn, " Command = 300|"), c.command) << drawn;
+  }
+}
+
 TEST_F(InfoBlocksTest, DataInformationLines) {
   const std::string longname(70, 'f');
   cmplotdatainfo0("FAULT", "FAULT+SLIP", longname, "my title", 250, 2.0f, 27.0f);

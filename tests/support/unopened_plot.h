@@ -19,7 +19,10 @@ inline constexpr std::string_view kDrawTwiceThenOpen = "111\n100\n\n\n100\n\n\n9
 struct UnopenedPlotFrames {
   std::string page;  // the warning before the page question, and the question's head
   std::string open;  // the warning of code 10
-  std::string end;   // the question of the closing, answered by RETURN, and its warning
+  // The question of the closing, answered by RETURN, its warning and the rule
+  // that ends the closing as it ends that of a plot that opened; the next
+  // rule opens what follows (the main menu or the end banner).
+  std::string end;
 };
 
 // why: the line that tells the output did not open; question: the closing's
@@ -27,11 +30,12 @@ struct UnopenedPlotFrames {
 inline UnopenedPlotFrames unopened_plot_frames(std::string_view why, std::string_view question,
                                                std::string_view outcome) {
   const std::string nothing = "===> NOTHING GOES INTO IT";
+  const std::string rule = cat({" ", std::string(50, '@'), "\n"});
   return {cat({warning_frame("newpage    ", {why, nothing}), " ", std::string(50, '@'),
                "\n @ subroutine newpage               v6.1 2016-01-07\n"}),
           warning_frame("plinit     ", {why, nothing}),
           cat({" Enter ", question, "\n New value =  \n ", std::string(42, '.'), "\n",
-               warning_frame("intplend", {why, outcome})})};
+               warning_frame("intplend", {why, outcome}), rule, rule})};
 }
 
 }  // namespace qov::support

@@ -180,14 +180,15 @@ TEST_F(AxisStoreTest, LabelsAndBoundsOfOneAxis) {
 TEST_F(AxisStoreTest, AxesMenuEditsTheChosenAxis) {
   sqovaxis(5);
   out();
-  // 0 and 16 show the menu again; the last axis, 15, is edited; axis 7 gets
-  // 2 ticks per number.
-  answers("0\n16\n15\n24\n3\n99\n7\n27\n2\n99\n99\n");
+  // 0 and 16 show the menu again; the last axis, 15, is edited (3 digits,
+  // 4 intervals between ticks); axis 7 gets 2 ticks per number.
+  answers("0\n16\n15\n24\n3\n25\n4\n99\n7\n27\n2\n99\n99\n");
   snaxis(2);
   const std::string t = out();
   EXPECT_EQ(count_of(t, "Go through all axes.............100"), 5u);
   EXPECT_TRUE(contains(t, " SETTING UP AXIS #   15\n")) << t;
   EXPECT_EQ(axisblk7a.nawdig(15), 3);
+  EXPECT_EQ(axisblk7a.nasubint(15), 4);
   EXPECT_TRUE(contains(t, " Angular Error        ............ 7"));
   EXPECT_TRUE(contains(t, " r0 = (s1-s2)/(s1-s3) ............ 5"));
   EXPECT_EQ(axisblk7a.nlabintk(7), 2);
