@@ -96,7 +96,8 @@ bool free_format(DataFormat f) {
 std::string records() {
   if (set_as_loaded()) return std::string(kLoadedSet);
   const FsBlk1& b = fsblk1;
-  return record_bytes(b.idtypfs(b.itypfs), b.nfs, b.nvarfs, [&b](int i, int v) -> RecordValue {
+  return record_bytes(b.idtypfs(b.itypfs), b.nfs, b.nvarfs, [](int i, int v) -> RecordValue {
+    const FsBlk1& b = fsblk1;
     const int col = b.jfsacol(v);
     switch (b.ivafstype(v)) {
       case 1: return {&b.rfs(i, col), sizeof(float)};

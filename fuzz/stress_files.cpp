@@ -84,7 +84,8 @@ bool free_format(DataFormat f) { return !(f.id == 253 && (f.ifmt == 2 || f.ifmt 
 std::string records() {
   if (set_as_loaded()) return std::string(kLoadedSet);
   const SttBlk1& b = sttblk1;
-  return record_bytes(b.idtypstt(b.itypstt), b.nstt, b.nvarstt, [&b](int i, int v) -> RecordValue {
+  return record_bytes(b.idtypstt(b.itypstt), b.nstt, b.nvarstt, [](int i, int v) -> RecordValue {
+    const SttBlk1& b = sttblk1;
     const int col = sttcol(v);
     if (v == b.ivftmstt) return {"", 0};
     switch (b.ivastttype(v)) {
