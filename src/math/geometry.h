@@ -96,10 +96,13 @@ void ap2eu231(float* theta, float* phi, float* psi, const float* az1, const floa
 // horizontal too (upward ones are turned down), S2 where the ends of S1 and
 // S3 allow it (of axes read as a left-handed frame, an S3 read horizontal
 // at +0 turns round, else S2). An axis read vertical within the rounding stays vertical
-// (written at azimuth 0); where the floats give no frame with every digit,
-// the azimuth of an axis within a degree of it gives way first. false, the
-// angles untouched, where two axes are not perpendicular within
-// kPerpendicular.
+// (written at azimuth 0). Where the floats give no frame with every digit,
+// the azimuth of S2 or S3 within a degree of the vertical gives way first,
+// then an axis written horizontal may lie at its other end; the frame then
+// written is, where three trips reach one, one whose digits read back fit
+// to themselves, so that a second trip changes nothing but the azimuth of
+// an axis within 0.01 degree of the vertical. false, the angles untouched, where two axes are
+// not perpendicular within kPerpendicular.
 bool ap2eu231fit(float* theta, float* phi, float* psi, const float* az, const float* pl);
 // The axes of the tensor of Euler angles theta, phi, psi as a read leaves
 // them and a stress table writes them: the angles normalised (eu2neu,

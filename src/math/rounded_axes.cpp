@@ -270,6 +270,10 @@ constexpr double kSteep = 1.0, kArcs = 10.0;
 // the vertical: 0.04 degree of azimuth): it is not looked for, and may
 // move on a trip.
 constexpr double kLoose = 0.01;
+// Whether an axis of this plunge (units) lies within kLoose of the
+// vertical; a millionth of a unit: one on the bound, a whole number of
+// units, is within.
+inline bool loose_azimuth(double pl) { return 90.0 * kUnits - std::fabs(pl) <= kLoose * kUnits + 1e-6; }
 
 // A value read lies on the grid of the last digit within this (units):
 // three times the most that the float of a value written with three
@@ -365,21 +369,19 @@ float written_depth(float theta, float phi, float psi, const Written& w) {
 
 // ---- float steps about the angles of a frame ---------------------------------
 
-// x moved by n steps: float steps, or steps of 2^-24 below 1 in size (the
-// float step at 1/2), since a turn of the axes finer than that is lost in
-// their unit components anyway.
-inline float steps_from(float x, int n) {
-  if (std::fabs(x) < 1.0f) return x + static_cast<float>(n) * 0x1p-24f;
-  const float to = n < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-  for (int i = 0; i < std::abs(n); ++i) x = std::nextafter(x, to);
-  return x;
-}
-
 // x moved by n floats.
 inline float floats_from(float x, int n) {
   const float to = n < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
   for (int i = 0; i < std::abs(n); ++i) x = std::nextafter(x, to);
   return x;
+}
+
+// x moved by n steps: float steps, or steps of 2^-24 below 1 in size (the
+// float step at 1/2), since a turn of the axes finer than that is lost in
+// their unit components anyway.
+inline float steps_from(float x, int n) {
+  if (std::fabs(x) < 1.0f) return x + static_cast<float>(n) * 0x1p-24f;
+  return floats_from(x, n);
 }
 
 // The best angles found so far and the depth their values are written at.
@@ -496,7 +498,9 @@ inline void model_offsets(const AngleModel& m, const double* d, int skip, double
 // the angles `about`. The frames that the model puts within kSlack of
 // every value (the floats write values a few hundredths of a unit off the
 // model, which is linear over the steps it takes) are written out; best is
-// updated where one writes deeper.
+// updated where one writes deeper. kSlack: a quarter of the half unit, more
+// than the floats move a value off the model (a few hundredths) and than
+// the model's linear steps miss it by over a scan.
 void compensated_steps(const float* about, int scan, int spread, bool written_ends, Candidate& best,
                        const Written& w) {
   constexpr double kSlack = 0.25;
@@ -505,7 +509,9 @@ void compensated_steps(const float* about, int scan, int spread, bool written_en
     for (int order = 0; order < 2; ++order) {
       const int b = (a + 1 + order) % 3, c = (a + 2 - order) % 3;
       const double bb = dot6(m.jac[b], m.jac[b]), bc = dot6(m.jac[b], m.jac[c]), cc = dot6(m.jac[c], m.jac[c]);
-      const double lambda = 1e-12 * (bb + cc);  // theta and psi of S1 vertical turn alike
+      // theta and psi of S1 vertical turn alike: a trillionth of the
+      // equations gives their singular pair a solution and moves no other.
+      const double lambda = 1e-12 * (bb + cc);
       const double det = (bb + lambda) * (cc + lambda) - bc * bc;
       if (!(det > 0.0) || !(cc > 0.0)) continue;
       for (int n = -scan; n <= scan; ++n) {
@@ -577,7 +583,8 @@ ModelRegion model_region(const AngleModel& am, const Written& w) {
 }
 
 // Whether the changes d (and depth t, as the fourth) meet every row of the
-// region to the rounding of doubles.
+// region to the rounding of doubles (a billionth of the row's bound, far
+// above that of its solution).
 bool in_region(const ModelRegion& g, const double* y, double t) {
   for (int r = 0; r < g.m; ++r) {
     const double v = g.q[r][0] * y[0] + g.q[r][1] * y[1] + g.q[r][2] * y[2] + g.q[r][3] * t;
@@ -586,21 +593,31 @@ bool in_region(const ModelRegion& g, const double* y, double t) {
   return true;
 }
 
-// Rows parallel below this in double precision fix no point.
+// A pivot of unit rows in doubles below this: rows parallel to ten
+// thousand ulps of their elements, whose point rounding alone would place.
 constexpr double kPivotDouble = 1e-12;
 
 // The floats about the model's region where no frame tried writes every
 // digit: a table that the floats give back only by the rounding of the
 // writer's chain (two values that their intervals hold to a tie, as two
-// horizontal azimuths 89.999 apart), whose region in the model is thin.
-// The deepest point of the model (its vertex search over the changes of the
-// angles and the depth), then points of the region at a quarter, a half
-// and three quarters of the way to each vertex of the region widened by
-// kWiden (the depth of the float chain's own rounding, a few hundredths of
-// a unit: 2.7e-5 degree for an azimuth in [180, 360), whose radians are a
-// float near 2 pi), each with the floats next to it.
+// horizontal azimuths 89.999 apart), whose region in the model is thin, or
+// an S1 or S3 written horizontal that the other values tilt up by less
+// than its margin (Written.floor). The deepest point of the model (the
+// search over the vertices of its rows in the changes of the angles and
+// the depth), with the floats two each way of it (the model misses the
+// writer's own rounding, a few hundredths of a unit, by a float or two of
+// the angle that moves a value most); then the region widened by kWiden,
+// the mean of its vertices (away from the bounds that do not hold the
+// region thin, on which the deepest point may lie) and the points a
+// quarter, a half and three quarters of the way from it to each vertex,
+// with the floats next to each. deepest: the deepest point's angles, where
+// there is one. kWiden, measured over 30,000 tables that qov wrote from
+// rows a unit off the rounding of an exact frame, near the vertical or
+// the horizontal: 0.01 leaves 38 that a second trip changes, 0.005 41,
+// 0.02 43, 0.05 50. kMaxVertices: twice the 32 vertices that a solid of 18
+// faces can have, for vertices that more than three faces meet at.
 void model_vertices(const float* about, float* deepest, Candidate& best, const Written& w) {
-  constexpr double kWiden = 0.05;
+  constexpr double kWiden = 0.01;
   const AngleModel am = angle_model(about, w, true);
   const ModelRegion g = model_region(am, w);
   double deep = -std::numeric_limits<double>::infinity(), at[3] = {0.0, 0.0, 0.0};
@@ -621,17 +638,14 @@ void model_vertices(const float* about, float* deepest, Candidate& best, const W
         for (int l = -n; l <= n; ++l) try_candidate(best, floats_from(c[0], i), floats_from(c[1], j), floats_from(c[2], l), w);
   };
   near(at, 2);
-  // The region at depth -kWiden: its rows with t fixed, three met at once,
-  // its vertices, their mean (inside the region, and away from the bounds
-  // that do not hold it thin, where the deepest point may lie on them), and
-  // the points between it and each.
+  // The region at depth -kWiden: its rows with t fixed, three met at once.
   double q[18][4], c[18];
   for (int r = 0; r < g.m; ++r) {
     for (int j = 0; j < 3; ++j) q[r][j] = g.q[r][j];
     q[r][3] = 0.0;
     c[r] = g.c[r] + kWiden * g.q[r][3];
   }
-  constexpr int kMaxVertices = 64;
+  constexpr int kMaxVertices = 2 * 32;
   double v[kMaxVertices][3], mean[3] = {0.0, 0.0, 0.0};
   int nv = 0;
   vertex_search<3>(q, c, g.m, kPivotDouble, [&](const double* y) {
@@ -655,12 +669,23 @@ void model_vertices(const float* about, float* deepest, Candidate& best, const W
 
 // ---- the stages of the fit -----------------------------------------------------
 
-// Below this depth the floats about the fitted angles are tried, that many
-// steps each way.
+// Below this depth the floats about the fitted angles are tried, kSteps
+// each way. A depth of 0.5 puts every value within a quarter unit of the
+// one read; measured over 20,000 random tables read with three decimals,
+// trying the floats below it brings the fitted frames nine tenths as much
+// nearer the exact ones as trying them for every frame (3.04540e-4 degree
+// on average, against 3.05700e-4 for none and 3.04476e-4 for all), at 85
+// percent of its time; it writes other Euler digits for 63 of them than
+// trying none (no digit of the axes), for 8 other than trying all.
 constexpr float kPolish = 0.5f;
 constexpr int kSteps = 3;
-// The compensated steps: floats each way of the coarse angle; of the one
-// that makes up for it, within the fit and in the second chance.
+// The compensated steps: floats each way of the coarse angle (kScan), and
+// of the angle that makes up for it within the fit (kSpread) and where no
+// frame writes every digit (kWideSpread). Measured over 30,000 tables that
+// qov wrote from rows a unit off the rounding of an exact frame, one axis
+// within 3 degrees of the vertical: a scan of 8 leaves 41 that a second
+// trip changes, 16 22, 24 and more 16; a spread of 1 or 4 in the second
+// chance leaves one of the tables of the tests changing, 8 none.
 constexpr int kScan = 24, kSpread = 1, kWideSpread = 8;
 
 // What the stages share: the half unit h (radians), the lines read, the
@@ -865,22 +890,23 @@ void level_at_other_end(Fit& fit) {
 // region of the model (tables the floats give back only by the rounding of
 // the writer's chain, and S1 or S3 written horizontal that the other values
 // tilt up by less than their upward margin), then the compensated steps
-// spread wider about its deepest point, each axis held at the end to be
-// written.
+// spread wider about its deepest point and about the best angles, each
+// axis held at the end to be written.
 void second_chance(Fit& fit) {
   Candidate& best = fit.best;
   if (best.depth > 0.0f) return;
   // Every digit but the azimuths of S2 or S3 within kLoose of the vertical
   // (those counted by no weight, the others in full) already comes back.
   Written strict = fit.w;
-  for (int k = 1; k < 3; ++k)
-    strict.azweight[k] = 90.0 * kUnits - std::fabs(fit.w.pl[k]) <= kLoose * kUnits + 1e-6 ? 0.0 : 1.0;
+  for (int k = 1; k < 3; ++k) strict.azweight[k] = loose_azimuth(fit.w.pl[k]) ? 0.0 : 1.0;
   if (written_depth(best.theta, best.phi, best.psi, strict) > -1.0f) return;
   const float about[3] = {best.theta, best.phi, best.psi};
   float deepest[3] = {about[0], about[1], about[2]};
   model_vertices(about, deepest, best, fit.w);
   if (best.depth > 0.0f) return;
   compensated_steps(deepest, kScan, kWideSpread, true, best, fit.w);
+  if (best.depth > 0.0f) return;
+  compensated_steps(about, kScan, kWideSpread, true, best, fit.w);
 }
 
 // The frame of the angles, fitted: false where the axes are not a rounded
@@ -914,25 +940,32 @@ float digits_read(double units) {
   return rad(x);
 }
 
-// A frame that does not write every digit read writes digits of its own,
-// and they must read back as written: read back and fitted again (as a
-// second trip would), the frame of those digits is written instead where
-// they give others, until they give themselves, for at most kTrips trips.
-// The azimuth of an axis within kLoose of the vertical may move on.
+// A frame that writes other digits than those read (an axis read upward
+// or at its other end, a value read with more decimals, a digit it cannot
+// give back) must write digits that read back as written: read back and
+// fitted again (as a second trip would), the frame of those digits is
+// written instead where they give others, until they give themselves, for
+// at most kTrips trips (measured over 10,000 rows a unit off the rounding
+// of an exact frame: one trip leaves 3 that change on a second, three 2,
+// five as many). The azimuth of an axis within kLoose of the vertical may
+// move on.
 constexpr int kTrips = 3;
 
 // Whether digits b give back digits a but for such azimuths.
 bool same_digits(const double* a, const double* b) {
   for (int k = 0; k < 3; ++k) {
     if (a[2 * k + 1] != b[2 * k + 1]) return false;
-    if (a[2 * k] != b[2 * k] && !(std::fabs(a[2 * k + 1]) >= (90.0 - kLoose) * kUnits)) return false;
+    if (a[2 * k] != b[2 * k] && !loose_azimuth(a[2 * k + 1])) return false;
   }
   return true;
 }
 
-void read_back(float* theta, float* phi, float* psi) {
+void read_back(float* theta, float* phi, float* psi, const float* az, const float* pl) {
   double digits[6];
   eu2apdigits231(digits, nullptr, *theta, *phi, *psi, kDecimals);
+  bool same = true;
+  for (int k = 0; k < 3; ++k) same = same && digits_read(digits[2 * k]) == az[k] && digits_read(digits[2 * k + 1]) == pl[k];
+  if (same) return;
   for (int trip = 0; trip < kTrips; ++trip) {
     float az[3], pl[3];
     for (int k = 0; k < 3; ++k) {
@@ -959,7 +992,7 @@ bool ap2eu231fit(float* theta, float* phi, float* psi, const float* az, const fl
   *theta = fit.best.theta;
   *phi = fit.best.phi;
   *psi = fit.best.psi;
-  if (fit.best.depth <= 0.0f) read_back(theta, phi, psi);
+  read_back(theta, phi, psi, az, pl);
   return true;
 }
 
