@@ -234,6 +234,10 @@ TEST(SttAxesReadBackQovRun, SteepAndLevelAxesComeBackOnEveryTrip) {
   };
   std::string table = " 'axes'\n 'a1'\t'p1'\t'a2'\t'p2'\t'a3'\t'p3'\t'r0'\n";
   for (const std::string& r : fixed) table += " " + r + "\t   0.500\n";
+  // Typed a unit off an exact frame: S3 horizontal at -0 beside S1 0.007
+  // degree from the vertical; S2 0.001 degree from it beside a level S1.
+  const std::string typed[] = {"103.717 89.993 103.718 -0.008 193.718 -0.000", "309.384 0.001 118.139 89.999 219.385 0.000"};
+  for (const std::string& r : typed) table += " " + r + " 0.500\n";
   std::mt19937_64 g(20261227);
   std::uniform_real_distribution<double> u01(0, 1);
   std::vector<Frame> fs;
@@ -252,12 +256,12 @@ TEST(SttAxesReadBackQovRun, SteepAndLevelAxesComeBackOnEveryTrip) {
     const QovRun run = axes_trip(table, out);
     ASSERT_EQ(run.status, 0) << run.masked;
     auto got = table_rows(out);
-    ASSERT_EQ(got.size(), std::size(fixed) + fs.size()) << file_text(out);
+    ASSERT_EQ(got.size(), std::size(fixed) + std::size(typed) + fs.size()) << file_text(out);
     if (trip == 1) {
       // The rows it wrote before come back on the first trip.
       std::vector<std::vector<std::string>> first;
       for (const std::string& r : fixed) first.push_back(split_tabs(r));
-      EXPECT_EQ(rows_written_again(first, got), 0);
+      EXPECT_EQ(rows_written_again(first, {got.begin(), got.begin() + std::size(fixed)}), 0);
     } else {
       EXPECT_EQ(rows_written_again(was, got), 0) << "of " << got.size();
     }
