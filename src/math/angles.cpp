@@ -69,6 +69,11 @@ double rad2units(float x, int d, int period) {
   return u + 0.0;  // -0 + 0 is +0
 }
 
+void ap2digits(double* digits, float az, float pl, int d) {
+  digits[0] = rad2units(az, d, 360);
+  digits[1] = rad2units(pl, d, 0);
+}
+
 namespace {
 
 // x into [0, p). The remainder (fmod) is exact. A tiny negative x whose sum

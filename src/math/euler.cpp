@@ -324,4 +324,23 @@ void eu2s13upeu(float* theta, float* phi, float* psi, int n) {
   }
 }
 
+void eu2apdigits231(double* digits, float* ap, float theta, float phi, float psi, int d) {
+  eu2neu(&theta, &phi, &psi, 1);
+  eu2s13upeu(&theta, &phi, &psi, 1);
+  float se[9];
+  eu2se231(se, &theta, &phi, &psi, 1, 1);
+  const float full = rad(360.0f);
+  for (int k = 0; k < 3; ++k) {
+    const float* col = se + 3 * k;
+    float az = 0.0f, pl = 0.0f;
+    cc2lln(&az, &pl, col, col + 1, col + 2, 1);
+    modulr(&az, &az, full, 1);
+    ap2digits(digits + 2 * k, az, pl, d);
+    if (ap != nullptr) {
+      ap[2 * k] = az;
+      ap[2 * k + 1] = pl;
+    }
+  }
+}
+
 }  // namespace qov

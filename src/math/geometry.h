@@ -47,6 +47,11 @@ void deg2rad1(float& xout, float xin);
 // an azimuth of [0, 360) rounded to 360. One that is not finite is given
 // back in degrees as it is.
 double rad2units(float x, int d, int period);
+// The digits (units of the d-th decimal of a degree) that a stress table
+// writes of an axis stored as azimuth az and plunge pl (radians), into
+// digits (2): rad2units of the azimuth with the period 360 (one that rounds
+// up to 360 is 0), of the plunge with none.
+void ap2digits(double* digits, float az, float pl, int d);
 // Into [0, p).
 void modulr(float* xout, const float* xin, float p, int n);
 // Into (-p/2, p/2].
@@ -91,11 +96,21 @@ void ap2eu231(float* theta, float* phi, float* psi, const float* az1, const floa
 // horizontal too (upward ones are turned down), S2 where the ends of S1 and
 // S3 allow it (of axes read as a left-handed frame, an S3 read horizontal
 // at +0 turns round, else S2). An axis read vertical within the rounding stays vertical
-// (written at azimuth 0); where the floats give no frame with every digit,
-// the azimuth of an axis within a degree of it gives way first. false, the
-// angles untouched, where two axes are not perpendicular within
-// kPerpendicular.
+// (written at azimuth 0). Where the floats give no frame with every digit,
+// the azimuth of S2 or S3 within a degree of the vertical gives way first,
+// then an axis written horizontal may lie at its other end; the frame then
+// written is, where three trips reach one, one whose digits read back fit
+// to themselves, so that a second trip changes nothing but the azimuth of
+// an axis within 0.01 degree of the vertical. false, the angles untouched, where two axes are
+// not perpendicular within kPerpendicular.
 bool ap2eu231fit(float* theta, float* phi, float* psi, const float* az, const float* pl);
+// The axes of the tensor of Euler angles theta, phi, psi as a read leaves
+// them and a stress table writes them: the angles normalised (eu2neu,
+// eu2s13upeu), the 2-3-1 frame built (eu2se231), each column's azimuth in
+// [0, 2 pi) and plunge (cc2lln, modulr: the columns that sg2ap2 stores) into
+// ap (6: azimuth and plunge of S1, S2, S3, radians; may be null), and the
+// digits of each with d decimals (ap2digits) into digits (6).
+void eu2apdigits231(double* digits, float* ap, float theta, float phi, float psi, int d);
 // theta in [0, 2 pi), phi in [0, pi], psi in (-pi, pi]; same rotation.
 void eu2neu(float* theta, float* phi, float* psi, int n);
 // After eu2neu: phi in [0, pi/2], psi in [-pi/2, pi/2] (S1 and S3 plunge downwards).

@@ -135,16 +135,23 @@ void sttwritetab(int iunit, char sep, int& ier) {
         const double u = rad2units(b.rstt(i, sttcol(v)), kAngleDecimals, period);
         r.field(col.edit, static_cast<float>(u / kAngleUnits));
       };
+      // Axis k's azimuth (0) or plunge (1) in the digits of every table of
+      // axes (ap2digits), those that a read of this table gives back.
+      auto axis = [&](int k, int which) {
+        double u[2];
+        ap2digits(u, b.rstt(i, sttcol(b.ivazstt(k))), b.rstt(i, sttcol(b.ivplstt(k))), kAngleDecimals);
+        r.field(col.edit, static_cast<float>(u[which] / kAngleUnits));
+      };
       switch (col.what) {
         case F::Theta: angle(b.ivthestt, 360); break;
         case F::Phi: angle(b.ivphistt, 0); break;
         case F::Psi: angle(b.ivpsistt, 0); break;
-        case F::Az1: angle(b.ivazstt(1), 360); break;
-        case F::Pl1: angle(b.ivplstt(1), 0); break;
-        case F::Az2: angle(b.ivazstt(2), 360); break;
-        case F::Pl2: angle(b.ivplstt(2), 0); break;
-        case F::Az3: angle(b.ivazstt(3), 360); break;
-        case F::Pl3: angle(b.ivplstt(3), 0); break;
+        case F::Az1: axis(1, 0); break;
+        case F::Pl1: axis(1, 1); break;
+        case F::Az2: axis(2, 0); break;
+        case F::Pl2: axis(2, 1); break;
+        case F::Az3: axis(3, 0); break;
+        case F::Pl3: axis(3, 1); break;
         case F::AzSh: angle(b.ivazshstt, 180); break;
         case F::R0: r.field(col.edit, b.rstt(i, sttcol(b.ivr0stt))); break;
         case F::X: r.field(col.edit, b.rstt(i, sttcol(b.ivccstt(1)))); break;

@@ -36,20 +36,11 @@ Read read_of(const V3 (&s)[3]) {
 // The axes of the tensor of these angles, completed and written as a table
 // with three decimals (degrees).
 void written_axes(float t, float f, float s, double (&waz)[3], double (&wpl)[3]) {
-  eu2neu(&t, &f, &s, 1);
-  eu2s13upeu(&t, &f, &s, 1);
-  float se[9];
-  eu2se231(se, &t, &f, &s, 1, 1);
+  double digits[6];
+  eu2apdigits231(digits, nullptr, t, f, s, 3);
   for (int k = 0; k < 3; ++k) {
-    float az = 0, pl = 0;
-    cc2lln(&az, &pl, se + 3 * k, se + 3 * k + 1, se + 3 * k + 2, 1);
-    modulr(&az, &az, rad(360.0f), 1);
-    float daz = 0, dpl = 0;  // degrees in single precision, as the table writer has them
-    rad2deg(&daz, &az, 1);
-    rad2deg(&dpl, &pl, 1);
-    char b[64];
-    std::snprintf(b, sizeof b, "%.3f %.3f", static_cast<double>(daz), static_cast<double>(dpl));
-    std::sscanf(b, "%lf %lf", &waz[k], &wpl[k]);
+    waz[k] = digits[2 * k] / 1000.0;
+    wpl[k] = digits[2 * k + 1] / 1000.0;
   }
 }
 
@@ -132,6 +123,11 @@ TEST_F(MathRoundedAxes, AxesThatSOneAsReadGivesBackKeepItsAnglesAndSkewAxesAreRe
 // also beside an upward S1 near the vertical. S1 given a little upward
 // comes back turned down, with S2, where S3 is 0.051 degree from the
 // vertical (its azimuth moves by 0.002 degree for a step of 2^-24 of psi).
+// An S1 given with a plunge of -0 is turned down too, and S2 with it where
+// S3 is not horizontal; then S1 a little upward or at -0 beside an axis
+// within 0.2 degree of the vertical, the third typed a unit off the frame
+// of the others: every digit typed comes back at the end to be written,
+// the steep azimuth too.
 TEST_F(MathRoundedAxes, AxesComeBackAtTheEndsToBeWritten) {
   struct Case {
     double read[6], want[6];
@@ -152,7 +148,15 @@ TEST_F(MathRoundedAxes, AxesComeBackAtTheEndsToBeWritten) {
                         {{157.5, 90, 157.5, 0, 247.5, 0}, {0, 90, 157.5, 0, 247.5, 0}},
                         {{0, -0.01, 90, 0.05, 281.31, 89.949}, {180, 0.01, 270, -0.05, 281.31, 89.949}},
                         {{37.5, -0.01, 127.5, 0.05, 318.81, 89.949}, {217.5, 0.01, 307.5, -0.05, 318.81, 89.949}},
-                        {{277.5, -0.05, 7.5, 0.01, 266.19, 89.949}, {97.5, 0.05, 187.5, -0.01, 266.19, 89.949}}};
+                        {{277.5, -0.05, 7.5, 0.01, 266.19, 89.949}, {97.5, 0.05, 187.5, -0.01, 266.19, 89.949}},
+                        {{314.014, -0.0, 44.014, 0, 69.926, -90}, {134.014, 0, 224.014, 0, 0, 90}},
+                        {{30, -0.0, 120, 45, 300, 45}, {210, 0, 300, -45, 300, 45}},
+                        {{180.405, 0, 90.405, 0.199, 270.419, 89.801}, {180.405, 0, 270.405, -0.199, 270.419, 89.801}},
+                        {{245.95, -0.013, 203.334, 89.983, 155.95, -0.012}, {65.95, 0.013, 203.334, 89.983, 335.95, 0.012}},
+                        {{44.005, -0.0, 135.877, -89.987, 314.005, -0.013}, {224.005, 0, 315.877, 89.987, 134.005, 0.013}},
+                        {{291.913, -0.0, 203.033, 89.985, 201.913, -0.015}, {111.913, 0, 203.033, 89.985, 21.913, 0.015}},
+                        {{164.986, -0.0, 254.986, 0.012, 255.473, -89.988}, {344.986, 0, 74.986, -0.012, 75.473, 89.988}},
+                        {{35.016, -0.0, 124.234, 89.988, 125.016, -0.012}, {215.016, 0, 304.234, -89.988, 305.016, 0.012}}};
   for (const Case& c : cases) {
     float a[3], p[3];
     for (int k = 0; k < 3; ++k) {

@@ -5,6 +5,8 @@
 // perpendicular to that rounding keep S1 as read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -179,6 +181,92 @@ TEST(SttAxesReadBackQovRun, TablesItWroteComeBackDigitForDigit) {
     EXPECT_EQ(rows_written_again(was, got), 0);
     table = file_text(out);
     was = got;
+  }
+}
+
+// A frame with one axis within 0.02 degree of the horizontal and another 1e-4
+// to 3 degrees from the vertical (drawn evenly in the logarithm), in a
+// random order of S1, S2, S3.
+Frame steep_and_level_frame(std::mt19937_64& g) {
+  std::uniform_real_distribution<double> u01(0, 1);
+  const double level = -0.02 + 0.04 * u01(g), az = 360 * u01(g);
+  const double off = std::max(std::fabs(level), std::pow(10.0, -4 + (4 + std::log10(3.0)) * u01(g)));
+  // The steep axis: in the plane normal to the level one, off the vertical.
+  const V3 v = axis_dir(az, level), top = axis_dir(level > 0 ? az + 180 : az, 90 - std::fabs(level));
+  const V3 e = cross(v, top);
+  const double t = std::acos(std::min(1.0, std::cos(off * kD2R) / std::cos(level * kD2R))) * (u01(g) < 0.5 ? -1 : 1);
+  const V3 u = std::cos(t) * top + std::sin(t) * e;
+  const int o = static_cast<int>(3 * u01(g)) % 3;
+  Frame f;
+  f.s[o] = u;
+  f.s[(o + 1) % 3] = v;
+  f.s[(o + 2) % 3] = cross(u, v);
+  char b[96];
+  std::snprintf(b, sizeof b, "S%d %.5f from the vertical, S%d at %.5f", o + 1, off, (o + 1) % 3 + 1, level);
+  f.what = b;
+  return f;
+}
+
+// Rows with an axis at or near the vertical and another at or near the
+// horizontal, written by the program and read and written three times:
+// only the azimuth of an axis within 0.01 degree of the vertical may move.
+// The first rows are ones it once wrote otherwise on the second trip: both
+// horizontal axes at their other ends beside a vertical S1; a level S1 at
+// its other end; a level axis a unit off beside a steep one, and the steep
+// one's plunge; an S1 0.9 degree from the vertical whose azimuth moved on
+// every trip; a steep S3 a unit off; S2 a little off the vertical beside a
+// level S1 and S3, and S2 0.2 degree off the horizontal beside them, whose
+// digits only the floats about the region of the model give back.
+TEST(SttAxesReadBackQovRun, SteepAndLevelAxesComeBackOnEveryTrip) {
+  const std::string fixed[] = {
+      "  28.378\t  90.000\t  93.813\t   0.000\t 183.812\t   0.000",
+      " 300.209\t   0.000\t  29.954\t  89.999\t 210.209\t   0.001",
+      " 193.621\t   0.000\t 283.621\t   0.002\t 103.679\t  89.998",
+      " 324.484\t   0.017\t 101.495\t  89.977\t 234.483\t   0.016",
+      "  49.656\t  89.098\t 131.487\t  -0.128\t 221.484\t   0.893",
+      " 359.505\t   0.259\t  89.505\t   0.005\t 180.498\t  89.740",
+      "  91.488\t   0.041\t  94.884\t -89.958\t 181.488\t   0.002",
+      " 230.024\t   0.106\t  49.813\t  89.894\t 140.024\t   0.000",
+      " 180.405\t   0.000\t 270.405\t  -0.199\t 270.419\t  89.801",
+      "  12.105\t   0.013\t  38.475\t -89.985\t 102.105\t   0.007",
+      " 350.632\t   0.000\t  80.560\t -89.985\t  80.632\t   0.014",
+      " 272.503\t   0.019\t  55.574\t  89.976\t 182.503\t   0.015",
+  };
+  std::string table = " 'axes'\n 'a1'\t'p1'\t'a2'\t'p2'\t'a3'\t'p3'\t'r0'\n";
+  for (const std::string& r : fixed) table += " " + r + "\t   0.500\n";
+  // Typed a unit off an exact frame: S3 horizontal at -0 beside S1 0.007
+  // degree from the vertical; S2 0.001 degree from it beside a level S1.
+  const std::string typed[] = {"103.717 89.993 103.718 -0.008 193.718 -0.000", "309.384 0.001 118.139 89.999 219.385 0.000"};
+  for (const std::string& r : typed) table += " " + r + " 0.500\n";
+  std::mt19937_64 g(20261227);
+  std::uniform_real_distribution<double> u01(0, 1);
+  std::vector<Frame> fs;
+  for (int i = 0; i < 2900; ++i) {
+    fs.push_back(steep_and_level_frame(g));
+    for (bool& d : fs.back().down) d = u01(g) > 0.25;
+  }
+  const std::string drawn = axes_table(fs);
+  table += drawn.substr(drawn.find('\n', drawn.find('\n') + 1) + 1);
+
+  ScratchDir dir;
+  std::vector<std::vector<std::string>> was;
+  for (int trip = 1; trip <= 3; ++trip) {
+    SCOPED_TRACE("trip " + std::to_string(trip));
+    const std::string out = dir(cat({"t", std::to_string(trip), ".txt"}));
+    const QovRun run = axes_trip(table, out);
+    ASSERT_EQ(run.status, 0) << run.masked;
+    auto got = table_rows(out);
+    ASSERT_EQ(got.size(), std::size(fixed) + std::size(typed) + fs.size()) << file_text(out);
+    if (trip == 1) {
+      // The rows it wrote before come back on the first trip.
+      std::vector<std::vector<std::string>> first;
+      for (const std::string& r : fixed) first.push_back(split_tabs(r));
+      EXPECT_EQ(rows_written_again(first, {got.begin(), got.begin() + std::size(fixed)}), 0);
+    } else {
+      EXPECT_EQ(rows_written_again(was, got), 0) << "of " << got.size();
+    }
+    table = file_text(out);
+    was = std::move(got);
   }
 }
 
