@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,6 +77,14 @@ Frame frame_about(int k, double az, double pl, double w) {
 QovRun axes_trip(const std::string& table, const std::string& out) {
   return run_qov("\n200\n100\n250\n99\n1\n1000\nA\n\n\n\n99\n201\n2\n1000\n" + out + "\n\n99\n9999\n",
                  {{{"A", table}}, 120.0});
+}
+
+// A 3(AP)R table of rows as the program writes them (tab-separated axes),
+// each with r0 0.500.
+std::string written_table(std::span<const std::string> rows) {
+  std::string table = " 'axes'\n 'a1'\t'p1'\t'a2'\t'p2'\t'a3'\t'p3'\t'r0'\n";
+  for (const std::string& r : rows) table += " " + r + "\t   0.500\n";
+  return table;
 }
 
 // The rows of a table that the program wrote, read and written again: the
@@ -166,8 +175,7 @@ TEST(SttAxesReadBackQovRun, TablesItWroteComeBackDigitForDigit) {
       " 209.950\t   0.000\t 300.018\t  89.990\t 119.950\t   0.010",
       " 187.550\t   0.000\t 277.482\t -89.990\t 277.550\t   0.010",
   };
-  std::string table = " 'axes'\n 'a1'\t'p1'\t'a2'\t'p2'\t'a3'\t'p3'\t'r0'\n";
-  for (const std::string& r : rows) table += " " + r + "\t   0.500\n";
+  std::string table = written_table(rows);
   ScratchDir dir;
   std::vector<std::vector<std::string>> was;
   for (const std::string& r : rows) was.push_back(split_tabs(r));
@@ -232,8 +240,7 @@ TEST(SttAxesReadBackQovRun, SteepAndLevelAxesComeBackOnEveryTrip) {
       " 350.632\t   0.000\t  80.560\t -89.985\t  80.632\t   0.014",
       " 272.503\t   0.019\t  55.574\t  89.976\t 182.503\t   0.015",
   };
-  std::string table = " 'axes'\n 'a1'\t'p1'\t'a2'\t'p2'\t'a3'\t'p3'\t'r0'\n";
-  for (const std::string& r : fixed) table += " " + r + "\t   0.500\n";
+  std::string table = written_table(fixed);
   // Typed a unit off an exact frame: S3 horizontal at -0 beside S1 0.007
   // degree from the vertical; S2 0.001 degree from it beside a level S1.
   const std::string typed[] = {"103.717 89.993 103.718 -0.008 193.718 -0.000", "309.384 0.001 118.139 89.999 219.385 0.000"};
