@@ -382,8 +382,14 @@ inline float floats_from(float x, int n) {
 
 // x moved by n steps: float steps, or steps of 2^-24 below 1 in size (the
 // float step at 1/2), since a turn of the axes finer than that is lost in
-// their unit components anyway.
+// their unit components anyway; but an angle below 2^-23 that is not 0
+// (psi or theta of an axis a few hundredths of a degree from the vertical)
+// turns only the small components, which resolve it to its own float: it
+// moves by an eighth of itself, and by 2^-60 at the least, far below any
+// turn a digit sees (a step of 2^-24 would turn the azimuth of S3 0.014
+// degree from the vertical by 14 units).
 inline float steps_from(float x, int n) {
+  if (x != 0.0f && std::fabs(x) < 0x1p-23f) return x + static_cast<float>(n) * std::fmax(0.125f * std::fabs(x), 0x1p-60f);
   if (std::fabs(x) < 1.0f) return x + static_cast<float>(n) * 0x1p-24f;
   return floats_from(x, n);
 }

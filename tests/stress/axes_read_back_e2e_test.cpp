@@ -224,7 +224,8 @@ Frame steep_and_level_frame(std::mt19937_64& g) {
 // one's plunge; an S1 0.9 degree from the vertical whose azimuth moved on
 // every trip; a steep S3 a unit off; S2 a little off the vertical beside a
 // level S1 and S3, and S2 0.2 degree off the horizontal beside them, whose
-// digits only the floats about the region of the model give back.
+// digits only the floats about the region of the model give back; S3 0.014
+// degree from the vertical, whose azimuth a psi of 2e-8 sets.
 TEST(SttAxesReadBackQovRun, SteepAndLevelAxesComeBackOnEveryTrip) {
   const std::string fixed[] = {
       "  28.378\t  90.000\t  93.813\t   0.000\t 183.812\t   0.000",
@@ -239,6 +240,8 @@ TEST(SttAxesReadBackQovRun, SteepAndLevelAxesComeBackOnEveryTrip) {
       "  12.105\t   0.013\t  38.475\t -89.985\t 102.105\t   0.007",
       " 350.632\t   0.000\t  80.560\t -89.985\t  80.632\t   0.014",
       " 272.503\t   0.019\t  55.574\t  89.976\t 182.503\t   0.015",
+      "  55.329\t   0.014\t 145.330\t   0.000\t 235.333\t  89.986",
+      " 327.287\t   0.014\t  57.288\t   0.000\t 147.292\t  89.986",
   };
   std::string table = written_table(fixed);
   // Typed a unit off an exact frame: S3 horizontal at -0 beside S1 0.007
