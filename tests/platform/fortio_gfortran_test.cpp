@@ -719,6 +719,20 @@ std::string describe(const std::string& key) {
   return std::string("read ") + in_cases()[n].steps[step].fmt + " of \"" + shown + "\"";
 }
 
+// The output of the Fortran program `source`, built by gfortran with `flags`
+// and run in dir as `name` (its source name.f90, its output expected.txt);
+// a failure holds the build's or the run's messages.
+::testing::AssertionResult gfortran_output(const std::string& dir, const std::string& name, const std::string& source,
+                                           const std::string& flags, std::string& output) {
+  std::ofstream(dir + "/" + name + ".f90") << source;
+  const std::string build = "cd '" + dir + "' && gfortran " + flags + " -o " + name + " " + name + ".f90 > build.log 2>&1";
+  if (std::system(build.c_str()) != 0) return ::testing::AssertionFailure() << file_text(dir + "/build.log");
+  const std::string run = "cd '" + dir + "' && ./" + name + " > expected.txt 2> run.log";
+  if (std::system(run.c_str()) != 0) return ::testing::AssertionFailure() << file_text(dir + "/run.log");
+  output = file_text(dir + "/expected.txt");
+  return ::testing::AssertionSuccess();
+}
+
 TEST(FortioGfortran, OutputAndInputMatchGfortranByteForByte) {
   ASSERT_EQ(std::system("gfortran --version > /dev/null 2>&1"), 0)
       << "gfortran is not installed: the record layer is checked against it. "
@@ -731,12 +745,8 @@ TEST(FortioGfortran, OutputAndInputMatchGfortranByteForByte) {
     if (ic[n].internal) continue;
     std::ofstream(dir + "/in_" + std::to_string(n) + ".txt", std::ios::binary) << ic[n].data;
   }
-  std::ofstream(dir + "/diff.f90") << fortran_program(dir);
-  const std::string build = "cd '" + dir + "' && gfortran -fno-range-check -o diff diff.f90 > build.log 2>&1";
-  ASSERT_EQ(std::system(build.c_str()), 0) << file_text(dir + "/build.log");
-  const std::string run = "cd '" + dir + "' && ./diff > expected.txt 2> run.log";
-  ASSERT_EQ(std::system(run.c_str()), 0) << file_text(dir + "/run.log");
-  const std::string expected = file_text(dir + "/expected.txt");
+  std::string expected;
+  ASSERT_TRUE(gfortran_output(dir, "diff", fortran_program(dir), "-fno-range-check", expected));
   const std::string ours = our_transcript(dir);
   std::ofstream(dir + "/ours.txt") << ours;
 
@@ -836,10 +846,9 @@ TEST(FortioGfortran, WideFieldsAreTheDescriptorsFieldOrTheNarrowestThatHoldsTheV
   ScratchDir scratch("qov_fortio");
   ASSERT_TRUE(scratch.ok());
   const std::string& dir = scratch.path();
-  std::ofstream(dir + "/wide.f90") << wide_program();
-  const std::string build = "cd '" + dir + "' && gfortran -o wide wide.f90 > build.log 2>&1 && ./wide > expected.txt";
-  ASSERT_EQ(std::system(build.c_str()), 0) << file_text(dir + "/build.log");
-  std::istringstream expected(file_text(dir + "/expected.txt"));
+  std::string output;
+  ASSERT_TRUE(gfortran_output(dir, "wide", wide_program(), "", output));
+  std::istringstream expected(output);
   const int unit = 40;
   fio::attach_output_buffer(unit);
   for (const WideCase& c : wide_cases()) {
@@ -955,12 +964,9 @@ TEST(FortioGfortran, AReadPadsTheLinesThatAReadWithoutPaddingRefuses) {
   for (std::size_t n = 0; n < pc.size(); ++n) {
     std::ofstream(dir + "/pad_" + std::to_string(n) + ".txt", std::ios::binary) << pc[n].line << "\n";
   }
-  std::ofstream(dir + "/pad.f90") << pad_program(dir);
-  const std::string build =
-      "cd '" + dir +
-      "' && gfortran -ffree-line-length-none -o pad pad.f90 > build.log 2>&1 && ./pad > expected.txt 2> run.log";
-  ASSERT_EQ(std::system(build.c_str()), 0) << file_text(dir + "/build.log") << file_text(dir + "/run.log");
-  std::istringstream expected(file_text(dir + "/expected.txt"));
+  std::string output;
+  ASSERT_TRUE(gfortran_output(dir, "pad", pad_program(dir), "-ffree-line-length-none", output));
+  std::istringstream expected(output);
   int refused = 0;
   for (std::size_t n = 0; n < pc.size(); ++n) {
     const PadCase& c = pc[n];
